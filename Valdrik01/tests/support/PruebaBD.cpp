@@ -1,0 +1,88 @@
+#include "PruebaBD.h"
+
+#include "platform/db/FbDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace prueba {
+
+namespace {
+QString leeArchivo(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+QString nombrePrueba()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString n = info ? QString("%1.%2").arg(info->test_suite_name(), info->name())
+                     : QStringLiteral("sin_prueba");
+    n.replace('/', '_');
+    return n;
+}
+}  // namespace
+
+QString dirPruebas()
+{
+    // The run's folder sits beside bin/ in the build tree unless the caller names one.
+    QString d = qEnvironmentVariable("VALDRIK_TEST_DIR");
+    if (d.isEmpty()) d = QDir(QCoreApplication::applicationDirPath() + "/../testdata").absolutePath();
+    QDir().mkpath(d);
+    return d;
+}
+
+QString plantilla() { return dirPruebas() + "/plantilla.fdb"; }
+
+QString archivoNuevo(const QString& sufijo)
+{
+    const QString dir = dirPruebas() + "/casos";
+    QDir().mkpath(dir);
+    QString ruta = QString("%1/%2-%3%4.fdb")
+                       .arg(dir, nombrePrueba())
+                       .arg(QCoreApplication::applicationPid())
+                       .arg(sufijo.isEmpty() ? QString() : "-" + sufijo);
+    QFile::remove(ruta);
+    return ruta;
+}
+
+QString copiaPlantilla(const QString& sufijo)
+{
+    const QString origen = plantilla();
+    if (!QFile::exists(origen))
+        throw std::runtime_error("no existe la plantilla de pruebas: " + origen.toStdString());
+    const QString destino = archivoNuevo(sufijo);
+    if (!QFile::copy(origen, destino))
+        throw std::runtime_error("no se pudo copiar la plantilla a " + destino.toStdString());
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    return destino;
+}
+
+std::unique_ptr<FbDatabase> abreLocal(const QString& archivo)
+{
+    auto db = std::make_unique<FbDatabase>();
+    db->setDatabaseName(archivo);
+    db->setForcedWrites(false);
+    db->open();
+    return db;
+}
+
+QString dirServidor() { return dirPruebas() + "/servidor"; }
+bool hayServidor() { return QFile::exists(dirServidor() + "/port"); }
+QString servidor() { return "127.0.0.1/" + leeArchivo(dirServidor() + "/port"); }
+QString dirDatosServidor() { return dirServidor() + "/data"; }
+QString claveServidor() { return leeArchivo(dirServidor() + "/password"); }
+
+QString dirSat()
+{
+    QString s = qEnvironmentVariable("VALDRIK_SHARED");
+    if (s.isEmpty()) s = QStringLiteral(VALDRIK_SHARED_DIR);
+    return QDir(s).absoluteFilePath("sat");
+}
+
+}  // namespace prueba

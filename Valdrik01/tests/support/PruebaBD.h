@@ -1,0 +1,33 @@
+#pragma once
+// Databases for tests: the template company database (built once per test run by
+// valdrik_plantilla) copied per test, and the private server started for the run.
+
+#include <QString>
+#include <memory>
+
+class FbDatabase;
+
+namespace prueba {
+
+// Folder of this run's test files (VALDRIK_TEST_DIR, made when missing).
+QString dirPruebas();
+// The template company database file.
+QString plantilla();
+// A fresh copy of the template under a name unique to this test; returns its path.
+QString copiaPlantilla(const QString& sufijo = QString());
+// An empty file path unique to this test (nothing created).
+QString archivoNuevo(const QString& sufijo);
+// Opens a database file with the embedded engine, forced writes off.
+std::unique_ptr<FbDatabase> abreLocal(const QString& archivo);
+
+// The private server of the run: "127.0.0.1/<port>", its data folder and the
+// SYSDBA password it was made with. hayServidor() is false when it did not start.
+bool hayServidor();
+QString servidor();
+QString dirDatosServidor();
+QString claveServidor();
+
+// The SAT files beside the repository (VALDRIK_SHARED/sat).
+QString dirSat();
+
+}  // namespace prueba

@@ -1,0 +1,7 @@
+#include "Valdrikccform.h"
+
+#include "runtime/RegistroClases.h"
+
+TdValdrikCCForm::TdValdrikCCForm(QObject* owner) : TdBaseModuloForm(owner) {}
+
+VALDRIK_REGISTRA_CLASE(TdValdrikCCForm);

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -51,15 +52,19 @@ FbError aError(const FbException& e)
     util()->formatStatus(texto, sizeof texto, const_cast<IStatus*>(st));
     const ISC_STATUS* v = st->getErrors();
     std::vector<long> codigos;
+    int errno_ = 0;
     for (const ISC_STATUS* p = v; *p != isc_arg_end;) {
         const ISC_STATUS tipo = *p++;
         if (tipo == isc_arg_end) break;
         const ISC_STATUS valor = *p++;
         if (tipo == isc_arg_gds) codigos.push_back(static_cast<long>(valor));
+        else if (tipo == isc_arg_unix || tipo == isc_arg_win32) errno_ = static_cast<int>(valor);
         else if (tipo == isc_arg_cstring) ++p;  // length, then pointer
     }
     const int sqlcode = isc_sqlcode(v);
-    return FbError(QString::fromLatin1(texto), sqlcode, std::move(codigos));
+    FbError error(QString::fromLatin1(texto), sqlcode, std::move(codigos));
+    error.setErrorSistema(errno_);
+    return error;
 }
 
 template <class F>
@@ -103,6 +108,11 @@ FbError::FbError(const QString& mensaje, int sqlcode, std::vector<long> codigos)
 bool FbError::contiene(long c) const
 {
     return std::find(codigos_.begin(), codigos_.end(), c) != codigos_.end();
+}
+
+bool FbError::esArchivoInexistente() const
+{
+    return contiene(fbcodigo::io_error) && errorSistema_ == ENOENT;
 }
 
 bool FbError::esConflicto() const

@@ -51,11 +51,17 @@ public:
     bool contiene(long codigo) const;
     // Write conflicts and lock conflicts, which a caller may retry.
     bool esConflicto() const;
+    // The operating-system error the engine reported (errno), 0 when none.
+    int errorSistema() const { return errorSistema_; }
+    void setErrorSistema(int e) { errorSistema_ = e; }
+    // The database file does not exist (as opposed to any other failure to attach).
+    bool esArchivoInexistente() const;
 
 private:
     QString mensaje_;
     int sqlcode_;
     std::vector<long> codigos_;
+    int errorSistema_ = 0;
 };
 
 class FbTransaction;

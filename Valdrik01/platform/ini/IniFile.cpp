@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace {
 
@@ -178,31 +177,19 @@ IniFile::IniFile(const QString& ruta) : ruta_(ruta) {}
 
 bool IniFile::actualiza() const
 {
-    Huella h;
-    struct stat st {};
-    const QByteArray nativa = QFile::encodeName(ruta_);
-    if (::stat(nativa.constData(), &st) == 0) {
-        h.existe = true;
-        h.dispositivo = st.st_dev;
-        h.nodo = st.st_ino;
-        h.tamano = st.st_size;
-        h.segundos = st.st_mtim.tv_sec;
-        h.nanos = st.st_mtim.tv_nsec;
-    }
-    if (cargado_ && h == huella_) return true;
-
-    if (!h.existe) {
-        carga(QByteArray());
-    } else {
+    QByteArray b;  // a missing file reads as an empty one
+    if (QFile::exists(ruta_)) {
         QFile f(ruta_);
         if (!f.open(QIODevice::ReadOnly)) {
             carga(QByteArray());
             cargado_ = false;
             return false;
         }
-        carga(f.readAll());
+        b = f.readAll();
     }
-    huella_ = h;
+    if (cargado_ && b == crudo_) return true;
+    carga(b);
+    crudo_ = b;
     cargado_ = true;
     return true;
 }
@@ -273,8 +260,7 @@ void IniFile::guarda()
                                      .arg(ruta_, causa)
                                      .toStdString());
     }
-    cargado_ = false;
-    actualiza();
+    crudo_ = datos;
 }
 
 std::vector<IniFile::Seccion> IniFile::secciones() const

@@ -9,14 +9,13 @@
 // - a write changes only the line it concerns: the order of sections and keys, comments,
 //   blank lines, stray lines, the file's encoding and line ending all stay.
 // Every Write*/Erase*/Delete* reaches the disk at once through a temporary file and a
-// rename, so a crash never leaves half a file. The file is read again whenever another
-// object or program has changed it, so two objects on one file never undo each other.
+// rename, so a crash never leaves half a file. Every call looks at the file again (it is
+// small), so two objects or programs on one file never undo each other's writes.
 // One object is not meant to be shared between threads.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -61,13 +60,6 @@ public:
 private:
     enum class Codificacion { Utf8, Utf8ConBom, Windows1252 };
 
-    struct Huella {
-        bool existe = false;
-        std::uint64_t dispositivo = 0, nodo = 0;
-        std::int64_t tamano = 0, segundos = 0, nanos = 0;
-        bool operator==(const Huella&) const = default;
-    };
-
     struct Clave {
         int linea = -1;
         QString nombre;
@@ -81,7 +73,7 @@ private:
         QString nombre;
     };
 
-    // Reads the file again when it changed on disk; false when it exists but cannot be read.
+    // Takes in what is on disk now; false when the file exists but cannot be read.
     bool actualiza() const;
     void preparaEscritura();
     void carga(const QByteArray& bytes) const;
@@ -98,6 +90,6 @@ private:
     mutable Codificacion codificacion_ = Codificacion::Utf8;
     mutable QString salto_ = QStringLiteral("\n");
     mutable bool saltoFinal_ = true;
-    mutable Huella huella_;
+    mutable QByteArray crudo_;  // the bytes lineas_ came from
     mutable bool cargado_ = false;
 };

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 class QWidget;
@@ -38,8 +40,20 @@ void advierte(const QString& texto, const QString& titulo = QString());
 void error(const QString& texto, const QString& titulo = QString());
 bool pregunta(const QString& texto, const QString& titulo = QString());
 
-// Records every message instead of showing it while it lives (one at a time, tests).
-// Questions are answered from the queue, then with the default answer.
+// For code on the main thread that waits for a worker thread (Trabajador::espera): shows
+// the messages that worker threads are waiting to have shown, so a worker blocked on a
+// question never blocks the wait.
+void atiendePendientes();
+
+// Tests only: replaces the message box (on the main thread, like the box) with a
+// function that returns the answer; an empty function restores the box.
+using Presentador = std::function<int(const Registro&)>;
+void setPresentador(Presentador presentador);
+
+// Records every message instead of showing it while it lives (tests; the newest one alive
+// records), from any thread. Questions (any buttons but Ok) are answered from the queue,
+// then with the default answer; an answer the buttons lack becomes the nearest one they
+// have (Si on Ok/Cancelar is Ok, No is Cancelar). A plain message is answered Ok.
 class CapturaMensajes {
 public:
     CapturaMensajes();
@@ -52,12 +66,12 @@ public:
     std::vector<Registro> registros() const;
     QStringList textos() const;
     bool contiene(const QString& fragmento) const;
-    void limpia();
+    void limpia();  // forgets the records; queued answers stay
 
 private:
     friend int muestra(const QString&, const QString&, Tipo, Botones, QWidget*);
     int atiende(const Registro& r);
-    mutable void* mutex_;
+    mutable std::mutex mutex_;
     std::vector<Registro> registros_;
     std::deque<int> respuestas_;
     int porOmision_ = Si;

@@ -5,6 +5,7 @@
 #include "platform/ui/Mensajes.h"
 #include "runtime/TIniFirebird.h"
 #include "runtime/TdConectando.h"
+#include "runtime/TextosNombrados.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
@@ -127,6 +128,7 @@ void TDMValdrik::abreTablasMemoria()
     dxMemProced->agregaColumna(QStringLiteral("Nombre"), TipoCampo::Texto, 80);
     dxMemProced->agregaColumna(QStringLiteral("Datos"), TipoCampo::Memo, 0);
     dxMemProced->open();
+    for (const auto& [nombre, texto] : textosNombrados::todos()) agregaTextoNombrado(nombre, texto);
 }
 
 int TDMValdrik::indicePaquete(const QString& clave)

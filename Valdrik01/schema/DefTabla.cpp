@@ -103,8 +103,9 @@ bool textoIndiceValido(const QString& s, bool calculado)
 
 void analizaIndices(const QString& texto, Definicion& d)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^`?([A-Za-z0-9_]+)`?((?:\s+(?:unique|descending|computed\s+by))*)\s*\((.*)\)$)"),
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"(^`?([A-Za-z0-9_]+)`?((?:\s+(?:unique|descending|computed\s+by))*)\s*\((.*)\)$)"),
         QRegularExpression::CaseInsensitiveOption);
     for (const QString& item : parte(texto)) {
         const auto m = re.match(item);
@@ -189,8 +190,8 @@ bool identificadorValido(const QString& nombre)
     if (nombre.isEmpty() || nombre.size() > 31) return false;
     for (const QChar c : nombre) {
         const ushort u = c.unicode();
-        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
-                        (u >= '0' && u <= '9') || u == '_';
+        const bool ok =
+            (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_';
         if (!ok) return false;
     }
     return true;
@@ -220,11 +221,11 @@ Definicion analiza(Conjunto conjunto, const QString& familia, const DefTabla& t)
     const QString campos = QString::fromUtf8(t.campos ? t.campos : "").trimmed();
     const QString indices = QString::fromUtf8(t.indices ? t.indices : "").trimmed();
 
-    if (!identificadorValido(d.codigo) || d.codigo != d.codigo.toUpper() ||
-        !d.codigo.endsWith('_'))
+    if (!identificadorValido(d.codigo) || d.codigo != d.codigo.toUpper() || !d.codigo.endsWith('_'))
         d.errores << QStringLiteral("código inválido: \"%1\"").arg(d.codigo);
     if (!verificaValida(d.verifica))
-        d.errores << QStringLiteral("condición de verificación no reconocida: \"%1\"").arg(d.verifica);
+        d.errores
+            << QStringLiteral("condición de verificación no reconocida: \"%1\"").arg(d.verifica);
 
     if (!d.como.isEmpty()) {
         if (!campos.isEmpty() || !indices.isEmpty())

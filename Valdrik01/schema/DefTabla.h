@@ -40,24 +40,24 @@ inline constexpr const char* kGenerica = "generica";
 
 // One table as written in a family file.
 struct DefTabla {
-    const char* codigo = "";    // "DOCTO_": the definition operation is "tabla" + codigo
+    const char* codigo = "";  // "DOCTO_": the definition operation is "tabla" + codigo
     // When the verification run names this code: "siempre", "nunca", or groups of
     // module switches: "esRastro|esSalaCorte|esLogistica" (any of them on), a second
     // group after ';' when the run names the table again under other switches
     // ("esEmbutidos;esVentaEnRuta").
     const char* verifica = "siempre";
-    const char* campos = "";    // the field list, or kGenerica
-    const char* indices = "";   // the index list, empty when none
-    const char* como = "";      // code of another declaration whose fields and indices
-                                // this one takes instead of its own ("CLIEN_")
+    const char* campos = "";   // the field list, or kGenerica
+    const char* indices = "";  // the index list, empty when none
+    const char* como = "";     // code of another declaration whose fields and indices
+                               // this one takes instead of its own ("CLIEN_")
 };
 
 // One column of a parsed declaration; names and types upper-cased as the generator
 // keeps them.
 struct Campo {
     QString nombre;
-    QString tipo;     // INTEGER, DOUBLE PRECISION, TIMESTAMP, VARCHAR, BLOB
-    int tamano = 0;   // VARCHAR length, BLOB sub-type; 0 for the other types
+    QString tipo;    // INTEGER, DOUBLE PRECISION, TIMESTAMP, VARCHAR, BLOB
+    int tamano = 0;  // VARCHAR length, BLOB sub-type; 0 for the other types
     bool llave = false;
     bool nulo = true;
 };

@@ -28,7 +28,10 @@ QString tipoDefinicion(const QString& nomTipo)
 // without blanks, letter case or enclosing parentheses.
 QString normalizaExpresion(QString s)
 {
-    s.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char(' '))
+        .remove(QLatin1Char('\t'))
+        .remove(QLatin1Char('\n'))
+        .remove(QLatin1Char('\r'));
     s = s.toUpper();
     while (s.startsWith('(') && s.endsWith(')')) {
         int nivel = 0;
@@ -113,9 +116,8 @@ void dmTablas::agregaCampo(const QString& nombre, const QString& tipo, int taman
 void dmTablas::poneIndices(const QString& nombre, const QString& campos, bool unico,
                            bool descendente, bool calculado)
 {
-    tabla_->indices.append(
-        metaIndices{nombre.toUpper() + tabla_->nombre.toUpper(), campos.toUpper(), unico,
-                    descendente, calculado});
+    tabla_->indices.append(metaIndices{nombre.toUpper() + tabla_->nombre.toUpper(),
+                                       campos.toUpper(), unico, descendente, calculado});
 }
 
 void dmTablas::tablaGenerica()
@@ -187,8 +189,9 @@ void dmTablas::verificaArchivos()
     for (const QString& nombre : nombres_) {
         if (!nombreTablaValido(nombre)) {
             const QString texto =
-                QStringLiteral("El nombre de tabla \"%1\" no es válido: solo puede llevar letras, "
-                               "dígitos y guion bajo.")
+                QStringLiteral(
+                    "El nombre de tabla \"%1\" no es válido: solo puede llevar letras, "
+                    "dígitos y guion bajo.")
                     .arg(nombre);
             registraFalla(texto);
             muestraError(texto);
@@ -247,8 +250,9 @@ bool dmTablas::existeTabla()
     bool existe = false;
     try {
         if (tr1_->inTransaction()) tr1_->commit();
-        q1_->setSQL(QStringLiteral("select count(*) as cuantos\nfrom RDB$RELATIONS tbl\n"
-                                   "where tbl.RDB$RELATION_NAME = :NOMTABLA\n"));
+        q1_->setSQL(
+            QStringLiteral("select count(*) as cuantos\nfrom RDB$RELATIONS tbl\n"
+                           "where tbl.RDB$RELATION_NAME = :NOMTABLA\n"));
         q1_->paramByName(QStringLiteral("NOMTABLA")).setString(tabla_->nombre.toUpper());
         q1_->open();
         existe = q1_->fieldByName(QStringLiteral("cuantos")).asInteger() > 0;
@@ -289,7 +293,8 @@ void dmTablas::creaTabla()
         sql.chop(QStringLiteral(", \n").size());
         sql += QStringLiteral("\n);\n");
     } else {
-        sql += QStringLiteral("Constraint px%1 primary key (%2)\n);\n").arg(nombre, llave.join(", "));
+        sql +=
+            QStringLiteral("Constraint px%1 primary key (%2)\n);\n").arg(nombre, llave.join(", "));
     }
     QString error;
     if (!ejecuta(*tr1_, sql, &error)) {
@@ -316,7 +321,8 @@ QList<dmTablas::Columna> dmTablas::leeColumnas()
             "left outer join RDB$INDEX_SEGMENTS s\n"
             "\ton(s.RDB$FIELD_NAME = cols.RDB$FIELD_NAME and s.RDB$INDEX_NAME = :INDICEPK)\n"
             "where cols.RDB$RELATION_NAME = :NOMTABLA\n"));
-        q1_->paramByName(QStringLiteral("INDICEPK")).setString(QStringLiteral("PX") + tabla_->nombre);
+        q1_->paramByName(QStringLiteral("INDICEPK"))
+            .setString(QStringLiteral("PX") + tabla_->nombre);
         q1_->paramByName(QStringLiteral("NOMTABLA")).setString(tabla_->nombre);
         q1_->open();
         while (!q1_->eof()) {
@@ -360,12 +366,15 @@ void dmTablas::verificaCampos()
         if (!col && buscaColumna(columnas, temporal)) {
             // A rebuild stopped after the old column was dropped: its data is in the
             // temporary column, which takes the column's name back.
-            ejecuta(*tr2_, QStringLiteral("alter table %1\n\talter %2 to %3\n").arg(t, temporal, c.nombre));
+            ejecuta(
+                *tr2_,
+                QStringLiteral("alter table %1\n\talter %2 to %3\n").arg(t, temporal, c.nombre));
             columnas = leeColumnas();
             col = buscaColumna(columnas, c.nombre);
         }
         if (!col) {
-            ejecuta(*tr2_, QStringLiteral("Alter table %1\n\tadd ").arg(t) + textoColumna(c, c.nombre) +
+            ejecuta(*tr2_, QStringLiteral("Alter table %1\n\tadd ").arg(t) +
+                               textoColumna(c, c.nombre) +
                                (c.nulo ? QStringLiteral(" \n") : QStringLiteral(" NOT NULL \n")));
             continue;
         }
@@ -377,7 +386,9 @@ void dmTablas::verificaCampos()
                 tipo = QStringLiteral("\t%1 SUB_TYPE %2 ").arg(c.tipo).arg(c.tamano);
             else
                 tipo = QStringLiteral("\t%1 ").arg(c.tipo);
-            ejecuta(*tr2_, QStringLiteral("Alter table %1\n\talter column %2 type ").arg(t, c.nombre) + tipo);
+            ejecuta(
+                *tr2_,
+                QStringLiteral("Alter table %1\n\talter column %2 type ").arg(t, c.nombre) + tipo);
         } else if (c.tipo == QLatin1String("VARCHAR") && col->tamano < c.tamano) {
             ejecuta(*tr2_, QStringLiteral("Alter table %1\n\talter column %2 type varchar(%3)")
                                .arg(t, c.nombre)
@@ -476,7 +487,8 @@ void dmTablas::verificaLlavePrimaria()
             "\t\tc.RDB$Constraint_name as nomconstraint\n"
             "from RDB$INDEX_SEGMENTS a\n"
             "left outer join RDB$RELATION_CONSTRAINTS c\n"
-            "\ton(c.RDB$CONSTRAINT_NAME = a.RDB$INDEX_NAME and c.RDB$INDEX_NAME = a.RDB$INDEX_NAME)\n"
+            "\ton(c.RDB$CONSTRAINT_NAME = a.RDB$INDEX_NAME and c.RDB$INDEX_NAME = "
+            "a.RDB$INDEX_NAME)\n"
             "where a.RDB$INDEX_NAME = :INDICE\n"
             "order by a.RDB$FIELD_POSITION\n"));
         q1_->paramByName(QStringLiteral("INDICE")).setString(QStringLiteral("PX") + t);
@@ -556,8 +568,9 @@ bool dmTablas::leeIndice(const QString& nombre, IndiceBD& indice)
         }
         q1_->close();
         if (existe) {
-            q1_->setSQL(QStringLiteral("select trim(RDB$FIELD_NAME) as campo from RDB$INDEX_SEGMENTS\n"
-                                       "where RDB$INDEX_NAME = :INDICE order by RDB$FIELD_POSITION\n"));
+            q1_->setSQL(
+                QStringLiteral("select trim(RDB$FIELD_NAME) as campo from RDB$INDEX_SEGMENTS\n"
+                               "where RDB$INDEX_NAME = :INDICE order by RDB$FIELD_POSITION\n"));
             q1_->paramByName(QStringLiteral("INDICE")).setString(nombre);
             q1_->open();
             while (!q1_->eof()) {

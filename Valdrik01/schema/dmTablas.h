@@ -53,8 +53,7 @@ public:
     dmTablas& operator=(const dmTablas&) = delete;
 
     // --- declaring, while a definition operation runs
-    void agregaCampo(const QString& nombre, const QString& tipo, int tamano, bool llave,
-                     bool nulo);
+    void agregaCampo(const QString& nombre, const QString& tipo, int tamano, bool llave, bool nulo);
     void poneIndices(const QString& nombre, const QString& campos, bool unico, bool descendente,
                      bool calculado);
     void tablaGenerica();

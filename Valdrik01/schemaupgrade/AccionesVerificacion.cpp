@@ -27,8 +27,10 @@ const Accion* buscaAccion(const QString& nombre)
 const QStringList& accionesCatalogosContables()
 {
     static const QStringList l = {
-        QStringLiteral("InsertaClasificadorBancos"), QStringLiteral("InsertaAgrupadorCuentas"),
-        QStringLiteral("insertaCECatalogoMetPago"), QStringLiteral("insertCECatalogoMoneda"),
+        QStringLiteral("InsertaClasificadorBancos"),
+        QStringLiteral("InsertaAgrupadorCuentas"),
+        QStringLiteral("insertaCECatalogoMetPago"),
+        QStringLiteral("insertCECatalogoMoneda"),
     };
     return l;
 }

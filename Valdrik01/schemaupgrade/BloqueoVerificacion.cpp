@@ -60,10 +60,11 @@ BloqueoVerificacion::Resultado BloqueoVerificacion::toma(int esperaSegundos, con
         tr_->setEsperaBloqueo(static_cast<int>(std::max<qint64>(1, (restante + 999) / 1000)));
         try {
             FbQuery q(*db_, tr_.get());
-            q.setSQL(QStringLiteral(
-                "update GRVER_GRVER set IdConexion = current_connection,\n"
-                "\tFechaHora = current_timestamp, UsuarioSistema = :USUARIO, SisRelease = :RELEASE\n"
-                "where Id = 1"));
+            q.setSQL(
+                QStringLiteral("update GRVER_GRVER set IdConexion = current_connection,\n"
+                               "\tFechaHora = current_timestamp, UsuarioSistema = :USUARIO, "
+                               "SisRelease = :RELEASE\n"
+                               "where Id = 1"));
             q.paramByName(QStringLiteral("USUARIO")).setString(usuario.left(20));
             q.paramByName(QStringLiteral("RELEASE")).setString(release.left(20));
             q.execute();
@@ -80,7 +81,8 @@ BloqueoVerificacion::Resultado BloqueoVerificacion::toma(int esperaSegundos, con
             espero_ = true;
             // The other workstation finished while this one waited: its commit is a
             // conflict for the waiting update, which is simply tried again.
-            if (e.contiene(fbcodigo::update_conflict) && reloj.elapsed() < espera * 1000LL) continue;
+            if (e.contiene(fbcodigo::update_conflict) && reloj.elapsed() < espera * 1000LL)
+                continue;
             tr_.reset();
             return Resultado::Ocupado;
         }

@@ -10,20 +10,20 @@ namespace procedimientos {
 const QStringList& inventarios()
 {
     static const QStringList l = {
-        QStringLiteral("invSumaInv"),        QStringLiteral("invRestaInv"),
-        QStringLiteral("invSumaApa"),        QStringLiteral("invSumaVta"),
-        QStringLiteral("invSumaRem"),        QStringLiteral("invSumaSdo"),
-        QStringLiteral("invRestaSdo"),       QStringLiteral("invSumaVtaInv"),
-        QStringLiteral("invSumaRemInv"),     QStringLiteral("invAplicMovto"),
-        QStringLiteral("invAplicMovtoSdo"),  QStringLiteral("VtasTotXClte01"),
-        QStringLiteral("ComprasTotXProv01"), QStringLiteral("InvExistALaFecha"),
-        QStringLiteral("Kv3EtiquetasVivas"), QStringLiteral("aplicaPol"),
-        QStringLiteral("aplicaPoliza"),      QStringLiteral("desaplicaPoliza"),
-        QStringLiteral("reaplicaPolizas"),   QStringLiteral("r0009ResumenMovtos"),
+        QStringLiteral("invSumaInv"),          QStringLiteral("invRestaInv"),
+        QStringLiteral("invSumaApa"),          QStringLiteral("invSumaVta"),
+        QStringLiteral("invSumaRem"),          QStringLiteral("invSumaSdo"),
+        QStringLiteral("invRestaSdo"),         QStringLiteral("invSumaVtaInv"),
+        QStringLiteral("invSumaRemInv"),       QStringLiteral("invAplicMovto"),
+        QStringLiteral("invAplicMovtoSdo"),    QStringLiteral("VtasTotXClte01"),
+        QStringLiteral("ComprasTotXProv01"),   QStringLiteral("InvExistALaFecha"),
+        QStringLiteral("Kv3EtiquetasVivas"),   QStringLiteral("aplicaPol"),
+        QStringLiteral("aplicaPoliza"),        QStringLiteral("desaplicaPoliza"),
+        QStringLiteral("reaplicaPolizas"),     QStringLiteral("r0009ResumenMovtos"),
         QStringLiteral("pr0009ResumenMovtos"), QStringLiteral("Kv4EntraVSProd"),
-        QStringLiteral("AplExplMateriales"), QStringLiteral("adicionaEtiqueta"),
-        QStringLiteral("conPolAnalisis"),    QStringLiteral("reaplicaInv02"),
-        QStringLiteral("genexist02"),        QStringLiteral("SATDevolProve01"),
+        QStringLiteral("AplExplMateriales"),   QStringLiteral("adicionaEtiqueta"),
+        QStringLiteral("conPolAnalisis"),      QStringLiteral("reaplicaInv02"),
+        QStringLiteral("genexist02"),          QStringLiteral("SATDevolProve01"),
     };
     return l;
 }
@@ -31,8 +31,8 @@ const QStringList& inventarios()
 const QStringList& cartera()
 {
     static const QStringList l = {
-        QStringLiteral("cxcAplMov"),         QStringLiteral("CCAplicaMovtos"),
-        QStringLiteral("ccEdoCtaPerMov"),    QStringLiteral("ccAntSdoFecCierre"),
+        QStringLiteral("cxcAplMov"),      QStringLiteral("CCAplicaMovtos"),
+        QStringLiteral("ccEdoCtaPerMov"), QStringLiteral("ccAntSdoFecCierre"),
         QStringLiteral("CCInsertMovto"),
     };
     return l;
@@ -65,7 +65,8 @@ Resultado instala(FbDatabase& baseDatos, const QStringList& nombres,
         const QString sql = sentencia(nombre, plantilla);
         QString error;
         if (sql.isEmpty()) {
-            error = QStringLiteral("El texto de %1 no es una sentencia de procedimiento").arg(nombre);
+            error =
+                QStringLiteral("El texto de %1 no es una sentencia de procedimiento").arg(nombre);
         } else {
             try {
                 baseDatos.ejecuta(sql, &tr);

@@ -12,9 +12,9 @@ namespace verificacion {
 enum class Despues { nada, catalogosContables, ajustaFBCEn };
 
 struct Paso {
-    const char* codigo;            // table code, or the whole fixed name of a system table
-    const char* clave;             // settings key of the name part; null for a fixed name
-    bool sistema = false;          // served by the system generator
+    const char* codigo;    // table code, or the whole fixed name of a system table
+    const char* clave;     // settings key of the name part; null for a fixed name
+    bool sistema = false;  // served by the system generator
     Despues despues = Despues::nada;
 };
 

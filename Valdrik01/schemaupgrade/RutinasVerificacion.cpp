@@ -45,7 +45,9 @@ void TDMValdrik::ajustaTablaFBCEn()
     }
 
     const QLocale local;
-    auto fecha = [&local](int f) { return local.toString(Fec2Date(f), QStringLiteral("dd/MMM/yyyy")); };
+    auto fecha = [&local](int f) {
+        return local.toString(Fec2Date(f), QStringLiteral("dd/MMM/yyyy"));
+    };
     while (!IBQuery3->eof()) {
         const int folio = IBQuery3->fieldByName(QStringLiteral("Folio")).asInteger();
         const int version = IBQuery3->fieldByName(QStringLiteral("VersionArchivo")).asInteger();

@@ -2,7 +2,6 @@
 // to the generators, the SAT catalogs refreshed, the stored procedures installed, the
 // release recorded and the time of every step logged.
 #include "platform/db/FbDatabase.h"
-#include "platform/memtable/TablaMemoria.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TdConectando.h"
@@ -65,7 +64,8 @@ private:
     void linea(const QString& tipo, const QString& nombre)
     {
         const qint64 ahora = reloj_.elapsed();
-        lineas_ << QStringLiteral("Verifica Archivos - %1 - %2 - %3").arg(tipo, nombre, duracion(ahora - previo_));
+        lineas_ << QStringLiteral("Verifica Archivos - %1 - %2 - %3")
+                       .arg(tipo, nombre, duracion(ahora - previo_));
         previo_ = ahora;
     }
     QElapsedTimer reloj_;
@@ -105,8 +105,12 @@ bool TDMValdrik::verificaExistencia()
     // leaves the verification to the one that is doing it.
     BloqueoVerificacion bloqueo(*IBBasesD1);
     const QString usuario = Administrador ? QStringLiteral("A-") + UsuarioActual : UsuarioActual;
-    if (bloqueo.toma(1, usuario, instal.currentRelease) == BloqueoVerificacion::Resultado::Ocupado) {
-        muestraProgreso(QStringLiteral("Esperando a que otra estación termine de verificar los archivos..."));
+    bool espero = false;
+    if (bloqueo.toma(1, usuario, instal.currentRelease) ==
+        BloqueoVerificacion::Resultado::Ocupado) {
+        espero = true;
+        muestraProgreso(
+            QStringLiteral("Esperando a que otra estación termine de verificar los archivos..."));
         if (bloqueo.toma(std::max(1, esperaVerificacion - 1), usuario, instal.currentRelease) ==
             BloqueoVerificacion::Resultado::Ocupado) {
             mensajes::advierte(QStringLiteral(
@@ -115,7 +119,7 @@ bool TDMValdrik::verificaExistencia()
             return false;
         }
     }
-    if (bloqueo.espero()) {
+    if (espero || bloqueo.espero()) {
         // What the other workstation did may leave nothing to do here.
         instal.Lee();
         if (!debeVerificar()) {
@@ -126,7 +130,8 @@ bool TDMValdrik::verificaExistencia()
 
     // The logs are bound to the company connection before the run writes into them.
     if (logActividad && logActividad->baseDatos() != IBBasesD1)
-        logActividad->configura(IBBasesD1, Administrador, UsuarioActual, EmpresaActual, SistemaActual);
+        logActividad->configura(IBBasesD1, Administrador, UsuarioActual, EmpresaActual,
+                                SistemaActual);
     if (logDocUsr && logDocUsr->baseDatos() != IBBasesD1)
         logDocUsr->configura(IBBasesD1, Administrador, UsuarioActual, EmpresaActual, SistemaActual);
 
@@ -172,15 +177,16 @@ bool TDMValdrik::verificaExistencia()
             tiempos.tabla(nombre);
 
             switch (paso.despues) {
-            case verificacion::Despues::catalogosContables:
-                muestraProgreso(QStringLiteral("Actualizando Catalogos del SAT"));
-                for (const QString& a : verificacion::accionesCatalogosContables()) ejecutaAccion(a);
-                break;
-            case verificacion::Despues::ajustaFBCEn:
-                ajustaTablaFBCEn();
-                break;
-            case verificacion::Despues::nada:
-                break;
+                case verificacion::Despues::catalogosContables:
+                    muestraProgreso(QStringLiteral("Actualizando Catalogos del SAT"));
+                    for (const QString& a : verificacion::accionesCatalogosContables())
+                        ejecutaAccion(a);
+                    break;
+                case verificacion::Despues::ajustaFBCEn:
+                    ajustaTablaFBCEn();
+                    break;
+                case verificacion::Despues::nada:
+                    break;
             }
         }
     }
@@ -193,17 +199,7 @@ bool TDMValdrik::verificaExistencia()
 
     if (IBTransaction1 && IBTransaction1->inTransaction()) IBTransaction1->commit();
 
-    // The templates are found as every reader of the named texts finds them: whole
-    // name without regard to case, the last matching row winning.
-    auto textos = [this](const QString& n) {
-        QString datos;
-        if (!dxMemProced || !dxMemProced->active()) return datos;
-        const QString buscado = n.toUpper();
-        for (dxMemProced->first(); !dxMemProced->eof(); dxMemProced->next())
-            if (dxMemProced->fieldByName(QStringLiteral("Nombre")).asString().toUpper() == buscado)
-                datos = dxMemProced->fieldByName(QStringLiteral("Datos")).asString();
-        return datos;
-    };
+    auto textos = [this](const QString& n) { return textoNombrado(n); };
     muestraProgreso(QStringLiteral("Cargando Procedimientos Inventarios..."));
     const auto inventarios =
         procedimientos::instala(*IBBasesD1, procedimientos::inventarios(), textos, logActividad);

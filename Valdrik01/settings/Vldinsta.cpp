@@ -245,7 +245,6 @@ Ajuste fija(const char* clave, Miembro m, Tipo tipo, void (*calcula)(Instalacion
     Ajuste a = base(tipo, clave, m);
     a.lectura = Lectura::Calculada;
     a.calcula = calcula;
-    if (!clave) a.escritura = Escritura::Ninguna;
     return a;
 }
 
@@ -384,12 +383,15 @@ struct MotorAjustes {
         case Tipo::Entero:
             miembro<int>(a.miembro) = ini.ReadInteger(sec, k, static_cast<int>(a.omisionNumero));
             break;
-        case Tipo::Doble: miembro<double>(a.miembro) = ini.ReadFloat(sec, k, a.omisionNumero); break;
+        case Tipo::Doble:
+            miembro<double>(a.miembro) = ini.ReadFloat(sec, k, a.omisionNumero);
+            break;
         case Tipo::Sencillo:
             miembro<float>(a.miembro) = static_cast<float>(ini.ReadFloat(sec, k, a.omisionNumero));
             break;
         case Tipo::Bandera:
-            miembro<bool>(a.miembro) = ini.ReadInteger(sec, k, static_cast<int>(a.omisionNumero)) != 0;
+            miembro<bool>(a.miembro) =
+                ini.ReadInteger(sec, k, static_cast<int>(a.omisionNumero)) != 0;
             break;
         case Tipo::Flujo: break;
         }
@@ -401,7 +403,10 @@ struct MotorAjustes {
         return *clave;
     }
 
-    static QString idSecreto(const QString& sec, const QString& k) { return sec + QLatin1Char('\n') + k; }
+    static QString idSecreto(const QString& sec, const QString& k)
+    {
+        return sec + QLatin1Char('\n') + k;
+    }
 
     // A value in the clear was stored by an earlier release: it is taken as it is and
     // enciphered by the next Graba.
@@ -412,8 +417,8 @@ struct MotorAjustes {
             return cifrado::descifra(claveInstalacion(false), almacenado, k.toUtf8());
         } catch (const cifrado::ErrorCifrado& e) {
             i.secretosIlegibles_.insert(idSecreto(sec, k), almacenado);
-            avisos << QStringLiteral("No se pudo descifrar %1: %2 Copie a esta estación el archivo "
-                                     "de clave de la instalación (%3).")
+            avisos << QStringLiteral("No se pudo descifrar %1: %2 Copie a esta estación el "
+                                     "archivo de clave de la instalación (%3).")
                           .arg(k, e.mensaje(), archivoClaveInstalacion());
             return QString();
         }
@@ -444,7 +449,8 @@ struct MotorAjustes {
     template <typename T>
     T valorAGrabar(const Ajuste& a)
     {
-        return a.escritura == Escritura::OtroMiembro ? miembro<T>(a.fuenteGraba) : miembro<T>(a.miembro);
+        return a.escritura == Escritura::OtroMiembro ? miembro<T>(a.fuenteGraba)
+                                                     : miembro<T>(a.miembro);
     }
 
     void escribe(const Ajuste& a, const QHash<const Ajuste*, QString>& secretos)
@@ -467,7 +473,9 @@ struct MotorAjustes {
         }
         case Tipo::Entero: ini.WriteInteger(sec, k, valorAGrabar<int>(a)); break;
         case Tipo::Doble: ini.WriteFloat(sec, k, valorAGrabar<double>(a)); break;
-        case Tipo::Sencillo: ini.WriteFloat(sec, k, static_cast<double>(valorAGrabar<float>(a))); break;
+        case Tipo::Sencillo:
+            ini.WriteFloat(sec, k, static_cast<double>(valorAGrabar<float>(a)));
+            break;
         case Tipo::Bandera: ini.WriteInteger(sec, k, valorAGrabar<bool>(a) ? 1 : 0); break;
         case Tipo::Flujo:
             if (i.LogoBinario) {

@@ -42,7 +42,8 @@ using Miembro = std::variant<std::monostate, QString Instalacion::*, int Instala
 
 struct Ajuste {
     Tipo tipo = Tipo::Texto;
-    const char* clave = nullptr;       // key read (and written, unless claveGraba is set)
+    const char* clave = nullptr;       // key read (and written, unless claveGraba is set);
+                                       // the member's name for a row that is not read
     const char* claveGraba = nullptr;  // key written when it is not the one read
     Miembro miembro;
     const char* omisionTexto = "";     // UTF-8
@@ -87,8 +88,8 @@ Ajuste copia(const char* clave, QString Instalacion::* m, QString Instalacion::*
 Ajuste vacia(const char* clave, QString Instalacion::* m);
 // A key written from a member that is read under another key.
 Ajuste extra(const char* clave, QString Instalacion::* m);
-// A member set on reading without a key; written under `clave` unless it is null.
-Ajuste fija(const char* clave, Miembro m, Tipo tipo, void (*calcula)(Instalacion&));
+// A member set on reading without a key; written under its name unless sinGrabar().
+Ajuste fija(const char* nombre, Miembro m, Tipo tipo, void (*calcula)(Instalacion&));
 
 #define AJ_TEXTO(m, omision) ajustes::texto(#m, &Instalacion::m, omision)
 #define AJ_ENTERO(m, omision) ajustes::entero(#m, &Instalacion::m, omision)

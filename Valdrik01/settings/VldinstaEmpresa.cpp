@@ -41,12 +41,15 @@ std::vector<Ajuste> identidad()
         // Written only when the schema has been verified (actualizaRelease); "*" differs
         // from every release, so a company that never recorded one is verified.
         AJ_TEXTO(lastRelease, "*").sinGrabar(),
-        fija(nullptr, &I::currentRelease, Tipo::Texto, [](I& i) { i.currentRelease = asRelease; }),
+        fija("currentRelease", &I::currentRelease, Tipo::Texto,
+             [](I& i) { i.currentRelease = asRelease; })
+            .sinGrabar(),
         // The company database as the session reached it; the keys are saved for the
         // database configuration screen but never read back.
         fija("DBTipoBD", &I::DBTipoBD, Tipo::Entero, [](I& i) { i.DBTipoBD = 2; }),
         fija("DBProtocolo", &I::DBProtocolo, Tipo::Entero, [](I& i) { i.DBProtocolo = 0; }),
-        fija("DBServidor", &I::DBServidor, Tipo::Texto, [](I& i) { i.DBServidor = servidorFijo(); }),
+        fija("DBServidor", &I::DBServidor, Tipo::Texto,
+             [](I& i) { i.DBServidor = servidorFijo(); }),
         fija("DBBaseDatos", &I::DBBaseDatos, Tipo::Texto,
              [](I& i) { i.DBBaseDatos = EmpDBBaseDatos; }),
         fija("DBTCPIP", &I::DBTCPIP, Tipo::Texto, [](I& i) { i.DBTCPIP = EmpDBServidor; }),

@@ -41,7 +41,9 @@ std::vector<Ajuste> facturaElectronica()
         AJ_TEXTO(repLegalRFC, " "),
         AJ_TEXTO(repLegalCURP, " "),
         // The tax id of the login, never stored: every CFDI is issued under it.
-        fija(nullptr, &I::FERFC, Tipo::Texto, [](I& i) { i.FERFC = RFCFiscal; }).recalculada(),
+        fija("FERFC", &I::FERFC, Tipo::Texto, [](I& i) { i.FERFC = RFCFiscal; })
+            .recalculada()
+            .sinGrabar(),
         AJ_ENTERO(FINfmtoEdoCta, 0),
         AJ_TEXTO(FEDFCalle, " "),
         AJ_TEXTO(FEDFCodPos, "0"),
@@ -87,11 +89,12 @@ std::vector<Ajuste> complementos()
         AJ_TEXTO(cfdiDonatnoAutorizacion, " "),
         AJ_TEXTO(cfdiDonatfechaAutorizacion, " "),
         AJ_TEXTO(cfdiDonatleyenda,
-                 "Este comprobante ampara un donativo, el cual sera destinado por la donataria a "
-                 "los fines propios de su objeto social. En el caso de que los bienes donados hayan "
-                 "sido deducidos previamente para los efectos del impuesto sobre la renta, este "
-                 "donativo no es deducible. La reproduccion no autorizada de este comprobante "
-                 "constituye un delito en los terminos de las disposiciones fiscales."),
+                 "Este comprobante ampara un donativo, el cual sera destinado por la donataria "
+                 "a los fines propios de su objeto social. En el caso de que los bienes donados "
+                 "hayan sido deducidos previamente para los efectos del impuesto sobre la renta, "
+                 "este donativo no es deducible. La reproduccion no autorizada de este "
+                 "comprobante constituye un delito en los terminos de las disposiciones "
+                 "fiscales."),
         AJ_TEXTO(cfdiCCEEstado, " "),
         AJ_TEXTO(cfdiCCEMunicipio, " "),
         AJ_TEXTO(cfdiCCEPoblacion, " "),

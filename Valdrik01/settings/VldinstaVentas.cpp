@@ -21,8 +21,9 @@ std::vector<Ajuste> ventasCaja()
         AJ_ENTERO(ProrU, 0),
         // The stock routines follow the value read at login; a change on the settings
         // screen reaches them at the next login only.
-        fija(nullptr, &I::restAplicaFactCopia, Tipo::Entero,
-             [](I& i) { i.restAplicaFactCopia = i.restAplicaFact; }),
+        fija("restAplicaFactCopia", &I::restAplicaFactCopia, Tipo::Entero,
+             [](I& i) { i.restAplicaFactCopia = i.restAplicaFact; })
+            .sinGrabar(),
         AJ_ENTERO(PLDoc, 1),
         AJ_ENTERO(PkLs1, 1),
         AJ_ENTERO(PkLs2, 2),

@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <ostream>
 
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace catalogo {
 
@@ -29,8 +32,8 @@ struct Indice {
 struct Tabla {
     bool existe = false;
     QList<Columna> columnas;
-    QStringList llave;        // segments of the primary key constraint's index
-    QString nombreLlave;      // name of the primary key constraint
+    QStringList llave;              // segments of the primary key constraint's index
+    QString nombreLlave;            // name of the primary key constraint
     QMap<QString, Indice> indices;  // every index but the primary key's
 
     QStringList nombres() const
@@ -50,14 +53,22 @@ struct Tabla {
 inline QString tipoCatalogo(int tipo, int longitud, int subtipo)
 {
     switch (tipo) {
-    case 7: return QStringLiteral("SMALLINT");
-    case 8: return QStringLiteral("INTEGER");
-    case 27: return QStringLiteral("DOUBLE PRECISION");
-    case 35: return QStringLiteral("TIMESTAMP");
-    case 37: return QStringLiteral("VARCHAR(%1)").arg(longitud);
-    case 14: return QStringLiteral("CHAR(%1)").arg(longitud);
-    case 261: return QStringLiteral("BLOB SUB_TYPE %1").arg(subtipo);
-    default: return QStringLiteral("TIPO %1").arg(tipo);
+        case 7:
+            return QStringLiteral("SMALLINT");
+        case 8:
+            return QStringLiteral("INTEGER");
+        case 27:
+            return QStringLiteral("DOUBLE PRECISION");
+        case 35:
+            return QStringLiteral("TIMESTAMP");
+        case 37:
+            return QStringLiteral("VARCHAR(%1)").arg(longitud);
+        case 14:
+            return QStringLiteral("CHAR(%1)").arg(longitud);
+        case 261:
+            return QStringLiteral("BLOB SUB_TYPE %1").arg(subtipo);
+        default:
+            return QStringLiteral("TIPO %1").arg(tipo);
     }
 }
 
@@ -75,16 +86,17 @@ inline Tabla lee(FbDatabase& db, const QString& nombre)
     q.paramByName("T").setString(nombre);
     for (q.open(); !q.eof(); q.next()) {
         t.existe = true;
-        t.columnas << Columna{q.fieldByName("NOMBRE").asString(),
-                              tipoCatalogo(q.fieldByName("TIPO").asInteger(),
-                                           q.fieldByName("LONGITUD").asInteger(),
-                                           q.fieldByName("SUBTIPO").asInteger()),
-                              q.fieldByName("NONULO").asInteger() == 1};
+        t.columnas << Columna{
+            q.fieldByName("NOMBRE").asString(),
+            tipoCatalogo(q.fieldByName("TIPO").asInteger(), q.fieldByName("LONGITUD").asInteger(),
+                         q.fieldByName("SUBTIPO").asInteger()),
+            q.fieldByName("NONULO").asInteger() == 1};
     }
     q.close();
     q.setSQL(QStringLiteral(
         "select trim(c.RDB$CONSTRAINT_NAME) as NOMBRE, trim(s.RDB$FIELD_NAME) as CAMPO\n"
-        "from RDB$RELATION_CONSTRAINTS c join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME\n"
+        "from RDB$RELATION_CONSTRAINTS c join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = "
+        "c.RDB$INDEX_NAME\n"
         "where c.RDB$RELATION_NAME = :T and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'\n"
         "order by s.RDB$FIELD_POSITION"));
     q.paramByName("T").setString(nombre);
@@ -94,7 +106,8 @@ inline Tabla lee(FbDatabase& db, const QString& nombre)
     }
     q.close();
     q.setSQL(QStringLiteral(
-        "select trim(i.RDB$INDEX_NAME) as NOMBRE, i.RDB$UNIQUE_FLAG as UNICO, i.RDB$INDEX_TYPE as TIPO,\n"
+        "select trim(i.RDB$INDEX_NAME) as NOMBRE, i.RDB$UNIQUE_FLAG as UNICO, i.RDB$INDEX_TYPE as "
+        "TIPO,\n"
         "  i.RDB$EXPRESSION_SOURCE as EXPRESION, trim(s.RDB$FIELD_NAME) as CAMPO\n"
         "from RDB$INDICES i left join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME\n"
         "where i.RDB$RELATION_NAME = :T and not exists (select 1 from RDB$RELATION_CONSTRAINTS c\n"
@@ -119,7 +132,8 @@ inline double estadistica(FbDatabase& db, const QString& indice)
 {
     FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
     FbQuery q(db, &tr);
-    q.setSQL(QStringLiteral("select RDB$STATISTICS as E from RDB$INDICES where RDB$INDEX_NAME = :I"));
+    q.setSQL(
+        QStringLiteral("select RDB$STATISTICS as E from RDB$INDICES where RDB$INDEX_NAME = :I"));
     q.paramByName("I").setString(indice);
     q.open();
     const double e = q.eof() ? -1.0 : q.fieldByName("E").asDouble();

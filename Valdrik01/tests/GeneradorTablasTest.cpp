@@ -16,24 +16,35 @@ using esquema::DefTabla;
 
 // Declarations of this test program only; their codes begin with Z, which no table of
 // the system uses.
-const esquema::Familia pruebas(esquema::Conjunto::Empresa, "zz-pruebas-generador", {
-    DefTabla{.codigo = "ZGENA_", .verifica = "nunca",
-             .campos = "`Tipo` INTEGER PK; `Serie` VARCHAR(5) PK; `Nombre` VARCHAR(80); "
-                       "`Importe` DOUBLE PRECISION; `MFecha` TIMESTAMP NN; `Observ` BLOB SUB_TYPE 1; "
-                       "`Archivo` BLOB SUB_TYPE 0; `Cant` INTEGER.",
-             .indices = "`PX2` (Nombre, Tipo); `PX3` unique (Serie, Cant); `PX4` descending (MFecha); "
-                        "`PX5` computed by (upper(Nombre)); `PX6` (Cant)."},
-    DefTabla{.codigo = "ZGENB_", .verifica = "nunca",
-             .campos = "`Clave` INTEGER PK; `Linea` INTEGER PK; `Nombre` VARCHAR(40); "
-                       "`Corto` VARCHAR(40); `Valor` VARCHAR(20); `Nuevo` DOUBLE PRECISION; "
-                       "`Notas` VARCHAR(30)",
-             .indices = "`PX2` (Nombre, Linea); `PX3` (Corto)"},
-    DefTabla{.codigo = "ZGENC_", .verifica = "nunca",
-             .campos = "`Id` INTEGER PK; `Cod` VARCHAR(10)", .indices = "`PX2` unique (Cod)"},
-    DefTabla{.codigo = "ZGEND_", .verifica = "nunca", .campos = "`A` INTEGER NN; `B` INTEGER PK"},
-    DefTabla{.codigo = "ZGENE_", .verifica = "nunca", .campos = "`Id` INTEGER PK; `Dato` VARCHAR(20)"},
-    DefTabla{.codigo = "ZGENF_", .verifica = "nunca", .como = "ZGENE_"},
-});
+const esquema::Familia pruebas(
+    esquema::Conjunto::Empresa, "zz-pruebas-generador",
+    {
+        DefTabla{.codigo = "ZGENA_",
+                 .verifica = "nunca",
+                 .campos =
+                     "`Tipo` INTEGER PK; `Serie` VARCHAR(5) PK; `Nombre` VARCHAR(80); "
+                     "`Importe` DOUBLE PRECISION; `MFecha` TIMESTAMP NN; `Observ` BLOB SUB_TYPE 1; "
+                     "`Archivo` BLOB SUB_TYPE 0; `Cant` INTEGER.",
+                 .indices =
+                     "`PX2` (Nombre, Tipo); `PX3` unique (Serie, Cant); `PX4` descending (MFecha); "
+                     "`PX5` computed by (upper(Nombre)); `PX6` (Cant)."},
+        DefTabla{.codigo = "ZGENB_",
+                 .verifica = "nunca",
+                 .campos = "`Clave` INTEGER PK; `Linea` INTEGER PK; `Nombre` VARCHAR(40); "
+                           "`Corto` VARCHAR(40); `Valor` VARCHAR(20); `Nuevo` DOUBLE PRECISION; "
+                           "`Notas` VARCHAR(30)",
+                 .indices = "`PX2` (Nombre, Linea); `PX3` (Corto)"},
+        DefTabla{.codigo = "ZGENC_",
+                 .verifica = "nunca",
+                 .campos = "`Id` INTEGER PK; `Cod` VARCHAR(10)",
+                 .indices = "`PX2` unique (Cod)"},
+        DefTabla{
+            .codigo = "ZGEND_", .verifica = "nunca", .campos = "`A` INTEGER NN; `B` INTEGER PK"},
+        DefTabla{.codigo = "ZGENE_",
+                 .verifica = "nunca",
+                 .campos = "`Id` INTEGER PK; `Dato` VARCHAR(20)"},
+        DefTabla{.codigo = "ZGENF_", .verifica = "nunca", .como = "ZGENE_"},
+    });
 
 class Generador : public ::testing::Test {
 protected:
@@ -136,7 +147,9 @@ TEST_F(Generador, ActualizaUnaTablaDeUnaVersionAnterior)
     sql("create index PX2ZGENB_T on ZGENB_T (NOMBRE)");
     sql("create index PX3ZGENB_T on ZGENB_T (CORTO)");
     for (int i = 1; i <= 5; ++i)
-        sql(QStringLiteral("insert into ZGENB_T values (%1, %1, 'n%1', 'c%1', %1%1, 'v%1', 'nota %1')").arg(i));
+        sql(QStringLiteral(
+                "insert into ZGENB_T values (%1, %1, 'n%1', 'c%1', %1%1, 'v%1', 'nota %1')")
+                .arg(i));
 
     EXPECT_TRUE(genera(QStringLiteral("ZGENB_T")).isEmpty());
 
@@ -167,7 +180,8 @@ TEST_F(Generador, ActualizaUnaTablaDeUnaVersionAnterior)
 
 TEST_F(Generador, UnIndiceUnicoQueNoSePuedeCrearSeReportaYElAnteriorSeQueda)
 {
-    sql("create table ZGENC_T (ID integer not null, COD varchar(10), constraint PXZGENC_T primary key (ID))");
+    sql("create table ZGENC_T (ID integer not null, COD varchar(10), constraint PXZGENC_T primary "
+        "key (ID))");
     sql("create index PX2ZGENC_T on ZGENC_T (COD)");
     sql("insert into ZGENC_T values (1, 'A')");
     sql("insert into ZGENC_T values (2, 'A')");
@@ -186,7 +200,8 @@ TEST_F(Generador, UnIndiceUnicoQueNoSePuedeCrearSeReportaYElAnteriorSeQueda)
 
 TEST_F(Generador, UnaLlaveQueNoSePuedeCambiarDejaLaAnterior)
 {
-    sql("create table ZGEND_T (A integer not null, B integer not null, constraint PXZGEND_T primary key (A))");
+    sql("create table ZGEND_T (A integer not null, B integer not null, constraint PXZGEND_T "
+        "primary key (A))");
     sql("insert into ZGEND_T values (1, 5)");
     sql("insert into ZGEND_T values (2, 5)");
 
@@ -197,9 +212,21 @@ TEST_F(Generador, UnaLlaveQueNoSePuedeCambiarDejaLaAnterior)
     EXPECT_TRUE(fallas.isEmpty());
     EXPECT_EQ(catalogo::lee(*db, QStringLiteral("ZGEND_T")).llave, QStringList{"A"});
 
+    // The next opening (a new attachment: the engine keeps a key whose build failed
+    // busy for the rest of the attachment) builds it once the data allow it.
     sql("delete from ZGEND_T where A = 2");
+    db->close();
+    db->open();
     EXPECT_TRUE(genera(QStringLiteral("ZGEND_T")).isEmpty());
     EXPECT_EQ(catalogo::lee(*db, QStringLiteral("ZGEND_T")).llave, QStringList{"B"});
+}
+
+TEST_F(Generador, UnaLlaveConColumnasDeMasSeAjustaALaDeclarada)
+{
+    sql("create table ZGEND_V (A integer not null, B integer not null, "
+        "constraint PXZGEND_V primary key (B, A))");
+    EXPECT_TRUE(genera(QStringLiteral("ZGEND_V")).isEmpty());
+    EXPECT_EQ(catalogo::lee(*db, QStringLiteral("ZGEND_V")).llave, QStringList{"B"});
 }
 
 TEST_F(Generador, UnaTablaSinLlaveQueNoPuedeTenerlaSeReporta)
@@ -221,9 +248,13 @@ struct CasoReconstruccion {
     const char* nombre;
     std::vector<const char*> preparacion;
 };
-void PrintTo(const CasoReconstruccion& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoReconstruccion& c, std::ostream* os)
+{
+    *os << c.nombre;
+}
 
-class Reconstruccion : public Generador, public ::testing::WithParamInterface<CasoReconstruccion> {};
+class Reconstruccion : public Generador,
+                       public ::testing::WithParamInterface<CasoReconstruccion> {};
 
 TEST_P(Reconstruccion, ConservaLosDatosDeLaColumna)
 {
@@ -246,20 +277,19 @@ TEST_P(Reconstruccion, ConservaLosDatosDeLaColumna)
 
 INSTANTIATE_TEST_SUITE_P(
     Generador, Reconstruccion,
-    ::testing::Values(
-        CasoReconstruccion{"columna_no_nula",
-                           {"alter table ZGENE_T add DATO varchar(20) not null",
-                            "insert into ZGENE_T values (1, 'uno')",
-                            "insert into ZGENE_T values (2, 'dos')"}},
-        CasoReconstruccion{"interrumpida_tras_borrar_la_columna",
-                           {"alter table ZGENE_T add TEMPDATO varchar(20)",
-                            "insert into ZGENE_T values (1, 'uno')",
-                            "insert into ZGENE_T values (2, 'dos')"}},
-        CasoReconstruccion{"interrumpida_tras_agregar_la_temporal",
-                           {"alter table ZGENE_T add DATO varchar(20) not null",
-                            "insert into ZGENE_T (ID, DATO) values (1, 'uno')",
-                            "insert into ZGENE_T (ID, DATO) values (2, 'dos')",
-                            "alter table ZGENE_T add TEMPDATO varchar(20)"}}),
+    ::testing::Values(CasoReconstruccion{"columna_no_nula",
+                                         {"alter table ZGENE_T add DATO varchar(20) not null",
+                                          "insert into ZGENE_T values (1, 'uno')",
+                                          "insert into ZGENE_T values (2, 'dos')"}},
+                      CasoReconstruccion{"interrumpida_tras_borrar_la_columna",
+                                         {"alter table ZGENE_T add TEMPDATO varchar(20)",
+                                          "insert into ZGENE_T values (1, 'uno')",
+                                          "insert into ZGENE_T values (2, 'dos')"}},
+                      CasoReconstruccion{"interrumpida_tras_agregar_la_temporal",
+                                         {"alter table ZGENE_T add DATO varchar(20) not null",
+                                          "insert into ZGENE_T (ID, DATO) values (1, 'uno')",
+                                          "insert into ZGENE_T (ID, DATO) values (2, 'dos')",
+                                          "alter table ZGENE_T add TEMPDATO varchar(20)"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Generador, UnaTablaConLaFormaDeOtraTomaSusCampos)
@@ -287,7 +317,11 @@ TEST_F(Generador, UnNombreQueNoEsIdentificadorNuncaLlegaAUnaSentencia)
     EXPECT_EQ(g.fallas().size(), 1);
     EXPECT_TRUE(mensajes.contiene(QStringLiteral("no es válido")));
     EXPECT_TRUE(catalogo::lee(*db, QStringLiteral("OTRA")).existe);
-    EXPECT_EQ(catalogo::cuenta(*db, "select count(*) from RDB$RELATIONS where RDB$RELATION_NAME starting with 'ZGENE_'"), 0);
+    EXPECT_EQ(
+        catalogo::cuenta(
+            *db,
+            "select count(*) from RDB$RELATIONS where RDB$RELATION_NAME starting with 'ZGENE_'"),
+        0);
     EXPECT_THROW(g.dameRegistros(QStringLiteral("OTRA; delete from OTRA")), FbError);
 }
 

@@ -17,7 +17,10 @@
 #include <optional>
 #include <ostream>
 
-static inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class EmpresaInstalacion : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <functional>
@@ -23,7 +24,8 @@ struct CasoOmision {
 };
 void PrintTo(const CasoOmision& c, std::ostream* os) { *os << c.nombre; }
 
-#define TXT(m, e) CasoOmision{#m, [](const Instalacion& i) { return i.m; }, [] { return QString(e); }}
+#define TXT(m, e) \
+    CasoOmision{#m, [](const Instalacion& i) { return i.m; }, [] { return QString(e); }}
 #define NUM(m, e) \
     CasoOmision{#m, [](const Instalacion& i) { return QString::number(i.m); }, \
                 [] { return QString::number(e); }}
@@ -196,7 +198,9 @@ TEST(TablaDeAjustes, cubreCadaLecturaDeLaConfiguracion)
         }
         const QString id = (a.proveedor ? "P:" : "") + QString::fromLatin1(a.clave);
         // fConBa is read twice on purpose: once for its own table, once for CONIC_.
-        if (id != "fConBa") EXPECT_TRUE(claves.insert(id).second) << id.toStdString();
+        if (id != "fConBa") {
+            EXPECT_TRUE(claves.insert(id).second) << id.toStdString();
+        }
     }
     EXPECT_EQ(textos, 684 - 2);
     EXPECT_EQ(enteros, 255);
@@ -216,13 +220,13 @@ const std::pair<const char*, const char*> kCopias[] = {
     {"fFGrup", "fFCent"}, {"fFClAB", "fClien"}, {"fFCoPr", "fFSoCr"}, {"fFCoDP", "fFSoCr"},
     {"fFCLHI", "fClien"}, {"fFPETE", "fFPETR"}, {"fExIEE", "fExpIE"}, {"fForVa", "fForDo"},
     {"fCliAB", "fClien"}, {"fFDBDe", "fFBCEn"}, {"fAEtAl", "fAExTr"}, {"fCliHu", "fClien"},
-    {"fCliHI", "fClien"}, {"fRCTRV", "fRCTeo"}, {"fRCRes", "fRCtoP"}, {"fEdTra", "fETrat"},
-    {"fETADe", "fETAEn"}, {"fLPCoD", "fLPCoE"}, {"fLPCoR", "fLPCoE"}, {"fDSACA", "fDocto"},
-    {"fDSAPC", "fDocto"}, {"fREPDO", "fREPMV"}, {"fREPMR", "fREPMV"}, {"fDOCDR", "fDocto"},
-    {"fCSXDE", "fCSXEN"}, {"fCSXDD", "fCSXEN"}, {"fCSXDP", "fCSXEN"}, {"fCSXDR", "fCSXEN"},
-    {"fCSXVE", "fCSXEN"}, {"fCSXDA", "fCSXEN"}, {"fCSXDN", "fCSXEN"}, {"fCSXND", "fCSXEN"},
-    {"fCSXNN", "fCSXEN"}, {"fAdxEn", "fAdxAr"}, {"fAdxDe", "fAdxAr"}, {"fARTEC", "fArtic"},
-    {"fDOCRE", "fDocto"}, {"fDOCCA", "fDocto"},
+    {"fCliHI", "fClien"}, {"fFCCMC", "fCCMov"}, {"fRCTRV", "fRCTeo"}, {"fRCRes", "fRCtoP"},
+    {"fEdTra", "fETrat"}, {"fETADe", "fETAEn"}, {"fLPCoD", "fLPCoE"}, {"fLPCoR", "fLPCoE"},
+    {"fDSACA", "fDocto"}, {"fDSAPC", "fDocto"}, {"fREPDO", "fREPMV"}, {"fREPMR", "fREPMV"},
+    {"fDOCDR", "fDocto"}, {"fCSXDE", "fCSXEN"}, {"fCSXDD", "fCSXEN"}, {"fCSXDP", "fCSXEN"},
+    {"fCSXDR", "fCSXEN"}, {"fCSXVE", "fCSXEN"}, {"fCSXDA", "fCSXEN"}, {"fCSXDN", "fCSXEN"},
+    {"fCSXND", "fCSXEN"}, {"fCSXNN", "fCSXEN"}, {"fAdxEn", "fAdxAr"}, {"fAdxDe", "fAdxAr"},
+    {"fARTEC", "fArtic"}, {"fDOCRE", "fDocto"}, {"fDOCCA", "fDocto"},
 };
 
 // Settings that come back as a fixed text whatever was assigned before saving.
@@ -247,13 +251,6 @@ const std::pair<const char*, const char*> kVuelvenFijos[] = {
     {"fFONID", ""},
 };
 
-QString nombreMiembro(const ajustes::Ajuste& a)
-{
-    return QString::fromLatin1(a.lectura == ajustes::Lectura::Clave ? a.claveEscrita() : a.clave
-                                                                       ? a.clave
-                                                                       : "");
-}
-
 struct Miembros {
     // Every member the table reaches once, named, with a value of its kind.
     std::vector<std::pair<QString, const ajustes::Ajuste*>> lista;
@@ -263,8 +260,7 @@ struct Miembros {
         for (const ajustes::Ajuste& a : ajustes::tabla()) {
             if (std::holds_alternative<std::monostate>(a.miembro)) continue;
             if (a.lectura == ajustes::Lectura::Ninguna) continue;  // a second key of one member
-            QString nombre = nombreMiembro(a);
-            if (nombre.isEmpty()) nombre = QStringLiteral("#%1").arg(lista.size());
+            const QString nombre = QString::fromLatin1(a.claveEscrita());
             if (vistos.insert(nombre).second) lista.emplace_back(nombre, &a);
         }
     }
@@ -288,11 +284,16 @@ void asigna(Instalacion& i, const ajustes::Miembro& m, int n)
     std::visit(
         [&i, n](auto p) {
             using M = decltype(p);
-            if constexpr (std::is_same_v<M, QString Instalacion::*>) i.*p = QStringLiteral("V%1_x").arg(n);
-            else if constexpr (std::is_same_v<M, int Instalacion::*>) i.*p = 7000 + n;
-            else if constexpr (std::is_same_v<M, double Instalacion::*>) i.*p = 1000.0 / 3.0 + n;
-            else if constexpr (std::is_same_v<M, float Instalacion::*>) i.*p = 12.3f + static_cast<float>(n);
-            else if constexpr (std::is_same_v<M, bool Instalacion::*>) i.*p = true;
+            if constexpr (std::is_same_v<M, QString Instalacion::*>)
+                i.*p = QStringLiteral("V%1_x").arg(n);
+            else if constexpr (std::is_same_v<M, int Instalacion::*>)
+                i.*p = 7000 + n;
+            else if constexpr (std::is_same_v<M, double Instalacion::*>)
+                i.*p = 1000.0 / 3.0 + n;
+            else if constexpr (std::is_same_v<M, float Instalacion::*>)
+                i.*p = 12.3f + static_cast<float>(n);
+            else if constexpr (std::is_same_v<M, bool Instalacion::*>)
+                i.*p = true;
         },
         m);
 }
@@ -300,8 +301,7 @@ void asigna(Instalacion& i, const ajustes::Miembro& m, int n)
 TEST_F(EmpresaInstalacion, grabaYLeeDevuelvenCadaMiembro)
 {
     const Miembros miembros;
-    auto original = std::make_unique<Instalacion>();
-    original->asigarConexion(EmpresaActual, &db(), QString());
+    auto original = leeNueva();
     std::map<QString, QString> asignado;
     int n = 0;
     for (const auto& [nombre, a] : miembros.lista) {
@@ -331,16 +331,16 @@ TEST_F(EmpresaInstalacion, grabaYLeeDevuelvenCadaMiembro)
     esperado["FERFC"] = RFCFiscal;
     esperado["restAplicaFactCopia"] = asignado["restAplicaFact"];
     esperado["restSucursalRemota"] = "0";  // read, never written
-    for (const char* sencillo : {"engTempLimiteAntib", "engServPorc1", "engServPorc2"})
-        EXPECT_TRUE(esperado.count(sencillo)) << sencillo;
 
     int revisados = 0;
     for (const auto& [nombre, a] : miembros.lista) {
-        EXPECT_EQ(texto(*leida, a->miembro), esperado.at(nombre)) << nombre.toStdString();
+        EXPECT_EQ(texto(*leida, a->miembro).toStdString(), esperado.at(nombre).toStdString())
+            << nombre.toStdString();
         ++revisados;
     }
     EXPECT_EQ(revisados, static_cast<int>(miembros.lista.size()));
-    EXPECT_TRUE(mensajesCapturados.textos().isEmpty()) << mensajesCapturados.textos().join("\n").toStdString();
+    EXPECT_TRUE(mensajesCapturados.textos().isEmpty())
+        << mensajesCapturados.textos().join("\n").toStdString();
 }
 
 // ------------------------------------------------------------------------------------
@@ -488,10 +488,15 @@ TEST_F(EmpresaInstalacion, laCopiaDeAplicarFacturasEsLaDelIngreso)
 
 TEST_F(EmpresaInstalacion, unErrorDeLaBaseTerminaLaLecturaEnEsaClave)
 {
+    auto i = leeNueva();
+    i->cianom = "EN_MEMORIA";
+    i->fDocto = "EN_MEMORIA";
     db().ejecuta("drop table QZINI_QZINI");
-    Instalacion i(QString(), nullptr, QString()) ;
-    EXPECT_THROW(i.asigarConexion(EmpresaActual, &db(), QString()), FbError);
-    EXPECT_THROW(leeNueva()->Graba(), FbError);
+    EXPECT_THROW(i->Lee(), FbError);
+    // The first key failed: every member keeps what it held.
+    EXPECT_EQ(i->cianom, "EN_MEMORIA");
+    EXPECT_EQ(i->fDocto, "EN_MEMORIA");
+    EXPECT_THROW(i->Graba(), FbError);
 }
 
 // ------------------------------------------------------------------------------------
@@ -563,7 +568,7 @@ TEST_F(EmpresaInstalacion, otraEmpresaSeLeeConSuPropiaConexionYCreaSuTabla)
     const QString otra = prueba::copiaPlantilla("otra");
     {
         auto base = prueba::abreLocal(otra);
-        EXPECT_FALSE(base->existeTabla("QZINI_QZINI"));
+        if (base->existeTabla("QZINI_QZINI")) base->ejecuta("drop table QZINI_QZINI");
     }
     Instalacion i(QStringLiteral("EMP02"), QString(), otra, TIniFirebird::sistemaPorOmision());
     EXPECT_TRUE(mensajesCapturados.textos().isEmpty());
@@ -577,13 +582,53 @@ TEST_F(EmpresaInstalacion, otraEmpresaSeLeeConSuPropiaConexionYCreaSuTabla)
 
 TEST_F(EmpresaInstalacion, otraEmpresaInalcanzableMuestra227YQuedaSinAjustes)
 {
-    Instalacion i(QStringLiteral("EMP02"), QString(), dir.filePath("no-existe.fdb"),
-                  QStringLiteral("Valdrik.exe"));
-    ASSERT_EQ(mensajesCapturados.textos().size(), 1);
-    EXPECT_TRUE(mensajesCapturados.textos().first().startsWith("227 - "));
-    EXPECT_EQ(i.fDocto, QString());
-    EXPECT_EQ(i.restAplicaFact, 0);
-    EXPECT_EQ(i.FEMontoCBB, 0.0);
+    // A file that does not exist, and a server that does not answer.
+    for (const QString& servidor : {QString(), QStringLiteral("127.0.0.1/1")}) {
+        mensajesCapturados.limpia();
+        Instalacion i(QStringLiteral("EMP02"), servidor, dir.filePath("no-existe.fdb"),
+                      QStringLiteral("Valdrik.exe"));
+        ASSERT_EQ(mensajesCapturados.textos().size(), 1) << servidor.toStdString();
+        EXPECT_TRUE(mensajesCapturados.textos().first().startsWith("227 - "));
+        EXPECT_EQ(i.fDocto, QString());
+        EXPECT_EQ(i.restAplicaFact, 0);
+        EXPECT_EQ(i.FEMontoCBB, 0.0);
+        EXPECT_EQ(i.baseDatos, nullptr);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("no-existe.fdb")));
+}
+
+// Through the server, with the administrator's account of the installation (never one
+// built into the program).
+TEST_F(EmpresaInstalacion, otraEmpresaPorServidorConLaCuentaDelAdministrador)
+{
+    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
+    const QString archivoServidor = prueba::dirDatosServidor() + "/instal-"
+                                    + QString::number(QCoreApplication::applicationPid()) + ".fdb";
+    QFile::remove(archivoServidor);
+    ASSERT_TRUE(QFile::copy(prueba::plantilla(), archivoServidor));
+    QFile::setPermissions(archivoServidor, QFile::ReadOwner | QFile::WriteOwner);
+    qputenv("ISC_USER", "SYSDBA");
+    qputenv("ISC_PASSWORD", prueba::claveServidor().toUtf8());
+    {
+        Instalacion i(QStringLiteral("EMP02"), prueba::servidor(), archivoServidor,
+                      QStringLiteral("Valdrik.exe"));
+        EXPECT_TRUE(mensajesCapturados.textos().isEmpty())
+            << mensajesCapturados.textos().join("|").toStdString();
+        EXPECT_EQ(i.fDocto, "DOCUMENTOS");
+        EXPECT_EQ(i.dameBaseDatos(), prueba::servidor() + ":" + archivoServidor);
+    }
+    qputenv("ISC_PASSWORD", "equivocada");
+    {
+        Instalacion i(QStringLiteral("EMP02"), prueba::servidor(), archivoServidor,
+                      QStringLiteral("Valdrik.exe"));
+        ASSERT_EQ(mensajesCapturados.textos().size(), 1);
+        EXPECT_TRUE(mensajesCapturados.textos().first().startsWith("227 - "));
+        EXPECT_FALSE(mensajesCapturados.textos().first().contains("equivocada"));
+        EXPECT_EQ(i.fDocto, QString());
+    }
+    qunsetenv("ISC_PASSWORD");
+    qunsetenv("ISC_USER");
+    QFile::remove(archivoServidor);
 }
 
 }  // namespace

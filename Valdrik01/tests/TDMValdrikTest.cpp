@@ -170,3 +170,56 @@ TEST_F(ModuloDatos, unaBaseAdicionalNoTocaLaDeLaEmpresa)
 }
 
 }  // namespace
+
+namespace {
+
+// Two workstations on one company through the private server: the account comes from
+// the environment, a company that does not exist yet is created on the server, and
+// each connection sees what the other commits.
+TEST_F(ModuloDatos, dosEstacionesPorServidorVenLoConfirmadoPorLaOtra)
+{
+    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
+    qputenv("ISC_USER", "SYSDBA");
+    qputenv("ISC_PASSWORD", prueba::claveServidor().toUtf8());
+    const QString archivo = prueba::dirDatosServidor() + "/empresa-" +
+                            QString::number(QCoreApplication::applicationPid()) + ".fdb";
+    const QString nombre = prueba::servidor() + ":" + archivo;
+    ASSERT_TRUE(dm->AbrirBD(nombre)) << captura.textos().join('|').toStdString();
+    EXPECT_EQ(dm->IBBasesD1->dialecto(), 1);
+    dm->registraConexionSistema(*dm->IBQuery2);
+
+    TDMValdrik otraEstacion;
+    ASSERT_TRUE(otraEstacion.AbrirBD(nombre));
+    otraEstacion.registraConexionSistema(*otraEstacion.IBQuery2);
+    EXPECT_EQ(filasRegistro(*dm->IBBasesD1), 2);
+
+    dm->IBBasesD1->ejecuta("create table NOTAS (ID integer not null primary key, TEXTO varchar(20))");
+    dm->IBBasesD1->ejecuta("insert into NOTAS values (1, 'de la primera')");
+    otraEstacion.IBBasesD1->ejecuta("insert into NOTAS values (2, 'de la segunda')");
+    for (TDMValdrik* estacion : {dm.get(), &otraEstacion}) {
+        FbQuery q(*estacion->IBBasesD1);
+        q.setSQL("select count(*) as N from NOTAS");
+        q.open();
+        EXPECT_EQ(q.fieldByName("N").asInteger(), 2);
+    }
+    otraEstacion.desconectaDataBase();
+    EXPECT_EQ(filasRegistro(*dm->IBBasesD1), 1);
+    dm->desconectaDataBase();
+    qunsetenv("ISC_PASSWORD");
+    qunsetenv("ISC_USER");
+}
+
+TEST_F(ModuloDatos, unServidorQueRechazaLaCuentaSeInformaSinCrearNada)
+{
+    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
+    qputenv("ISC_PASSWORD", "equivocada");
+    const QString archivo = prueba::dirDatosServidor() + "/nunca-" +
+                            QString::number(QCoreApplication::applicationPid()) + ".fdb";
+    EXPECT_FALSE(dm->AbrirBD(prueba::servidor() + ":" + archivo));
+    EXPECT_FALSE(QFile::exists(archivo));
+    ASSERT_FALSE(captura.textos().isEmpty());
+    EXPECT_TRUE(captura.textos().first().contains("No se pudo conectar"));
+    qunsetenv("ISC_PASSWORD");
+}
+
+}  // namespace

@@ -432,15 +432,22 @@ TEST_P(TransaccionDelLlamador, elRegistroNoConfirmaNiDeshaceLaDelLlamador)
     const CasoTransaccion& c = GetParam();
     db->ejecuta(kCreaGrsta);
     db->ejecuta("create table T (ID integer)");
-    FbTransaction tr(*db);
-    FbQuery q(*db, &tr);
-    q.setSQL("insert into T values (1)");
-    q.execute();
-    c.escribe(*this);
-    ASSERT_TRUE(tr.inTransaction());
-    tr.rollback();
-    EXPECT_EQ(cuenta(*db, "select count(*) as N from T"), 0);
-    EXPECT_EQ(cuenta(*db, QStringLiteral("select count(*) as N from %1").arg(c.tabla)), 1);
+    // a transaction of the caller's own, and the database's default one that queries
+    // without a transaction use
+    FbTransaction propia(*db);
+    int escritos = 0;
+    for (FbTransaction* tr : {&propia, &db->defaultTransaction()}) {
+        FbQuery q(*db, tr);
+        q.setSQL("insert into T values (1)");
+        q.execute();
+        c.escribe(*this);
+        ++escritos;
+        ASSERT_TRUE(tr->inTransaction());
+        tr->rollback();
+        EXPECT_EQ(cuenta(*db, "select count(*) as N from T"), 0);
+        EXPECT_EQ(cuenta(*db, QStringLiteral("select count(*) as N from %1").arg(c.tabla)),
+                  escritos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TransaccionDelLlamador, ::testing::ValuesIn(casosTransaccion),

@@ -50,13 +50,14 @@ void verificaPermisos(int fd, const QString& ruta)
 {
     struct stat st {};
     if (fstat(fd, &st) != 0)
-        throw ErrorCifrado(
-            QStringLiteral("No se pudo consultar el archivo de clave %1: %2").arg(ruta, errorSistema()));
+        throw ErrorCifrado(QStringLiteral("No se pudo consultar el archivo de clave %1: %2")
+                               .arg(ruta, errorSistema()));
     if (!S_ISREG(st.st_mode))
         throw ErrorCifrado(QStringLiteral("La clave de cifrado %1 no es un archivo.").arg(ruta));
     if (st.st_mode & (S_IRWXG | S_IRWXO))
-        throw ErrorCifrado(QStringLiteral("El archivo de clave %1 puede ser leído o modificado por "
-                                          "otros usuarios; debe tener permisos 600 (solo su dueño).")
+        throw ErrorCifrado(QStringLiteral("El archivo de clave %1 puede ser leído o modificado "
+                                          "por otros usuarios; debe tener permisos 600 (solo "
+                                          "su dueño).")
                                .arg(ruta));
 }
 
@@ -65,14 +66,15 @@ QByteArray leeClave(const QString& ruta)
     const QByteArray nativa = QFile::encodeName(ruta);
     const int fd = ::open(nativa.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        throw ErrorCifrado(
-            QStringLiteral("No se pudo abrir el archivo de clave %1: %2").arg(ruta, errorSistema()));
+        throw ErrorCifrado(QStringLiteral("No se pudo abrir el archivo de clave %1: %2")
+                               .arg(ruta, errorSistema()));
     QByteArray clave(kBytesClave + 1, '\0');
     qsizetype leidos = 0;
     try {
         verificaPermisos(fd, ruta);
         while (leidos < clave.size()) {
-            const ssize_t n = ::read(fd, clave.data() + leidos, static_cast<size_t>(clave.size() - leidos));
+            const auto falta = static_cast<size_t>(clave.size() - leidos);
+            const ssize_t n = ::read(fd, clave.data() + leidos, falta);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0)
                 throw ErrorCifrado(QStringLiteral("No se pudo leer el archivo de clave %1: %2")
@@ -88,9 +90,10 @@ QByteArray leeClave(const QString& ruta)
     ::close(fd);
     if (leidos != kBytesClave) {
         OPENSSL_cleanse(clave.data(), static_cast<size_t>(clave.size()));
-        throw ErrorCifrado(QStringLiteral("El archivo de clave %1 está dañado: debe tener %2 bytes.")
-                               .arg(ruta)
-                               .arg(kBytesClave));
+        throw ErrorCifrado(
+            QStringLiteral("El archivo de clave %1 está dañado: debe tener %2 bytes.")
+                .arg(ruta)
+                .arg(kBytesClave));
     }
     clave.truncate(kBytesClave);
     return clave;
@@ -101,7 +104,8 @@ QByteArray leeClave(const QString& ruta)
 void creaClave(const QString& ruta)
 {
     unsigned char bytes[kBytesClave];
-    if (RAND_bytes(bytes, kBytesClave) != 1) fallaOpenSsl(QStringLiteral("sin números aleatorios"));
+    if (RAND_bytes(bytes, kBytesClave) != 1)
+        fallaOpenSsl(QStringLiteral("sin números aleatorios"));
     const QString temporal = ruta + QStringLiteral(".%1.tmp").arg(::getpid());
     const QByteArray nativaTmp = QFile::encodeName(temporal);
     const QByteArray nativa = QFile::encodeName(ruta);
@@ -114,7 +118,8 @@ void creaClave(const QString& ruta)
     }
     ssize_t escritos = 0;
     while (escritos < kBytesClave) {
-        const ssize_t n = ::write(fd, bytes + escritos, static_cast<size_t>(kBytesClave - escritos));
+        const auto falta = static_cast<size_t>(kBytesClave - escritos);
+        const ssize_t n = ::write(fd, bytes + escritos, falta);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         escritos += n;
@@ -140,7 +145,8 @@ void creaClave(const QString& ruta)
 void exigeClave(const QByteArray& clave)
 {
     if (clave.size() != kBytesClave)
-        throw ErrorCifrado(QStringLiteral("La clave de cifrado debe tener %1 bytes.").arg(kBytesClave));
+        throw ErrorCifrado(
+            QStringLiteral("La clave de cifrado debe tener %1 bytes.").arg(kBytesClave));
 }
 
 }  // namespace
@@ -222,7 +228,8 @@ QString descifra(const QByteArray& clave, const QString& almacenado, const QByte
                                  static_cast<int>(asociados.size())) != 1)
         || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plano.data()), &n, cifrado,
                              largo) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kBytesEtiqueta, etiqueta.data()) != 1)
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kBytesEtiqueta, etiqueta.data())
+               != 1)
         fallaOpenSsl(QStringLiteral("no se pudo descifrar"));
     const int parcial = n;
     if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plano.data()) + parcial, &n)

@@ -112,7 +112,9 @@ bool FbError::contiene(long c) const
 
 bool FbError::esArchivoInexistente() const
 {
-    return contiene(fbcodigo::io_error) && errorSistema_ == ENOENT;
+    // A server sends the operating system's error as text, not as its number.
+    return contiene(fbcodigo::io_error) &&
+           (errorSistema_ == ENOENT || mensaje_.contains(QLatin1String("No such file or directory")));
 }
 
 bool FbError::esConflicto() const

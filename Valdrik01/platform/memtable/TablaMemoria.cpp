@@ -1,5 +1,7 @@
 #include "platform/memtable/TablaMemoria.h"
 
+#include "platform/ui/Mensajes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -520,6 +522,20 @@ QVariant TablaMemoria::convierte(int columna, const QVariant& valor) const
     }
 }
 
+double TablaMemoria::suma(const QString& columna) const
+{
+    const int c = columnaPorNombre(columna);
+    const TipoCampo tipo = columnas_[c].tipo;
+    if (tipo != TipoCampo::Entero && tipo != TipoCampo::Doble)
+        throw ErrorTablaMemoria(QStringLiteral("La columna '%1' no es numérica").arg(columna));
+    double total = 0;
+    for (int i : vista_) {
+        const QVariant& v = filas_[i].valores.at(c);
+        if (!esNulo(v)) total += v.toDouble();
+    }
+    return total;
+}
+
 QVariant TablaMemoria::valor(int fila, int columna) const
 {
     if (fila < 0 || fila >= recordCount() || columna < 0 || columna >= columnCount())
@@ -651,7 +667,7 @@ void TablaMemoria::quitaFiltro() { setFiltro(Predicado()); }
 // ---------------------------------------------------------------- ModeloTablaMemoria
 
 ModeloTablaMemoria::ModeloTablaMemoria(TablaMemoria* tabla, QObject* parent)
-    : QAbstractTableModel(parent), tabla_(tabla)
+    : ModeloCursor(parent), tabla_(tabla)
 {
     connect(tabla, &TablaMemoria::antesDeInsertar, this,
             [this](int f) { beginInsertRows(QModelIndex(), f, f); });
@@ -686,7 +702,11 @@ QVariant ModeloTablaMemoria::data(const QModelIndex& index, int role) const
     if (!tabla_ || !index.isValid()) return QVariant();
     const TipoCampo tipo = tabla_->columna(index.column()).tipo;
     const QVariant v = tabla_->valor(index.row(), index.column());
+    if (const Mascara* m = mascara(index.column()); m && role != Qt::CheckStateRole)
+        return dato(index.column(), v, role);
     switch (role) {
+    case rolgrid::Valor:
+        return v;
     case Qt::DisplayRole:
         if (tipo == TipoCampo::Booleano) return QVariant();
         if (tipo == TipoCampo::FechaHora || tipo == TipoCampo::Memo) return textoDe(tipo, v);
@@ -707,8 +727,45 @@ QVariant ModeloTablaMemoria::data(const QModelIndex& index, int role) const
 
 QVariant ModeloTablaMemoria::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == rolgrid::MascaraColumna) return ModeloCursor::headerData(section, orientation, role);
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !tabla_) return QVariant();
     if (section < 0 || section >= tabla_->columnCount()) return QVariant();
     const ColumnaMemoria& c = tabla_->columna(section);
     return c.titulo.isEmpty() ? c.nombre : c.titulo;
+}
+
+void ModeloTablaMemoria::sort(int column, Qt::SortOrder order)
+{
+    if (!tabla_ || !tabla_->active() || column < 0 || column >= tabla_->columnCount()) return;
+    try {
+        tabla_->ordena(tabla_->columna(column).nombre, order == Qt::DescendingOrder);
+    } catch (const ErrorTablaMemoria& e) {
+        mensajes::error(e.mensaje());
+    }
+}
+
+void ModeloTablaMemoria::setMascara(const QString& columna, const Mascara& mascara)
+{
+    if (!tabla_) return;
+    const int c = tabla_->indiceColumna(columna);
+    if (c < 0) throw ErrorTablaMemoria(QStringLiteral("No existe la columna '%1'").arg(columna));
+    setMascara(c, mascara);
+}
+
+int ModeloTablaMemoria::filaCursor() const
+{
+    return tabla_ && tabla_->active() ? tabla_->recNo() - 1 : -1;
+}
+
+void ModeloTablaMemoria::posiciona(int fila)
+{
+    if (!tabla_ || !tabla_->active() || fila < 0 || fila + 1 == tabla_->recNo()) return;
+    try {
+        tabla_->setRecNo(fila + 1);
+    } catch (const ErrorTablaMemoria& e) {
+        // the row being edited could not be posted: the grid goes back to it
+        mensajes::error(e.mensaje());
+        QMetaObject::invokeMethod(this, [this] { emit cursorMovido(filaCursor()); },
+                                  Qt::QueuedConnection);
+    }
 }

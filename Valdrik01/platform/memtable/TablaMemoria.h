@@ -9,6 +9,8 @@
 // walks every row. Moving, locating, sorting or starting another edit while a row is
 // being edited posts it first, as a dataset does.
 
+#include "platform/grid/ModeloCursor.h"
+
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QObject>
@@ -166,6 +168,10 @@ public:
     // A value of a visible row without moving the current one (for views and readers).
     QVariant valor(int fila, int columna) const;
 
+    // The sum of a numeric column over the rows that pass the filter (nulls count as 0;
+    // the row being edited counts with its stored values until it is posted).
+    double suma(const QString& columna) const;
+
     // The value converted to the column's type; throws ErrorTablaMemoria when it cannot be.
     QVariant convierte(int columna, const QVariant& valor) const;
 
@@ -218,9 +224,11 @@ private:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TablaMemoria::OpcionesLocate)
 
-// Shows a table in a QTableView: one row per visible row, headers from the column
-// titles, booleans as check marks. Read-only; follows every change of the table.
-class ModeloTablaMemoria : public QAbstractTableModel {
+// Shows a table in a QTableView or a GridDatos: one row per visible row, headers from
+// the column titles, booleans as check marks, and a column's Mascara (display format)
+// when one is set. Read-only; follows every change of the table. The grid's focused row
+// is the table's current row; sorting by a column header reorders the table itself.
+class ModeloTablaMemoria : public ModeloCursor {
     Q_OBJECT
 public:
     explicit ModeloTablaMemoria(TablaMemoria* tabla, QObject* parent = nullptr);
@@ -230,6 +238,14 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The mask of a column by its name.
+    void setMascara(const QString& columna, const Mascara& mascara);
+    using ModeloCursor::setMascara;
+
+    int filaCursor() const override;
+    void posiciona(int fila) override;
 
     TablaMemoria* tabla() const { return tabla_; }
 

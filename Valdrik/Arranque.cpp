@@ -1,0 +1,97 @@
+#include "Arranque.h"
+
+#include "TdEmpresas.h"
+#include "TdMain03.h"
+#include "platform/ui/Mensajes.h"
+#include "runtime/RegistroClases.h"
+#include "runtime/TDMValdrik.h"
+#include "runtime/TdBaseModuloForm.h"
+#include "runtime/Vldlog.h"
+#include "settings/Vldinsta.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <memory>
+#include <stdexcept>
+
+namespace arranque {
+
+namespace {
+
+std::runtime_error falla(const QString& texto) { return std::runtime_error(texto.toStdString()); }
+
+void ejecutaLote(const QString& archivo, const QString& clase, const QString& proceso)
+{
+    if (!DMValdrik) throw falla(QStringLiteral("El módulo de datos no existe"));
+    DMValdrik->cargaPaquete(QCoreApplication::applicationDirPath(), archivo);
+    std::unique_ptr<QObject> objeto(RegistroClases::instancia().creaClase(clase, nullptr));
+    auto* forma = qobject_cast<TdBaseModuloForm*>(objeto.get());
+    if (!forma)
+        throw falla(QStringLiteral("La clase %1 no está registrada (paquete %2)").arg(clase, archivo));
+    if (!forma->ejecutaProceso(proceso))
+        throw falla(QStringLiteral("El proceso %1 no existe en %2").arg(proceso, clase));
+}
+
+}  // namespace
+
+Switches buscaSwitches(const QString& lineaComandos)
+{
+    Switches s;
+    if (lineaComandos.trimmed().isEmpty()) return s;
+    s.reaplicaInventario = lineaComandos.contains(QLatin1String("/reaplicainv"), Qt::CaseSensitive);
+    s.actualizaPerfilTransaccional =
+        lineaComandos.contains(QLatin1String("/actpertrans"), Qt::CaseSensitive);
+    return s;
+}
+
+void ejecutaReaplicaInventario()
+{
+    ejecutaLote(QStringLiteral("ValdrikUt.so"), QStringLiteral("TdValdrikUtForm"),
+                QStringLiteral("ReaplicaInventario"));
+}
+
+void ejecutaActualizaPerfilTransaccional()
+{
+    ejecutaLote(QStringLiteral("ValdrikCC.so"), QStringLiteral("TdValdrikCCForm"),
+                QStringLiteral("ActualizaPerfilTransaccional"));
+}
+
+int ejecutaPrograma(const QString& lineaComandos)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    // The login dialog is the only window while the main window waits hidden: closing it
+    // must not end the program by itself.
+    if (app) app->setQuitOnLastWindowClosed(false);
+    std::unique_ptr<TDMValdrik> datos;
+    std::unique_ptr<TdMain03> principal;
+    std::unique_ptr<TdEmpresas> empresas;
+    try {
+        datos = std::make_unique<TDMValdrik>();
+        principal = std::make_unique<TdMain03>();
+        empresas = std::make_unique<TdEmpresas>();
+        SistemaActual = QStringLiteral("Valdrik");
+        const Switches s = buscaSwitches(lineaComandos);
+        int resultado = 0;
+        if (s.alguno()) {
+            if (s.reaplicaInventario) ejecutaReaplicaInventario();
+            if (s.actualizaPerfilTransaccional) ejecutaActualizaPerfilTransaccional();
+        } else {
+            resultado = muestraEmpresas(true);
+        }
+        if (resultado == 1 && app) app->exec();
+        if (principal) principal->detieneServicios();
+        if (DMValdrik) DMValdrik->descargaModulos();
+    } catch (const std::exception& e) {
+        registraErrorArchivo(QString::fromLocal8Bit(e.what()));
+        mensajes::error(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        mensajes::error(QString());
+    }
+    empresas.reset();
+    principal.reset();
+    datos.reset();
+    return 0;
+}
+
+}  // namespace arranque

@@ -112,10 +112,11 @@ void TdEmpCnf::construye()
     t1->addLayout(botones);
     vModulos = new QListWidget(cxTabSheet1);
     vModulos->setObjectName(QStringLiteral("vModulos"));
-    vModulos->setFlow(QListView::LeftToRight);
+    vModulos->setFlow(QListView::TopToBottom);
     vModulos->setWrapping(true);
     vModulos->setResizeMode(QListView::Adjust);
     vModulos->installEventFilter(this);
+    vModulos->viewport()->installEventFilter(this);
     t1->addWidget(vModulos);
     cxPageControl1->addTab(cxTabSheet1, QStringLiteral("Módulos Adicionales"));
     connect(cxModAlf, &QPushButton::clicked, this, &TdEmpCnf::cxModAlfClick);
@@ -215,6 +216,7 @@ void TdEmpCnf::showEvent(QShowEvent* e)
 bool TdEmpCnf::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == vModulos && evento->type() == QEvent::FocusOut) vModulosExit();
+    if (objeto == vModulos->viewport() && evento->type() == QEvent::Resize) cxModColsPropertiesChange();
     return QDialog::eventFilter(objeto, evento);
 }
 

@@ -357,7 +357,7 @@ void TdEmpresas::ponBotonesFila()
     conf->setToolTip(QStringLiteral("Configuración"));
     auto* usr = new QToolButton();
     usr->setObjectName(QStringLiteral("cxGrid1DBTableView1Usuarios"));
-    usr->setText(QStringLiteral("👤"));
+    usr->setText(QStringLiteral("☺"));
     usr->setToolTip(QStringLiteral("Usuarios"));
     connect(conf, &QToolButton::clicked, this,
             [this] { protege([this] { cxGrid1DBTableView1ConfiguracionPropertiesButtonClick(); }); });
@@ -555,16 +555,33 @@ void TdEmpresas::vEntrarClick()
 
 int muestraEmpresas(bool inicio)
 {
-    if (dMain03) dMain03->hide();
-    const int r = dEmpresas->exec();
-    if (r == QDialog::Accepted) {
-        if (dMain03) {
+    for (;;) {
+        if (dMain03) dMain03->hide();
+        const int r = dEmpresas->exec();
+        if (r != QDialog::Accepted) {
+            QCoreApplication::quit();
+            return r;
+        }
+        if (!dMain03) return 1;
+        if (inicio) {
+            // At start-up a failing set-up reaches the entry point, which ends the program.
             dMain03->iniciaSesion();
             dMain03->showMaximized();
+            return 1;
         }
-        return 1;
+        try {
+            dMain03->iniciaSesion();
+            dMain03->showMaximized();
+            return 1;
+        } catch (const std::exception& e) {
+            // Later logins fail back to the login dialog: with the main window hidden and
+            // the dialog closed nothing would be left on the screen.
+            mensajes::error(QString::fromLocal8Bit(e.what()));
+            dMain03->detieneServicios();
+            try {
+                if (DMValdrik) DMValdrik->desconectaDataBase();
+            } catch (const std::exception&) {
+            }
+        }
     }
-    Q_UNUSED(inicio);
-    QCoreApplication::quit();
-    return r;
 }

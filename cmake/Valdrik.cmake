@@ -8,7 +8,7 @@ get_filename_component(VALDRIK_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" ABSOLU
 # Sources of a folder tree, leaving out its tests/ folder.
 function(valdrik_sources out dir)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  list(FILTER _src EXCLUDE REGEX "/tests/")
+  list(FILTER _src EXCLUDE REGEX "/(tests|bench)/")
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 

@@ -108,8 +108,9 @@ bool TDMValdrik::conectaDataBase()
                 ini.verificarTabla();
             }
             instal.asigarConexion(EmpresaActual, IBBasesD1, QStringLiteral("Valdrik.exe"));
-            verificaExistencia();
-            {
+            // A verification that did not finish (another workstation held it, or a
+            // table could not be brought up to date) stays requested for the next opening.
+            if (verificaExistencia()) {
                 // the member of instal keeps what was read; only the store is reset
                 TIniFirebird ini(EmpresaActual, IBBasesD1, QString());
                 ini.WriteString(asCapitulo, QStringLiteral("verificaArchivos"), QStringLiteral("0"));

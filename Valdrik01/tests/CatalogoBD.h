@@ -3,6 +3,9 @@
 // order with their types as the definitions write them, its primary key and its indices.
 
 #include "platform/db/FbDatabase.h"
+#include "schema/DefTabla.h"
+
+#include <QRegularExpression>
 
 #include <QMap>
 #include <QString>
@@ -152,6 +155,65 @@ inline int cuenta(FbDatabase& db, const QString& sql)
     q.close();
     tr.commit();
     return n;
+}
+
+// The declaration whose fields a table takes (itself, or the one named by `como`).
+inline const esquema::Definicion* forma(const esquema::Definicion* d)
+{
+    for (int i = 0; d && !d->como.isEmpty() && i < 16; ++i)
+        d = esquema::busca(d->conjunto, d->como);
+    return d;
+}
+
+inline QString expresion(QString s)
+{
+    s = s.toUpper().remove(QRegularExpression(QStringLiteral("\\s")));
+    while (s.startsWith('(') && s.endsWith(')')) s = s.mid(1, s.size() - 2);
+    return s;
+}
+
+// What a table read back from the catalogue has other than its declaration says:
+// columns in order with type and nullability, the primary key and its name, every
+// declared index. Each difference is one line starting with `quien`.
+inline QStringList difiereDeDeclaracion(const Tabla& t, const QString& nombre,
+                                        const esquema::Definicion* d, const QString& quien)
+{
+    QStringList diferencias;
+    const esquema::Definicion* f = forma(d);
+    QStringList llave;
+    QList<Columna> esperadas;
+    for (const esquema::Campo& campo : f->campos) {
+        QString tipo = campo.tipo;
+        if (tipo == QLatin1String("VARCHAR")) tipo += QStringLiteral("(%1)").arg(campo.tamano);
+        if (tipo == QLatin1String("BLOB")) tipo += QStringLiteral(" SUB_TYPE %1").arg(campo.tamano);
+        esperadas << Columna{campo.nombre, tipo, !campo.nulo};
+        if (campo.llave) llave << campo.nombre;
+    }
+    if (t.columnas.size() != esperadas.size())
+        diferencias << quien + QStringLiteral(": columnas %1").arg(t.nombres().join(','));
+    for (int i = 0; i < std::min(t.columnas.size(), esperadas.size()); ++i) {
+        const auto& a = t.columnas[i];
+        const auto& e = esperadas[i];
+        if (a.nombre != e.nombre || a.tipo != e.tipo || a.noNulo != e.noNulo)
+            diferencias << quien + QStringLiteral(": %1 %2%3 en lugar de %4 %5%6")
+                                       .arg(a.nombre, a.tipo, a.noNulo ? " NN" : "", e.nombre,
+                                            e.tipo, e.noNulo ? " NN" : "");
+    }
+    if (t.llave != llave || (!llave.isEmpty() && t.nombreLlave != "PX" + nombre))
+        diferencias << quien + QStringLiteral(": llave %1 %2").arg(t.nombreLlave, t.llave.join(','));
+    for (const esquema::Indice& i : f->indices) {
+        const QString n = i.nombre + nombre;
+        if (!t.indices.contains(n)) {
+            diferencias << quien + QStringLiteral(": falta el índice %1").arg(n);
+            continue;
+        }
+        const Indice& a = t.indices[n];
+        const bool igual = a.unico == i.unico && a.descendente == i.descendente &&
+                           (i.calculado ? expresion(a.expresion) == expresion(i.campos)
+                                        : a.campos.join(',') == i.campos.toUpper().remove(' '));
+        if (!igual) diferencias << quien + QStringLiteral(": índice %1 distinto").arg(n);
+    }
+    return diferencias;
 }
 
 }  // namespace catalogo

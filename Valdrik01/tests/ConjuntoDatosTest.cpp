@@ -57,7 +57,6 @@ protected:
     // The rows as another workstation sees them once committed: "code:name".
     QStringList enBase()
     {
-        auto otra = prueba::abreLocal(archivo + "");
         QStringList r;
         FbTransaction lectura(*db, FbTransaction::Modo::SoloLectura);
         FbQuery q(*db, &lectura);
@@ -182,8 +181,8 @@ TEST_F(Conjunto, modificarOBorrarUnRegistroQueYaNoExisteEsUnaFalla)
 TEST_F(Conjunto, laVistaSigueAlConjuntoYEscribirEnLaCeldaEdita)
 {
     modelo->agregaColumna("CODIGO", QString::fromUtf8("Código"));
-    modelo->agregaColumna("NOMBRE", "Nombre", Mascara(), true);
-    modelo->agregaColumna("LIMITE", QString::fromUtf8("Límite"), Mascara::numero("#,0.00"));
+    modelo->agregaColumna("NOMBRE", "Nombre", MascaraColumna(), true);
+    modelo->agregaColumna("LIMITE", QString::fromUtf8("Límite"), MascaraColumna::numero("#,0.00"));
     GridDatos grid;
     grid.setModelo(modelo.get());
     EXPECT_EQ(modelo->data(modelo->index(1, 2)).toString(), "200.00");

@@ -30,21 +30,6 @@ QString nombreConjunto(esquema::Conjunto c)
     return QString();
 }
 
-// The declaration whose fields a table takes (itself, or the one named by `como`).
-const esquema::Definicion* forma(const esquema::Definicion* d)
-{
-    for (int i = 0; d && !d->como.isEmpty() && i < 16; ++i)
-        d = esquema::busca(d->conjunto, d->como);
-    return d;
-}
-
-QString expresion(QString s)
-{
-    s = s.toUpper().remove(QRegularExpression(QStringLiteral("\\s")));
-    while (s.startsWith('(') && s.endsWith(')')) s = s.mid(1, s.size() - 2);
-    return s;
-}
-
 TEST(Declaraciones, TodasSonValidas)
 {
     QStringList errores = esquema::erroresRegistro();
@@ -117,44 +102,7 @@ TEST(Declaraciones, SeCreanTalComoEstanDeclaradas)
             }
             ++creadas;
             if (coinciden > 1) continue;  // two definitions shape that name; each is read alone
-            const esquema::Definicion* f = forma(d);
-            QStringList llave;
-            QList<catalogo::Columna> esperadas;
-            for (const esquema::Campo& campo : f->campos) {
-                QString tipo = campo.tipo;
-                if (tipo == QLatin1String("VARCHAR"))
-                    tipo += QStringLiteral("(%1)").arg(campo.tamano);
-                if (tipo == QLatin1String("BLOB"))
-                    tipo += QStringLiteral(" SUB_TYPE %1").arg(campo.tamano);
-                esperadas << catalogo::Columna{campo.nombre, tipo, !campo.nulo};
-                if (campo.llave) llave << campo.nombre;
-            }
-            if (t.columnas.size() != esperadas.size())
-                diferencias << quien + QStringLiteral(": columnas %1").arg(t.nombres().join(','));
-            for (int i = 0; i < std::min(t.columnas.size(), esperadas.size()); ++i) {
-                const auto& a = t.columnas[i];
-                const auto& e = esperadas[i];
-                if (a.nombre != e.nombre || a.tipo != e.tipo || a.noNulo != e.noNulo)
-                    diferencias << quien + QStringLiteral(": %1 %2%3 en lugar de %4 %5%6")
-                                               .arg(a.nombre, a.tipo, a.noNulo ? " NN" : "",
-                                                    e.nombre, e.tipo, e.noNulo ? " NN" : "");
-            }
-            if (t.llave != llave || (!llave.isEmpty() && t.nombreLlave != "PX" + nombre))
-                diferencias << quien + QStringLiteral(": llave %1 %2")
-                                           .arg(t.nombreLlave, t.llave.join(','));
-            for (const esquema::Indice& i : f->indices) {
-                const QString n = i.nombre + nombre;
-                if (!t.indices.contains(n)) {
-                    diferencias << quien + QStringLiteral(": falta el índice %1").arg(n);
-                    continue;
-                }
-                const catalogo::Indice& a = t.indices[n];
-                const bool igual =
-                    a.unico == i.unico && a.descendente == i.descendente &&
-                    (i.calculado ? expresion(a.expresion) == expresion(i.campos)
-                                 : a.campos.join(',') == i.campos.toUpper().remove(' '));
-                if (!igual) diferencias << quien + QStringLiteral(": índice %1 distinto").arg(n);
-            }
+            diferencias << catalogo::difiereDeDeclaracion(t, nombre, d, quien);
         }
         diferencias << generador.fallas();
     }

@@ -82,10 +82,10 @@ protected:
         agrega("A-1", QString::fromUtf8("CAÑO GALVANIZADO"), 3, 410.5, 20240229);
         agrega("B-7", "TORNILLO", 10, 1.25, 20240301);
         agrega("C-2", QString::fromUtf8("ÁNGULO"), 2, 0, 0);
-        modelo.setMascara("CANT", Mascara::numero(",0.00;-,0.00"));
-        modelo.setMascara("PUNIT", Mascara::numero(",0.00;-,0.00"));
-        modelo.setMascara("IMPORTE", Mascara::numero(",0.00;-,0.00; "));
-        modelo.setMascara("FECHA", Mascara::fechaEntera().vaciaHasta(0));
+        modelo.setMascara("CANT", MascaraColumna::numero(",0.00;-,0.00"));
+        modelo.setMascara("PUNIT", MascaraColumna::numero(",0.00;-,0.00"));
+        modelo.setMascara("IMPORTE", MascaraColumna::numero(",0.00;-,0.00; "));
+        modelo.setMascara("FECHA", MascaraColumna::fechaEntera().vaciaHasta(0));
         grid.setModelo(&modelo);
     }
 
@@ -230,8 +230,8 @@ TEST_F(ExportaConsulta, exportarUnaConsultaLeeTodasSusFilas)
     FbQuery q(*db, &tr);
     q.setSQL("select CODIGO, NOMBRE, FECHA, HORA from PRUEBA_ARTIC order by CODIGO");
     ModeloConsulta modelo(&q);
-    modelo.setMascara(2, Mascara::fechaEntera());
-    modelo.setMascara(3, Mascara::horaEntera());
+    modelo.setMascara(2, MascaraColumna::fechaEntera());
+    modelo.setMascara(3, MascaraColumna::horaEntera());
     modelo.abre();
     GridDatos grid;
     grid.setModelo(&modelo);

@@ -21,9 +21,9 @@ protected:
         modelo = std::make_unique<ModeloConsulta>(q.get());
         modelo->agregaColumna("CODIGO", QString::fromUtf8("Código"));
         modelo->agregaColumna("NOMBRE", QString::fromUtf8("Descripción"));
-        modelo->agregaColumna("PRECIO", "Precio", Mascara::numero(",0.00;-,0.00; "));
-        modelo->agregaColumna("FECHA", "Fecha", Mascara::fechaEntera());
-        modelo->agregaColumna("HORA", "Hora", Mascara::horaEntera());
+        modelo->agregaColumna("PRECIO", "Precio", MascaraColumna::numero(",0.00;-,0.00; "));
+        modelo->agregaColumna("FECHA", "Fecha", MascaraColumna::fechaEntera());
+        modelo->agregaColumna("HORA", "Hora", MascaraColumna::horaEntera());
         modelo->abre();
     }
     void TearDown() override

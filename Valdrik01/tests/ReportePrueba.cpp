@@ -104,7 +104,7 @@ QStringList codigosPdf(const QString& ruta)
     const QString prefijo = QFileInfo(base).fileName();
     for (const QString& png : dir.entryList({prefijo + "*.png"}, QDir::Files, QDir::Name)) {
         const QString salida =
-            QString::fromUtf8(ejecuta("zbarimg", {"-q", "-Sbinary", dir.filePath(png)}));
+            QString::fromUtf8(ejecuta("zbarimg", {"-q", dir.filePath(png)}));
         for (const QString& l : salida.split(u'\n', Qt::SkipEmptyParts)) r << l;
     }
     return r;

@@ -40,7 +40,7 @@ class Configuracion : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db = prueba::abreLocal(prueba::copiaPlantilla());
+        db = prueba::baseVacia();
         ini = std::make_unique<TIniFirebird>(kEmpresa, db.get(), kSistema);
         ini->verificarTabla();
     }
@@ -365,7 +365,7 @@ TEST_F(Configuracion, loEscritoSeVeEnOtraConexionAlMomento)
 
 class SinTabla : public ::testing::Test {
 protected:
-    void SetUp() override { db = prueba::abreLocal(prueba::copiaPlantilla()); }
+    void SetUp() override { db = prueba::baseVacia(); }
     std::unique_ptr<FbDatabase> db;
 };
 

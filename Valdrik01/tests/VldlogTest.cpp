@@ -57,7 +57,7 @@ class Bitacoras : public ::testing::Test {
 public:
     void SetUp() override
     {
-        db = prueba::abreLocal(prueba::copiaPlantilla());
+        db = prueba::baseVacia();
         errores = prueba::archivoNuevo("errores").replace(".fdb", ".log");
         QFile::remove(errores);
         anterior = qEnvironmentVariable("VALDRIK_ERRORES");

@@ -1,7 +1,7 @@
 #include "platform/dataset/ConjuntoDatos.h"
 
 #include "platform/db/FbDatabase.h"
-#include "platform/grid/Mascara.h"
+#include "platform/grid/MascaraColumna.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -199,7 +199,7 @@ void EnlaceDatos::enlaza(QPlainTextEdit* editor, const QString& campo)
             [this, editor, campo] { escribe(editor, campo, editor->toPlainText()); });
 }
 
-void EnlaceDatos::enlaza(QLabel* etiqueta, const QString& campo, const Mascara& mascara)
+void EnlaceDatos::enlaza(QLabel* etiqueta, const QString& campo, const MascaraColumna& mascara)
 {
     agrega(etiqueta, campo, [this, etiqueta, campo, mascara] {
         etiqueta->setText(mascara.texto(valorCampo(campo)));

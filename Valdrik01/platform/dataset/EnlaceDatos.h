@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/grid/Mascara.h"
+#include "platform/grid/MascaraColumna.h"
 
 class ConjuntoDatos;
 class EditNumerico;
@@ -43,7 +43,7 @@ public:
     void enlaza(QComboBox* editor, const QString& campo);
     void enlaza(QPlainTextEdit* editor, const QString& campo);
     // Display only, through an optional mask.
-    void enlaza(QLabel* etiqueta, const QString& campo, const Mascara& mascara = Mascara());
+    void enlaza(QLabel* etiqueta, const QString& campo, const MascaraColumna& mascara = MascaraColumna());
     // Keeps a bound editor read-only whatever the dataset's state.
     void setSoloLectura(QWidget* editor, bool si);
 

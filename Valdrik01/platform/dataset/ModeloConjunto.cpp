@@ -26,7 +26,7 @@ ModeloConjunto::ModeloConjunto(ConjuntoDatos* conjunto, QObject* padre)
 }
 
 void ModeloConjunto::agregaColumna(const QString& campo, const QString& titulo,
-                                   const Mascara& mascara, bool editable)
+                                   const MascaraColumna& mascara, bool editable)
 {
     beginResetModel();
     columnas_.push_back({campo.trimmed().toUpper(), titulo, editable});
@@ -40,7 +40,7 @@ void ModeloConjunto::quitaColumnas()
     beginResetModel();
     columnas_.clear();
     endResetModel();
-    for (int c = 0; c < antes; ++c) setMascara(c, Mascara());
+    for (int c = 0; c < antes; ++c) setMascara(c, MascaraColumna());
 }
 
 int ModeloConjunto::columnaDeCampo(const QString& campo) const

@@ -20,7 +20,7 @@ public:
 
     // Every field of the dataset until columns are defined here.
     void agregaColumna(const QString& campo, const QString& titulo = QString(),
-                       const Mascara& mascara = Mascara(), bool editable = false);
+                       const MascaraColumna& mascara = MascaraColumna(), bool editable = false);
     void quitaColumnas();
     int columnaDeCampo(const QString& campo) const;
 

@@ -1,6 +1,7 @@
 #include "platform/grid/GridDatos.h"
 
 #include "platform/grid/ModeloCursor.h"
+#include "platform/report/Mascara.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -274,13 +275,13 @@ QString GridDatos::textoCalculado(int columna) const
         const ResumenColumna& r = resumenes_[k];
         if (r.columna != columna || k >= valores_.size()) continue;
         if (r.tipo == Resumen::Cuenta)
-            return formatoNumero(valores_[k], r.formato.isEmpty() ? QStringLiteral("0") : r.formato);
+            return formateaNumero(valores_[k], r.formato.isEmpty() ? QStringLiteral("0") : r.formato);
         QString formato = r.formato;
         if (formato.isEmpty() && modelo_) {
-            const Mascara m = mascaraDeColumna(*modelo_, columna);
-            formato = m.clase() == Mascara::Clase::Numero ? m.formato() : QStringLiteral("#,0.00");
+            const MascaraColumna m = mascaraDeColumna(*modelo_, columna);
+            formato = m.clase() == MascaraColumna::Clase::Numero ? m.formato() : QStringLiteral("#,0.00");
         }
-        return formatoNumero(valores_[k], formato);
+        return formateaNumero(valores_[k], formato);
     }
     return QString();
 }

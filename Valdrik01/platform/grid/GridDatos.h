@@ -12,13 +12,15 @@
 // The grid never edits by itself: editable cells are the model's choice.
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
-class QAbstractItemModel;
+#include <QAbstractItemModel>
+
 class QTableView;
 class ModeloCursor;
 
@@ -134,8 +136,8 @@ private:
     QTableView* vista_;
     QWidget* bandasW_;
     QWidget* pieW_;
-    QAbstractItemModel* modelo_ = nullptr;
-    ModeloCursor* cursor_ = nullptr;
+    QPointer<QAbstractItemModel> modelo_;
+    QPointer<ModeloCursor> cursor_;
     std::vector<Banda> bandas_;
     std::vector<ResumenColumna> resumenes_;
     mutable std::vector<double> valores_;

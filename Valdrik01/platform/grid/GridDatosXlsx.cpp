@@ -77,7 +77,7 @@ lxw_datetime aFecha(const QDate& d, const QTime& t)
 }
 
 void escribeCelda(lxw_worksheet* ws, Libro& libro, int fila, int col, const QVariant& v,
-                  const Mascara& mascara)
+                  const MascaraColumna& mascara)
 {
     if (!v.isValid() || v.isNull()) return;
     const QString formato = mascara.formatoExcel();
@@ -157,7 +157,7 @@ void GridDatos::exportaXlsx(const QString& archivo, const QString& hoja)
     lxw_worksheet* ws = workbook_add_worksheet(libro.wb(), nombre.constData());
     if (!ws) throw ErrorExportacion(QStringLiteral("No se pudo crear la hoja %1").arg(hoja));
 
-    std::vector<Mascara> mascaras;
+    std::vector<MascaraColumna> mascaras;
     for (int c : columnas) mascaras.push_back(mascaraDeColumna(*modelo_, c));
     int fila = 0;
     if (!bandas_.empty()) {
@@ -202,9 +202,9 @@ void GridDatos::exportaXlsx(const QString& archivo, const QString& hoja)
             if (it == columnas.end()) continue;
             QString formato = resumenes_[r].formato;
             if (resumenes_[r].tipo == Resumen::Cuenta && formato.isEmpty()) formato = QStringLiteral("0");
-            const Mascara m = formato.isEmpty() ? mascaraDeColumna(*modelo_, resumenes_[r].columna)
-                                                : Mascara::numero(formato);
-            const QString fx = m.clase() == Mascara::Clase::Numero ? m.formatoExcel() : QStringLiteral("#,##0.00");
+            const MascaraColumna m = formato.isEmpty() ? mascaraDeColumna(*modelo_, resumenes_[r].columna)
+                                                : MascaraColumna::numero(formato);
+            const QString fx = m.clase() == MascaraColumna::Clase::Numero ? m.formatoExcel() : QStringLiteral("#,##0.00");
             worksheet_write_number(ws, fila, static_cast<lxw_col_t>(it - columnas.begin()), valores_[r],
                                    libro.formato(fx, true));
         }

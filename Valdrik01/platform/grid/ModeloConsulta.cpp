@@ -29,7 +29,7 @@ ModeloConsulta::ModeloConsulta(FbQuery* consulta, QObject* parent)
 }
 
 void ModeloConsulta::agregaColumna(const QString& campo, const QString& titulo,
-                                   const Mascara& mascara)
+                                   const MascaraColumna& mascara)
 {
     beginResetModel();
     definidas_.push_back({campo.trimmed().toUpper(), titulo, -1});
@@ -45,7 +45,7 @@ void ModeloConsulta::quitaColumnas()
     definidas_.clear();
     resuelveColumnas();
     endResetModel();
-    for (int c = 0; c < antes; ++c) setMascara(c, Mascara());
+    for (int c = 0; c < antes; ++c) setMascara(c, MascaraColumna());
 }
 
 void ModeloConsulta::setTitulo(int columna, const QString& titulo)

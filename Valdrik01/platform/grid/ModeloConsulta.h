@@ -30,7 +30,7 @@ public:
     // until columns are defined here. Definitions survive reopening the query; a field
     // the query lacks shows empty cells.
     void agregaColumna(const QString& campo, const QString& titulo = QString(),
-                       const Mascara& mascara = Mascara());
+                       const MascaraColumna& mascara = MascaraColumna());
     void quitaColumnas();
     void setTitulo(int columna, const QString& titulo);
     // -1 when no column shows the field.

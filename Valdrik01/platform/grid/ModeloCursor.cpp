@@ -1,6 +1,6 @@
 #include "platform/grid/ModeloCursor.h"
 
-void ModeloCursor::setMascara(int columna, const Mascara& mascara)
+void ModeloCursor::setMascara(int columna, const MascaraColumna& mascara)
 {
     if (mascara.vacia())
         mascaras_.remove(columna);
@@ -11,7 +11,7 @@ void ModeloCursor::setMascara(int columna, const Mascara& mascara)
     emit headerDataChanged(Qt::Horizontal, columna, columna);
 }
 
-const Mascara* ModeloCursor::mascara(int columna) const
+const MascaraColumna* ModeloCursor::mascara(int columna) const
 {
     const auto i = mascaras_.constFind(columna);
     return i == mascaras_.constEnd() ? nullptr : &i.value();
@@ -19,17 +19,17 @@ const Mascara* ModeloCursor::mascara(int columna) const
 
 QVariant ModeloCursor::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
-    if (orientacion == Qt::Horizontal && rol == rolgrid::MascaraColumna) {
-        const Mascara* m = mascara(seccion);
+    if (orientacion == Qt::Horizontal && rol == rolgrid::Mascara) {
+        const MascaraColumna* m = mascara(seccion);
         return m ? QVariant::fromValue(*m) : QVariant();
     }
     return QAbstractTableModel::headerData(seccion, orientacion, rol);
 }
 
-Mascara mascaraDeColumna(const QAbstractItemModel& modelo, int columna)
+MascaraColumna mascaraDeColumna(const QAbstractItemModel& modelo, int columna)
 {
-    const QVariant v = modelo.headerData(columna, Qt::Horizontal, rolgrid::MascaraColumna);
-    return v.canConvert<Mascara>() ? v.value<Mascara>() : Mascara();
+    const QVariant v = modelo.headerData(columna, Qt::Horizontal, rolgrid::Mascara);
+    return v.canConvert<MascaraColumna>() ? v.value<MascaraColumna>() : MascaraColumna();
 }
 
 int buscaPrefijo(QAbstractItemModel& modelo, int columna, const QString& texto, int desde)

@@ -4,11 +4,11 @@
 // focused row the source's current row, so code reading the source's fields reads
 // the row the user stands on, and follows the source when code moves it.
 //
-// Columns carry an optional Mascara (the display format of the column); views read it
-// through headerData(column, Qt::Horizontal, rolgrid::MascaraColumna), so the grid's
+// Columns carry an optional MascaraColumna (the display format of the column); views read it
+// through headerData(column, Qt::Horizontal, rolgrid::Mascara), so the grid's
 // footer and the spreadsheet export format values as the cells do.
 
-#include "platform/grid/Mascara.h"
+#include "platform/grid/MascaraColumna.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -23,9 +23,9 @@ public:
     // Makes the view row the source's current row.
     virtual void posiciona(int fila) = 0;
 
-    // Columns numbered as the model shows them; an empty Mascara removes it.
-    void setMascara(int columna, const Mascara& mascara);
-    const Mascara* mascara(int columna) const;
+    // Columns numbered as the model shows them; an empty MascaraColumna removes it.
+    void setMascara(int columna, const MascaraColumna& mascara);
+    const MascaraColumna* mascara(int columna) const;
 
     // Subclasses answer their titles and pass other roles here.
     QVariant headerData(int seccion, Qt::Orientation orientacion,
@@ -43,11 +43,11 @@ protected:
     }
 
 private:
-    QHash<int, Mascara> mascaras_;
+    QHash<int, MascaraColumna> mascaras_;
 };
 
 // The mask of a column of any model (empty when it has none).
-Mascara mascaraDeColumna(const QAbstractItemModel& modelo, int columna);
+MascaraColumna mascaraDeColumna(const QAbstractItemModel& modelo, int columna);
 
 // The first row, from `desde` on, whose shown text in the column begins with the text
 // (without regard to case); fetches more rows of a lazy model while it looks. -1 when

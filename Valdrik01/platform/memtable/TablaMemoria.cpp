@@ -702,7 +702,7 @@ QVariant ModeloTablaMemoria::data(const QModelIndex& index, int role) const
     if (!tabla_ || !index.isValid()) return QVariant();
     const TipoCampo tipo = tabla_->columna(index.column()).tipo;
     const QVariant v = tabla_->valor(index.row(), index.column());
-    if (const Mascara* m = mascara(index.column()); m && role != Qt::CheckStateRole)
+    if (const MascaraColumna* m = mascara(index.column()); m && role != Qt::CheckStateRole)
         return dato(index.column(), v, role);
     switch (role) {
     case rolgrid::Valor:
@@ -727,7 +727,7 @@ QVariant ModeloTablaMemoria::data(const QModelIndex& index, int role) const
 
 QVariant ModeloTablaMemoria::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role == rolgrid::MascaraColumna) return ModeloCursor::headerData(section, orientation, role);
+    if (role == rolgrid::Mascara) return ModeloCursor::headerData(section, orientation, role);
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !tabla_) return QVariant();
     if (section < 0 || section >= tabla_->columnCount()) return QVariant();
     const ColumnaMemoria& c = tabla_->columna(section);
@@ -744,7 +744,7 @@ void ModeloTablaMemoria::sort(int column, Qt::SortOrder order)
     }
 }
 
-void ModeloTablaMemoria::setMascara(const QString& columna, const Mascara& mascara)
+void ModeloTablaMemoria::setMascara(const QString& columna, const MascaraColumna& mascara)
 {
     if (!tabla_) return;
     const int c = tabla_->indiceColumna(columna);

@@ -225,7 +225,7 @@ private:
 Q_DECLARE_OPERATORS_FOR_FLAGS(TablaMemoria::OpcionesLocate)
 
 // Shows a table in a QTableView or a GridDatos: one row per visible row, headers from
-// the column titles, booleans as check marks, and a column's Mascara (display format)
+// the column titles, booleans as check marks, and a column's MascaraColumna (display format)
 // when one is set. Read-only; follows every change of the table. The grid's focused row
 // is the table's current row; sorting by a column header reorders the table itself.
 class ModeloTablaMemoria : public ModeloCursor {
@@ -241,7 +241,7 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // The mask of a column by its name.
-    void setMascara(const QString& columna, const Mascara& mascara);
+    void setMascara(const QString& columna, const MascaraColumna& mascara);
     using ModeloCursor::setMascara;
 
     int filaCursor() const override;

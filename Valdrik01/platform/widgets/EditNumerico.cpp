@@ -1,6 +1,6 @@
 #include "platform/widgets/EditNumerico.h"
 
-#include "platform/grid/Mascara.h"
+#include "platform/report/Mascara.h"
 #include "runtime/Vldrutinas.h"
 
 #include <QRegularExpressionValidator>
@@ -107,7 +107,7 @@ QString EditNumerico::textoPlano() const
 void EditNumerico::muestra()
 {
     mostrando_ = true;
-    setText(vacio_ ? QString() : hasFocus() ? textoPlano() : formatoNumero(valor_, formatoVisible()));
+    setText(vacio_ ? QString() : hasFocus() ? textoPlano() : formateaNumero(valor_, formatoVisible()));
     mostrando_ = false;
 }
 

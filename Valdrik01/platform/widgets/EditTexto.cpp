@@ -48,6 +48,8 @@ EditMayusculas::EditMayusculas(QWidget* padre) : EditTexto(padre) { setMayuscula
 
 // ---------------------------------------------------------------- EditMascara
 
+EditMascara::EditMascara(QWidget* padre) : QLineEdit(padre) {}
+
 EditMascara::EditMascara(const QString& mascara, QWidget* padre) : QLineEdit(padre)
 {
     setMascara(mascara);

@@ -39,7 +39,8 @@ public:
 class EditMascara : public QLineEdit {
     Q_OBJECT
 public:
-    explicit EditMascara(const QString& mascara = QString(), QWidget* padre = nullptr);
+    explicit EditMascara(QWidget* padre = nullptr);
+    explicit EditMascara(const QString& mascara, QWidget* padre = nullptr);
 
     void setMascara(const QString& mascara);
     // The characters typed, without the mask's blanks.

@@ -27,18 +27,23 @@ int MapaTeclas::clave(QKeyCombination tecla)
     return QKeyCombination(m, k).toCombined();
 }
 
+void MapaTeclas::vigila(QWidget* control)
+{
+    if (controles_.contains(control)) return;
+    // a control that goes away takes its keys with it
+    connect(control, &QObject::destroyed, this, [this, control] { controles_.remove(control); });
+}
+
 void MapaTeclas::setTecla(QWidget* control, QKeyCombination tecla, Accion accion)
 {
+    vigila(control);
     controles_[control][clave(tecla)] = {accion, {}};
-    connect(control, &QObject::destroyed, this, [this, control] { controles_.remove(control); },
-            Qt::UniqueConnection);
 }
 
 void MapaTeclas::setTecla(QWidget* control, QKeyCombination tecla, std::function<void()> funcion)
 {
+    vigila(control);
     controles_[control][clave(tecla)] = {Accion::Pasa, std::move(funcion)};
-    connect(control, &QObject::destroyed, this, [this, control] { controles_.remove(control); },
-            Qt::UniqueConnection);
 }
 
 void MapaTeclas::setAccion(QKeyCombination tecla, std::function<void()> funcion)

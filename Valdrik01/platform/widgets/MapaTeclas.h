@@ -56,6 +56,7 @@ protected:
 private:
     bool ejecuta(Accion accion);
     void apagaBotonesPorOmision();
+    void vigila(QWidget* control);
     static int clave(QKeyCombination tecla);
 
     QPointer<QWidget> ventana_;

@@ -1,6 +1,7 @@
 // The feedlot: treatments, lots and their programmes, receptions, registered animals and
-// their movements, servings, shipments, contract feeding and operating expenses; the two
-// legacy history tables come last and are never verified.
+// their movements, servings, shipments, contract feeding and operating expenses; last,
+// the weighing and application histories that a utility moves into the movements, which
+// the verification never names.
 #include "schema/DefTabla.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "PruebaBD.h"
 
 #include "platform/db/FbDatabase.h"
+#include "platform/ini/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,11 +73,46 @@ std::unique_ptr<FbDatabase> abreLocal(const QString& archivo)
     return db;
 }
 
+std::unique_ptr<FbDatabase> baseVacia(const QString& sufijo)
+{
+    auto db = std::make_unique<FbDatabase>();
+    db->setDatabaseName(archivoNuevo(sufijo.isEmpty() ? QStringLiteral("vacia") : sufijo));
+    db->setForcedWrites(false);
+    db->create();
+    return db;
+}
+
 QString dirServidor() { return dirPruebas() + "/servidor"; }
 bool hayServidor() { return QFile::exists(dirServidor() + "/port"); }
 QString servidor() { return "127.0.0.1/" + leeArchivo(dirServidor() + "/port"); }
 QString dirDatosServidor() { return dirServidor() + "/data"; }
 QString claveServidor() { return leeArchivo(dirServidor() + "/password"); }
+
+namespace {
+const char* const kModulos[] = {
+    "Abonos a Cartera", "Acuícolas Básico", "Acuícolas Camaroneras", "Admon. Solares",
+    "Auditoria SAT", "CFD: Addenda Casa Ley", "CFD: Addenda FEMSA", "CFD: Addenda Oxxo",
+    "CFD: Addenda PepsiCo", "CFD: Addenda Sahuayo - Grupo Corvi", "CFD: Addenda Soriana",
+    "CFD: Addenda Voruzodiv Arazuvez", "CFD: Codigo Bidimensional", "CFDI: Addenda Autozone",
+    "CFDI: Addenda Neto", "CFDI: Addenda Wal-Mart", "CFDI: Complemento Carta Porte",
+    "CFDI: Complemento Comercio Exterior", "CRM", "Casa de Empeño", "Clubes Sociales",
+    "Comisiones a Vendedores", "Consolidaciones",
+    "Constancia de Retenciones e Información de Pagos", "Contabilidad",
+    "Contenedores para Recolectores", "Cuentas por Cobrar", "Cuentas por Pagar", "DODIVES",
+    "Embutidos", "Engorda de Ganado", "Facturación Electrónica", "Facturación",
+    "Integración Cardova", "Integración E-Commerce: Shopify", "Inteligencia de Negocios",
+    "Inventario", "Liga a VELMOR", "Liga a VQX", "Liquidación/Costeo de Animales", "Logistica",
+    "Maquinaria y Eq. de Transporte", "Niveles de Inventarios", "Notarias", "Porcionados",
+    "Produccion", "Rastro / Sacrificio", "Recibos de Arrendamiento", "Recibos de Honorarios",
+    "Renta de Autos", "Salas de Corte", "Sombrererias", "Tax U.S.A.", "Validaciones EFOS/EDOS",
+    "Venta en Ruta", "Versión PYME"};
+}  // namespace
+
+void enciendeTodosLosModulos(const QString& archivoIni, const QString& empresa)
+{
+    IniFile f(archivoIni);
+    for (const char* m : kModulos) f.WriteString(empresa, QString::fromUtf8(m), QStringLiteral("Si"));
+}
 
 QString dirSat()
 {

@@ -17,6 +17,9 @@ QString plantilla();
 QString copiaPlantilla(const QString& sufijo = QString());
 // An empty file path unique to this test (nothing created).
 QString archivoNuevo(const QString& sufijo);
+// A new database with no table at all (the template holds the whole company schema),
+// for what must see a database before anything was created in it.
+std::unique_ptr<FbDatabase> baseVacia(const QString& sufijo = QString());
 // Opens a database file with the embedded engine, forced writes off.
 std::unique_ptr<FbDatabase> abreLocal(const QString& archivo);
 
@@ -26,6 +29,9 @@ bool hayServidor();
 QString servidor();
 QString dirDatosServidor();
 QString claveServidor();
+
+// Writes a program INI where the company has every module switched on.
+void enciendeTodosLosModulos(const QString& archivoIni, const QString& empresa);
 
 // The SAT files beside the repository (VALDRIK_SHARED/sat).
 QString dirSat();

@@ -21,7 +21,7 @@ qint64 abre(bool forzarVerificacion)
     reloj.start();
     if (!dm.AbrirBD(":" + EmpDBBaseDatos)) return -1;
     if (forzarVerificacion) {
-        TIniFirebird ini(EmpresaActual, dm.IBBasesD1, QString());
+        TIniFirebird ini(EmpresaActual, dm.IBBasesD1, QStringLiteral("Valdrik.exe"));
         ini.verificarTabla();
         ini.WriteString(asCapitulo, QStringLiteral("verificaArchivos"), QStringLiteral("1"));
     }
@@ -60,20 +60,23 @@ int main(int argc, char** argv)
         }
         QElapsedTimer reloj;
         reloj.start();
-        TDMValdrik dm;
-        if (!dm.conectaDataBase()) {
-            std::fprintf(stderr, "no se pudo crear la empresa\n");
-            return 1;
-        }
-        const qint64 creacion = reloj.elapsed();
+        qint64 creacion = 0;
         int tablas = 0;
         {
+            // one data module at a time: the session's objects reach the current one
+            TDMValdrik dm;
+            if (!dm.conectaDataBase()) {
+                std::fprintf(stderr, "no se pudo crear la empresa\n");
+                return 1;
+            }
+            creacion = reloj.elapsed();
             FbQuery q(*dm.IBBasesD1);
             q.setSQL("select count(*) as N from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0");
             q.open();
             tablas = q.fieldByName("N").asInteger();
+            q.close();
+            dm.desconectaDataBase();
         }
-        dm.desconectaDataBase();
         const qint64 verificacion = abre(true);
         const qint64 sinCambio = abre(false);
         std::printf("escritura forzada %-3s: esquema completo %d tablas en %lld ms; "

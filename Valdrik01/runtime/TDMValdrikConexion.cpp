@@ -107,12 +107,14 @@ bool TDMValdrik::conectaDataBase()
                 TIniFirebird ini(EmpresaActual, IBBasesD1, QString());
                 ini.verificarTabla();
             }
-            instal.asigarConexion(EmpresaActual, IBBasesD1, QStringLiteral("Valdrik.exe"));
+            // The company's settings rows are the program's, whatever process opens it.
+            const QString sistema = QStringLiteral("Valdrik.exe");
+            instal.asigarConexion(EmpresaActual, IBBasesD1, sistema);
             // A verification that did not finish (another workstation held it, or a
             // table could not be brought up to date) stays requested for the next opening.
             if (verificaExistencia()) {
                 // the member of instal keeps what was read; only the store is reset
-                TIniFirebird ini(EmpresaActual, IBBasesD1, QString());
+                TIniFirebird ini(EmpresaActual, IBBasesD1, sistema);
                 ini.WriteString(asCapitulo, QStringLiteral("verificaArchivos"), QStringLiteral("0"));
             }
             logActividad->configura(IBBasesD1, Administrador, UsuarioActual, EmpresaActual, SistemaActual);

@@ -554,7 +554,9 @@ void Instalacion::Graba()
 
 void Instalacion::actualizaRelease()
 {
-    TIniFirebird ini(EmpresaActual, ajustes::baseDatosCentral(), QString());
+    // Recorded under the system name the settings were read with, so the next opening
+    // finds it; in the program itself that is its own file name either way.
+    TIniFirebird ini(EmpresaActual, ajustes::baseDatosCentral(), sistema);
     ini.WriteString(asCapitulo, QStringLiteral("lastRelease"), asRelease);
 }
 

@@ -223,3 +223,20 @@ TEST_F(ModuloDatos, unServidorQueRechazaLaCuentaSeInformaSinCrearNada)
 }
 
 }  // namespace
+
+namespace {
+
+// Logging out and into a company again reuses the data module and its connection.
+TEST_F(ModuloDatos, laEmpresaSeVuelveAAbrirTrasDesconectarla)
+{
+    EmpDBServidor.clear();
+    EmpDBBaseDatos = prueba::copiaPlantilla();
+    EmpresaActual = "PLANTILLA";
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_TRUE(dm->conectaDataBase()) << "vez " << vez << ": " << captura.textos().join('|').toStdString();
+        EXPECT_EQ(filasRegistro(*dm->IBBasesD1), 1);
+        dm->desconectaDataBase();
+    }
+}
+
+}  // namespace

@@ -23,14 +23,17 @@ public:
         agregaColumna("QRDBText3", "Cant.", "CANT1", 20, "#,0.000");
         agregaColumna("QRDBText4", "P.Unit.", "PUNIT", 25, "#,0.00");
         agregaColumna("QRDBText5", "Importe", "MONTO", 30, "#,0.00");
-        agregaColumnaCalculada("QRExpr1", "Total",
-                               [](const Registro& r) { return r.valor("MONTO").toDouble() * 1.16; }, 30,
-                               "#,0.00");
+        agregaColumnaCalculada(
+            "QRExpr1", "Total",
+            [](const Registro& r) { return r.valor("MONTO").toDouble() * 1.16; }, 30, "#,0.00");
         auto* cliente = agregaGrupo("QRGroupCliente", 6, {"CLIENTE"});
-        cliente->encabezado()->agregaCampo("QRDBTextCliente", espacioColumnas("QRDBText1", "QRDBText3", 0, 5), "CLIENTE")
+        cliente->encabezado()
+            ->agregaCampo(
+                "QRDBTextCliente", espacioColumnas("QRDBText1", "QRDBText3", 0, 5), "CLIENTE")
             ->setNegrita(true);
         auto* docto = agregaGrupo("QRGroup1", 5, {"NODOCTO"});
-        docto->encabezado()->agregaCampo("QRDBTextDocto", espacioColumna("QRDBText1", 0, 4.5), "NODOCTO");
+        docto->encabezado()->agregaCampo(
+            "QRDBTextDocto", espacioColumna("QRDBText1", 0, 4.5), "NODOCTO");
         auto* pie = docto->agregaPie("QRBand1", 6);
         agregaTotal(pie, "QRExprDocto", "QRDBText5", agregaSuma("MONTO", docto));
         auto* pieCliente = cliente->agregaPie("QRBandCliente", 6);
@@ -45,8 +48,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString ruta = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QDir::temp().filePath(QStringLiteral("valdrik_bench_reporte.pdf"));
+    const QString ruta = argc > 1
+        ? QString::fromLocal8Bit(argv[1])
+        : QDir::temp().filePath(QStringLiteral("valdrik_bench_reporte.pdf"));
 
     TablaMemoria t;
     t.agregaColumna("CLIENTE", TipoCampo::Texto, 60);
@@ -63,10 +67,13 @@ int main(int argc, char** argv)
             ++docto;
             for (int l = 1; l <= 10; ++l) {
                 t.append();
-                t.fieldByName("CLIENTE").setString(QString::fromUtf8("Cliente Núñez y Asociados %1").arg(c));
+                t.fieldByName("CLIENTE").setString(
+                    QString::fromUtf8("Cliente Núñez y Asociados %1").arg(c));
                 t.fieldByName("NODOCTO").setInteger(docto);
-                t.fieldByName("CODART").setString(QStringLiteral("ART-%1").arg(l, 4, 10, QLatin1Char('0')));
-                t.fieldByName("NOMART").setString(QString::fromUtf8("Artículo de ferretería número %1").arg(l));
+                t.fieldByName("CODART").setString(
+                    QStringLiteral("ART-%1").arg(l, 4, 10, QLatin1Char('0')));
+                t.fieldByName("NOMART").setString(
+                    QString::fromUtf8("Artículo de ferretería número %1").arg(l));
                 t.fieldByName("CANT1").setDouble(l);
                 t.fieldByName("PUNIT").setDouble(12.5 * l);
                 t.fieldByName("MONTO").setDouble(12.5 * l * l);
@@ -94,8 +101,9 @@ int main(int argc, char** argv)
         mejorTotal = std::min(mejorTotal, total);
     }
     std::printf("reporte agrupado: %d renglones, %d paginas -> %s\n", t.recordCount(), paginas,
-                ruta.toLocal8Bit().constData());
-    std::printf("paginado (modelo de paginas): %.3f s, %.0f paginas/s\n", mejorMaqueta, paginas / mejorMaqueta);
+        ruta.toLocal8Bit().constData());
+    std::printf("paginado (modelo de paginas): %.3f s, %.0f paginas/s\n", mejorMaqueta,
+        paginas / mejorMaqueta);
     std::printf("paginado + PDF: %.3f s, %.0f paginas/s\n", mejorTotal, paginas / mejorTotal);
     return 0;
 }

@@ -48,7 +48,7 @@ TDMValdrik::TDMValdrik(QObject* owner) : QObject(owner), d(std::make_unique<Priv
     d->tr2 = std::make_unique<FbTransaction>(*IBBasesD1);
     d->trQuery2 = std::make_unique<FbTransaction>(*IBBasesD1);
     d->trQuery3 = std::make_unique<FbTransaction>(*IBBasesD1);
-    d->trNombres = std::make_unique<FbTransaction>(*IBBasesD1, FbTransaction::Modo::SoloLectura);
+    d->trNombres = std::make_unique<FbTransaction>(*IBBasesD1);
     IBTransaction1 = d->tr1.get();
     IBTransaction2 = d->tr2.get();
     d->q1 = std::make_unique<FbQuery>(*IBBasesD1, IBTransaction1);

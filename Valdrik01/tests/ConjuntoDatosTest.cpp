@@ -22,9 +22,11 @@ protected:
     {
         EmpresaGrid::SetUp();
         db->ejecuta("create table PRUEBA_CLIEN (CODIGO integer not null primary key, "
-                    "NOMBRE varchar(40) not null, LIMITE double precision, FECALT integer, ACTIVO integer)");
-        db->ejecuta("create table PRUEBA_DOCTO (FOLIO integer not null primary key, CLIENTE integer "
-                    "references PRUEBA_CLIEN (CODIGO))");
+                    "NOMBRE varchar(40) not null, LIMITE double precision, FECALT integer, ACTIVO "
+                    "integer)");
+        db->ejecuta(
+            "create table PRUEBA_DOCTO (FOLIO integer not null primary key, CLIENTE integer "
+            "references PRUEBA_CLIEN (CODIGO))");
         db->ejecuta("create trigger PRUEBA_CLIEN_ALTA for PRUEBA_CLIEN before insert as begin "
                     "if (new.FECALT is null) then new.FECALT = 20240101; end");
         db->ejecuta("insert into PRUEBA_CLIEN values (1, 'ALFA', 100, 20230105, 1)");
@@ -33,12 +35,15 @@ protected:
         db->ejecuta("insert into PRUEBA_DOCTO values (10, 3)");
         tr = std::make_unique<FbTransaction>(*db);
         c = std::make_unique<ConjuntoDatos>(*db, tr.get());
-        c->setSelectSQL("select CODIGO, NOMBRE, LIMITE, FECALT, ACTIVO from PRUEBA_CLIEN order by CODIGO");
-        c->setRefreshSQL("select CODIGO, NOMBRE, LIMITE, FECALT, ACTIVO from PRUEBA_CLIEN where CODIGO = :CODIGO");
+        c->setSelectSQL(
+            "select CODIGO, NOMBRE, LIMITE, FECALT, ACTIVO from PRUEBA_CLIEN order by CODIGO");
+        c->setRefreshSQL("select CODIGO, NOMBRE, LIMITE, FECALT, ACTIVO from PRUEBA_CLIEN where "
+                         "CODIGO = :CODIGO");
         c->setInsertSQL("insert into PRUEBA_CLIEN (CODIGO, NOMBRE, LIMITE, FECALT, ACTIVO) "
                         "values (:CODIGO, :NOMBRE, :LIMITE, :FECALT, :ACTIVO)");
-        c->setModifySQL("update PRUEBA_CLIEN set CODIGO = :CODIGO, NOMBRE = :NOMBRE, LIMITE = :LIMITE, "
-                        "FECALT = :FECALT, ACTIVO = :ACTIVO where CODIGO = :OLD_CODIGO");
+        c->setModifySQL(
+            "update PRUEBA_CLIEN set CODIGO = :CODIGO, NOMBRE = :NOMBRE, LIMITE = :LIMITE, "
+            "FECALT = :FECALT, ACTIVO = :ACTIVO where CODIGO = :OLD_CODIGO");
         c->setDeleteSQL("delete from PRUEBA_CLIEN where CODIGO = :OLD_CODIGO");
         c->open();
         modelo = std::make_unique<ModeloConjunto>(c.get());
@@ -69,7 +74,8 @@ protected:
     {
         QStringList r;
         for (int f = 0; f < modelo->rowCount(); ++f)
-            r << modelo->data(modelo->index(f, 0)).toString() + ":" + modelo->data(modelo->index(f, 1)).toString();
+            r << modelo->data(modelo->index(f, 0)).toString() + ":"
+                     + modelo->data(modelo->index(f, 1)).toString();
         return r;
     }
 
@@ -104,7 +110,8 @@ TEST_F(Conjunto, insertaEditaYBorraPorSusSentenciasConLosValoresAnteriores)
     tr->commit();
 
     EXPECT_EQ(enBase(), QStringList({"3:GAMMA", "4:DELTA", "20:BETA II"}));
-    EXPECT_EQ(enVista(), QStringList({"20:BETA II", "3:GAMMA", "4:DELTA"}));  // rows stay where they were
+    EXPECT_EQ(enVista(),
+              QStringList({"20:BETA II", "3:GAMMA", "4:DELTA"}));  // rows stay where they were
     EXPECT_EQ(c->recordCount(), 3);
 }
 
@@ -196,7 +203,7 @@ TEST_F(Conjunto, laVistaSigueAlConjuntoYEscribirEnLaCeldaEdita)
     ASSERT_TRUE(modelo->setData(modelo->index(1, 1), "BETA EDITADA"));
     EXPECT_EQ(c->estado(), ConjuntoDatos::Estado::Editando);
     EXPECT_EQ(modelo->data(modelo->index(1, 1)).toString(), "BETA EDITADA");  // the buffer shows
-    grid.setFilaActual(2);  // moving posts
+    grid.setFilaActual(2);                                                    // moving posts
     EXPECT_EQ(c->estado(), ConjuntoDatos::Estado::Navegando);
     tr->commit();
     EXPECT_EQ(enBase().at(1), "2:BETA EDITADA");
@@ -212,7 +219,8 @@ TEST_F(Conjunto, losEventosRodeanAlPostYUnAntesQueFallaLoDetiene)
     QStringList orden;
     c->beforePost = [&](ConjuntoDatos& d) {
         orden << "antes";
-        if (d.fieldByName("LIMITE").asDouble() < 0) throw FbError("El límite no puede ser negativo");
+        if (d.fieldByName("LIMITE").asDouble() < 0)
+            throw FbError("El límite no puede ser negativo");
         d.fieldByName("ACTIVO").setInteger(1);  // a before-post may complete the row
     };
     c->afterPost = [&](ConjuntoDatos& d) {

@@ -1,3 +1,4 @@
+#include "platform/widgets/BotonElipsis.h"
 #include "platform/widgets/EditBusqueda.h"
 #include "platform/widgets/EditNumerico.h"
 #include "platform/widgets/EditTexto.h"
@@ -188,6 +189,22 @@ TEST_F(Editores, laBusquedaAbreLaSeleccionConSuBotonOConF9)
     b->setBotonVisible(false);
     b->pulsaBoton();
     EXPECT_EQ(veces, 2);
+}
+
+TEST_F(Editores, unPrecioConBotonLoPulsaConF9SinTocarSuValor)
+{
+    EditNumerico* precio = agrega<EditNumerico>();
+    int listas = 0;
+    QObject::connect(precio->boton(), &BotonElipsis::pulsado, [&] { ++listas; });
+    EXPECT_EQ(precio->boton(), precio->boton());  // one button
+    precio->setValor(99.5);
+    precio->setFocus();
+    QTest::keyClick(precio, Qt::Key_F9);
+    EXPECT_EQ(listas, 1);
+    EXPECT_DOUBLE_EQ(precio->valor(), 99.5);
+    precio->setEnabled(false);
+    precio->boton()->pulsa();
+    EXPECT_EQ(listas, 1);
 }
 
 }  // namespace

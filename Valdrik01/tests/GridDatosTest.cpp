@@ -103,7 +103,8 @@ protected:
 
     TablaMemoria t;
     ModeloTablaMemoria modelo{&t};
-    QAbstractItemModelTester probador{&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester probador{&modelo,
+                                      QAbstractItemModelTester::FailureReportingMode::Fatal};
     GridDatos grid;
     mensajes::CapturaMensajes captura;
 };
@@ -175,8 +176,8 @@ TEST_F(Renglones, laExportacionAbreEnLaHojaDeCalculoConLasMismasCeldas)
     EXPECT_EQ(hoja.combinadas(0, 0), std::make_pair(0, 1));
     EXPECT_EQ(hoja.texto(0, 2), "Importes");
     EXPECT_EQ(hoja.combinadas(0, 2), std::make_pair(2, 3));
-    const QStringList titulos = {QString::fromUtf8("Código"), QString::fromUtf8("Descripción"), "Cantidad",
-                                 "Importe", "Fecha"};
+    const QStringList titulos = {QString::fromUtf8("Código"), QString::fromUtf8("Descripción"),
+                                 "Cantidad", "Importe", "Fecha"};
     for (int c = 0; c < titulos.size(); ++c) EXPECT_EQ(hoja.texto(1, c), titulos[c]) << c;
     EXPECT_EQ(hoja.columnas(), 5);  // the hidden price is not exported
 
@@ -200,11 +201,13 @@ TEST_F(Renglones, exportarPideElArchivoYAvisaSiNoSePuedeEscribir)
 {
     QTemporaryDir dir;
     QString pedido;
-    GridDatos::setSelectorArchivo([&](QWidget*, const QString& titulo, const QString& nombre, const QString&) {
-        EXPECT_EQ(titulo, "Exportando a Hoja Electrónica Excel");
-        return pedido.isEmpty() ? QString() : pedido + "/" + nombre;
-    });
-    EXPECT_FALSE(grid.exportaHojaCalculo("Exportando a Hoja Electrónica Excel", "Hoja"));  // cancelled
+    GridDatos::setSelectorArchivo(
+        [&](QWidget*, const QString& titulo, const QString& nombre, const QString&) {
+            EXPECT_EQ(titulo, "Exportando a Hoja Electrónica Excel");
+            return pedido.isEmpty() ? QString() : pedido + "/" + nombre;
+        });
+    EXPECT_FALSE(
+        grid.exportaHojaCalculo("Exportando a Hoja Electrónica Excel", "Hoja"));  // cancelled
     EXPECT_TRUE(captura.registros().empty());
 
     pedido = dir.path();
@@ -217,7 +220,8 @@ TEST_F(Renglones, exportarPideElArchivoYAvisaSiNoSePuedeEscribir)
     pedido = dir.filePath("no-existe/tampoco");
     EXPECT_FALSE(grid.exportaHojaCalculo("Exportando a Hoja Electrónica Excel", "Hoja"));
     ASSERT_EQ(captura.registros().size(), 1u);
-    EXPECT_TRUE(captura.textos().first().contains("No se pudo escribir")) << captura.textos().first().toStdString();
+    EXPECT_TRUE(captura.textos().first().contains("No se pudo escribir"))
+        << captura.textos().first().toStdString();
     GridDatos::setSelectorArchivo({});
 }
 

@@ -20,12 +20,18 @@ public:
     Dialogo()
     {
         auto* caja = new QVBoxLayout(this);
-        for (QWidget* w : {static_cast<QWidget*>(e1 = new QLineEdit(this)), static_cast<QWidget*>(e2 = new QLineEdit(this)),
-                           static_cast<QWidget*>(oculto = new QLineEdit(this)),
-                           static_cast<QWidget*>(apagado = new QLineEdit(this)), static_cast<QWidget*>(e3 = new QLineEdit(this)),
-                           static_cast<QWidget*>(memo = new QPlainTextEdit(this)), static_cast<QWidget*>(grid = new GridDatos(this)),
-                           static_cast<QWidget*>(aceptar = new QPushButton("Aceptar", this))})
+        auto pon = [&](auto* w) {
             caja->addWidget(w);
+            return w;
+        };
+        e1 = pon(new QLineEdit(this));
+        e2 = pon(new QLineEdit(this));
+        oculto = pon(new QLineEdit(this));
+        apagado = pon(new QLineEdit(this));
+        e3 = pon(new QLineEdit(this));
+        memo = pon(new QPlainTextEdit(this));
+        grid = pon(new GridDatos(this));
+        aceptar = pon(new QPushButton("Aceptar", this));
         oculto->hide();
         apagado->setEnabled(false);
         aceptar->setDefault(true);  // the map switches the dialog's default button off

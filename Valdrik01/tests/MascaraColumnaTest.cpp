@@ -33,29 +33,37 @@ INSTANTIATE_TEST_SUITE_P(
     Columnas, MascaraColumnaCasos,
     ::testing::Values(
         CasoColumna{"montoConMiles", MascaraColumna::numero(",0.00;-,0.00; "), 1234.5, "1,234.50"},
-        CasoColumna{"montoNegativo", MascaraColumna::numero(",0.00;-,0.00; "), -1234.5, "-1,234.50"},
+        CasoColumna{"montoNegativo", MascaraColumna::numero(",0.00;-,0.00; "), -1234.5,
+                    "-1,234.50"},
         CasoColumna{"montoCeroEnBlanco", MascaraColumna::numero(",0.00;-,0.00; "), 0, " "},
-        CasoColumna{"montoEnteroGuardado", MascaraColumna::numero("#,0.00"), QVariant::fromValue<qint64>(7), "7.00"},
+        CasoColumna{"montoEnteroGuardado", MascaraColumna::numero("#,0.00"),
+                    QVariant::fromValue<qint64>(7), "7.00"},
         CasoColumna{"montoNuloVacio", MascaraColumna::numero("#,0.00"), QVariant(), ""},
         CasoColumna{"cuatroDecimales", MascaraColumna::decimales(4), 19.5, "19.5000"},
         CasoColumna{"fechaMesAbreviado", MascaraColumna::fechaEntera(), 20240229, "29/feb/2024"},
-        CasoColumna{"fechaMesEnNumero", MascaraColumna::fechaEntera("dd/mm/yyyy"), 20240105, "05/01/2024"},
+        CasoColumna{"fechaMesEnNumero", MascaraColumna::fechaEntera("dd/mm/yyyy"), 20240105,
+                    "05/01/2024"},
         CasoColumna{"fechaCeroEsHoy", MascaraColumna::fechaEntera(), 0, hoy("dd/mmm/yyyy")},
-        CasoColumna{"fechaNulaEsHoy", MascaraColumna::fechaEntera(), QVariant(), hoy("dd/mmm/yyyy")},
-        CasoColumna{"fechaDeSeisDigitos", MascaraColumna::fechaEntera("dd/mm/yyyy"), 991231, "31/12/1999"},
-        CasoColumna{"fechaVaciaHastaElLimite", MascaraColumna::fechaEntera().vaciaHasta(19000101), 19000101, ""},
+        CasoColumna{"fechaNulaEsHoy", MascaraColumna::fechaEntera(), QVariant(),
+                    hoy("dd/mmm/yyyy")},
+        CasoColumna{"fechaDeSeisDigitos", MascaraColumna::fechaEntera("dd/mm/yyyy"), 991231,
+                    "31/12/1999"},
+        CasoColumna{"fechaVaciaHastaElLimite", MascaraColumna::fechaEntera().vaciaHasta(19000101),
+                    19000101, ""},
         CasoColumna{"fechaVaciaCero", MascaraColumna::fechaEntera().vaciaHasta(19000101), 0, ""},
-        CasoColumna{"fechaTrasElLimite", MascaraColumna::fechaEntera().vaciaHasta(19000101), 19000102,
-                    "02/ene/1900"},
+        CasoColumna{"fechaTrasElLimite", MascaraColumna::fechaEntera().vaciaHasta(19000101),
+                    19000102, "02/ene/1900"},
         CasoColumna{"horaYMinutos", MascaraColumna::horaEntera(), 143005, "14:30"},
         CasoColumna{"horaConSegundos", MascaraColumna::horaEntera("hh:nn:ss"), 90705, "09:07:05"},
         CasoColumna{"horaNulaVacia", MascaraColumna::horaEntera(), QVariant(), ""},
         CasoColumna{"momento", MascaraColumna::fechaHora("dd/mm/yyyy hh:nn"),
                     QDateTime(QDate(2026, 3, 4), QTime(17, 5)), "04/03/2026 17:05"},
-        CasoColumna{"funcion", MascaraColumna::funcion([](const QVariant& v) { return v.toInt() ? "Si" : "No"; }),
+        CasoColumna{"funcion", MascaraColumna::funcion([](const QVariant& v) {
+                        return v.toInt() ? "Si" : "No";
+                    }),
                     0, "No"},
-        CasoColumna{"sinMascaraFechaSinHora", MascaraColumna(), QDateTime(QDate(2026, 3, 4), QTime(0, 0)),
-                    "04/03/2026"}),
+        CasoColumna{"sinMascaraFechaSinHora", MascaraColumna(),
+                    QDateTime(QDate(2026, 3, 4), QTime(0, 0)), "04/03/2026"}),
     [](const ::testing::TestParamInfo<CasoColumna>& i) { return std::string(i.param.nombre); });
 
 TEST(MascaraColumna, laHojaDeCalculoRecibeElValorYUnFormatoEquivalente)
@@ -69,8 +77,9 @@ TEST(MascaraColumna, laHojaDeCalculoRecibeElValorYUnFormatoEquivalente)
     EXPECT_EQ(fecha.formatoExcel(), "dd/mmm/yyyy");
     EXPECT_EQ(MascaraColumna::horaEntera("hh:nn").formatoExcel(), "hh:mm");
     EXPECT_EQ(MascaraColumna::horaEntera().valorCelda(143005).toTime(), QTime(14, 30, 5));
-    EXPECT_EQ(MascaraColumna::funcion([](const QVariant&) { return QStringLiteral("Si"); }).valorCelda(1),
-              "Si");
+    EXPECT_EQ(
+        MascaraColumna::funcion([](const QVariant&) { return QStringLiteral("Si"); }).valorCelda(1),
+        "Si");
 }
 
 TEST(MascaraColumna, ordenaNulosPrimeroNumerosPorValorYTextosSinMayusculas)
@@ -79,7 +88,8 @@ TEST(MascaraColumna, ordenaNulosPrimeroNumerosPorValorYTextosSinMayusculas)
     EXPECT_LT(comparaValores(9, 10.5), 0);
     EXPECT_GT(comparaValores(QVariant::fromValue<qint64>(100), 99), 0);
     EXPECT_EQ(comparaValores(QStringLiteral("abc"), QStringLiteral("ABC")), 0);
-    EXPECT_LT(comparaValores(QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(QDate(2024, 1, 2), QTime(0, 0))),
+    EXPECT_LT(comparaValores(QDateTime(QDate(2024, 1, 1), QTime(0, 0)),
+                             QDateTime(QDate(2024, 1, 2), QTime(0, 0))),
               0);
 }
 
@@ -88,10 +98,12 @@ TEST(MascaraColumna, datoConMascaraDaTextoValorYAlineacion)
     const MascaraColumna m = MascaraColumna::numero("#,0.00");
     EXPECT_EQ(datoConMascara(1500.0, &m, Qt::DisplayRole).toString(), "1,500.00");
     EXPECT_EQ(datoConMascara(1500.0, &m, rolgrid::Valor).toDouble(), 1500.0);
-    EXPECT_EQ(datoConMascara(1500.0, &m, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
-    EXPECT_EQ(datoConMascara(QStringLiteral("x"), nullptr, Qt::TextAlignmentRole), QVariant());
-    EXPECT_EQ(datoConMascara(QVariant::fromValue<qint64>(3), nullptr, Qt::TextAlignmentRole).toInt(),
+    EXPECT_EQ(datoConMascara(1500.0, &m, Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(datoConMascara(QStringLiteral("x"), nullptr, Qt::TextAlignmentRole), QVariant());
+    EXPECT_EQ(
+        datoConMascara(QVariant::fromValue<qint64>(3), nullptr, Qt::TextAlignmentRole).toInt(),
+        int(Qt::AlignRight | Qt::AlignVCenter));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_F(Consulta, laRejillaMuestraSuPrimeraPaginaSinLeerTodasLasFilas)
 
 TEST_F(Consulta, ordenarLeeTodoYConservaLaFilaEnfocada)
 {
-    QAbstractItemModelTester probador(modelo.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester probador(modelo.get(),
+                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
     GridDatos grid;
     grid.setModelo(modelo.get());
     grid.setOrdenable(true);
@@ -104,7 +105,8 @@ TEST_F(Consulta, ordenarLeeTodoYConservaLaFilaEnfocada)
         const double b = modelo->data(modelo->index(f, 2), rolgrid::Valor).toDouble();
         ASSERT_LE(a, b) << f;
         if (a == b)
-            ASSERT_LT(modelo->data(modelo->index(f - 1, 0)).toInt(), modelo->data(modelo->index(f, 0)).toInt());
+            ASSERT_LT(modelo->data(modelo->index(f - 1, 0)).toInt(),
+                      modelo->data(modelo->index(f, 0)).toInt());
     }
     modelo->sort(-1);
     EXPECT_EQ(texto(0, 0), "1");
@@ -116,7 +118,7 @@ TEST_F(Consulta, laBusquedaIncrementalLeeSoloHastaLaFilaQueEncuentra)
     const int fila = modelo->localiza(1, QString::fromUtf8("úni"));
     EXPECT_EQ(fila, kUnico - 1);
     EXPECT_LT(modelo->rowCount(), kFilas);
-    EXPECT_EQ(modelo->localiza(1, "cañ"), 1);  // article 2, case ignored, accents kept
+    EXPECT_EQ(modelo->localiza(1, "cañ"), 1);          // article 2, case ignored, accents kept
     EXPECT_EQ(modelo->localiza(1, "TUERCA", 10), 11);  // from row 10 on: article 12
     EXPECT_EQ(modelo->localiza(1, "NADA ASI"), -1);
     EXPECT_EQ(modelo->rowCount(), kFilas);

@@ -87,7 +87,8 @@ protected:
     }
     void derecho(const QString& clave, const QString& valor)
     {
-        TIniFirebird(EmpresaActual, dm->IBBasesD1, QString()).WriteString(UsuarioActual, clave, valor);
+        TIniFirebird(EmpresaActual, dm->IBBasesD1, QString())
+            .WriteString(UsuarioActual, clave, valor);
     }
     static void libera() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

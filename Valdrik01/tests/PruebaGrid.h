@@ -31,10 +31,12 @@ protected:
     // The name of article i: seven words in turn, and one name no other row shares.
     static QString nombreArticulo(int i)
     {
-        static const char* const palabras[] = {"TORNILLO", "ZAPATA", "CAÑO", "BISAGRA",
-                                               "ÁNGULO", "TUERCA", "ARANDELA"};
+        static const char* const palabras[] = {"TORNILLO", "ZAPATA", "CAÑO",    "BISAGRA",
+                                               "ÁNGULO",   "TUERCA", "ARANDELA"};
         if (i == kUnico) return QStringLiteral("ÚNICO %1").arg(i);
-        return QStringLiteral("%1 %2").arg(QString::fromUtf8(palabras[i % 7])).arg(i, 5, 10, QLatin1Char('0'));
+        return QStringLiteral("%1 %2")
+            .arg(QString::fromUtf8(palabras[i % 7]))
+            .arg(i, 5, 10, QLatin1Char('0'));
     }
     static double precioArticulo(int i) { return (i % 97) * 1.25; }
     static int fechaArticulo(int i)

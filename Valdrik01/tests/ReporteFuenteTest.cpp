@@ -19,7 +19,8 @@ protected:
         db.setDatabaseName(prueba::archivoNuevo("fuente"));
         db.setForcedWrites(false);
         db.create();
-        db.ejecuta("create table ARTICULOS (CODIGO varchar(10), NOMBRE varchar(40), LINEA integer)");
+        db.ejecuta(
+            "create table ARTICULOS (CODIGO varchar(10), NOMBRE varchar(40), LINEA integer)");
         db.ejecuta("create table LINEAS (CODIGO integer, NOMBRE varchar(40))");
         FbQuery ins(db);
         ins.setSQL("insert into ARTICULOS values (:c, :n, :l)");
@@ -54,25 +55,34 @@ TEST_F(FuenteDeConsulta, nombresRepetidosLlevanSufijoComoLosLeenLasFormas)
     q.open();
     FuenteConsulta f(q);
     EXPECT_EQ(f.nombresCampo(),
-              QStringList({"CODIGO", "NOMBRE", "LINEA", "CODIGO1", "NOMBRE1", "NOMBRE2"}));
+        QStringList({"CODIGO", "NOMBRE", "LINEA", "CODIGO1", "NOMBRE1", "NOMBRE2"}));
     f.primero();
     EXPECT_EQ(f.valor("nombre1").toString(), QString::fromUtf8("Ferretería"));
     EXPECT_THROW(f.valor("NOMBRE3"), ErrorReporte);
+    // Another statement on the same query, as a dialog sets before each preview.
+    q.setSQL("select CODIGO as CLAVE, NOMBRE as DESCRIPCION, LINEA as GRUPO, 1 as A, 2 as B, "
+             "3 as C from ARTICULOS");
+    q.open();
+    f.primero();
+    EXPECT_EQ(f.nombresCampo(), QStringList({"CLAVE", "DESCRIPCION", "GRUPO", "A", "B", "C"}));
 }
 
 TEST_F(FuenteDeConsulta, unReporteSobreLaConsultaYUnaSegundaCorridaDesdeElPrincipio)
 {
     FbQuery q(db);
-    q.setSQL("select a.CODIGO, a.NOMBRE, l.NOMBRE from ARTICULOS a join LINEAS l on l.CODIGO = a.LINEA "
-             "order by l.CODIGO, a.CODIGO");
+    q.setSQL(
+        "select a.CODIGO, a.NOMBRE, l.NOMBRE from ARTICULOS a join LINEAS l on l.CODIGO = a.LINEA "
+        "order by l.CODIGO, a.CODIGO");
     q.open();
     Reporte r("Articulos");
     r.setDatos(q);
     auto* g = r.agregaGrupo("QRGroup1", 5, {"NOMBRE1"});
     g->encabezado()->agregaCampo("fLinea", QRectF(0, 0, 50, 5), "NOMBRE1");
-    r.agregaBanda(TipoBanda::Detalle, "DetailBand1", 5)->agregaCampo("fArticulo", QRectF(0, 0, 50, 5), "NOMBRE");
-    const QStringList esperado = {"QRGroup1:" + QString::fromUtf8("Ferretería"), "DetailBand1:Tornillo",
-                                  "DetailBand1:Tuerca", "QRGroup1:Herramienta", "DetailBand1:Martillo"};
+    r.agregaBanda(TipoBanda::Detalle, "DetailBand1", 5)
+        ->agregaCampo("fArticulo", QRectF(0, 0, 50, 5), "NOMBRE");
+    const QStringList esperado = {"QRGroup1:" + QString::fromUtf8("Ferretería"),
+        "DetailBand1:Tornillo", "DetailBand1:Tuerca", "QRGroup1:Herramienta",
+        "DetailBand1:Martillo"};
     EXPECT_EQ(recorrido(r.Prepare()), esperado);
     EXPECT_EQ(recorrido(r.Prepare()), esperado);
 }
@@ -83,7 +93,8 @@ TEST_F(FuenteDeConsulta, unaConsultaQueNoAbrioNoTieneRenglones)
     q.setSQL("select CODIGO from ARTICULOS");
     Reporte r("SinAbrir");
     r.setDatos(q);
-    r.agregaBanda(TipoBanda::Detalle, "DetailBand1", 5)->agregaCampo("fCodigo", QRectF(0, 0, 50, 5), "CODIGO");
+    r.agregaBanda(TipoBanda::Detalle, "DetailBand1", 5)
+        ->agregaCampo("fCodigo", QRectF(0, 0, 50, 5), "CODIGO");
     EXPECT_EQ(r.Prepare().numeroPaginas(), 0);
     r.setImprimeSiVacio(true);
     EXPECT_EQ(r.Prepare().numeroPaginas(), 1);
@@ -98,7 +109,8 @@ TEST(FuenteDeTabla, recorreLasFilasVisiblesSinMoverLaFilaActual)
     t.last();
     Reporte r("Tabla");
     r.setDatos(t);
-    r.agregaBanda(TipoBanda::Detalle, "DetailBand1", 5)->agregaCampo("fDocto", QRectF(0, 0, 50, 5), "nodocto");
+    r.agregaBanda(TipoBanda::Detalle, "DetailBand1", 5)
+        ->agregaCampo("fDocto", QRectF(0, 0, 50, 5), "nodocto");
     EXPECT_EQ(textosDe(r.Prepare(), "fDocto"), QStringList({"1", "3"}));
     EXPECT_EQ(t.fieldByName("NODOCTO").asInteger(), 3);
     EXPECT_EQ(t.recNo(), 2);
@@ -107,8 +119,10 @@ TEST(FuenteDeTabla, recorreLasFilasVisiblesSinMoverLaFilaActual)
 TEST(FuenteDeTabla, sinFuenteLasBandasSeImprimenUnaVez)
 {
     Reporte r("SinDatos");
-    r.agregaBanda(TipoBanda::Detalle, "DetailBand1", 5)->agregaTexto("lHola", QRectF(0, 0, 50, 5), "Hola");
-    r.agregaBanda(TipoBanda::Resumen, "SummaryBand1", 5)->agregaTexto("lFin", QRectF(0, 0, 50, 5), "Fin");
+    r.agregaBanda(TipoBanda::Detalle, "DetailBand1", 5)
+        ->agregaTexto("lHola", QRectF(0, 0, 50, 5), "Hola");
+    r.agregaBanda(TipoBanda::Resumen, "SummaryBand1", 5)
+        ->agregaTexto("lFin", QRectF(0, 0, 50, 5), "Fin");
     EXPECT_EQ(recorrido(r.Prepare()), QStringList({"DetailBand1:Hola", "SummaryBand1:Fin"}));
 }
 

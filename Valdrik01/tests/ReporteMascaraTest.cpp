@@ -17,7 +17,7 @@ struct CasoNumero {
 };
 void PrintTo(const CasoNumero& c, std::ostream* os) { *os << c.nombre; }
 
-class MascaraNumero : public ::testing::TestWithParam<CasoNumero> {};
+class MascaraNumero : public ::testing::TestWithParam<CasoNumero> { };
 
 TEST_P(MascaraNumero, formatea)
 {
@@ -25,10 +25,8 @@ TEST_P(MascaraNumero, formatea)
     EXPECT_EQ(formateaNumero(c.valor, QString::fromUtf8(c.mascara)).toStdString(), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mascaras, MascaraNumero,
-    ::testing::Values(
-        CasoNumero{"miles_y_dos_decimales", 1234.5, "#,0.00", "1,234.50"},
+INSTANTIATE_TEST_SUITE_P(Mascaras, MascaraNumero,
+    ::testing::Values(CasoNumero{"miles_y_dos_decimales", 1234.5, "#,0.00", "1,234.50"},
         CasoNumero{"negativo_con_signo", -1234.5, "#,0.00", "-1,234.50"},
         CasoNumero{"redondea_el_decimal_pensado", 2.675, "#,0.00", "2.68"},
         CasoNumero{"redondea_mitad_hacia_arriba", 1.005, "0.00", "1.01"},
@@ -44,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNumero{"decimales_opcionales_redondeados", 12.345, "0.0#", "12.35"},
         CasoNumero{"numero_grande", 1e15, "#,0", "1,000,000,000,000,000"},
         CasoNumero{"texto_entre_comillas", 7, "'No. '0", "No. 7"},
-        CasoNumero{"porcentaje_como_texto", 16, "0.00 %", "16.00 %"}),
+        CasoNumero{"porcentaje_como_texto", 16, "0.00 %", "16.00 %"},
+        CasoNumero{"sin_mascara_formato_general", 1234.5, "", "1234.5"}),
     [](const ::testing::TestParamInfo<CasoNumero>& i) { return std::string(i.param.nombre); });
 
 struct CasoFecha {
@@ -55,7 +54,7 @@ struct CasoFecha {
 };
 void PrintTo(const CasoFecha& c, std::ostream* os) { *os << c.nombre; }
 
-class MascaraFecha : public ::testing::TestWithParam<CasoFecha> {};
+class MascaraFecha : public ::testing::TestWithParam<CasoFecha> { };
 
 TEST_P(MascaraFecha, formatea)
 {
@@ -66,12 +65,11 @@ TEST_P(MascaraFecha, formatea)
 const QDateTime kTarde(QDate(2024, 2, 9), QTime(13, 5, 9));
 const QDateTime kManana(QDate(2024, 12, 1), QTime(0, 7, 0));
 
-INSTANTIATE_TEST_SUITE_P(
-    Mascaras, MascaraFecha,
-    ::testing::Values(
-        CasoFecha{"mes_corto", kTarde, "dd/mmm/yyyy", "09/feb/2024"},
+INSTANTIATE_TEST_SUITE_P(Mascaras, MascaraFecha,
+    ::testing::Values(CasoFecha{"mes_corto", kTarde, "dd/mmm/yyyy", "09/feb/2024"},
         CasoFecha{"fecha_larga", kTarde, "dd 'de' mmmm 'de' yyyy", "09 de febrero de 2024"},
-        CasoFecha{"texto_citado_en_mayusculas", kTarde, "dd 'DE' mmmm 'DEL' yyyy", "09 DE febrero DEL 2024"},
+        CasoFecha{"texto_citado_en_mayusculas", kTarde, "dd 'DE' mmmm 'DEL' yyyy",
+            "09 DE febrero DEL 2024"},
         CasoFecha{"doce_horas_tarde", kTarde, "hh:nn:ss ampm", "01:05:09 p.m."},
         CasoFecha{"doce_horas_medianoche", kManana, "hh:nn:ss ampm", "12:07:00 a.m."},
         CasoFecha{"m_tras_hora_son_minutos", kTarde, "hh:mm", "13:05"},
@@ -113,7 +111,7 @@ struct CasoEan {
 };
 void PrintTo(const CasoEan& c, std::ostream* os) { *os << c.nombre; }
 
-class DigitosEan : public ::testing::TestWithParam<CasoEan> {};
+class DigitosEan : public ::testing::TestWithParam<CasoEan> { };
 
 TEST_P(DigitosEan, digitoDeControl)
 {
@@ -121,14 +119,14 @@ TEST_P(DigitosEan, digitoDeControl)
     EXPECT_EQ(digitosEan13(c.texto, c.automatico).toStdString(), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ean13, DigitosEan,
-    ::testing::Values(CasoEan{"doce_digitos_reciben_el_suyo", "750123456789", false, "7501234567893"},
-                      CasoEan{"trece_correctos", "7501234567893", false, "7501234567893"},
-                      CasoEan{"trece_erroneos_se_corrigen", "7501234567890", true, "7501234567893"},
-                      CasoEan{"trece_erroneos_se_respetan", "7501234567890", false, "7501234567890"},
-                      CasoEan{"once_digitos", "75012345678", true, ""},
-                      CasoEan{"con_letras", "75012345678A", true, ""}),
+INSTANTIATE_TEST_SUITE_P(Ean13, DigitosEan,
+    ::testing::Values(
+        CasoEan{"doce_digitos_reciben_el_suyo", "750123456789", false, "7501234567893"},
+        CasoEan{"trece_correctos", "7501234567893", false, "7501234567893"},
+        CasoEan{"trece_erroneos_se_corrigen", "7501234567890", true, "7501234567893"},
+        CasoEan{"trece_erroneos_se_respetan", "7501234567890", false, "7501234567890"},
+        CasoEan{"once_digitos", "75012345678", true, ""},
+        CasoEan{"con_letras", "75012345678A", true, ""}),
     [](const ::testing::TestParamInfo<CasoEan>& i) { return std::string(i.param.nombre); });
 
 TEST(CodigoBarras, code128TieneInicioControlYParada)
@@ -153,7 +151,8 @@ TEST(CodigoBarras, code128TieneInicioControlYParada)
 
 TEST(CodigoBarras, qrDeUnaDireccionConAmpersand)
 {
-    const auto m = matrizQR("https://verificacfdi.facturaelectronica.sat.gob.mx/default.aspx?id=1&re=A&rr=B");
+    const auto m =
+        matrizQR("https://verificacfdi.facturaelectronica.sat.gob.mx/default.aspx?id=1&re=A&rr=B");
     ASSERT_FALSE(m.empty());
     EXPECT_EQ(m.size(), m.front().size());
     EXPECT_EQ((m.size() - 21) % 4, 0u);  // versions grow by 4 modules
@@ -162,11 +161,14 @@ TEST(CodigoBarras, qrDeUnaDireccionConAmpersand)
 
 TEST(TextoEnriquecidoTest, rtfComoTextoPlano)
 {
-    const QString rtf = QString::fromLatin1(
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
-        "{\\*\\generator Riched20;}\\viewkind4\\uc1\\pard\\f0\\fs20 Caf\\'e9 con \\b le\\u241?e\\b0\\par "
-        "Segunda l\\'ednea\\tab fin \\{llaves\\}\\par\n}");
-    EXPECT_EQ(textoPlanoDeRtf(rtf), QString::fromUtf8("Café con leñe\nSegunda línea\tfin {llaves}"));
+    const QString rtf =
+        QString::fromLatin1("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil "
+                            "Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                            "{\\*\\generator Riched20;}\\viewkind4\\uc1\\pard\\f0\\fs20 Caf\\'e9 "
+                            "con \\b le\\u241?e\\b0\\par "
+                            "Segunda l\\'ednea\\tab fin \\{llaves\\}\\par\n}");
+    EXPECT_EQ(
+        textoPlanoDeRtf(rtf), QString::fromUtf8("Café con leñe\nSegunda línea\tfin {llaves}"));
     EXPECT_EQ(textoPlanoDeRtf("texto sin formato {}"), "texto sin formato {}");
     EXPECT_TRUE(esRtf("  {\\rtf1 x}"));
 }

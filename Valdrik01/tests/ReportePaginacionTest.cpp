@@ -22,7 +22,8 @@ protected:
         r.setMargenes(QMarginsF(10, 10, 10, 10));
         r.setDatos(tabla);
         encabezado = r.agregaBanda(TipoBanda::EncabezadoPagina, "Encabezado", 10);
-        encabezado->agregaSistema("sPagina", QRectF(0, 0, 80, 5), DatoSistema::NumeroPagina, "Pág. ");
+        encabezado->agregaSistema(
+            "sPagina", QRectF(0, 0, 80, 5), DatoSistema::NumeroPagina, "Pág. ");
         detalle = r.agregaBanda(TipoBanda::Detalle, "Detalle", 10);
         detalle->agregaCampo("fDocto", QRectF(0, 0, 20, 5), "NODOCTO");
         pie = r.agregaBanda(TipoBanda::PiePagina, "Pie", 10);
@@ -65,10 +66,12 @@ TEST_F(Hoja, numeroDePaginaYPaginaNDeM)
     documentos(14);
     const Documento d = r.Prepare();
     EXPECT_EQ(textosDe(d, "sPagina"), QStringList({"Pág. 1", "Pág. 2", "Pág. 3"}));
-    EXPECT_EQ(textosDe(d, "sDeTotal"),
-              QStringList({"Página 1 de 3", "Página 2 de 3", "Página 3 de 3"}));
+    EXPECT_EQ(
+        textosDe(d, "sDeTotal"), QStringList({"Página 1 de 3", "Página 2 de 3", "Página 3 de 3"}));
     // The on-print handler of a page item sees the final text.
-    static_cast<ElementoSistema*>(r.elemento("sDeTotal"))->setAlImprimir([](QString& t) { t = t.toUpper(); });
+    static_cast<ElementoSistema*>(r.elemento("sDeTotal"))->setAlImprimir([](QString& t) {
+        t = t.toUpper();
+    });
     EXPECT_EQ(textosDe(r.Prepare(), "sDeTotal").last(), "PÁGINA 3 DE 3");
 }
 
@@ -122,7 +125,8 @@ TEST_F(Hoja, unTextoQueSeEstiraAgrandaSuBandaYDecideElSaltoDePagina)
 
 TEST_F(Hoja, unaBandaMasAltaQueLaPaginaSeColocaUnaVezSinCiclar)
 {
-    auto* nota = detalle->agregaTexto("lNota", QRectF(25, 0, 20, 5), QString("xxxxxxxxx ").repeated(40));
+    auto* nota =
+        detalle->agregaTexto("lNota", QRectF(25, 0, 20, 5), QString("xxxxxxxxx ").repeated(40));
     nota->setEstira(true);
     documentos(3);
     const Documento d = r.Prepare();
@@ -134,20 +138,26 @@ TEST_F(Hoja, condicionesDeImpresionDeBandasYElementos)
 {
     auto* monto = detalle->agregaCampo("fMonto", QRectF(20, 0, 20, 5), "MONTO", "#,0.00");
     auto* marca = detalle->agregaTexto("lNegativo", QRectF(40, 0, 20, 5), "NEGATIVO");
-    detalle->setAntesDeImprimir([this](bool& imprime) { imprime = r.valor("MONTO").toDouble() != 0; });
+    detalle->setAntesDeImprimir(
+        [this](bool& imprime) { imprime = r.valor("MONTO").toDouble() != 0; });
     // The amount's handler decides the sibling printed before it.
-    monto->setAlImprimir([this, marca](QString&) { marca->setHabilitado(r.valor("MONTO").toDouble() < 0); });
-    static_cast<ElementoCampo*>(r.elemento("fDocto"))->setAlImprimir([](QString& t) { t = "No. " + t; });
+    monto->setAlImprimir(
+        [this, marca](QString&) { marca->setHabilitado(r.valor("MONTO").toDouble() < 0); });
+    static_cast<ElementoCampo*>(r.elemento("fDocto"))->setAlImprimir([](QString& t) {
+        t = "No. " + t;
+    });
     auto* hija = detalle->agregaHija("Nota", 6);
     hija->agregaCampo("fNota", QRectF(0, 0, 80, 5), "NOTA");
-    hija->setAntesDeImprimir([this](bool& imprime) { imprime = !r.valor("NOTA").toString().trimmed().isEmpty(); });
+    hija->setAntesDeImprimir(
+        [this](bool& imprime) { imprime = !r.valor("NOTA").toString().trimmed().isEmpty(); });
     marca->setHabilitado(false);
-    agrega(tabla, {Linea{"A", "A", 1, 5, 1, "con nota"}, Linea{"A", "A", 2, 0, 1, "no sale"},
-                   Linea{"A", "A", 3, -2, 1, "  "}, Linea{"A", "A", 4, 7}});
+    agrega(tabla,
+        {Linea{"A", "A", 1, 5, 1, "con nota"}, Linea{"A", "A", 2, 0, 1, "no sale"},
+            Linea{"A", "A", 3, -2, 1, "  "}, Linea{"A", "A", 4, 7}});
     const Documento d = r.Prepare();
     EXPECT_EQ(recorrido(d, {"Detalle", "Nota"}),
-              QStringList({"Detalle:No. 1", "Detalle:5.00", "Nota:con nota", "Detalle:No. 3",
-                           "Detalle:-2.00", "Detalle:NEGATIVO", "Detalle:No. 4", "Detalle:7.00"}));
+        QStringList({"Detalle:No. 1", "Detalle:5.00", "Nota:con nota", "Detalle:No. 3",
+            "Detalle:-2.00", "Detalle:NEGATIVO", "Detalle:No. 4", "Detalle:7.00"}));
     // A disabled band does not print, nor does its child.
     detalle->setHabilitada(false);
     EXPECT_TRUE(recorrido(r.Prepare(), {"Detalle", "Nota"}).isEmpty());
@@ -157,7 +167,9 @@ TEST_F(Hoja, unaFuenteVaciaNoImprimeSalvoQueSeLePida)
 {
     auto* resumen = r.agregaBanda(TipoBanda::Resumen, "Resumen", 10);
     Agregado* total = r.agregaSuma("MONTO");
-    resumen->agregaExpresion("eTotal", QRectF(0, 0, 40, 5), [total](const Registro&) { return total->valor(); }, "#,0.00");
+    resumen->agregaExpresion(
+        "eTotal", QRectF(0, 0, 40, 5), [total](const Registro&) { return total->valor(); },
+        "#,0.00");
     EXPECT_EQ(r.Prepare().numeroPaginas(), 0);
     r.setImprimeSiVacio(true);
     const Documento d = r.Prepare();
@@ -245,19 +257,24 @@ protected:
         pieDocto->agregaCampo("fDoctoPie", QRectF(0, 0, 20, 5), "NODOCTO");
         pieDocto->agregaExpresion("eSumaDocto", QRectF(20, 0, 40, 5), suma(sumaDocto), "#,0.00");
         auto* pieCliente = cliente->agregaPie("PieCliente", 6);
-        pieCliente->agregaExpresion("eSumaCliente", QRectF(0, 0, 40, 5), suma(sumaCliente), "#,0.00");
+        pieCliente->agregaExpresion(
+            "eSumaCliente", QRectF(0, 0, 40, 5), suma(sumaCliente), "#,0.00");
         auto* resumen = r.agregaBanda(TipoBanda::Resumen, "Resumen", 6);
         resumen->agregaExpresion("eTotal", QRectF(0, 0, 40, 5), suma(total), "#,0.00");
-        Agregado* cuenta = r.agregaAgregado(TipoAgregado::Cuenta, [](const Registro& x) { return x.valor("MONTO"); });
-        Agregado* promedio = r.agregaAgregado(TipoAgregado::Promedio, [](const Registro& x) { return x.valor("MONTO"); });
-        Agregado* maximo = r.agregaAgregado(TipoAgregado::Maximo, [](const Registro& x) { return x.valor("MONTO"); });
+        Agregado* cuenta = r.agregaAgregado(
+            TipoAgregado::Cuenta, [](const Registro& x) { return x.valor("MONTO"); });
+        Agregado* promedio = r.agregaAgregado(
+            TipoAgregado::Promedio, [](const Registro& x) { return x.valor("MONTO"); });
+        Agregado* maximo = r.agregaAgregado(
+            TipoAgregado::Maximo, [](const Registro& x) { return x.valor("MONTO"); });
         resumen->agregaExpresion("eCuenta", QRectF(40, 0, 20, 5), suma(cuenta));
         resumen->agregaExpresion("ePromedio", QRectF(60, 0, 20, 5), suma(promedio), "#,0.00");
         resumen->agregaExpresion("eMaximo", QRectF(80, 0, 20, 5), suma(maximo), "#,0.00");
         // Customer B's first document has the key of customer A's last one: the
         // customer's break must break the document group as well.
-        agrega(tabla, {Linea{"A", "A", 1, 10}, Linea{"A", "A", 1, 20}, Linea{"A", "A", 2, 5},
-                       Linea{"B", "A", 2, 7}, Linea{"B", "A", 2, 3}});
+        agrega(tabla,
+            {Linea{"A", "A", 1, 10}, Linea{"A", "A", 1, 20}, Linea{"A", "A", 2, 5},
+                Linea{"B", "A", 2, 7}, Linea{"B", "A", 2, 3}});
     }
     static ElementoExpresion::Funcion suma(Agregado* a)
     {
@@ -274,11 +291,11 @@ protected:
 
 TEST_F(Grupos, encabezadosYPiesAlrededorDeCadaCambioDeClave)
 {
-    const QStringList esperado = {
-        "GCliente:A", "GDocto:1", "Detalle:10.00", "Detalle:20.00", "PieDocto:1", "PieDocto:30.00",
-        "GDocto:2", "Detalle:5.00", "PieDocto:2", "PieDocto:5.00", "PieCliente:35.00",
-        "GCliente:B", "GDocto:2", "Detalle:7.00", "Detalle:3.00", "PieDocto:2", "PieDocto:10.00",
-        "PieCliente:10.00", "Resumen:45.00", "Resumen:5", "Resumen:9.00", "Resumen:20.00"};
+    const QStringList esperado = {"GCliente:A", "GDocto:1", "Detalle:10.00", "Detalle:20.00",
+        "PieDocto:1", "PieDocto:30.00", "GDocto:2", "Detalle:5.00", "PieDocto:2", "PieDocto:5.00",
+        "PieCliente:35.00", "GCliente:B", "GDocto:2", "Detalle:7.00", "Detalle:3.00", "PieDocto:2",
+        "PieDocto:10.00", "PieCliente:10.00", "Resumen:45.00", "Resumen:5", "Resumen:9.00",
+        "Resumen:20.00"};
     EXPECT_EQ(recorrido(r.Prepare()), esperado);
     // A second run (the preview after the PDF) starts its totals again.
     EXPECT_EQ(recorrido(r.Prepare()), esperado);
@@ -287,9 +304,8 @@ TEST_F(Grupos, encabezadosYPiesAlrededorDeCadaCambioDeClave)
 TEST_F(Grupos, elPieLeeLaUltimaFilaDeSuGrupo)
 {
     QStringList vistos;
-    docto->pie()->setAntesDeImprimir([&](bool&) {
-        vistos << r.valor("CLIENTE").toString() + r.valor("NODOCTO").toString();
-    });
+    docto->pie()->setAntesDeImprimir(
+        [&](bool&) { vistos << r.valor("CLIENTE").toString() + r.valor("NODOCTO").toString(); });
     QStringList encabezados;
     docto->encabezado()->setAntesDeImprimir([&](bool&) {
         encabezados << r.valor("CLIENTE").toString() + r.valor("NODOCTO").toString();
@@ -306,22 +322,24 @@ TEST_F(Grupos, soloTotalesSinDetalleLosTotalesSiguenContando)
     r.banda(TipoBanda::Detalle)->setHabilitada(false);
     docto->encabezado()->setHabilitada(false);
     EXPECT_EQ(recorrido(r.Prepare(), {"PieDocto", "Resumen"}),
-              QStringList({"PieDocto:1", "PieDocto:30.00", "PieDocto:2", "PieDocto:5.00", "PieDocto:2",
-                           "PieDocto:10.00", "Resumen:45.00", "Resumen:5", "Resumen:9.00", "Resumen:20.00"}));
+        QStringList({"PieDocto:1", "PieDocto:30.00", "PieDocto:2", "PieDocto:5.00", "PieDocto:2",
+            "PieDocto:10.00", "Resumen:45.00", "Resumen:5", "Resumen:9.00", "Resumen:20.00"}));
 }
 
 TEST_F(Grupos, unTotalCorridoEnElDetalle)
 {
-    r.banda(TipoBanda::Detalle)->agregaExpresion("eCorrido", QRectF(40, 0, 40, 5), suma(total), "#,0.00");
+    r.banda(TipoBanda::Detalle)
+        ->agregaExpresion("eCorrido", QRectF(40, 0, 40, 5), suma(total), "#,0.00");
     EXPECT_EQ(textosDe(r.Prepare(), "eCorrido"),
-              QStringList({"10.00", "30.00", "35.00", "42.00", "45.00"}));
+        QStringList({"10.00", "30.00", "35.00", "42.00", "45.00"}));
 }
 
 TEST_F(Grupos, camposCalculadosPorRenglonEntranEnLosTotales)
 {
     tabla.emptyTable();
-    agrega(tabla, {Linea{"A", "A", 1, 10, 1}, Linea{"A", "A", 1, 20, 2}, Linea{"A", "A", 2, 5, -1},
-                   Linea{"B", "A", 3, 7, 3}});
+    agrega(tabla,
+        {Linea{"A", "A", 1, 10, 1}, Linea{"A", "A", 1, 20, 2}, Linea{"A", "A", 2, 5, -1},
+            Linea{"B", "A", 3, 7, 3}});
     r.setCalculaCampos([](Registro& x) {
         const bool credito = x.valor("FPAGO").toInt() > 1;
         x.fija("conTMonto", credito ? 0.0 : x.valor("MONTO").toDouble());
@@ -332,7 +350,8 @@ TEST_F(Grupos, camposCalculadosPorRenglonEntranEnLosTotales)
     auto* resumen = r.banda(TipoBanda::Resumen);
     resumen->agregaExpresion("eContado", QRectF(100, 0, 30, 5), suma(contado), "#,0.00");
     resumen->agregaExpresion("eCredito", QRectF(130, 0, 30, 5), suma(credito), "#,0.00");
-    r.banda(TipoBanda::Detalle)->agregaCampo("fCredito", QRectF(40, 0, 30, 5), "creTMonto", "#,0.00");
+    r.banda(TipoBanda::Detalle)
+        ->agregaCampo("fCredito", QRectF(40, 0, 30, 5), "creTMonto", "#,0.00");
     const Documento d = r.Prepare();
     EXPECT_EQ(textosDe(d, "eContado"), QStringList({"15.00"}));
     EXPECT_EQ(textosDe(d, "eCredito"), QStringList({"27.00"}));
@@ -400,8 +419,10 @@ TEST(ReporteCompuestoTest, variosReportesEnUnDocumentoConSuPropiaNumeracion)
         r->setPapel(QSizeF(100, 60));
         r->setMargenes(QMarginsF(5, 5, 5, 5));
         r->setDatos(t);
-        r->agregaBanda(TipoBanda::EncabezadoPagina, "Enc", 6)->agregaTexto("lCopia", QRectF(0, 0, 50, 5), etiqueta);
-        r->agregaBanda(TipoBanda::Detalle, "Det", 10)->agregaCampo("fDocto", QRectF(0, 0, 20, 5), "NODOCTO");
+        r->agregaBanda(TipoBanda::EncabezadoPagina, "Enc", 6)
+            ->agregaTexto("lCopia", QRectF(0, 0, 50, 5), etiqueta);
+        r->agregaBanda(TipoBanda::Detalle, "Det", 10)
+            ->agregaCampo("fDocto", QRectF(0, 0, 20, 5), "NODOCTO");
         r->agregaBanda(TipoBanda::PiePagina, "Pie", 6)
             ->agregaSistema("sPag", QRectF(0, 0, 50, 5), DatoSistema::PaginaDeTotal);
         return r;
@@ -413,7 +434,8 @@ TEST(ReporteCompuestoTest, variosReportesEnUnDocumentoConSuPropiaNumeracion)
     c.agrega(cliente.get());
     const Documento d = c.Prepare();
     ASSERT_EQ(d.numeroPaginas(), 4);
-    EXPECT_EQ(textosDe(d, "lCopia"), QStringList({"ORIGINAL", "ORIGINAL", "COPIA CLIENTE", "COPIA CLIENTE"}));
+    EXPECT_EQ(textosDe(d, "lCopia"),
+        QStringList({"ORIGINAL", "ORIGINAL", "COPIA CLIENTE", "COPIA CLIENTE"}));
     EXPECT_EQ(textosDe(d, "sPag"), QStringList({"1 de 2", "2 de 2", "1 de 2", "2 de 2"}));
     EXPECT_EQ(d.paginas[2].reporte, "COPIA CLIENTE");
 }
@@ -428,7 +450,8 @@ public:
         agregaColumna("QRDBText3", "Importe", "MONTO", 25, "#,0.00");
         QRGroup1 = agregaGrupo("QRGroup1", 5, {"SERIE", "NODOCTO"});
         QRBand1 = QRGroup1->agregaPie("QRBand1", 6);
-        QRBand1->agregaTexto("QRLabelTotDoc", espacioColumnas("QRDBText1", "QRDBText3", 1, 4.5), "Total documento:");
+        QRBand1->agregaTexto(
+            "QRLabelTotDoc", espacioColumnas("QRDBText1", "QRDBText3", 1, 4.5), "Total documento:");
         agregaTotal(QRBand1, "QRExprDocto", "QRDBText3", agregaSuma("MONTO", QRGroup1));
         agregaTotal(SummaryBand1, "QRExprTotal", "QRDBText3", agregaSuma("MONTO"));
     }

@@ -34,13 +34,14 @@ public:
         agregaColumna("QRDBText2", "Documento", "NODOCTO", 25, "#,0");
         agregaColumna("QRDBText3", "Importe", "MONTO", 30, "#,0.00");
         QRGroup1 = agregaGrupo("QRGroup1", 5, {"SERIE", "NODOCTO"});
-        QRGroup1->encabezado()->agregaCampo("QRDBTextGrupo", espacioColumna("QRDBText1", 0, 4.5), "CLIENTE");
+        QRGroup1->encabezado()->agregaCampo(
+            "QRDBTextGrupo", espacioColumna("QRDBText1", 0, 4.5), "CLIENTE");
         QRBand1 = QRGroup1->agregaPie("QRBand1", 6);
-        QRBand1->agregaTexto("QRLabelDocto", espacioColumnas("QRDBText1", "QRDBText3", 1, 4.5),
-                             "Total documento:");
+        QRBand1->agregaTexto(
+            "QRLabelDocto", espacioColumnas("QRDBText1", "QRDBText3", 1, 4.5), "Total documento:");
         agregaTotal(QRBand1, "QRExprDocto", "QRDBText3", agregaSuma("MONTO", QRGroup1));
-        SummaryBand1->agregaTexto("QRLabelTotal", espacioColumnas("QRDBText1", "QRDBText3", 1, 4.5),
-                                  "Total General:");
+        SummaryBand1->agregaTexto(
+            "QRLabelTotal", espacioColumnas("QRDBText1", "QRDBText3", 1, 4.5), "Total General:");
         agregaTotal(SummaryBand1, "QRExprTotal", "QRDBText3", agregaSuma("MONTO"));
     }
     Grupo* QRGroup1;
@@ -56,10 +57,12 @@ protected:
         // 40 documents of three lines: well over two landscape pages.
         for (int d = 1; d <= 40; ++d)
             for (int l = 1; l <= 3; ++l)
-                agrega(tabla, Linea{QString::fromUtf8("Ferretería Núñez %1").arg(d), "A", d, 100.5 * l});
+                agrega(tabla,
+                    Linea{QString::fromUtf8("Ferretería Núñez %1").arg(d), "A", d, 100.5 * l});
         relacion.setDatos(tabla);
         relacion.setCompania(QString::fromUtf8("Compañía Añil de México"));
-        relacion.setRangos(QString::fromUtf8("Fecha: 01/enero/2024->31/enero/2024, Almacén(es): 1"));
+        relacion.setRangos(
+            QString::fromUtf8("Fecha: 01/enero/2024->31/enero/2024, Almacén(es): 1"));
     }
     QString ruta(const QString& nombre) const { return dir.filePath(nombre); }
     QTemporaryDir dir{prueba::dirPruebas() + "/reporte-XXXXXX"};
@@ -76,8 +79,7 @@ TEST_F(Salidas, reporteAgrupadoDeVariasPaginasEnPdf)
     EXPECT_EQ(paginasPdf(pdf), d.numeroPaginas());
     const QString texto = textoPdf(pdf);
     for (const char* s : {"Compañía Añil de México", "Relación de Facturas", "Almacén(es): 1",
-                          "Ferretería Núñez 40", "Total documento:", "603.00", "Total General:",
-                          "24,120.00"})
+             "Ferretería Núñez 40", "Total documento:", "603.00", "Total General:", "24,120.00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
     EXPECT_TRUE(texto.contains(QStringLiteral("Pág. %1").arg(d.numeroPaginas())));
 }
@@ -90,58 +92,65 @@ public:
     {
         setTitulo("Factura A 123");
         auto* enc = agregaBanda(TipoBanda::EncabezadoPagina, "PageHeaderBand1", 40);
-        auto* cia = enc->agregaTexto("qrCiaNom", QRectF(0, 0, 120, 7), QString::fromUtf8("Compañía Añil de México"));
+        auto* cia = enc->agregaTexto(
+            "qrCiaNom", QRectF(0, 0, 120, 7), QString::fromUtf8("Compañía Añil de México"));
         cia->setTamano(14);
         cia->setNegrita(true);
         enc->agregaTexto("QRLabelFactura", QRectF(130, 0, 60, 6), "FACTURA No: A 123");
         enc->agregaTexto("QRLabelCopia", QRectF(130, 7, 60, 6), copia);
-        enc->agregaTexto("QRLabelCliente", QRectF(0, 14, 120, 5), QString::fromUtf8("CLIENTE: José Pérez Núñez"));
+        enc->agregaTexto("QRLabelCliente", QRectF(0, 14, 120, 5),
+            QString::fromUtf8("CLIENTE: José Pérez Núñez"));
         auto* nota = enc->agregaTexto("QRLabelRegimen", QRectF(0, 20, 120, 5),
-                                      QString::fromUtf8("Régimen: 601 - General de Ley Personas Morales"));
+            QString::fromUtf8("Régimen: 601 - General de Ley Personas Morales"));
         nota->setEstira(true);
         enc->agregaForma("QRShape1", QRectF(0, 34, 196, 1), TipoForma::LineaHorizontal);
         auto* col = agregaBanda(TipoBanda::EncabezadoColumna, "ColumnHeaderBand1", 6);
         col->agregaTexto("lCant", QRectF(0, 0, 20, 5), "CANT.");
         col->agregaTexto("lDesc", QRectF(22, 0, 120, 5), QString::fromUtf8("DESCRIPCIÓN"));
-        col->agregaTexto("lImporte", QRectF(150, 0, 46, 5), "IMPORTE")->setAlineacion(Qt::AlignRight);
+        col->agregaTexto("lImporte", QRectF(150, 0, 46, 5), "IMPORTE")
+            ->setAlineacion(Qt::AlignRight);
         auto* det = agregaBanda(TipoBanda::Detalle, "DetailBand1", 5);
         det->agregaCampo("QRDBText2", QRectF(0, 0, 20, 5), "NODOCTO", "#,0.000");
         det->agregaCampo("QRDBText3", QRectF(22, 0, 120, 5), "NOTA")->setEstira(true);
-        det->agregaCampo("QRDBText4", QRectF(150, 0, 46, 5), "MONTO", "#,0.00")->setAlineacion(Qt::AlignRight);
+        det->agregaCampo("QRDBText4", QRectF(150, 0, 46, 5), "MONTO", "#,0.00")
+            ->setAlineacion(Qt::AlignRight);
         Agregado* subtotal = agregaSuma("MONTO");
         auto* res = agregaBanda(TipoBanda::Resumen, "PageFooterBand1", 70);
         res->setAlineaAbajo(true);
         res->agregaTexto("lSub", QRectF(120, 0, 30, 5), "SUB-TOTAL:");
-        res->agregaExpresion("QRExprSub", QRectF(150, 0, 46, 5),
-                             [subtotal](const Registro&) { return subtotal->valor(); }, "#,0.00")
+        res->agregaExpresion(
+               "QRExprSub", QRectF(150, 0, 46, 5),
+               [subtotal](const Registro&) { return subtotal->valor(); }, "#,0.00")
             ->setAlineacion(Qt::AlignRight);
         res->agregaTexto("lTotal", QRectF(120, 6, 30, 5), "TOTAL:");
-        res->agregaExpresion("QRExpr4", QRectF(150, 6, 46, 5),
-                             [subtotal](const Registro&) { return subtotal->valor() * 1.16; }, "#,0.00")
+        res->agregaExpresion(
+               "QRExpr4", QRectF(150, 6, 46, 5),
+               [subtotal](const Registro&) { return subtotal->valor() * 1.16; }, "#,0.00")
             ->setAlineacion(Qt::AlignRight);
         res->agregaTexto("lLetra", QRectF(0, 0, 110, 5), "CANTIDAD EN LETRA");
         res->agregaTexto("QRLabel39", QRectF(0, 6, 110, 5),
-                         QString::fromUtf8("(MIL CUATROCIENTOS TREINTA Y UN PESOS CON 46/100 M.N.)"))
+               QString::fromUtf8("(MIL CUATROCIENTOS TREINTA Y UN PESOS CON 46/100 M.N.)"))
             ->setEstira(true);
         res->agregaTexto("qrMetPgo", QRectF(0, 14, 110, 5),
-                         QString::fromUtf8("Método de Pago: PUE - Pago en una sola exhibición"));
+            QString::fromUtf8("Método de Pago: PUE - Pago en una sola exhibición"));
         QRImage2 = res->agregaQR("QRImage2", QRectF(0, 22, 40, 40));
         res->agregaTexto("QRLabel8", QRectF(45, 22, 150, 5),
-                         QString::fromUtf8("\"Este documento es una representación impresa de un CFDI\""));
+            QString::fromUtf8("\"Este documento es una representación impresa de un CFDI\""));
     }
     ElementoQR* QRImage2;
 };
 
-const char* const kVerificacion =
-    "https://verificacfdi.facturaelectronica.sat.gob.mx/default.aspx?"
-    "id=5FB2822E-396D-4725-8521-CDC4BDD20CCF&re=AAA010101AAA&rr=PENJ800101AB1&tt=1431.46&fe=A1b2C3==";
+const char* const kVerificacion = "https://verificacfdi.facturaelectronica.sat.gob.mx/default.aspx?"
+                                  "id=5FB2822E-396D-4725-8521-CDC4BDD20CCF&re=AAA010101AAA&rr="
+                                  "PENJ800101AB1&tt=1431.46&fe=A1b2C3==";
 
 TEST_F(Salidas, facturaDeUnaPaginaConSuCodigoQr)
 {
     TablaMemoria lineas;
     defineLineas(lineas);
-    agrega(lineas, {Linea{"", "A", 2, 500.00, 1, QString::fromUtf8("Martillo de uña con mango de fibra")},
-                    Linea{"", "A", 5, 734.00, 1, QString::fromUtf8("Llave española 3/4\"")}});
+    agrega(lineas,
+        {Linea{"", "A", 2, 500.00, 1, QString::fromUtf8("Martillo de uña con mango de fibra")},
+            Linea{"", "A", 5, 734.00, 1, QString::fromUtf8("Llave española 3/4\"")}});
     FacturaPrueba f;
     f.setDatos(lineas);
     f.QRImage2->setTexto(kVerificacion);
@@ -150,12 +159,13 @@ TEST_F(Salidas, facturaDeUnaPaginaConSuCodigoQr)
     EXPECT_EQ(paginasPdf(pdf), 1);
     const QString texto = textoPdf(pdf);
     for (const char* s : {"FACTURA No: A 123", "CLIENTE: José Pérez Núñez", "DESCRIPCIÓN",
-                          "Martillo de uña con mango de fibra", "1,234.00", "1,431.44",
-                          "Método de Pago: PUE - Pago en una sola exhibición",
-                          "representación impresa de un CFDI"})
+             "Martillo de uña con mango de fibra", "1,234.00", "1,431.44",
+             "Método de Pago: PUE - Pago en una sola exhibición",
+             "representación impresa de un CFDI"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
     const QStringList codigos = codigosPdf(pdf);
-    EXPECT_EQ(codigos, QStringList({QStringLiteral("QR-Code:") + QString::fromLatin1(kVerificacion)}));
+    EXPECT_EQ(
+        codigos, QStringList({QStringLiteral("QR-Code:") + QString::fromLatin1(kVerificacion)}));
 }
 
 // Labels in three columns with a Code 128 and an EAN-13 symbol each.
@@ -178,14 +188,16 @@ TEST_F(Salidas, codigosDeBarrasQueUnLectorLee)
     etiquetas.setColumnas(3);
     etiquetas.setDatos(t);
     auto* det = etiquetas.agregaBanda(TipoBanda::Detalle, "DetailBand1", 60);
-    det->agregaCodigoBarras("QrDBBarra", QRectF(4, 2, 60, 20), Simbologia::Code128)->setCampo("CODIGO");
+    det->agregaCodigoBarras("QrDBBarra", QRectF(4, 2, 60, 20), Simbologia::Code128)
+        ->setCampo("CODIGO");
     det->agregaCodigoBarras("QrDBEan1", QRectF(4, 30, 60, 25), Simbologia::Ean13)->setCampo("EAN");
     const QString pdf = ruta("etiquetas.pdf");
     etiquetas.exportaPDF(pdf);
     QStringList leidos = codigosPdf(pdf);
     leidos.sort();
-    EXPECT_EQ(leidos, QStringList({"CODE-128:ART-45", "CODE-128:VLD-000123", "EAN-13:4006381333931",
-                                   "EAN-13:7501234567893"}));
+    EXPECT_EQ(leidos,
+        QStringList({"CODE-128:ART-45", "CODE-128:VLD-000123", "EAN-13:4006381333931",
+            "EAN-13:7501234567893"}));
     // The EAN's digits print under the bars, grouped as on the packages.
     EXPECT_TRUE(textoPdf(pdf).contains("7 501234 567893"));
 }

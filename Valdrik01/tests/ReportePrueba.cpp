@@ -103,8 +103,7 @@ QStringList codigosPdf(const QString& ruta)
     QStringList r;
     const QString prefijo = QFileInfo(base).fileName();
     for (const QString& png : dir.entryList({prefijo + "*.png"}, QDir::Files, QDir::Name)) {
-        const QString salida =
-            QString::fromUtf8(ejecuta("zbarimg", {"-q", dir.filePath(png)}));
+        const QString salida = QString::fromUtf8(ejecuta("zbarimg", {"-q", dir.filePath(png)}));
         for (const QString& l : salida.split(u'\n', Qt::SkipEmptyParts)) r << l;
     }
     return r;

@@ -15,7 +15,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << '[';
-    for (int i = 0; i < l.size(); ++i) *os << (i ? ", " : "") << '"' << l.at(i).toStdString() << '"';
+    for (int i = 0; i < l.size(); ++i)
+        *os << (i ? ", " : "") << '"' << l.at(i).toStdString() << '"';
     *os << ']';
 }
 
@@ -23,11 +24,16 @@ namespace prueba_reporte {
 
 // One invoice line. FPAGO null (-1 here) counts as cash, as the sales reports read it.
 struct Linea {
+    Linea(const QString& cliente, const QString& serie, int nodocto, double monto, int fpago = 1,
+        const QString& nota = QString())
+        : cliente(cliente), serie(serie), nodocto(nodocto), monto(monto), fpago(fpago), nota(nota)
+    {
+    }
     QString cliente;
     QString serie;
-    int nodocto = 0;
-    double monto = 0;
-    int fpago = 1;
+    int nodocto;
+    double monto;
+    int fpago;
     QString nota;
 };
 

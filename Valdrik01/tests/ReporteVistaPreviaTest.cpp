@@ -30,8 +30,10 @@ public:
         setPapel(QSizeF(100, 100));
         setDatos(t);
         agregaBanda(TipoBanda::EncabezadoPagina, "PageHeaderBand1", 10)
-            ->agregaSistema("QRSysData1", QRectF(0, 0, 80, 5), DatoSistema::PaginaDeTotal, QString::fromUtf8("Página "));
-        agregaBanda(TipoBanda::Detalle, "DetailBand1", 10)->agregaCampo("QRDBText1", QRectF(0, 0, 40, 5), "NODOCTO");
+            ->agregaSistema("QRSysData1", QRectF(0, 0, 80, 5), DatoSistema::PaginaDeTotal,
+                QString::fromUtf8("Página "));
+        agregaBanda(TipoBanda::Detalle, "DetailBand1", 10)
+            ->agregaCampo("QRDBText1", QRectF(0, 0, 40, 5), "NODOCTO");
         agregaBanda(TipoBanda::PiePagina, "PageFooterBand1", 10);
     }
 };
@@ -55,7 +57,10 @@ protected:
         TdQzCustomQRPreview::setEnvioCorreo({});
         for (TdQzCustomQRPreview* v : TdQzCustomQRPreview::abiertas()) delete v;
     }
-    static QString pagina(TdQzCustomQRPreview* v) { return v->findChild<QLabel*>("lPagina")->text(); }
+    static QString pagina(TdQzCustomQRPreview* v)
+    {
+        return v->findChild<QLabel*>("lPagina")->text();
+    }
     // Runs f on the modal window once it is shown, and closes it whatever f did.
     void conModal(const std::function<void(TdQzCustomQRPreview*)>& f)
     {
@@ -111,8 +116,6 @@ TEST_F(VistaPrevia, modalNavegaExportaYLaFormaOcultaUnBotonPorNombre)
         EXPECT_TRUE(v->boton("dxBBPrint")->isHidden());
         EXPECT_FALSE(v->boton("dxBBExportPDF")->isHidden());
         v->boton("dxBBExportPDF")->click();
-        v->resize(1000, 700); v->setZoom(0.8);
-        v->grab().save("/tmp/vista.png");
         revisada = true;
     });
     r.PreviewModal();
@@ -162,7 +165,8 @@ TEST_F(VistaPrevia, unaFormaQueFallaCierraLaVentanaYEntregaElError)
         EXPECT_EQ(e.mensaje(), QString::fromUtf8("No se encontró la imagen del código QR."));
     }
     EXPECT_TRUE(TdQzCustomQRPreview::abiertas().isEmpty());
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<TdQzCustomQRPreview*>(w), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TdQzCustomQRPreview*>(w), nullptr);
 }
 
 TEST_F(VistaPrevia, correoConElPdfDeLasPaginasYExportacionesQueDependenDeLosRenglones)
@@ -173,15 +177,17 @@ TEST_F(VistaPrevia, correoConElPdfDeLasPaginasYExportacionesQueDependenDeLosReng
     conModal([&](TdQzCustomQRPreview* v) {
         // No mail code installed: no e-mail.
         EXPECT_FALSE(v->boton("dxBBEmailPDF")->isEnabled());
-        TdQzCustomQRPreview::setEnvioCorreo([&](const QString& pdf, const QString& titulo, QWidget*) {
-            enviado = titulo;
-            existia = paginasPdf(pdf) == 2;
-            throw ErrorReporte(QString::fromUtf8("El servidor de correo rechazó el mensaje."));
-        });
+        TdQzCustomQRPreview::setEnvioCorreo(
+            [&](const QString& pdf, const QString& titulo, QWidget*) {
+                enviado = titulo;
+                existia = paginasPdf(pdf) == 2;
+                throw ErrorReporte(QString::fromUtf8("El servidor de correo rechazó el mensaje."));
+            });
         EXPECT_TRUE(v->boton("dxBBEmailPDF")->isEnabled());
         mensajes::CapturaMensajes captura;
         v->boton("dxBBEmailPDF")->click();
-        EXPECT_TRUE(captura.contiene(QString::fromUtf8("El servidor de correo rechazó el mensaje.")));
+        EXPECT_TRUE(
+            captura.contiene(QString::fromUtf8("El servidor de correo rechazó el mensaje.")));
         // The detail printed values: the spreadsheet export is offered.
         EXPECT_TRUE(v->boton("dxBBExportXLS")->isEnabled());
         respuesta = dir.filePath("no-existe/hoja.xlsx");

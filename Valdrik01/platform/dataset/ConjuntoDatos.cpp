@@ -44,10 +44,7 @@ ConjuntoDatos::ConjuntoDatos(FbDatabase& db, FbTransaction* tr, QObject* padre)
 
 ConjuntoDatos::~ConjuntoDatos() = default;
 
-FbTransaction& ConjuntoDatos::transaction() const
-{
-    return tr_ ? *tr_ : db_->defaultTransaction();
-}
+FbTransaction& ConjuntoDatos::transaction() const { return tr_ ? *tr_ : db_->defaultTransaction(); }
 
 void ConjuntoDatos::setDatabase(FbDatabase& db, FbTransaction* tr)
 {
@@ -57,11 +54,31 @@ void ConjuntoDatos::setDatabase(FbDatabase& db, FbTransaction* tr)
     tr_ = tr;
 }
 
-void ConjuntoDatos::setSelectSQL(const QString& sql) { sql_[Select] = sql; if (q_[Select]) q_[Select]->setSQL(sql); }
-void ConjuntoDatos::setRefreshSQL(const QString& sql) { sql_[Refresh] = sql; if (q_[Refresh]) q_[Refresh]->setSQL(sql); }
-void ConjuntoDatos::setInsertSQL(const QString& sql) { sql_[Insert] = sql; if (q_[Insert]) q_[Insert]->setSQL(sql); }
-void ConjuntoDatos::setModifySQL(const QString& sql) { sql_[Modify] = sql; if (q_[Modify]) q_[Modify]->setSQL(sql); }
-void ConjuntoDatos::setDeleteSQL(const QString& sql) { sql_[Delete] = sql; if (q_[Delete]) q_[Delete]->setSQL(sql); }
+void ConjuntoDatos::setSelectSQL(const QString& sql)
+{
+    sql_[Select] = sql;
+    if (q_[Select]) q_[Select]->setSQL(sql);
+}
+void ConjuntoDatos::setRefreshSQL(const QString& sql)
+{
+    sql_[Refresh] = sql;
+    if (q_[Refresh]) q_[Refresh]->setSQL(sql);
+}
+void ConjuntoDatos::setInsertSQL(const QString& sql)
+{
+    sql_[Insert] = sql;
+    if (q_[Insert]) q_[Insert]->setSQL(sql);
+}
+void ConjuntoDatos::setModifySQL(const QString& sql)
+{
+    sql_[Modify] = sql;
+    if (q_[Modify]) q_[Modify]->setSQL(sql);
+}
+void ConjuntoDatos::setDeleteSQL(const QString& sql)
+{
+    sql_[Delete] = sql;
+    if (q_[Delete]) q_[Delete]->setSQL(sql);
+}
 
 FbQuery& ConjuntoDatos::consulta(Sentencia s)
 {
@@ -72,7 +89,10 @@ FbQuery& ConjuntoDatos::consulta(Sentencia s)
     return *q_[s];
 }
 
-FbParam& ConjuntoDatos::paramByName(const QString& nombre) { return consulta(Select).paramByName(nombre); }
+FbParam& ConjuntoDatos::paramByName(const QString& nombre)
+{
+    return consulta(Select).paramByName(nombre);
+}
 
 bool ConjuntoDatos::puedeModificar() const
 {
@@ -237,7 +257,8 @@ bool ConjuntoDatos::locate(const QString& campo, const QVariant& valor)
 {
     exigeActivo();
     const int i = indiceCampo(campo);
-    if (i < 0) throw FbError(QStringLiteral("El campo %1 no existe en el conjunto de datos").arg(campo));
+    if (i < 0)
+        throw FbError(QStringLiteral("El campo %1 no existe en el conjunto de datos").arg(campo));
     asegura();
     const bool nulo = !valor.isValid() || valor.isNull();
     for (int f = 0; f < recordCount(); ++f) {
@@ -257,7 +278,8 @@ void ConjuntoDatos::ordena(const QString& campo, bool descendente)
 {
     exigeActivo();
     const int i = indiceCampo(campo);
-    if (i < 0) throw FbError(QStringLiteral("El campo %1 no existe en el conjunto de datos").arg(campo));
+    if (i < 0)
+        throw FbError(QStringLiteral("El campo %1 no existe en el conjunto de datos").arg(campo));
     asegura();
     std::vector<int> orden(filas_.size());
     std::iota(orden.begin(), orden.end(), 0);
@@ -296,8 +318,9 @@ QVariant ConjuntoDatos::anteriorCampo(int i) const
 void ConjuntoDatos::escribeCampo(int i, const QVariant& v)
 {
     if (!editando())
-        throw FbError(QStringLiteral("No se puede asignar %1: el conjunto de datos no está en edición")
-                          .arg(fieldName(i)));
+        throw FbError(
+            QStringLiteral("No se puede asignar %1: el conjunto de datos no está en edición")
+                .arg(fieldName(i)));
     buffer_[i] = v;
     emit campoCambiado(i);
     if (estado_ == Estado::Editando) emit filaCambiada(actual_);
@@ -321,7 +344,8 @@ void ConjuntoDatos::edit()
         return;
     }
     if (!puedeModificar())
-        throw FbError(QStringLiteral("No se puede modificar: el conjunto de datos es de sólo lectura"));
+        throw FbError(
+            QStringLiteral("No se puede modificar: el conjunto de datos es de sólo lectura"));
     aviso(beforeEdit);
     buffer_ = filas_[actual_];
     cambiaEstado(Estado::Editando);
@@ -333,7 +357,8 @@ void ConjuntoDatos::append()
     exigeActivo();
     asegura();
     if (!puedeModificar())
-        throw FbError(QStringLiteral("No se puede agregar: el conjunto de datos es de sólo lectura"));
+        throw FbError(
+            QStringLiteral("No se puede agregar: el conjunto de datos es de sólo lectura"));
     aviso(beforeInsert);
     buffer_ = QVector<QVariant>(fieldCount());
     posicionNueva_ = -1;
@@ -348,7 +373,8 @@ void ConjuntoDatos::insert()
     exigeActivo();
     asegura();
     if (!puedeModificar())
-        throw FbError(QStringLiteral("No se puede agregar: el conjunto de datos es de sólo lectura"));
+        throw FbError(
+            QStringLiteral("No se puede agregar: el conjunto de datos es de sólo lectura"));
     aviso(beforeInsert);
     buffer_ = QVector<QVariant>(fieldCount());
     posicionNueva_ = filas_.empty() ? -1 : actual_;
@@ -371,8 +397,10 @@ void ConjuntoDatos::enlaza(FbQuery& q, const QVector<QVariant>& actual,
             viejo = false;
         }
         if (i < 0)
-            throw FbError(QStringLiteral("El parámetro :%1 no corresponde a ningún campo del conjunto de datos")
-                              .arg(p.nombre()));
+            throw FbError(
+                QStringLiteral(
+                    "El parámetro :%1 no corresponde a ningún campo del conjunto de datos")
+                    .arg(p.nombre()));
         p.set(viejo ? anterior.value(i) : actual.value(i));
     }
 }
@@ -434,8 +462,11 @@ void ConjuntoDatos::post()
     const bool nuevo = estado_ == Estado::Insertando;
     const Sentencia s = nuevo ? Insert : Modify;
     if (sql_[s].trimmed().isEmpty())
-        throw FbError(nuevo ? QStringLiteral("No se puede agregar: el conjunto de datos no tiene sentencia de inserción")
-                            : QStringLiteral("No se puede modificar: el conjunto de datos no tiene sentencia de modificación"));
+        throw FbError(
+            nuevo ? QStringLiteral(
+                "No se puede agregar: el conjunto de datos no tiene sentencia de inserción")
+                  : QStringLiteral("No se puede modificar: el conjunto de datos no tiene sentencia "
+                                   "de modificación"));
     const QVector<QVariant> anterior = nuevo ? QVector<QVariant>(fieldCount()) : filas_[actual_];
     QVector<QVariant> fila = buffer_;
     ejecutaProtegido([&] {
@@ -443,8 +474,9 @@ void ConjuntoDatos::post()
         enlaza(q, fila, anterior);
         q.execute();
         if (!nuevo && cuentaFilas(sql_[s]) && q.rowsAffected() == 0)
-            throw FbError(QStringLiteral("El registro ya no existe o fue cambiado por otro usuario: "
-                                         "no se grabaron los cambios"));
+            throw FbError(
+                QStringLiteral("El registro ya no existe o fue cambiado por otro usuario: "
+                               "no se grabaron los cambios"));
         if (!sql_[Refresh].trimmed().isEmpty()) leeRegistro(fila, anterior, fila);
     });
     buffer_.clear();
@@ -482,7 +514,8 @@ void ConjuntoDatos::refresh()
     asegura();
     if (filas_.empty()) return;
     if (sql_[Refresh].trimmed().isEmpty())
-        throw FbError(QStringLiteral("El conjunto de datos no tiene sentencia para releer el registro"));
+        throw FbError(
+            QStringLiteral("El conjunto de datos no tiene sentencia para releer el registro"));
     QVector<QVariant> fila = filas_[actual_];
     if (!leeRegistro(fila, fila, fila)) return;
     filas_[actual_] = fila;
@@ -498,9 +531,11 @@ void ConjuntoDatos::remove()
         return;
     }
     if (filas_.empty())
-        throw FbError(QStringLiteral("El conjunto de datos está vacío: no hay registro que eliminar"));
+        throw FbError(
+            QStringLiteral("El conjunto de datos está vacío: no hay registro que eliminar"));
     if (sql_[Delete].trimmed().isEmpty())
-        throw FbError(QStringLiteral("No se puede eliminar: el conjunto de datos no tiene sentencia de borrado"));
+        throw FbError(QStringLiteral(
+            "No se puede eliminar: el conjunto de datos no tiene sentencia de borrado"));
     aviso(beforeDelete);
     const QVector<QVariant> fila = filas_[actual_];
     ejecutaProtegido([&] {
@@ -508,8 +543,9 @@ void ConjuntoDatos::remove()
         enlaza(q, fila, fila);
         q.execute();
         if (cuentaFilas(sql_[Delete]) && q.rowsAffected() == 0)
-            throw FbError(QStringLiteral("El registro ya no existe o fue cambiado por otro usuario: "
-                                         "no se eliminó"));
+            throw FbError(
+                QStringLiteral("El registro ya no existe o fue cambiado por otro usuario: "
+                               "no se eliminó"));
     });
     buffer_.clear();
     const int f = actual_;

@@ -154,8 +154,8 @@ public:
 
     // Events, named as the screens' handlers name them. A before-event that throws
     // stops the action and leaves the dataset as it was.
-    Evento beforeInsert, afterInsert, onNewRecord, beforeEdit, afterEdit, beforePost,
-        afterPost, beforeCancel, afterCancel, beforeDelete, afterDelete, afterOpen, afterScroll;
+    Evento beforeInsert, afterInsert, onNewRecord, beforeEdit, afterEdit, beforePost, afterPost,
+        beforeCancel, afterCancel, beforeDelete, afterDelete, afterOpen, afterScroll;
 
 signals:
     void estadoCambiado();
@@ -179,7 +179,10 @@ private:
     void asegura();  // posts an edit before moving
     void movido();
     void cambiaEstado(Estado e);
-    void aviso(const Evento& e) { if (e) e(*this); }
+    void aviso(const Evento& e)
+    {
+        if (e) e(*this);
+    }
     FbQuery& consulta(Sentencia s);
     // Binds a write or refresh statement from the row's current and old values.
     void enlaza(FbQuery& q, const QVector<QVariant>& actual, const QVector<QVariant>& anterior);

@@ -16,7 +16,10 @@ namespace {
 
 bool esNulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-int aEntera(const QDate& d) { return d.isValid() ? d.year() * 10000 + d.month() * 100 + d.day() : 0; }
+int aEntera(const QDate& d)
+{
+    return d.isValid() ? d.year() * 10000 + d.month() * 100 + d.day() : 0;
+}
 
 }  // namespace
 
@@ -36,7 +39,8 @@ QVariant EnlaceDatos::valorCampo(const QString& campo) const
 void EnlaceDatos::agrega(QWidget* editor, const QString& campo, std::function<void()> muestra,
                          std::function<void(bool)> soloLectura)
 {
-    enlaces_.push_back({editor, campo.trimmed().toUpper(), std::move(muestra), std::move(soloLectura)});
+    enlaces_.push_back(
+        {editor, campo.trimmed().toUpper(), std::move(muestra), std::move(soloLectura)});
     mostrando_ = true;
     enlaces_.back().muestra();
     mostrando_ = false;
@@ -78,7 +82,8 @@ void EnlaceDatos::muestraCampo(int indice)
 void EnlaceDatos::ajustaSoloLectura()
 {
     // without auto-edit (or with nothing to write through) typing cannot start an edit
-    const bool escribible = c_ && c_->active() && c_->puedeModificar() && (c_->autoEdit() || c_->editando());
+    const bool escribible =
+        c_ && c_->active() && c_->puedeModificar() && (c_->autoEdit() || c_->editando());
     for (Enlace& e : enlaces_)
         if (e.editor && e.soloLectura) e.soloLectura(e.forzado || !escribible);
 }

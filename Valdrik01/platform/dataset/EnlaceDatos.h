@@ -43,7 +43,8 @@ public:
     void enlaza(QComboBox* editor, const QString& campo);
     void enlaza(QPlainTextEdit* editor, const QString& campo);
     // Display only, through an optional mask.
-    void enlaza(QLabel* etiqueta, const QString& campo, const MascaraColumna& mascara = MascaraColumna());
+    void enlaza(QLabel* etiqueta, const QString& campo,
+                const MascaraColumna& mascara = MascaraColumna());
     // Keeps a bound editor read-only whatever the dataset's state.
     void setSoloLectura(QWidget* editor, bool si);
 

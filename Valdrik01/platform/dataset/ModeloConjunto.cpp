@@ -18,7 +18,8 @@ ModeloConjunto::ModeloConjunto(ConjuntoDatos* conjunto, QObject* padre)
     });
     connect(c_, &ConjuntoDatos::antesDeReiniciar, this, [this] { beginResetModel(); });
     connect(c_, &ConjuntoDatos::reiniciado, this, [this] { endResetModel(); });
-    connect(c_, &ConjuntoDatos::registroCambiado, this, [this] { emit cursorMovido(filaCursor()); });
+    connect(c_, &ConjuntoDatos::registroCambiado, this,
+            [this] { emit cursorMovido(filaCursor()); });
     connect(c_, &QObject::destroyed, this, [this] {
         beginResetModel();
         endResetModel();
@@ -61,10 +62,7 @@ int ModeloConjunto::indiceCampo(int columna) const
                : -1;
 }
 
-int ModeloConjunto::filaCursor() const
-{
-    return c_ && c_->active() ? c_->recNo() - 1 : -1;
-}
+int ModeloConjunto::filaCursor() const { return c_ && c_->active() ? c_->recNo() - 1 : -1; }
 
 void ModeloConjunto::posiciona(int fila)
 {
@@ -74,8 +72,8 @@ void ModeloConjunto::posiciona(int fila)
     } catch (const FbError& e) {
         // the edited row could not be posted: the grid goes back to it
         mensajes::error(e.mensaje());
-        QMetaObject::invokeMethod(this, [this] { emit cursorMovido(filaCursor()); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit cursorMovido(filaCursor()); }, Qt::QueuedConnection);
     }
 }
 
@@ -101,7 +99,8 @@ QVariant ModeloConjunto::headerData(int seccion, Qt::Orientation orientacion, in
     if (orientacion == Qt::Horizontal && rol == Qt::DisplayRole) {
         if (!c_ || seccion < 0 || seccion >= columnCount()) return QVariant();
         if (columnas_.empty()) return c_->fieldName(seccion);
-        return columnas_[seccion].titulo.isEmpty() ? columnas_[seccion].campo : columnas_[seccion].titulo;
+        return columnas_[seccion].titulo.isEmpty() ? columnas_[seccion].campo
+                                                   : columnas_[seccion].titulo;
     }
     return ModeloCursor::headerData(seccion, orientacion, rol);
 }

@@ -676,10 +676,6 @@ std::vector<unsigned char> FbQuery::bindParams(void*& metadataSalida)
             case QMetaType::ULongLong:
             case QMetaType::Long:
             case QMetaType::Short:
-                b->setType(&st, i, SQL_INT64);
-                b->setScale(&st, i, 0);
-                b->setLength(&st, i, sizeof(ISC_INT64));
-                break;
             case QMetaType::Bool:
                 b->setType(&st, i, SQL_INT64);
                 b->setScale(&st, i, 0);
@@ -872,6 +868,16 @@ QVariant leeValor(IMessageMetadata* meta, unsigned i, const unsigned char* buffe
 
 }  // namespace
 
+namespace {
+struct LiberaMetadatos {
+    void operator()(IMessageMetadata* m) const
+    {
+        if (m) m->release();
+    }
+};
+using Metadatos = std::unique_ptr<IMessageMetadata, LiberaMetadatos>;
+}  // namespace
+
 void FbQuery::execute()
 {
     close();
@@ -879,13 +885,10 @@ void FbQuery::execute()
     tr.asegura();
     preparaSiHaceFalta();
     afectadas_ = 0;
-    void* metaEntrada = nullptr;
-    std::vector<unsigned char> entrada = bindParams(metaEntrada);
-    IMessageMetadata* in = static_cast<IMessageMetadata*>(metaEntrada);
-    struct Libera {
-        IMessageMetadata* m;
-        ~Libera() { if (m) m->release(); }
-    } liberaIn{in};
+    void* meta = nullptr;
+    std::vector<unsigned char> entrada = bindParams(meta);
+    const Metadatos metaIn(static_cast<IMessageMetadata*>(meta));
+    IMessageMetadata* in = metaIn.get();
     protegido([&] {
         Estado st;
         const unsigned tipo = stmt_->getType(&st);
@@ -893,11 +896,8 @@ void FbQuery::execute()
             // a select run as a statement: open it instead so its rows are readable
             throw FbError(QStringLiteral("execute() recibió una consulta: use open()"));
         }
-        IMessageMetadata* out = stmt_->getOutputMetadata(&st);
-        struct LiberaOut {
-            IMessageMetadata* m;
-            ~LiberaOut() { if (m) m->release(); }
-        } liberaOut{out};
+        const Metadatos metaOut(stmt_->getOutputMetadata(&st));
+        IMessageMetadata* out = metaOut.get();
         std::vector<unsigned char> salida(out->getCount(&st) ? out->getMessageLength(&st) : 0);
         stmt_->execute(&st, tr.handle(), in, entrada.empty() ? nullptr : entrada.data(),
                        salida.empty() ? nullptr : out, salida.empty() ? nullptr : salida.data());
@@ -924,13 +924,10 @@ void FbQuery::open()
     FbTransaction& tr = transaction();
     tr.asegura();
     preparaSiHaceFalta();
-    void* metaEntrada = nullptr;
-    std::vector<unsigned char> entrada = bindParams(metaEntrada);
-    IMessageMetadata* in = static_cast<IMessageMetadata*>(metaEntrada);
-    struct Libera {
-        IMessageMetadata* m;
-        ~Libera() { if (m) m->release(); }
-    } liberaIn{in};
+    void* meta = nullptr;
+    std::vector<unsigned char> entrada = bindParams(meta);
+    const Metadatos metaIn(static_cast<IMessageMetadata*>(meta));
+    IMessageMetadata* in = metaIn.get();
     protegido([&] {
         Estado st;
         auto c = std::make_unique<Cursor>();

@@ -99,6 +99,8 @@ GridDatos::GridDatos(QWidget* padre) : QWidget(padre)
     vista_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
     vista_->verticalHeader()->setDefaultSectionSize(vista_->fontMetrics().height() + 6);
+    vista_->verticalHeader()->hide();
+    vista_->setAlternatingRowColors(true);
     vista_->horizontalHeader()->setHighlightSections(false);
     vista_->installEventFilter(this);
     bandasW_ = new BandasGrid(this);
@@ -275,11 +277,13 @@ QString GridDatos::textoCalculado(int columna) const
         const ResumenColumna& r = resumenes_[k];
         if (r.columna != columna || k >= valores_.size()) continue;
         if (r.tipo == Resumen::Cuenta)
-            return formateaNumero(valores_[k], r.formato.isEmpty() ? QStringLiteral("0") : r.formato);
+            return formateaNumero(valores_[k],
+                                  r.formato.isEmpty() ? QStringLiteral("0") : r.formato);
         QString formato = r.formato;
         if (formato.isEmpty() && modelo_) {
             const MascaraColumna m = mascaraDeColumna(*modelo_, columna);
-            formato = m.clase() == MascaraColumna::Clase::Numero ? m.formato() : QStringLiteral("#,0.00");
+            formato =
+                m.clase() == MascaraColumna::Clase::Numero ? m.formato() : QStringLiteral("#,0.00");
         }
         return formateaNumero(valores_[k], formato);
     }
@@ -338,7 +342,8 @@ bool GridDatos::eventFilter(QObject* objeto, QEvent* evento)
         if (menos.isEmpty() || !buscaIncremental(menos)) buscado_ = menos;
         return true;
     }
-    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const Qt::KeyboardModifiers mods =
+        tecla->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const QString texto = tecla->text();
     if (mods != Qt::NoModifier || texto.isEmpty() || !texto.at(0).isPrint()) return false;
     // a character that leads nowhere is refused and the text typed so far stays
@@ -366,8 +371,8 @@ void GridDatos::mueveA(int fila)
     fila = std::clamp(fila, 0, modelo_->rowCount() - 1);
     const int columna = std::max(0, vista_->currentIndex().column());
     const QModelIndex i = modelo_->index(fila, std::min(columna, modelo_->columnCount() - 1));
-    vista_->selectionModel()->setCurrentIndex(
-        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    vista_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect
+                                                     | QItemSelectionModel::Rows);
     vista_->scrollTo(i);
 }
 
@@ -421,6 +426,14 @@ void GridDatos::setOrdenable(bool si)
     if (si) vista_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     vista_->setSortingEnabled(si);
 }
+
+void GridDatos::setAjustarColumnas(bool si)
+{
+    vista_->horizontalHeader()->setSectionResizeMode(si ? QHeaderView::Stretch
+                                                        : QHeaderView::Interactive);
+}
+
+void GridDatos::setIndicadorFila(bool si) { vista_->verticalHeader()->setVisible(si); }
 
 // --- spreadsheet
 

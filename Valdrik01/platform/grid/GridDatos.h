@@ -73,7 +73,7 @@ public:
     int filaActual() const;
     void setFilaActual(int fila);
     void primero();
-    void ultimo();   // reads every row of a lazy model
+    void ultimo();  // reads every row of a lazy model
     void siguiente();
     void anterior();
     void paginaAbajo();
@@ -83,6 +83,10 @@ public:
     // The selected rows in the order of the grid (the focused one in single selection).
     QList<int> filasSeleccionadas() const;
     void setOrdenable(bool si);
+    // Columns share the grid's width (the look-up dialogs' grids).
+    void setAjustarColumnas(bool si);
+    // The row indicator at the left (hidden unless asked for).
+    void setIndicadorFila(bool si);
 
     // --- spreadsheet
     // Writes every row (a lazy model is read to its end), the visible columns in the

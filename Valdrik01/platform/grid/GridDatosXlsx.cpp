@@ -93,19 +93,19 @@ void escribeCelda(lxw_worksheet* ws, Libro& libro, int fila, int col, const QVar
         worksheet_write_number(ws, fila, col, v.toDouble(),
                                formato.isEmpty() ? nullptr : libro.formato(formato));
         return;
-    case QMetaType::Bool:
-        worksheet_write_boolean(ws, fila, col, v.toBool(), nullptr);
-        return;
+    case QMetaType::Bool: worksheet_write_boolean(ws, fila, col, v.toBool(), nullptr); return;
     case QMetaType::QDate: {
         lxw_datetime d = aFecha(v.toDate(), QTime());
-        worksheet_write_datetime(ws, fila, col, &d,
-                                 libro.formato(formato.isEmpty() ? QStringLiteral("dd/mm/yyyy") : formato));
+        worksheet_write_datetime(
+            ws, fila, col, &d,
+            libro.formato(formato.isEmpty() ? QStringLiteral("dd/mm/yyyy") : formato));
         return;
     }
     case QMetaType::QTime: {
         lxw_datetime d = aFecha(QDate(), v.toTime());
-        worksheet_write_datetime(ws, fila, col, &d,
-                                 libro.formato(formato.isEmpty() ? QStringLiteral("hh:mm:ss") : formato));
+        worksheet_write_datetime(
+            ws, fila, col, &d,
+            libro.formato(formato.isEmpty() ? QStringLiteral("hh:mm:ss") : formato));
         return;
     }
     case QMetaType::QDateTime: {
@@ -114,17 +114,19 @@ void escribeCelda(lxw_worksheet* ws, Libro& libro, int fila, int col, const QVar
         lxw_datetime d = aFecha(t.date(), t.time());
         QString f = formato;
         if (f.isEmpty())
-            f = t.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:mm:ss");
+            f = t.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
+                                        : QStringLiteral("dd/mm/yyyy hh:mm:ss");
         worksheet_write_datetime(ws, fila, col, &d, libro.formato(f));
         return;
     }
     case QMetaType::QByteArray:
-        worksheet_write_string(ws, fila, col, QString::fromLatin1(v.toByteArray()).toUtf8().constData(),
-                               nullptr);
+        worksheet_write_string(ws, fila, col,
+                               QString::fromLatin1(v.toByteArray()).toUtf8().constData(), nullptr);
         return;
     default: {
         const QString texto = v.toString();
-        if (!texto.isEmpty()) worksheet_write_string(ws, fila, col, texto.toUtf8().constData(), nullptr);
+        if (!texto.isEmpty())
+            worksheet_write_string(ws, fila, col, texto.toUtf8().constData(), nullptr);
         return;
     }
     }
@@ -152,7 +154,8 @@ void GridDatos::exportaXlsx(const QString& archivo, const QString& hoja)
 
     Libro libro(archivo);
     QByteArray nombre = hoja.left(31).toUtf8();
-    if (nombre.isEmpty() || workbook_validate_sheet_name(libro.wb(), nombre.constData()) != LXW_NO_ERROR)
+    if (nombre.isEmpty()
+        || workbook_validate_sheet_name(libro.wb(), nombre.constData()) != LXW_NO_ERROR)
         nombre = "Hoja1";
     lxw_worksheet* ws = workbook_add_worksheet(libro.wb(), nombre.constData());
     if (!ws) throw ErrorExportacion(QStringLiteral("No se pudo crear la hoja %1").arg(hoja));
@@ -186,7 +189,8 @@ void GridDatos::exportaXlsx(const QString& archivo, const QString& hoja)
         worksheet_write_string(ws, fila, static_cast<lxw_col_t>(k), titulo.toUtf8().constData(),
                                libro.formato(QString(), true));
         const double ancho = std::clamp(h->sectionSize(columnas[k]) / 7.0, 6.0, 80.0);
-        worksheet_set_column(ws, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), ancho, nullptr);
+        worksheet_set_column(ws, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), ancho,
+                             nullptr);
     }
     ++fila;
     for (int f = 0; f < filas; ++f, ++fila)
@@ -201,12 +205,16 @@ void GridDatos::exportaXlsx(const QString& archivo, const QString& hoja)
             const auto it = std::find(columnas.begin(), columnas.end(), resumenes_[r].columna);
             if (it == columnas.end()) continue;
             QString formato = resumenes_[r].formato;
-            if (resumenes_[r].tipo == Resumen::Cuenta && formato.isEmpty()) formato = QStringLiteral("0");
-            const MascaraColumna m = formato.isEmpty() ? mascaraDeColumna(*modelo_, resumenes_[r].columna)
-                                                : MascaraColumna::numero(formato);
-            const QString fx = m.clase() == MascaraColumna::Clase::Numero ? m.formatoExcel() : QStringLiteral("#,##0.00");
-            worksheet_write_number(ws, fila, static_cast<lxw_col_t>(it - columnas.begin()), valores_[r],
-                                   libro.formato(fx, true));
+            if (resumenes_[r].tipo == Resumen::Cuenta && formato.isEmpty())
+                formato = QStringLiteral("0");
+            const MascaraColumna m = formato.isEmpty()
+                                         ? mascaraDeColumna(*modelo_, resumenes_[r].columna)
+                                         : MascaraColumna::numero(formato);
+            const QString fx = m.clase() == MascaraColumna::Clase::Numero
+                                   ? m.formatoExcel()
+                                   : QStringLiteral("#,##0.00");
+            worksheet_write_number(ws, fila, static_cast<lxw_col_t>(it - columnas.begin()),
+                                   valores_[r], libro.formato(fx, true));
         }
     }
     libro.cierra(archivo);

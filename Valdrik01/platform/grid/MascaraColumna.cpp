@@ -21,10 +21,8 @@ bool esNumero(const QVariant& v)
     case QMetaType::Long:
     case QMetaType::Short:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
+    case QMetaType::Float: return true;
+    default: return false;
     }
 }
 
@@ -126,10 +124,12 @@ QString MascaraColumna::texto(const QVariant& valor) const
         if (valor.typeId() == QMetaType::Double) return QString::number(valor.toDouble(), 'g', 15);
         if (valor.typeId() == QMetaType::QDateTime) {
             const QDateTime t = valor.toDateTime();
-            return formateaFechaHora(t, t.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
-                                                            : QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+            return formateaFechaHora(t, t.time() == QTime(0, 0)
+                                            ? QStringLiteral("dd/mm/yyyy")
+                                            : QStringLiteral("dd/mm/yyyy hh:nn:ss"));
         }
-        if (valor.typeId() == QMetaType::QByteArray) return QString::fromLatin1(valor.toByteArray());
+        if (valor.typeId() == QMetaType::QByteArray)
+            return QString::fromLatin1(valor.toByteArray());
         return valor.toString();
     }
     case Clase::Numero:
@@ -141,12 +141,12 @@ QString MascaraColumna::texto(const QVariant& valor) const
     case Clase::HoraEntera: {
         if (esNulo(valor)) return QString();
         const QTime t = Hora2Date(valor.toInt());
-        return t.isValid() ? formateaFechaHora(QDateTime(QDate(1900, 1, 1), t), formato_) : QString();
+        return t.isValid() ? formateaFechaHora(QDateTime(QDate(1900, 1, 1), t), formato_)
+                           : QString();
     }
     case Clase::FechaHora:
         return esNulo(valor) ? QString() : formateaFechaHora(valor.toDateTime(), formato_);
-    case Clase::Funcion:
-        return funcion_ ? funcion_(valor) : QString();
+    case Clase::Funcion: return funcion_ ? funcion_(valor) : QString();
     }
     return QString();
 }
@@ -154,10 +154,8 @@ QString MascaraColumna::texto(const QVariant& valor) const
 QVariant MascaraColumna::valorCelda(const QVariant& valor) const
 {
     switch (clase_) {
-    case Clase::Ninguna:
-        return esNulo(valor) ? QVariant() : valor;
-    case Clase::Numero:
-        return esNulo(valor) ? QVariant() : QVariant(valor.toDouble());
+    case Clase::Ninguna: return esNulo(valor) ? QVariant() : valor;
+    case Clase::Numero: return esNulo(valor) ? QVariant() : QVariant(valor.toDouble());
     case Clase::FechaEntera: {
         const QDate d = fechaDe(valor);
         return d.isValid() ? QVariant(d) : QVariant();
@@ -167,10 +165,8 @@ QVariant MascaraColumna::valorCelda(const QVariant& valor) const
         const QTime t = Hora2Date(valor.toInt());
         return t.isValid() ? QVariant(t) : QVariant();
     }
-    case Clase::FechaHora:
-        return esNulo(valor) ? QVariant() : QVariant(valor.toDateTime());
-    case Clase::Funcion:
-        return texto(valor);
+    case Clase::FechaHora: return esNulo(valor) ? QVariant() : QVariant(valor.toDateTime());
+    case Clase::Funcion: return texto(valor);
     }
     return QVariant();
 }
@@ -178,14 +174,11 @@ QVariant MascaraColumna::valorCelda(const QVariant& valor) const
 QString MascaraColumna::formatoExcel() const
 {
     switch (clase_) {
-    case Clase::Numero:
-        return mascaraHoja(formato_);
+    case Clase::Numero: return mascaraHoja(formato_);
     case Clase::FechaEntera:
     case Clase::HoraEntera:
-    case Clase::FechaHora:
-        return fechaExcel(formato_);
-    default:
-        return QString();
+    case Clase::FechaHora: return fechaExcel(formato_);
+    default: return QString();
     }
 }
 
@@ -206,7 +199,8 @@ int comparaValores(const QVariant& a, const QVariant& b)
         && (tb == QMetaType::QDateTime || tb == QMetaType::QDate))
         return signo(a.toDateTime(), b.toDateTime());
     if (ta == QMetaType::Bool && tb == QMetaType::Bool) return signo(a.toBool(), b.toBool());
-    return QString::compare(MascaraColumna().texto(a), MascaraColumna().texto(b), Qt::CaseInsensitive);
+    return QString::compare(MascaraColumna().texto(a), MascaraColumna().texto(b),
+                            Qt::CaseInsensitive);
 }
 
 QVariant datoConMascara(const QVariant& valor, const MascaraColumna* mascara, int rol)
@@ -217,13 +211,11 @@ QVariant datoConMascara(const QVariant& valor, const MascaraColumna* mascara, in
         if (conMascara) return mascara->texto(valor);
         return esNulo(valor) ? QVariant() : valor;
     case Qt::EditRole:
-    case rolgrid::Valor:
-        return valor;
+    case rolgrid::Valor: return valor;
     case Qt::TextAlignmentRole:
         if (conMascara ? mascara->alineaDerecha() : esNumero(valor))
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant();
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }

@@ -89,8 +89,8 @@ private:
     FbQuery* q_;
     std::vector<Columna> definidas_;
     std::vector<Columna> columnas_;
-    int conocidas_ = 0;   // rows of the query the view knows
-    bool fin_ = true;     // the query has nothing more to give
+    int conocidas_ = 0;  // rows of the query the view knows
+    bool fin_ = true;    // the query has nothing more to give
     int pagina_ = 100;
     std::vector<int> orden_;    // view row -> query row; empty when unsorted
     std::vector<int> inverso_;  // query row -> view row

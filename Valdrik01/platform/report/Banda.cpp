@@ -29,8 +29,7 @@ Banda* Banda::agregaHija(const QString& nombre, double alto)
     return hija_.get();
 }
 
-template <class T, class... A>
-T* Banda::agrega(const QString& nombre, A&&... args)
+template <class T, class... A> T* Banda::agrega(const QString& nombre, A&&... args)
 {
     // Names are how handlers find items: two items of one name would make that a guess.
     if (!nombre.isEmpty() && reporte_ && reporte_->elemento(nombre))
@@ -47,20 +46,20 @@ ElementoTexto* Banda::agregaTexto(const QString& nombre, const QRectF& rect, con
     return agrega<ElementoTexto>(nombre, rect, texto);
 }
 
-ElementoCampo* Banda::agregaCampo(const QString& nombre, const QRectF& rect, const QString& campo,
-                                  const QString& mascara)
+ElementoCampo* Banda::agregaCampo(
+    const QString& nombre, const QRectF& rect, const QString& campo, const QString& mascara)
 {
     return agrega<ElementoCampo>(nombre, rect, campo, mascara);
 }
 
 ElementoExpresion* Banda::agregaExpresion(const QString& nombre, const QRectF& rect,
-                                          ElementoExpresion::Funcion funcion, const QString& mascara)
+    ElementoExpresion::Funcion funcion, const QString& mascara)
 {
     return agrega<ElementoExpresion>(nombre, rect, std::move(funcion), mascara);
 }
 
-ElementoSistema* Banda::agregaSistema(const QString& nombre, const QRectF& rect, DatoSistema dato,
-                                      const QString& prefijo)
+ElementoSistema* Banda::agregaSistema(
+    const QString& nombre, const QRectF& rect, DatoSistema dato, const QString& prefijo)
 {
     return agrega<ElementoSistema>(nombre, rect, dato, prefijo);
 }
@@ -85,8 +84,8 @@ ElementoQR* Banda::agregaQR(const QString& nombre, const QRectF& rect)
     return agrega<ElementoQR>(nombre, rect);
 }
 
-ElementoCodigoBarras* Banda::agregaCodigoBarras(const QString& nombre, const QRectF& rect,
-                                                Simbologia simbologia)
+ElementoCodigoBarras* Banda::agregaCodigoBarras(
+    const QString& nombre, const QRectF& rect, Simbologia simbologia)
 {
     return agrega<ElementoCodigoBarras>(nombre, rect, simbologia);
 }

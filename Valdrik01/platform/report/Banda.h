@@ -24,15 +24,15 @@ class Reporte;
 class Grupo;
 
 enum class TipoBanda {
-    Titulo,             // once, first page, after the page header
+    Titulo,  // once, first page, after the page header
     EncabezadoPagina,
     EncabezadoColumna,  // at the top of every page (and column)
     EncabezadoGrupo,
-    Detalle,            // once per row
+    Detalle,  // once per row
     PieGrupo,
-    Resumen,            // once, after the last row
-    PiePagina,          // at the bottom of every page
-    Hija                // printed after its parent band
+    Resumen,    // once, after the last row
+    PiePagina,  // at the bottom of every page
+    Hija        // printed after its parent band
 };
 
 class Banda {
@@ -75,25 +75,23 @@ public:
     // --- items (created in the band, owned by it, found by name through the report)
     ElementoTexto* agregaTexto(const QString& nombre, const QRectF& rect, const QString& texto);
     ElementoCampo* agregaCampo(const QString& nombre, const QRectF& rect, const QString& campo,
-                               const QString& mascara = QString());
+        const QString& mascara = QString());
     ElementoExpresion* agregaExpresion(const QString& nombre, const QRectF& rect,
-                                       ElementoExpresion::Funcion funcion,
-                                       const QString& mascara = QString());
+        ElementoExpresion::Funcion funcion, const QString& mascara = QString());
     ElementoSistema* agregaSistema(const QString& nombre, const QRectF& rect, DatoSistema dato,
-                                   const QString& prefijo = QString());
+        const QString& prefijo = QString());
     ElementoTextoEnriquecido* agregaTextoEnriquecido(const QString& nombre, const QRectF& rect);
     ElementoForma* agregaForma(const QString& nombre, const QRectF& rect, TipoForma tipo);
     ElementoImagen* agregaImagen(const QString& nombre, const QRectF& rect);
     ElementoQR* agregaQR(const QString& nombre, const QRectF& rect);
-    ElementoCodigoBarras* agregaCodigoBarras(const QString& nombre, const QRectF& rect,
-                                             Simbologia simbologia);
+    ElementoCodigoBarras* agregaCodigoBarras(
+        const QString& nombre, const QRectF& rect, Simbologia simbologia);
 
     const std::vector<std::unique_ptr<Elemento>>& elementos() const { return elementos_; }
     Elemento* elemento(const QString& nombre) const;
 
 private:
-    template <class T, class... A>
-    T* agrega(const QString& nombre, A&&... args);
+    template <class T, class... A> T* agrega(const QString& nombre, A&&... args);
 
     Reporte* reporte_;
     TipoBanda tipo_;

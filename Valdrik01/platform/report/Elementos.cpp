@@ -58,7 +58,7 @@ QByteArray bytesDe(const QVariant& v)
 // The horizontal runs of dark modules of each row as one figure (no seams between
 // modules when it is filled).
 void agregaFila(QPainterPath& figura, const std::vector<bool>& fila, double x0, double y,
-                double modulo, double alto)
+    double modulo, double alto)
 {
     const size_t n = fila.size();
     size_t i = 0;
@@ -69,8 +69,8 @@ void agregaFila(QPainterPath& figura, const std::vector<bool>& fila, double x0, 
         }
         size_t j = i;
         while (j < n && fila[j]) ++j;
-        figura.addRect(QRectF(x0 + static_cast<double>(i) * modulo, y,
-                              static_cast<double>(j - i) * modulo, alto));
+        figura.addRect(QRectF(
+            x0 + static_cast<double>(i) * modulo, y, static_cast<double>(j - i) * modulo, alto));
         i = j;
     }
 }
@@ -138,8 +138,8 @@ Primitiva Elemento::base(Primitiva::Tipo tipo) const
 
 // --- ElementoTexto
 
-ElementoTexto::ElementoTexto(Banda* banda, const QString& nombre, const QRectF& rect,
-                             const QString& texto)
+ElementoTexto::ElementoTexto(
+    Banda* banda, const QString& nombre, const QRectF& rect, const QString& texto)
     : Elemento(banda, nombre, rect), texto_(texto)
 {
     if (banda && banda->reporte()) fuente_ = banda->reporte()->fuente();
@@ -160,13 +160,13 @@ double ElementoTexto::compone(const ContextoImpresion&, std::vector<Pieza>& piez
     return componeTexto(impreso_, piezas, nullptr);
 }
 
-double ElementoTexto::componeTexto(const QString& texto, std::vector<Pieza>& piezas,
-                                   const ElementoSistema* sistema) const
+double ElementoTexto::componeTexto(
+    const QString& texto, std::vector<Pieza>& piezas, const ElementoSistema* sistema) const
 {
     const QRectF r = rect();
     const double lh = altoLineaMm(fuente_);
-    QStringList lineas = (estira_ || ajusta_) ? parteLineas(texto, fuente_, r.width())
-                                              : texto.split(u'\n');
+    QStringList lineas =
+        (estira_ || ajusta_) ? parteLineas(texto, fuente_, r.width()) : texto.split(u'\n');
     double alto = r.height();
     if (estira_) {
         alto = std::max(r.height(), static_cast<double>(lineas.size()) * lh);
@@ -211,7 +211,7 @@ QVariant ElementoTexto::valorHoja() const
 // --- ElementoCampo
 
 ElementoCampo::ElementoCampo(Banda* banda, const QString& nombre, const QRectF& rect,
-                             const QString& campo, const QString& mascara)
+    const QString& campo, const QString& mascara)
     : ElementoTexto(banda, nombre, rect), campo_(campo)
 {
     mascara_ = mascara;
@@ -226,7 +226,7 @@ QString ElementoCampo::textoPara(const ContextoImpresion& ctx)
 // --- ElementoExpresion
 
 ElementoExpresion::ElementoExpresion(Banda* banda, const QString& nombre, const QRectF& rect,
-                                     Funcion funcion, const QString& mascara)
+    Funcion funcion, const QString& mascara)
     : ElementoTexto(banda, nombre, rect), funcion_(std::move(funcion))
 {
     mascara_ = mascara;
@@ -241,7 +241,7 @@ QString ElementoExpresion::textoPara(const ContextoImpresion& ctx)
 // --- ElementoSistema
 
 ElementoSistema::ElementoSistema(Banda* banda, const QString& nombre, const QRectF& rect,
-                                 DatoSistema dato, const QString& prefijo)
+    DatoSistema dato, const QString& prefijo)
     : ElementoTexto(banda, nombre, rect, prefijo), dato_(dato)
 {
 }
@@ -249,20 +249,24 @@ ElementoSistema::ElementoSistema(Banda* banda, const QString& nombre, const QRec
 bool ElementoSistema::dependeDePagina() const
 {
     return dato_ == DatoSistema::NumeroPagina || dato_ == DatoSistema::TotalPaginas ||
-           dato_ == DatoSistema::PaginaDeTotal;
+        dato_ == DatoSistema::PaginaDeTotal;
 }
 
 QString ElementoSistema::textoPara(const ContextoImpresion& ctx)
 {
     switch (dato_) {
     case DatoSistema::Fecha:
-        return texto_ + formateaFechaHora(ctx.inicio, mascara_.isEmpty() ? QStringLiteral("dd/mm/yyyy") : mascara_);
+        return texto_ +
+            formateaFechaHora(
+                ctx.inicio, mascara_.isEmpty() ? QStringLiteral("dd/mm/yyyy") : mascara_);
     case DatoSistema::Hora:
-        return texto_ + formateaFechaHora(ctx.inicio, mascara_.isEmpty() ? QStringLiteral("hh:nn:ss") : mascara_);
+        return texto_ +
+            formateaFechaHora(
+                ctx.inicio, mascara_.isEmpty() ? QStringLiteral("hh:nn:ss") : mascara_);
     case DatoSistema::FechaHora:
-        return texto_ + formateaFechaHora(ctx.inicio, mascara_.isEmpty()
-                                                          ? QStringLiteral("dd/mm/yyyy hh:nn:ss")
-                                                          : mascara_);
+        return texto_ +
+            formateaFechaHora(
+                ctx.inicio, mascara_.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : mascara_);
     case DatoSistema::Titulo:
         return texto_ + ctx.titulo;
     default:
@@ -273,9 +277,12 @@ QString ElementoSistema::textoPara(const ContextoImpresion& ctx)
 QString ElementoSistema::textoPagina(int pagina, int total) const
 {
     QString s = texto_;
-    if (dato_ == DatoSistema::NumeroPagina) s += QString::number(pagina);
-    else if (dato_ == DatoSistema::TotalPaginas) s += QString::number(total);
-    else s += QStringLiteral("%1 de %2").arg(pagina).arg(total);
+    if (dato_ == DatoSistema::NumeroPagina)
+        s += QString::number(pagina);
+    else if (dato_ == DatoSistema::TotalPaginas)
+        s += QString::number(total);
+    else
+        s += QStringLiteral("%1 de %2").arg(pagina).arg(total);
     if (alImprimir_) alImprimir_(s);
     return s;
 }
@@ -288,8 +295,8 @@ double ElementoSistema::compone(const ContextoImpresion& ctx, std::vector<Pieza>
 
 // --- ElementoTextoEnriquecido
 
-ElementoTextoEnriquecido::ElementoTextoEnriquecido(Banda* banda, const QString& nombre,
-                                                   const QRectF& rect)
+ElementoTextoEnriquecido::ElementoTextoEnriquecido(
+    Banda* banda, const QString& nombre, const QRectF& rect)
     : ElementoTexto(banda, nombre, rect)
 {
     setEstira(true);
@@ -304,7 +311,8 @@ QString ElementoTextoEnriquecido::textoPara(const ContextoImpresion& ctx)
 
 // --- ElementoForma
 
-ElementoForma::ElementoForma(Banda* banda, const QString& nombre, const QRectF& rect, TipoForma tipo)
+ElementoForma::ElementoForma(
+    Banda* banda, const QString& nombre, const QRectF& rect, TipoForma tipo)
     : Elemento(banda, nombre, rect), tipo_(tipo)
 {
 }
@@ -322,8 +330,8 @@ double ElementoForma::compone(const ContextoImpresion&, std::vector<Pieza>& piez
     } else {
         Pieza p{base(Primitiva::Tipo::Linea)};
         p.primitiva.linea = tipo_ == TipoForma::LineaHorizontal
-                                ? QLineF(r.left(), r.center().y(), r.right(), r.center().y())
-                                : QLineF(r.center().x(), r.top(), r.center().x(), r.bottom());
+            ? QLineF(r.left(), r.center().y(), r.right(), r.center().y())
+            : QLineF(r.center().x(), r.top(), r.center().x(), r.bottom());
         p.primitiva.color = color_;
         p.primitiva.grosor = grosor_;
         piezas.push_back(std::move(p));
@@ -361,21 +369,24 @@ double ElementoImagen::compone(const ContextoImpresion& ctx, std::vector<Pieza>&
         campo_.isEmpty() ? imagen_ : QImage::fromData(bytesDe(ctx.registro.valor(campo_)));
     if (img.isNull()) return r.bottom();
     const auto mm = [](int px, int ppm) { return px * 1000.0 / (ppm > 0 ? ppm : 3780); };
-    const QSizeF natural(mm(img.width(), img.dotsPerMeterX()), mm(img.height(), img.dotsPerMeterY()));
+    const QSizeF natural(
+        mm(img.width(), img.dotsPerMeterX()), mm(img.height(), img.dotsPerMeterY()));
     QRectF destino = r;
     switch (modo_) {
     case ModoImagen::Natural:
         destino = QRectF(r.topLeft(), natural);
         break;
     case ModoImagen::Centrada:
-        destino = QRectF(QPointF(r.center().x() - natural.width() / 2, r.center().y() - natural.height() / 2),
-                         natural);
+        destino = QRectF(
+            QPointF(r.center().x() - natural.width() / 2, r.center().y() - natural.height() / 2),
+            natural);
         break;
     case ModoImagen::Estirada:
         break;
     case ModoImagen::Proporcional: {
         const QSizeF t = natural.scaled(r.size(), Qt::KeepAspectRatio);
-        destino = QRectF(QPointF(r.center().x() - t.width() / 2, r.center().y() - t.height() / 2), t);
+        destino =
+            QRectF(QPointF(r.center().x() - t.width() / 2, r.center().y() - t.height() / 2), t);
         break;
     }
     }
@@ -417,8 +428,8 @@ double ElementoQR::compone(const ContextoImpresion& ctx, std::vector<Pieza>& pie
 
 // --- ElementoCodigoBarras
 
-ElementoCodigoBarras::ElementoCodigoBarras(Banda* banda, const QString& nombre, const QRectF& rect,
-                                           Simbologia s)
+ElementoCodigoBarras::ElementoCodigoBarras(
+    Banda* banda, const QString& nombre, const QRectF& rect, Simbologia s)
     : Elemento(banda, nombre, rect), simbologia_(s)
 {
     if (banda && banda->reporte()) fuente_ = banda->reporte()->fuente();
@@ -427,7 +438,8 @@ ElementoCodigoBarras::ElementoCodigoBarras(Banda* banda, const QString& nombre, 
 double ElementoCodigoBarras::compone(const ContextoImpresion& ctx, std::vector<Pieza>& piezas) const
 {
     const QRectF r = rect();
-    const QString texto = campo_.isEmpty() ? texto_ : formateaValor(ctx.registro.valor(campo_)).trimmed();
+    const QString texto =
+        campo_.isEmpty() ? texto_ : formateaValor(ctx.registro.valor(campo_)).trimmed();
     std::vector<bool> modulos;
     int margenIzq = 10;
     int margenDer = 10;
@@ -446,7 +458,8 @@ double ElementoCodigoBarras::compone(const ContextoImpresion& ctx, std::vector<P
     const double lh = muestraTexto_ ? altoLineaMm(fuente_) : 0.0;
     const double altoBarras = std::max(0.0, r.height() - lh);
     if (!modulos.empty() && altoBarras > 0) {
-        const double modulo = r.width() / static_cast<double>(modulos.size() + margenIzq + margenDer);
+        const double modulo =
+            r.width() / static_cast<double>(modulos.size() + margenIzq + margenDer);
         QPainterPath figura;
         figura.setFillRule(Qt::WindingFill);
         agregaFila(figura, modulos, r.x() + margenIzq * modulo, r.y(), modulo, altoBarras);

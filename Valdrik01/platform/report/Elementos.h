@@ -48,7 +48,7 @@ public:
     void setHabilitado(bool si) { habilitado_ = si; }
 
     // Called by the engine for every enabled item before any is composed.
-    virtual void preparaImpresion(const ContextoImpresion&) {}
+    virtual void preparaImpresion(const ContextoImpresion&) { }
     // Appends the item's pieces in band coordinates; returns the lowest point it reaches.
     virtual double compone(const ContextoImpresion& ctx, std::vector<Pieza>& piezas) const = 0;
     // The value the item gives a spreadsheet cell (invalid: none) and its number mask.
@@ -72,8 +72,8 @@ class ElementoTexto : public Elemento {
 public:
     using AlImprimir = std::function<void(QString& texto)>;
 
-    ElementoTexto(Banda* banda, const QString& nombre, const QRectF& rect,
-                  const QString& texto = QString());
+    ElementoTexto(
+        Banda* banda, const QString& nombre, const QRectF& rect, const QString& texto = QString());
 
     QString texto() const { return texto_; }
     void setTexto(const QString& texto) { texto_ = texto; }
@@ -114,8 +114,8 @@ public:
 protected:
     // The text before the handler; fields and expressions also leave their value in crudo_.
     virtual QString textoPara(const ContextoImpresion& ctx);
-    double componeTexto(const QString& texto, std::vector<Pieza>& piezas,
-                        const ElementoSistema* sistema) const;
+    double componeTexto(
+        const QString& texto, std::vector<Pieza>& piezas, const ElementoSistema* sistema) const;
 
     QString texto_;
     QString mascara_;
@@ -140,7 +140,7 @@ private:
 class ElementoCampo : public ElementoTexto {
 public:
     ElementoCampo(Banda* banda, const QString& nombre, const QRectF& rect, const QString& campo,
-                  const QString& mascara = QString());
+        const QString& mascara = QString());
     QString campo() const { return campo_; }
     void setCampo(const QString& campo) { campo_ = campo; }
     QString mascara() const { return mascara_; }
@@ -158,7 +158,7 @@ class ElementoExpresion : public ElementoTexto {
 public:
     using Funcion = std::function<QVariant(const Registro&)>;
     ElementoExpresion(Banda* banda, const QString& nombre, const QRectF& rect, Funcion funcion,
-                      const QString& mascara = QString());
+        const QString& mascara = QString());
     void setFuncion(Funcion f) { funcion_ = std::move(f); }
     QString mascara() const { return mascara_; }
     void setMascara(const QString& m) { mascara_ = m; }
@@ -170,14 +170,22 @@ private:
     Funcion funcion_;
 };
 
-enum class DatoSistema { NumeroPagina, TotalPaginas, PaginaDeTotal, Fecha, Hora, FechaHora, Titulo };
+enum class DatoSistema {
+    NumeroPagina,
+    TotalPaginas,
+    PaginaDeTotal,
+    Fecha,
+    Hora,
+    FechaHora,
+    Titulo
+};
 
 // System data: the page number, the page count ("n de m"), the run's date and time, the
 // report's title, after the item's own text (as "Pág. ").
 class ElementoSistema : public ElementoTexto {
 public:
     ElementoSistema(Banda* banda, const QString& nombre, const QRectF& rect, DatoSistema dato,
-                    const QString& prefijo = QString());
+        const QString& prefijo = QString());
     DatoSistema dato() const { return dato_; }
     // Date and time mask ("dd/mm/yyyy", "hh:nn:ss" when empty).
     void setMascara(const QString& m) { mascara_ = m; }

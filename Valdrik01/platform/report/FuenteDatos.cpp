@@ -34,10 +34,12 @@ QStringList FuenteDatos::nombresCampo() const
 
 // --- FuenteConsulta
 
-FuenteConsulta::FuenteConsulta(FbQuery& consulta) : q_(consulta) {}
+FuenteConsulta::FuenteConsulta(FbQuery& consulta) : q_(consulta) { }
 
 void FuenteConsulta::primero()
 {
+    // The caller may have given the query another statement since the last run.
+    leidos_ = -1;
     if (q_.active()) q_.first();
 }
 
@@ -87,7 +89,7 @@ QVariant FuenteConsulta::valor(int i) const
 
 // --- FuenteTablaMemoria
 
-FuenteTablaMemoria::FuenteTablaMemoria(TablaMemoria& tabla) : t_(tabla) {}
+FuenteTablaMemoria::FuenteTablaMemoria(TablaMemoria& tabla) : t_(tabla) { }
 
 bool FuenteTablaMemoria::fin() const { return !t_.active() || fila_ >= t_.recordCount(); }
 
@@ -114,7 +116,8 @@ std::shared_ptr<const QHash<QString, int>> Registro::indices(const FuenteDatos& 
     return r;
 }
 
-Registro Registro::copia(const FuenteDatos& fuente, std::shared_ptr<const QHash<QString, int>> indices)
+Registro Registro::copia(
+    const FuenteDatos& fuente, std::shared_ptr<const QHash<QString, int>> indices)
 {
     Registro r;
     r.indices_ = std::move(indices);

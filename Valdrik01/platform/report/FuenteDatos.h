@@ -77,7 +77,8 @@ class Registro {
 public:
     Registro() = default;
     // A copy of the source's current row (the field names are shared between rows).
-    static Registro copia(const FuenteDatos& fuente, std::shared_ptr<const QHash<QString, int>> indices);
+    static Registro copia(
+        const FuenteDatos& fuente, std::shared_ptr<const QHash<QString, int>> indices);
     static std::shared_ptr<const QHash<QString, int>> indices(const FuenteDatos& fuente);
 
     // Calculated fields first, then the source's; an unknown name throws ErrorReporte,

@@ -47,8 +47,10 @@ QString literal(const QString& s)
     QChar comilla;
     for (const QChar c : s) {
         if (!comilla.isNull()) {
-            if (c == comilla) comilla = QChar();
-            else r += c;
+            if (c == comilla)
+                comilla = QChar();
+            else
+                r += c;
         } else if (c == u'"' || c == u'\'') {
             comilla = c;
         } else {
@@ -175,7 +177,8 @@ QString aplica(double valor, const Seccion& s, bool signo)
     bool esCero = entero == u"0";
     for (const QChar c : fraccion) esCero = esCero && c == u'0';
     if (entero == u"0" && s.cerosEnteros == 0) entero.clear();
-    if (entero.size() < s.cerosEnteros) entero.prepend(QString(s.cerosEnteros - entero.size(), u'0'));
+    if (entero.size() < s.cerosEnteros)
+        entero.prepend(QString(s.cerosEnteros - entero.size(), u'0'));
     if (s.miles) entero = agrupa(entero);
     QString r = s.prefijo + entero;
     if (!fraccion.isEmpty()) r += u'.' + fraccion;
@@ -184,18 +187,20 @@ QString aplica(double valor, const Seccion& s, bool signo)
     return r;
 }
 
-const char* const kMeses[12] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
-                                "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
-const char* const kMesesCortos[12] = {"ene", "feb", "mar", "abr", "may", "jun",
-                                      "jul", "ago", "sep", "oct", "nov", "dic"};
-const char* const kDias[7] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
+const char* const kMeses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+    "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+const char* const kMesesCortos[12] = {
+    "ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"};
+const char* const kDias[7] = {
+    "lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
 const char* const kDiasCortos[7] = {"lun", "mar", "mié", "jue", "vie", "sáb", "dom"};
 
 QString dos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 bool empiezaCon(const QString& s, int i, const char* que)
 {
-    return s.mid(i, static_cast<int>(qstrlen(que))).compare(QLatin1String(que), Qt::CaseInsensitive) == 0;
+    return s.mid(i, static_cast<int>(qstrlen(que)))
+               .compare(QLatin1String(que), Qt::CaseInsensitive) == 0;
 }
 
 // The mask holds an am/pm marker outside quotes: hours then count 1 to 12.
@@ -208,7 +213,8 @@ bool usaDoceHoras(const QString& m)
             if (c == comilla) comilla = QChar();
             continue;
         }
-        if (c == u'"' || c == u'\'') comilla = c;
+        if (c == u'"' || c == u'\'')
+            comilla = c;
         else if (empiezaCon(m, i, "ampm") || empiezaCon(m, i, "am/pm") || empiezaCon(m, i, "a/p"))
             return true;
     }
@@ -232,10 +238,14 @@ QString nombreDia(int dia, bool corto)
 QString formateaNumero(double valor, const QString& mascara)
 {
     if (!std::isfinite(valor)) return QString();
+    // No mask: the general format, up to 15 significant digits.
+    if (mascara.isEmpty()) return QString::number(valor, 'g', 15);
     const QStringList s = secciones(mascara);
     const bool negativo = valor < 0;
-    if (valor == 0 && s.size() >= 3 && !s.at(2).isEmpty()) return aplica(0, analiza(s.at(2)), false);
-    if (negativo && s.size() >= 2 && !s.at(1).isEmpty()) return aplica(valor, analiza(s.at(1)), false);
+    if (valor == 0 && s.size() >= 3 && !s.at(2).isEmpty())
+        return aplica(0, analiza(s.at(2)), false);
+    if (negativo && s.size() >= 2 && !s.at(1).isEmpty())
+        return aplica(valor, analiza(s.at(1)), false);
     return aplica(valor, analiza(s.at(0)), negativo);
 }
 
@@ -285,11 +295,16 @@ QString formateaFechaHora(const QDateTime& t, const QString& m)
         if (b == u'd') {
             const int k = cuenta(u'd');
             i += k;
-            if (k == 1) r += QString::number(d.day());
-            else if (k == 2) r += dos(d.day());
-            else if (k == 3) r += nombreDia(d.dayOfWeek(), true);
-            else if (k == 4) r += nombreDia(d.dayOfWeek(), false);
-            else r += formateaFechaHora(t, QStringLiteral("dd/mm/yyyy"));
+            if (k == 1)
+                r += QString::number(d.day());
+            else if (k == 2)
+                r += dos(d.day());
+            else if (k == 3)
+                r += nombreDia(d.dayOfWeek(), true);
+            else if (k == 4)
+                r += nombreDia(d.dayOfWeek(), false);
+            else
+                r += formateaFechaHora(t, QStringLiteral("dd/mm/yyyy"));
             trasHora = false;
             continue;
         }
@@ -311,7 +326,8 @@ QString formateaFechaHora(const QDateTime& t, const QString& m)
         if (b == u'y') {
             const int k = cuenta(u'y');
             i += k;
-            r += k <= 2 ? dos(d.year() % 100) : QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+            r += k <= 2 ? dos(d.year() % 100)
+                        : QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
             trasHora = false;
             continue;
         }
@@ -348,7 +364,8 @@ QString formateaFechaHora(const QDateTime& t, const QString& m)
         if (b == u't') {
             const int k = cuenta(u't');
             i += k;
-            r += formateaFechaHora(t, k == 1 ? QStringLiteral("hh:nn") : QStringLiteral("hh:nn:ss"));
+            r +=
+                formateaFechaHora(t, k == 1 ? QStringLiteral("hh:nn") : QStringLiteral("hh:nn:ss"));
             continue;
         }
         if (b == u'c' && cuenta(u'c') == 1) {
@@ -390,14 +407,16 @@ QString formateaValor(const QVariant& v, const QString& mascara)
     case QMetaType::QDateTime: {
         const QDateTime t = v.toDateTime();
         if (!mascara.isEmpty()) return formateaFechaHora(t, mascara);
-        return formateaFechaHora(t, t.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
-                                                              : QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+        return formateaFechaHora(t,
+            t.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
+                                    : QStringLiteral("dd/mm/yyyy hh:nn:ss"));
     }
     case QMetaType::QDate:
-        return formateaFechaHora(v.toDate(), mascara.isEmpty() ? QStringLiteral("dd/mm/yyyy") : mascara);
+        return formateaFechaHora(
+            v.toDate(), mascara.isEmpty() ? QStringLiteral("dd/mm/yyyy") : mascara);
     case QMetaType::QTime:
         return formateaFechaHora(QDateTime(QDate(1899, 12, 30), v.toTime()),
-                                 mascara.isEmpty() ? QStringLiteral("hh:nn:ss") : mascara);
+            mascara.isEmpty() ? QStringLiteral("hh:nn:ss") : mascara);
     case QMetaType::QByteArray:
         return QString::fromLatin1(v.toByteArray());
     case QMetaType::Bool:

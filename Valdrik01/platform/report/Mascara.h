@@ -9,7 +9,8 @@
 // text in quotes and any other character is written as it stands. Up to three sections
 // "positive;negative;zero"; without a negative section a negative value is written with
 // the positive section and a leading "-". Rounding is half away from zero on the decimal
-// the value was meant to be (2.675 with two decimals gives 2.68).
+// the value was meant to be (2.675 with two decimals gives 2.68). An empty mask writes the
+// value with up to 15 significant digits.
 //
 // Date masks: d dd ddd dddd, m mm mmm mmmm (minutes when they follow an hour), yy yyyy,
 // h hh, n nn, s ss, z zzz, ampm, am/pm, a/p, '/' and ':' as written, quoted text.

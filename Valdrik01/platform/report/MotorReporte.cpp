@@ -72,7 +72,7 @@ Primitiva desplazada(Primitiva p, double dx, double dy)
 
 class Maquetador {
 public:
-    explicit Maquetador(Reporte& r) : r_(r) {}
+    explicit Maquetador(Reporte& r) : r_(r) { }
     Documento corre();
 
 private:
@@ -107,7 +107,8 @@ private:
     void cierraGrupo(size_t g);
     double xDe(const Banda& b) const
     {
-        return r_.margenes_.left() + (fluye(b) ? col_ * (r_.anchoColumna() + r_.espacioColumnas_) : 0.0);
+        return r_.margenes_.left() +
+            (fluye(b) ? col_ * (r_.anchoColumna() + r_.espacioColumnas_) : 0.0);
     }
 
     Reporte& r_;
@@ -124,8 +125,8 @@ private:
     double yInicioFlujo_ = 0;  // first place for rows in this column
     double yMaxColumnas_ = 0;
     int col_ = 0;
-    bool forzando_ = false;    // page and column headers: placed whatever room is left
-    bool hayFlujo_ = false;    // rows have printed in this page (any column)
+    bool forzando_ = false;  // page and column headers: placed whatever room is left
+    bool hayFlujo_ = false;  // rows have printed in this page (any column)
     const Registro* reg_ = nullptr;
     std::vector<bool> activos_;
     std::vector<Fijo> fijos_;
@@ -182,7 +183,8 @@ void Maquetador::emite(const Compuesta& c, double x, double y)
     for (const Pieza& pieza : c.piezas) {
         p.primitivas.push_back(desplazada(pieza.primitiva, x, y));
         if (pieza.sistema)
-            fijos_.push_back({doc_.paginas.size() - 1, p.primitivas.size() - 1, pieza.sistema, numero_});
+            fijos_.push_back(
+                {doc_.paginas.size() - 1, p.primitivas.size() - 1, pieza.sistema, numero_});
     }
 }
 
@@ -202,7 +204,7 @@ void Maquetador::registraHoja(const Banda& b)
     }
     for (auto& [y, f] : filas) {
         std::sort(f.celdas.begin(), f.celdas.end(),
-                  [](const CeldaHoja& a, const CeldaHoja& b) { return a.x < b.x; });
+            [](const CeldaHoja& a, const CeldaHoja& b) { return a.x < b.x; });
         doc_.filasHoja.push_back(std::move(f));
     }
     if (encabezado && !filas.empty()) encabezadoHoja_ = true;
@@ -218,8 +220,10 @@ bool Maquetador::coloca(Banda* b)
         if (y_ + c.alto > yFondo_ + kHolgura && y_ > yInicioFlujo_ + kHolgura) nuevaPagina();
         y_ = std::max(y_, yFondo_ - c.alto);
     } else if (!forzando_ && y_ + c.alto > yFondo_ + kHolgura && y_ > yInicioFlujo_ + kHolgura) {
-        if (flujo && col_ + 1 < r_.columnas()) nuevaColumna();
-        else nuevaPagina();
+        if (flujo && col_ + 1 < r_.columnas())
+            nuevaColumna();
+        else
+            nuevaPagina();
     }
     emite(c, xDe(*b), y_);
     registraHoja(*b);
@@ -327,9 +331,10 @@ Documento Maquetador::corre()
     // Handlers see the first row from the report's own before-print on; a report with no
     // source prints its bands once.
     FuenteDatos* fuente = r_.datos_;
-    const auto indices = fuente ? Registro::indices(*fuente) : nullptr;
     if (fuente) fuente->primero();
-    Registro actual = (!fuente || !fuente->fin()) ? lee(indices) : Registro::copia(*fuente, indices);
+    const auto indices = fuente ? Registro::indices(*fuente) : nullptr;
+    Registro actual =
+        (!fuente || !fuente->fin()) ? lee(indices) : Registro::copia(*fuente, indices);
     Registro anterior;
     usa(actual);
     if (r_.antes_) r_.antes_();
@@ -376,7 +381,8 @@ Documento Maquetador::corre()
 
     const int total = numero_;
     for (const Fijo& f : fijos_)
-        doc_.paginas[f.pagina].primitivas[f.primitiva].texto = f.elemento->textoPagina(f.numero, total);
+        doc_.paginas[f.pagina].primitivas[f.primitiva].texto =
+            f.elemento->textoPagina(f.numero, total);
     r_.ultimo_ = primera ? actual : anterior;
     return std::move(doc_);
 }

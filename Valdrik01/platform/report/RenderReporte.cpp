@@ -30,11 +30,14 @@ QPageLayout disposicion(const Pagina& pagina)
     const bool apaisada = t.width() > t.height();
     const QSizeF vertical = apaisada ? t.transposed() : t;
     return QPageLayout(QPageSize(vertical, QPageSize::Millimeter),
-                       apaisada ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        apaisada ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+        QPageLayout::Millimeter);
 }
 
-QRectF escala(const QRectF& r, double k) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); }
+QRectF escala(const QRectF& r, double k)
+{
+    return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+}
 
 void pintaTexto(QPainter& p, const Primitiva& t, double k)
 {
@@ -47,12 +50,16 @@ void pintaTexto(QPainter& p, const Primitiva& t, double k)
     const QStringList lineas = t.texto.split(u'\n');
     const double alto = static_cast<double>(lineas.size()) * t.altoLinea;
     double y = t.rect.y();
-    if (t.alineacion & Qt::AlignVCenter) y += (t.rect.height() - alto) / 2;
-    else if (t.alineacion & Qt::AlignBottom) y += t.rect.height() - alto;
+    if (t.alineacion & Qt::AlignVCenter)
+        y += (t.rect.height() - alto) / 2;
+    else if (t.alineacion & Qt::AlignBottom)
+        y += t.rect.height() - alto;
     const int horizontal = static_cast<int>(t.alineacion & Qt::AlignHorizontal_Mask);
     for (int i = 0; i < lineas.size(); ++i) {
-        const QRectF r(t.rect.x() * k, (y + i * t.altoLinea) * k, t.rect.width() * k, t.altoLinea * k);
-        p.drawText(r, horizontal | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, lineas.at(i));
+        const QRectF r(
+            t.rect.x() * k, (y + i * t.altoLinea) * k, t.rect.width() * k, t.altoLinea * k);
+        p.drawText(
+            r, horizontal | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, lineas.at(i));
     }
 }
 
@@ -85,7 +92,7 @@ void pintaPagina(QPainter& p, const Pagina& pagina, double k)
         case Primitiva::Tipo::Figura:
             p.setRenderHint(QPainter::Antialiasing, false);
             p.fillPath(QTransform::fromScale(k, k).map(x.figura),
-                       x.color.isValid() ? x.color : QColor(Qt::black));
+                x.color.isValid() ? x.color : QColor(Qt::black));
             break;
         }
     }
@@ -133,8 +140,8 @@ void imprimeDocumento(const Documento& documento, QPrinter& impresora, int copia
     impresora.setFullPage(true);
     impresora.setDocName(documento.titulo);
     // A PDF "printer" (and a system without copy support) gets every copy painted.
-    const bool repite = copias > 1 && (impresora.outputFormat() == QPrinter::PdfFormat ||
-                                       !impresora.supportsMultipleCopies());
+    const bool repite = copias > 1 &&
+        (impresora.outputFormat() == QPrinter::PdfFormat || !impresora.supportsMultipleCopies());
     impresora.setCopyCount(repite ? 1 : copias);
     impresora.setCollateCopies(true);
     impresora.setPageLayout(disposicion(documento.paginas.front()));
@@ -163,8 +170,8 @@ void imprimeDocumento(const Documento& documento, const QString& nombre, int cop
         nombre.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nombre);
     if (info.isNull()) {
         throw ErrorReporte(nombre.isEmpty()
-                               ? QStringLiteral("No hay una impresora predeterminada.")
-                               : QStringLiteral("La impresora \"%1\" no está disponible.").arg(nombre));
+                ? QStringLiteral("No hay una impresora predeterminada.")
+                : QStringLiteral("La impresora \"%1\" no está disponible.").arg(nombre));
     }
     QPrinter impresora(info, QPrinter::HighResolution);
     imprimeDocumento(documento, impresora, copias);
@@ -177,7 +184,7 @@ namespace {
 bool esNumero(const QVariant& v)
 {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
-           v.typeId() == QMetaType::LongLong;
+        v.typeId() == QMetaType::LongLong;
 }
 
 // Column places: the items' left edges, those closer than 2 mm taken as one column.
@@ -263,16 +270,17 @@ void exportaHoja(const Documento& documento, const QString& ruta)
                 celdas.emplace(col, std::make_pair(c.valor, c.mascara));
             } else {
                 it->second.first = formateaValor(it->second.first, it->second.second) + u' ' +
-                                   formateaValor(c.valor, c.mascara);
+                    formateaValor(c.valor, c.mascara);
             }
         }
         for (const auto& [col, celda] : celdas) {
             const auto c = static_cast<lxw_col_t>(col);
             if (esNumero(celda.first)) {
-                worksheet_write_number(hoja, fila, c, celda.first.toDouble(), formato(celda.second));
+                worksheet_write_number(
+                    hoja, fila, c, celda.first.toDouble(), formato(celda.second));
             } else {
                 worksheet_write_string(hoja, fila, c, celda.first.toString().toUtf8().constData(),
-                                       f.encabezado ? negrita : nullptr);
+                    f.encabezado ? negrita : nullptr);
             }
         }
         ++fila;
@@ -280,8 +288,9 @@ void exportaHoja(const Documento& documento, const QString& ruta)
     const lxw_error error = workbook_close(libro);
     if (error != LXW_NO_ERROR) {
         QFile::remove(temporal);
-        throw ErrorReporte(QStringLiteral("No se pudo escribir el archivo \"%1\": %2")
-                               .arg(QDir::toNativeSeparators(ruta), QString::fromUtf8(lxw_strerror(error))));
+        throw ErrorReporte(
+            QStringLiteral("No se pudo escribir el archivo \"%1\": %2")
+                .arg(QDir::toNativeSeparators(ruta), QString::fromUtf8(lxw_strerror(error))));
     }
     reemplaza(temporal, ruta);
 }
@@ -330,7 +339,8 @@ void exportaRtf(const Documento& documento, const QString& ruta)
         QString renglon;
         for (const auto& [pos, texto] : lineas) {
             if (pos.first != actual) {
-                if (actual != std::numeric_limits<long>::min()) rtf += rtfEscapa(renglon) + "\\par\n";
+                if (actual != std::numeric_limits<long>::min())
+                    rtf += rtfEscapa(renglon) + "\\par\n";
                 renglon.clear();
                 actual = pos.first;
             } else {
@@ -342,7 +352,8 @@ void exportaRtf(const Documento& documento, const QString& ruta)
     }
     rtf += "}\n";
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(rtf) != rtf.size() || !archivo.commit())
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(rtf) != rtf.size() ||
+        !archivo.commit())
         throw ErrorReporte(QStringLiteral("No se pudo escribir el archivo \"%1\": %2")
                                .arg(QDir::toNativeSeparators(ruta), archivo.errorString()));
 }

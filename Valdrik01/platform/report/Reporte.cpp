@@ -14,7 +14,10 @@ Reporte::Reporte(const QString& nombre) : nombre_(nombre)
 
 Reporte::~Reporte() = default;
 
-void Reporte::setPapel(QPageSize::PageSizeId papel) { papel_ = QPageSize(papel).size(QPageSize::Millimeter); }
+void Reporte::setPapel(QPageSize::PageSizeId papel)
+{
+    papel_ = QPageSize(papel).size(QPageSize::Millimeter);
+}
 
 void Reporte::setPapel(const QSizeF& mm) { papel_ = mm; }
 
@@ -43,8 +46,10 @@ void Reporte::setImagenFondo(const QImage& imagen, const QRectF& mm)
 
 Banda* Reporte::agregaBanda(TipoBanda tipo, const QString& nombre, double alto)
 {
-    if (tipo == TipoBanda::EncabezadoGrupo || tipo == TipoBanda::PieGrupo || tipo == TipoBanda::Hija)
-        throw ErrorReporte(QStringLiteral("La banda \"%1\" pertenece a un grupo o a otra banda.").arg(nombre));
+    if (tipo == TipoBanda::EncabezadoGrupo || tipo == TipoBanda::PieGrupo ||
+        tipo == TipoBanda::Hija)
+        throw ErrorReporte(
+            QStringLiteral("La banda \"%1\" pertenece a un grupo o a otra banda.").arg(nombre));
     if (Banda* b = banda(tipo)) return b;
     bandas_.push_back(std::make_unique<Banda>(this, tipo, nombre, alto));
     return bandas_.back().get();
@@ -72,7 +77,8 @@ Agregado* Reporte::agregaAgregado(TipoAgregado tipo, Agregado::Funcion funcion, 
 
 Agregado* Reporte::agregaSuma(const QString& campo, Grupo* reinicio)
 {
-    return agregaAgregado(TipoAgregado::Suma, [campo](const Registro& r) { return r.valor(campo); }, reinicio);
+    return agregaAgregado(
+        TipoAgregado::Suma, [campo](const Registro& r) { return r.valor(campo); }, reinicio);
 }
 
 void Reporte::setDatos(FuenteDatos& fuente)

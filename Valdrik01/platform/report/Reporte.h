@@ -78,7 +78,8 @@ public:
     const std::vector<std::unique_ptr<Grupo>>& grupos() const { return grupos_; }
 
     // --- totals
-    Agregado* agregaAgregado(TipoAgregado tipo, Agregado::Funcion funcion, Grupo* reinicio = nullptr);
+    Agregado* agregaAgregado(
+        TipoAgregado tipo, Agregado::Funcion funcion, Grupo* reinicio = nullptr);
     Agregado* agregaSuma(const QString& campo, Grupo* reinicio = nullptr);
 
     // --- data
@@ -98,8 +99,10 @@ public:
 
     // --- look-up by name (any case), through every band, group and child band.
     Elemento* elemento(const QString& nombre) const;
-    template <class T>
-    T* elemento(const QString& nombre) const { return dynamic_cast<T*>(elemento(nombre)); }
+    template <class T> T* elemento(const QString& nombre) const
+    {
+        return dynamic_cast<T*>(elemento(nombre));
+    }
     Banda* bandaPorNombre(const QString& nombre) const;
 
     // --- outputs; each one runs the layout.

@@ -16,8 +16,8 @@ QFont conTamano(QFont f, double puntos, bool negrita = false)
 
 }  // namespace
 
-ReporteRango::ReporteRango(const QString& nombre, const QString& titulo,
-                           QPageLayout::Orientation orientacion)
+ReporteRango::ReporteRango(
+    const QString& nombre, const QString& titulo, QPageLayout::Orientation orientacion)
     : Reporte(nombre)
 {
     setTitulo(titulo);
@@ -33,24 +33,29 @@ ReporteRango::ReporteRango(const QString& nombre, const QString& titulo,
     QRLCiaNom = TitleBand1->agregaTexto(QStringLiteral("QRLCiaNom"), centro, QString());
     QRLCiaNom->setFuente(conTamano(fuente(), 12, true));
     QRLCiaNom->setAlineacion(Qt::AlignHCenter | Qt::AlignTop);
-    QRLTitulo = TitleBand1->agregaTexto(QStringLiteral("QRLTitulo"), centro.translated(0, 6.5), titulo);
+    QRLTitulo =
+        TitleBand1->agregaTexto(QStringLiteral("QRLTitulo"), centro.translated(0, 6.5), titulo);
     QRLTitulo->setFuente(conTamano(fuente(), 10, true));
     QRLTitulo->setAlineacion(Qt::AlignHCenter | Qt::AlignTop);
-    QRLSubTit = TitleBand1->agregaTexto(QStringLiteral("QRLSubTit"), QRectF(36, 12, ancho - 72, 4.5), QString());
+    QRLSubTit = TitleBand1->agregaTexto(
+        QStringLiteral("QRLSubTit"), QRectF(36, 12, ancho - 72, 4.5), QString());
     QRLSubTit->setFuente(conTamano(fuente(), 9));
     QRLSubTit->setAlineacion(Qt::AlignHCenter | Qt::AlignTop);
-    QRSysPagina = TitleBand1->agregaSistema(QStringLiteral("QRSysPagina"), QRectF(ancho - 34, 0, 34, 5),
-                                            DatoSistema::NumeroPagina, QStringLiteral("Pág. "));
+    QRSysPagina = TitleBand1->agregaSistema(QStringLiteral("QRSysPagina"),
+        QRectF(ancho - 34, 0, 34, 5), DatoSistema::NumeroPagina, QStringLiteral("Pág. "));
     QRSysPagina->setFuente(conTamano(fuente(), 8));
     QRSysPagina->setAlineacion(Qt::AlignRight | Qt::AlignTop);
-    QRLRangos = TitleBand1->agregaTexto(QStringLiteral("QRLRangos"), QRectF(0, 17, ancho, 4), QString());
+    QRLRangos =
+        TitleBand1->agregaTexto(QStringLiteral("QRLRangos"), QRectF(0, 17, ancho, 4), QString());
     QRLRangos->setFuente(conTamano(fuente(), 8));
     QRLRangos->setEstira(true);
-    TitleBand1->agregaForma(QStringLiteral("QRShapeTitulo"), QRectF(0, 22, ancho, 1), TipoForma::LineaHorizontal);
+    TitleBand1->agregaForma(
+        QStringLiteral("QRShapeTitulo"), QRectF(0, 22, ancho, 1), TipoForma::LineaHorizontal);
 
-    ColumnHeaderBand1 = agregaBanda(TipoBanda::EncabezadoColumna, QStringLiteral("ColumnHeaderBand1"), 6);
-    ColumnHeaderBand1->agregaForma(QStringLiteral("QRShapeColumnas"), QRectF(0, 4.8, ancho, 1),
-                                   TipoForma::LineaHorizontal);
+    ColumnHeaderBand1 =
+        agregaBanda(TipoBanda::EncabezadoColumna, QStringLiteral("ColumnHeaderBand1"), 6);
+    ColumnHeaderBand1->agregaForma(
+        QStringLiteral("QRShapeColumnas"), QRectF(0, 4.8, ancho, 1), TipoForma::LineaHorizontal);
     DetailBand1 = agregaBanda(TipoBanda::Detalle, QStringLiteral("DetailBand1"), kAltoRenglon);
     SummaryBand1 = agregaBanda(TipoBanda::Resumen, QStringLiteral("SummaryBand1"), 7);
     setFuente(conTamano(fuente(), 8));
@@ -65,7 +70,7 @@ QRectF ReporteRango::siguiente(const QString& nombre, double ancho)
 }
 
 ElementoCampo* ReporteRango::agregaColumna(const QString& nombre, const QString& titulo,
-                                           const QString& campo, double ancho, const QString& mascara)
+    const QString& campo, double ancho, const QString& mascara)
 {
     const QRectF r = siguiente(nombre, ancho);
     const Qt::Alignment a = (mascara.isEmpty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
@@ -77,9 +82,8 @@ ElementoCampo* ReporteRango::agregaColumna(const QString& nombre, const QString&
     return c;
 }
 
-ElementoExpresion* ReporteRango::agregaColumnaCalculada(const QString& nombre, const QString& titulo,
-                                                        ElementoExpresion::Funcion funcion, double ancho,
-                                                        const QString& mascara)
+ElementoExpresion* ReporteRango::agregaColumnaCalculada(const QString& nombre,
+    const QString& titulo, ElementoExpresion::Funcion funcion, double ancho, const QString& mascara)
 {
     const QRectF r = siguiente(nombre, ancho);
     const Qt::Alignment a = (mascara.isEmpty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
@@ -95,12 +99,12 @@ const ReporteRango::Columna& ReporteRango::columna(const QString& nombre) const
 {
     for (const Columna& c : columnas_)
         if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0) return c;
-    throw ErrorReporte(QStringLiteral("El reporte \"%1\" no tiene la columna \"%2\".").arg(this->nombre(), nombre));
+    throw ErrorReporte(QStringLiteral("El reporte \"%1\" no tiene la columna \"%2\".")
+                           .arg(this->nombre(), nombre));
 }
 
 ElementoExpresion* ReporteRango::agregaTotal(Banda* banda, const QString& nombre,
-                                             const QString& columna, Agregado* agregado,
-                                             const QString& mascara)
+    const QString& columna, Agregado* agregado, const QString& mascara)
 {
     const Columna& c = this->columna(columna);
     ElementoExpresion* e = banda->agregaExpresion(
@@ -111,8 +115,8 @@ ElementoExpresion* ReporteRango::agregaTotal(Banda* banda, const QString& nombre
     return e;
 }
 
-QRectF ReporteRango::espacioColumnas(const QString& desde, const QString& hasta, double y,
-                                     double alto) const
+QRectF ReporteRango::espacioColumnas(
+    const QString& desde, const QString& hasta, double y, double alto) const
 {
     const Columna& a = columna(desde);
     const Columna& b = columna(hasta);

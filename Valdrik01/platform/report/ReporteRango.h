@@ -22,7 +22,7 @@
 class ReporteRango : public Reporte {
 public:
     ReporteRango(const QString& nombre, const QString& titulo,
-                 QPageLayout::Orientation orientacion = QPageLayout::Landscape);
+        QPageLayout::Orientation orientacion = QPageLayout::Landscape);
 
     void setCompania(const QString& nombre) { QRLCiaNom->setTexto(nombre); }
     void setSubtitulo(const QString& s) { QRLSubTit->setTexto(s); }
@@ -34,13 +34,12 @@ public:
     // A column: its caption in the column header (named nombre + "Tit") and its item in
     // the detail band. Masked columns align right.
     ElementoCampo* agregaColumna(const QString& nombre, const QString& titulo, const QString& campo,
-                                 double ancho, const QString& mascara = QString());
+        double ancho, const QString& mascara = QString());
     ElementoExpresion* agregaColumnaCalculada(const QString& nombre, const QString& titulo,
-                                              ElementoExpresion::Funcion funcion, double ancho,
-                                              const QString& mascara = QString());
+        ElementoExpresion::Funcion funcion, double ancho, const QString& mascara = QString());
     // A total under a column in a footer or the summary (bold, "#,0.00" unless told).
     ElementoExpresion* agregaTotal(Banda* banda, const QString& nombre, const QString& columna,
-                                   Agregado* agregado, const QString& mascara = QStringLiteral("#,0.00"));
+        Agregado* agregado, const QString& mascara = QStringLiteral("#,0.00"));
     // A caption or field placed from a column's left edge to the start of another column
     // (to label totals or print a group's key over several columns).
     QRectF espacioColumnas(const QString& desde, const QString& hasta, double y, double alto) const;

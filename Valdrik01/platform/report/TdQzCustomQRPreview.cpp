@@ -23,7 +23,7 @@
 // The current page on white paper at the window's zoom.
 class VistaPagina : public QWidget {
 public:
-    explicit VistaPagina(QWidget* padre) : QWidget(padre) {}
+    explicit VistaPagina(QWidget* padre) : QWidget(padre) { }
 
     void muestra(const Pagina* pagina, double zoom)
     {
@@ -31,7 +31,7 @@ public:
         zoom_ = zoom;
         const QSizeF t = pagina ? pagina->tamano : QSizeF(215.9, 279.4);
         setFixedSize(static_cast<int>(std::ceil(t.width() * pxPorMm())) + 2 * kBorde,
-                     static_cast<int>(std::ceil(t.height() * pxPorMm())) + 2 * kBorde);
+            static_cast<int>(std::ceil(t.height() * pxPorMm())) + 2 * kBorde);
         update();
     }
     double pxPorMm() const { return zoom_ * logicalDpiX() / 25.4; }
@@ -98,25 +98,30 @@ TdQzCustomQRPreview::TdQzCustomQRPreview(QWidget* padre) : QDialog(padre)
     layout()->setContentsMargins(0, 0, 0, 0);
     layout()->addWidget(barra);
 
-    auto conecta = [this](QToolButton* b, auto accion) { connect(b, &QToolButton::clicked, this, accion); };
-    conecta(agregaBoton("dxBBPrint", "Imprimir", "Imprime el reporte"), [this] { imprimeConMensaje(); });
-    conecta(agregaBoton("dxBBPrintSetup", "Configurar Impresora", "Elige la impresora y las copias"),
-            [this] { configuraImpresora(); });
+    auto conecta = [this](QToolButton* b, auto accion) {
+        connect(b, &QToolButton::clicked, this, accion);
+    };
+    conecta(agregaBoton("dxBBPrint", "Imprimir", "Imprime el reporte"),
+        [this] { imprimeConMensaje(); });
+    conecta(
+        agregaBoton("dxBBPrintSetup", "Configurar Impresora", "Elige la impresora y las copias"),
+        [this] { configuraImpresora(); });
     conecta(agregaBoton("dxBBExportPDF", "PDF", "Guarda el reporte como PDF"), [this] {
         guarda(QStringLiteral("Exportar a PDF"), QStringLiteral("pdf"),
-               QStringLiteral("Archivos PDF (*.pdf)"), &TdQzCustomQRPreview::exportaPDF);
+            QStringLiteral("Archivos PDF (*.pdf)"), &TdQzCustomQRPreview::exportaPDF);
     });
-    conecta(agregaBoton("dxBBExportXLS", "XLS", "Guarda los renglones del reporte como hoja de cálculo"),
-            [this] {
-                guarda(QStringLiteral("Exportar a hoja de cálculo"), QStringLiteral("xlsx"),
-                       QStringLiteral("Libros de Excel (*.xlsx)"), &TdQzCustomQRPreview::exportaHoja);
-            });
+    conecta(agregaBoton(
+                "dxBBExportXLS", "XLS", "Guarda los renglones del reporte como hoja de cálculo"),
+        [this] {
+            guarda(QStringLiteral("Exportar a hoja de cálculo"), QStringLiteral("xlsx"),
+                QStringLiteral("Libros de Excel (*.xlsx)"), &TdQzCustomQRPreview::exportaHoja);
+        });
     conecta(agregaBoton("dxBBExportRtf", "RTF", "Guarda el texto del reporte como RTF"), [this] {
         guarda(QStringLiteral("Exportar a RTF"), QStringLiteral("rtf"),
-               QStringLiteral("Documentos RTF (*.rtf)"), &TdQzCustomQRPreview::exportaRtf);
+            QStringLiteral("Documentos RTF (*.rtf)"), &TdQzCustomQRPreview::exportaRtf);
     });
     conecta(agregaBoton("dxBBEmailPDF", "Enviar Correo", "Envía el PDF del reporte por correo"),
-            [this] { enviaCorreo(); });
+        [this] { enviaCorreo(); });
     fila->addSpacing(12);
     conecta(agregaBoton("dxBBPrimera", "|<", "Primera página"), [this] { primeraPagina(); });
     conecta(agregaBoton("dxBBAnterior", "<", "Página anterior"), [this] { anteriorPagina(); });
@@ -132,9 +137,9 @@ TdQzCustomQRPreview::TdQzCustomQRPreview(QWidget* padre) : QDialog(padre)
     fila->addWidget(lZoom_);
     conecta(agregaBoton("dxBBZoomMas", "+", "Acercar"), [this] { setZoom(zoom_ * 1.25); });
     conecta(agregaBoton("dxBBAncho", "Ancho de página", "Ajusta la página al ancho de la ventana"),
-            [this] { ajustaAncho(); });
+        [this] { ajustaAncho(); });
     conecta(agregaBoton("dxBBPagina", "Página completa", "Muestra la página completa"),
-            [this] { paginaCompleta(); });
+        [this] { paginaCompleta(); });
     fila->addStretch();
     conecta(agregaBoton("dxBBCerrar", "Cerrar", "Cierra la vista previa"), [this] { accept(); });
 
@@ -152,8 +157,8 @@ TdQzCustomQRPreview::TdQzCustomQRPreview(QWidget* padre) : QDialog(padre)
 
 TdQzCustomQRPreview::~TdQzCustomQRPreview() { estado().ventanas.removeAll(this); }
 
-QToolButton* TdQzCustomQRPreview::agregaBoton(const QString& nombre, const QString& texto,
-                                              const QString& ayuda)
+QToolButton* TdQzCustomQRPreview::agregaBoton(
+    const QString& nombre, const QString& texto, const QString& ayuda)
 {
     QWidget* barra = findChild<QWidget*>(QStringLiteral("dxBarra"));
     auto* b = new QToolButton(barra);
@@ -199,8 +204,8 @@ void TdQzCustomQRPreview::setDocumento(Documento documento)
     documento_ = std::move(documento);
     indice_ = 0;
     setWindowTitle(documento_.titulo.isEmpty()
-                       ? QStringLiteral("Vista Previa")
-                       : QStringLiteral("Vista Previa - %1").arg(documento_.titulo));
+            ? QStringLiteral("Vista Previa")
+            : QStringLiteral("Vista Previa - %1").arg(documento_.titulo));
     actualiza();
 }
 
@@ -300,8 +305,8 @@ void TdQzCustomQRPreview::configuraImpresora()
     dialogo.exec();
 }
 
-QString TdQzCustomQRPreview::pideArchivo(const QString& titulo, const QString& extension,
-                                         const QString& filtro)
+QString TdQzCustomQRPreview::pideArchivo(
+    const QString& titulo, const QString& extension, const QString& filtro)
 {
     const QString sugerido = nombreSugerido(documento_.titulo, extension);
     QString ruta = estado().elige ? estado().elige(this, titulo, sugerido, filtro)
@@ -312,8 +317,7 @@ QString TdQzCustomQRPreview::pideArchivo(const QString& titulo, const QString& e
 }
 
 void TdQzCustomQRPreview::guarda(const QString& titulo, const QString& extension,
-                                 const QString& filtro,
-                                 void (TdQzCustomQRPreview::*exporta)(const QString&))
+    const QString& filtro, void (TdQzCustomQRPreview::*exporta)(const QString&))
 {
     const QString ruta = pideArchivo(titulo, extension, filtro);
     if (ruta.isEmpty()) return;

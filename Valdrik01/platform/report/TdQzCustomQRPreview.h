@@ -66,8 +66,8 @@ public:
         std::function<void(const QString& rutaPdf, const QString& titulo, QWidget* padre)>;
     static void setEnvioCorreo(EnvioCorreo envio);
     // Tests replace the save-file dialog (an empty answer is a cancel).
-    using EligeArchivo = std::function<QString(QWidget* padre, const QString& titulo,
-                                               const QString& sugerido, const QString& filtro)>;
+    using EligeArchivo = std::function<QString(
+        QWidget* padre, const QString& titulo, const QString& sugerido, const QString& filtro)>;
     static void setEligeArchivo(EligeArchivo elige);
 
 protected:
@@ -79,7 +79,7 @@ private:
     void actualiza();
     QString pideArchivo(const QString& titulo, const QString& extension, const QString& filtro);
     void guarda(const QString& titulo, const QString& extension, const QString& filtro,
-                void (TdQzCustomQRPreview::*exporta)(const QString&));
+        void (TdQzCustomQRPreview::*exporta)(const QString&));
     void configuraImpresora();
     void imprimeConMensaje();
     void enviaCorreo();

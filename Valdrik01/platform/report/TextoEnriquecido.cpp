@@ -8,13 +8,11 @@ namespace {
 // Groups whose content is never text to show.
 const QSet<QString>& destinosOcultos()
 {
-    static const QSet<QString> s = {
-        "fonttbl",   "colortbl",    "stylesheet",        "info",          "pict",
-        "header",    "footer",      "headerl",           "headerr",       "footerl",
-        "footerr",   "object",      "listtable",         "listoverridetable", "rsidtbl",
-        "generator", "xmlnsdecl",   "themedata",         "colorschememapping", "latentstyles",
-        "datastore", "mmathPr",     "pgdsctbl",          "filetbl",       "revtbl",
-        "fldinst",   "bkmkstart",   "bkmkend"};
+    static const QSet<QString> s = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header",
+        "footer", "headerl", "headerr", "footerl", "footerr", "object", "listtable",
+        "listoverridetable", "rsidtbl", "generator", "xmlnsdecl", "themedata", "colorschememapping",
+        "latentstyles", "datastore", "mmathPr", "pgdsctbl", "filetbl", "revtbl", "fldinst",
+        "bkmkstart", "bkmkend"};
     return s;
 }
 
@@ -83,8 +81,10 @@ QString textoPlanoDeRtf(const QString& texto)
             continue;
         }
         if (!s.isLetter()) {
-            if (s == u'~') emite(QChar(0x00A0));
-            else if (s == u'_') emite(u'-');
+            if (s == u'~')
+                emite(QChar(0x00A0));
+            else if (s == u'_')
+                emite(u'-');
             i += 2;
             continue;
         }
@@ -102,7 +102,8 @@ QString textoPlanoDeRtf(const QString& texto)
         i = k;
         if (destinosOcultos().contains(palabra)) {
             pila.back().oculto = true;
-        } else if (palabra == u"par" || palabra == u"line" || palabra == u"sect" || palabra == u"page") {
+        } else if (palabra == u"par" || palabra == u"line" || palabra == u"sect" ||
+            palabra == u"page") {
             emite(u'\n');
         } else if (palabra == u"tab") {
             emite(u'\t');

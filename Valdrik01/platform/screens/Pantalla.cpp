@@ -128,10 +128,7 @@ void PantallaModal::keyPressEvent(QKeyEvent* evento)
     switch (evento->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        evento->ignore();
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
+    case Qt::Key_Enter: evento->ignore(); return;
+    default: QDialog::keyPressEvent(evento);
     }
 }

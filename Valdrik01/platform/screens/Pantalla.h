@@ -32,7 +32,8 @@ public:
     template <class T>
     static T* muestra(const QString& nombreForma = QString())
     {
-        const QString nombre = nombreForma.isEmpty() ? nombreDeClase(T::staticMetaObject) : nombreForma;
+        const QString nombre =
+            nombreForma.isEmpty() ? nombreDeClase(T::staticMetaObject) : nombreForma;
         if (QWidget* abierta = ventanaAbierta(nombre)) {
             alFrente(abierta);
             return qobject_cast<T*>(abierta);

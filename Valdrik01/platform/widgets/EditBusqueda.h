@@ -5,6 +5,7 @@
 // label beside it (when there is one) the name. A screen that locks the box disables
 // the button and sets the click key to SinTecla, so F9 opens nothing.
 
+#include "platform/widgets/BotonElipsis.h"
 #include "platform/widgets/EditTexto.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class QToolButton;
 class EditBusqueda : public EditTexto {
     Q_OBJECT
 public:
-    static constexpr int SinTecla = 0;
+    static constexpr int SinTecla = BotonElipsis::SinTecla;
 
     struct Eleccion {
         QString codigo;
@@ -31,13 +32,13 @@ public:
     void setEtiqueta(QLabel* etiqueta) { etiqueta_ = etiqueta; }
     QLabel* etiqueta() const { return etiqueta_; }
 
-    void setTeclaBoton(int tecla) { tecla_ = tecla; }
-    int teclaBoton() const { return tecla_; }
-    void setBotonVisible(bool si);
-    bool botonVisible() const;
-    void setBotonHabilitado(bool si);
-    bool botonHabilitado() const;
-    QToolButton* boton() const { return boton_; }
+    void setTeclaBoton(int tecla) { elipsis_->setTecla(tecla); }
+    int teclaBoton() const { return elipsis_->tecla(); }
+    void setBotonVisible(bool si) { elipsis_->setVisible(si); }
+    bool botonVisible() const { return elipsis_->visible(); }
+    void setBotonHabilitado(bool si) { elipsis_->setHabilitado(si); }
+    bool botonHabilitado() const { return elipsis_->habilitado(); }
+    QToolButton* boton() const { return elipsis_->boton(); }
 
     // Presses the button as the user would: nothing when it is hidden or disabled.
     void pulsaBoton();
@@ -47,15 +48,10 @@ signals:
     // A choice came back from the selector and was written into the box.
     void seleccionado(const QString& codigo, const QString& nombre);
 
-protected:
-    void keyPressEvent(QKeyEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-
 private:
-    void colocaBoton();
+    void abreSeleccion();
 
-    QToolButton* boton_;
+    BotonElipsis* elipsis_;
     QLabel* etiqueta_ = nullptr;
     Selector selector_;
-    int tecla_ = Qt::Key_F9;
 };

@@ -1,6 +1,7 @@
 #include "platform/widgets/EditNumerico.h"
 
 #include "platform/report/Mascara.h"
+#include "platform/widgets/BotonElipsis.h"
 #include "runtime/Vldrutinas.h"
 
 #include <QRegularExpressionValidator>
@@ -33,8 +34,10 @@ EditNumerico::EditNumerico(QWidget* padre) : QLineEdit(padre)
 void EditNumerico::ajustaValidador()
 {
     const QString signo = minimo_ < 0 ? QStringLiteral("-?") : QString();
-    const QString fraccion = decimales_ > 0 ? QStringLiteral("(\\.[0-9]{0,%1})?").arg(decimales_) : QString();
-    validador_->setRegularExpression(QRegularExpression(signo + QStringLiteral("[0-9,]*") + fraccion));
+    const QString fraccion =
+        decimales_ > 0 ? QStringLiteral("(\\.[0-9]{0,%1})?").arg(decimales_) : QString();
+    validador_->setRegularExpression(
+        QRegularExpression(signo + QStringLiteral("[0-9,]*") + fraccion));
 }
 
 void EditNumerico::setDecimales(int decimales)
@@ -61,7 +64,8 @@ void EditNumerico::setRango(double minimo, double maximo)
 QString EditNumerico::formatoVisible() const
 {
     if (!formato_.isEmpty()) return formato_;
-    return decimales_ > 0 ? QStringLiteral("#,0.") + QString(decimales_, u'0') : QStringLiteral("#,0");
+    return decimales_ > 0 ? QStringLiteral("#,0.") + QString(decimales_, u'0')
+                          : QStringLiteral("#,0");
 }
 
 double EditNumerico::lee(const QString& texto, bool* ok) const
@@ -104,10 +108,18 @@ QString EditNumerico::textoPlano() const
     return t == QLatin1String("-0") ? QStringLiteral("0") : t;
 }
 
+BotonElipsis* EditNumerico::boton()
+{
+    if (!boton_) boton_ = new BotonElipsis(this);
+    return boton_;
+}
+
 void EditNumerico::muestra()
 {
     mostrando_ = true;
-    setText(vacio_ ? QString() : hasFocus() ? textoPlano() : formateaNumero(valor_, formatoVisible()));
+    setText(vacio_       ? QString()
+            : hasFocus() ? textoPlano()
+                         : formateaNumero(valor_, formatoVisible()));
     mostrando_ = false;
 }
 

@@ -4,10 +4,13 @@
 // it loses it the value is rounded to its decimals, kept within its range and shown
 // with its display format (thousands separators unless another format is given).
 // Typing accepts digits, one point and a leading minus when negatives are allowed.
+// Price and discount fields carry an ellipsis button (a price list, a calculator):
+// boton() adds it on first use.
 
 #include <QLineEdit>
 #include <limits>
 
+class BotonElipsis;
 class QRegularExpressionValidator;
 
 class EditNumerico : public QLineEdit {
@@ -29,6 +32,9 @@ public:
     // The value as plain decimal text: no thousands separator, no trailing zeros
     // ("1.5", "3", "-0.25"), as the screens read amounts back.
     QString textoPlano() const;
+
+    // The field's ellipsis button (F9 presses it), made the first time it is asked for.
+    BotonElipsis* boton();
 
 signals:
     // Any change of the value, by code or by the user.
@@ -55,4 +61,5 @@ private:
     bool vacio_ = true;
     bool mostrando_ = false;
     QRegularExpressionValidator* validador_;
+    BotonElipsis* boton_ = nullptr;
 };

@@ -84,7 +84,8 @@ void MapaTeclas::siguiente()
 
 void MapaTeclas::anterior()
 {
-    if (QWidget* w = proximo(QApplication::focusWidget(), false)) w->setFocus(Qt::BacktabFocusReason);
+    if (QWidget* w = proximo(QApplication::focusWidget(), false))
+        w->setFocus(Qt::BacktabFocusReason);
 }
 
 void MapaTeclas::cierra()

@@ -2,6 +2,7 @@
 
 #include "platform/db/FbDatabase.h"
 #include "platform/memtable/TablaMemoria.h"
+#include "helpers/Vldponenombres.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TIniFirebird.h"
 #include "runtime/TdConectando.h"
@@ -34,6 +35,7 @@ struct TDMValdrik::Privado {
     std::unique_ptr<cLog> log;
     std::unique_ptr<cLogDocUsr> logDoc;
     std::unique_ptr<cLogStats> stats;
+    std::unique_ptr<cPNombres> nombresCompartidos;
     QMutex menuMutex;  // packages register their screens from the loader thread
 };
 
@@ -70,6 +72,8 @@ TDMValdrik::TDMValdrik(QObject* owner) : QObject(owner), d(std::make_unique<Priv
     logActividad = d->log.get();
     logDocUsr = d->logDoc.get();
     logStats = d->stats.get();
+    d->nombresCompartidos = std::make_unique<cPNombres>(*IBSQLNombres);
+    pNombres = d->nombresCompartidos.get();
 
     // The connection's registry row goes with the connection.
     IBBasesD1->setBeforeDisconnect([this] {
@@ -90,6 +94,8 @@ TDMValdrik::TDMValdrik(QObject* owner) : QObject(owner), d(std::make_unique<Priv
 TDMValdrik::~TDMValdrik()
 {
     IBBasesD1->setBeforeDisconnect({});
+    pNombres = nullptr;
+    d->nombresCompartidos.reset();
     for (auto* db : {IBBasesAdicional, IBBasesInsumos, IBBasesSecundaria}) db->close();
     d->dataSet1.reset();
     d->nombres.reset();

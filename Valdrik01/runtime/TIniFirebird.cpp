@@ -41,15 +41,6 @@ const QString kBorraClave = QStringLiteral(
     "delete from QZINI_QZINI\n"
     "where SISTEMA = :sistema and EMPRESA = :empresa and SECCION = :seccion and IDENT = :ident");
 
-void deshaceSinFallar(FbTransaction& tr)
-{
-    try {
-        tr.rollback();
-    } catch (...) {
-        // the original error is the one the caller needs to see
-    }
-}
-
 // Whole numbers as the ini-file base reads them: decimal with an optional sign, or
 // hexadecimal after "0x" (up to eight digits, two's complement as a 32-bit value).
 bool leeEntero(const QString& texto, int& valor)
@@ -119,7 +110,7 @@ TIniFirebird::~TIniFirebird()
         try {
             tr->commit();
         } catch (...) {
-            deshaceSinFallar(*tr);
+            tr->deshaceSinFallar();
         }
     }
 }
@@ -145,7 +136,7 @@ void TIniFirebird::verificarTabla()
         db_->ejecuta(kCrea, &tr);
         tr.commit();
     } catch (const FbError&) {
-        deshaceSinFallar(tr);
+        tr.deshaceSinFallar();
         throw;
     }
 }
@@ -172,7 +163,7 @@ QString TIniFirebird::ReadString(const QString& seccion, const QString& clave,
         resultado = qLee_->eof() ? omision : qLee_->fieldByName("VALOR").asString();
         lectura_->commit();
     } catch (const FbError&) {
-        deshaceSinFallar(*lectura_);
+        lectura_->deshaceSinFallar();
         throw;
     }
     if (resultado == QLatin1String(" ")) return QString();
@@ -192,7 +183,7 @@ void TIniFirebird::escribe(const QString& sql, const QString& seccion, const QSt
         qEscribe_->execute();
         escritura_->commit();
     } catch (const FbError&) {
-        deshaceSinFallar(*escritura_);
+        escritura_->deshaceSinFallar();
         throw;
     }
 }
@@ -214,7 +205,7 @@ void TIniFirebird::leeSeccion(const QString& seccion, QStringList& lista, bool c
         }
         lectura_->commit();
     } catch (const FbError&) {
-        deshaceSinFallar(*lectura_);
+        lectura_->deshaceSinFallar();
         throw;
     }
 }
@@ -238,7 +229,7 @@ void TIniFirebird::ReadSections(QStringList& lista)
         for (; !qLee_->eof(); qLee_->next()) lista << qLee_->fieldByName("SECCION").asString();
         lectura_->commit();
     } catch (const FbError&) {
-        deshaceSinFallar(*lectura_);
+        lectura_->deshaceSinFallar();
         throw;
     }
 }

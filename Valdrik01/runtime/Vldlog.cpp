@@ -251,11 +251,7 @@ bool cLogBase::hayMarca(const QString& sql)
 void cLogBase::deshace()
 {
     if (!tr_ || !tr_->inTransaction()) return;
-    try {
-        tr_->rollback();
-    } catch (...) {
-        // nothing more can be done with it; the next write starts a new one
-    }
+    tr_->deshaceSinFallar();
 }
 
 // ---------------------------------------------------------------- cLog

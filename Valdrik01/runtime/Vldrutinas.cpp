@@ -102,7 +102,11 @@ double Redondea(double valor, int decimales)
     for (; p < finTexto && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9' && nDigitos < 15) digitos[nDigitos++] = *p;
     if (p >= finTexto || nDigitos != 15) return 0;
-    const int exponente = std::atoi(p + 1);  // weight of digitos[0] is 10^exponente
+    // to_chars writes no terminator: read the exponent within what it wrote
+    int exponente = 0;  // weight of digitos[0] is 10^exponente
+    const char* inicioExp = p + 1;
+    if (inicioExp < finTexto && *inicioExp == '+') ++inicioExp;
+    if (std::from_chars(inicioExp, finTexto, exponente).ec != std::errc()) return 0;
 
     const int conservar = exponente + decimales + 1;
     if (conservar >= 15) return valor;  // already exact at that precision

@@ -165,10 +165,7 @@ void cDMGeneral::ExecSQL()
         Commit();
     } catch (...) {
         // Nothing of a failed statement may reach a later commit.
-        try {
-            q.transaction().rollback();
-        } catch (...) {
-        }
+        q.transaction().deshaceSinFallar();
         throw;
     }
 }

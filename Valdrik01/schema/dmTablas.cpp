@@ -232,10 +232,7 @@ bool dmTablas::ejecuta(FbTransaction& tr, const QString& sql, QString* error)
         return true;
     } catch (const FbError& e) {
         if (error) *error = e.mensaje();
-        try {
-            tr.rollback();
-        } catch (const FbError&) {
-        }
+        tr.deshaceSinFallar();
         return false;
     }
 }
@@ -259,10 +256,7 @@ bool dmTablas::existeTabla()
         q1_->close();
         if (tr1_->inTransaction()) tr1_->commit();
     } catch (const FbError&) {
-        try {
-            tr1_->rollback();
-        } catch (const FbError&) {
-        }
+        tr1_->deshaceSinFallar();
         return false;
     }
     return existe;
@@ -338,10 +332,7 @@ QList<dmTablas::Columna> dmTablas::leeColumnas()
         q1_->close();
         if (tr1_->inTransaction()) tr1_->commit();
     } catch (const FbError&) {
-        try {
-            tr1_->rollback();
-        } catch (const FbError&) {
-        }
+        tr1_->deshaceSinFallar();
     }
     return columnas;
 }
@@ -431,10 +422,7 @@ void dmTablas::reconstruyeColumna(const metaTabla& c, int esPrimario)
         q2_->close();
         if (tr2_->inTransaction()) tr2_->commit();
     } catch (const FbError&) {
-        try {
-            tr2_->rollback();
-        } catch (const FbError&) {
-        }
+        tr2_->deshaceSinFallar();
     }
     for (const QString& n : indices) ejecuta(*tr3_, QStringLiteral("drop index %1\n").arg(n));
 
@@ -460,10 +448,7 @@ bool dmTablas::tieneLlavePrimaria()
         q1_->close();
         if (tr1_->inTransaction()) tr1_->commit();
     } catch (const FbError&) {
-        try {
-            tr1_->rollback();
-        } catch (const FbError&) {
-        }
+        tr1_->deshaceSinFallar();
     }
     return tiene;
 }
@@ -503,10 +488,7 @@ void dmTablas::verificaLlavePrimaria()
         q1_->close();
         if (tr1_->inTransaction()) tr1_->commit();
     } catch (const FbError&) {
-        try {
-            tr1_->rollback();
-        } catch (const FbError&) {
-        }
+        tr1_->deshaceSinFallar();
     }
     if (conRestriccion && segmentos == llave) return;
 
@@ -528,10 +510,7 @@ void dmTablas::verificaLlavePrimaria()
                      tr1_.get());
         tr1_->commit();
     } catch (const FbError& e) {
-        try {
-            tr1_->rollback();
-        } catch (const FbError&) {
-        }
+        tr1_->deshaceSinFallar();
         // A table that keeps a key of its own is left as it is; one without any key
         // is short of its definition.
         if (!tieneLlavePrimaria()) {
@@ -581,10 +560,7 @@ bool dmTablas::leeIndice(const QString& nombre, IndiceBD& indice)
         }
         if (tr1_->inTransaction()) tr1_->commit();
     } catch (const FbError&) {
-        try {
-            tr1_->rollback();
-        } catch (const FbError&) {
-        }
+        tr1_->deshaceSinFallar();
         return false;
     }
     return existe;
@@ -628,10 +604,7 @@ void dmTablas::actualizaIndices()
             db_->ejecuta(crea, tr1_.get());
             tr1_->commit();
         } catch (const FbError& e) {
-            try {
-                tr1_->rollback();
-            } catch (const FbError&) {
-            }
+            tr1_->deshaceSinFallar();
             const QString texto = QStringLiteral("%1 - %2 - %3").arg(922).arg(e.mensaje(), crea);
             registraFalla(texto);
             muestraError(texto);

@@ -70,10 +70,7 @@ BloqueoVerificacion::Resultado BloqueoVerificacion::toma(int esperaSegundos, con
             q.execute();
             return Resultado::Tomado;
         } catch (const FbError& e) {
-            try {
-                tr_->rollback();
-            } catch (const FbError&) {
-            }
+            tr_->deshaceSinFallar();
             if (!e.esConflicto()) {
                 tr_.reset();
                 throw;

@@ -75,10 +75,7 @@ Resultado instala(FbDatabase& baseDatos, const QStringList& nombres,
                 continue;
             } catch (const FbError& e) {
                 error = e.mensaje();
-                try {
-                    tr.rollback();
-                } catch (const FbError&) {
-                }
+                tr.deshaceSinFallar();
             }
         }
         r.fallidos << nombre;

@@ -37,10 +37,7 @@ void TDMValdrik::ajustaTablaFBCEn()
         IBQuery3->open();
     } catch (const FbError&) {
         // Nothing to read (the table could not be made): nothing to adjust.
-        try {
-            lectura.rollback();
-        } catch (const FbError&) {
-        }
+        lectura.deshaceSinFallar();
         return;
     }
 
@@ -67,10 +64,7 @@ void TDMValdrik::ajustaTablaFBCEn()
             IBQuery2->execute();
             escritura.commit();
         } catch (const FbError&) {
-            try {
-                escritura.rollback();
-            } catch (const FbError&) {
-            }
+            escritura.deshaceSinFallar();
         }
         IBQuery3->next();
     }

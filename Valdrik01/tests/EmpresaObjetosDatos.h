@@ -1,10 +1,10 @@
 #pragma once
-// A fresh company for the data-object tests: a copy of the template database opened as
-// the central data module's company connection, the company's settings read (defaults
-// for everything the test does not store), the activity log on, a program INI of the
-// test's own, and the tables that a test names generated from their declarations.
-// Helpers read rows back in a transaction of their own, so they see only what the
-// objects committed.
+// A fresh company for the data-object tests: a copy of the template database
+// opened as the central data module's company connection, the company's
+// settings read (defaults for everything the test does not store), the activity
+// log on, a program INI of the test's own, and the tables that a test names
+// generated from their declarations. Helpers read rows back in a transaction of
+// their own, so they see only what the objects committed.
 
 #include "PruebaBD.h"
 #include "platform/db/FbDatabase.h"
@@ -18,8 +18,8 @@
 #include "settings/Vldinsta.h"
 
 #include <QVariantMap>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -61,6 +61,7 @@ protected:
         consulta.reset();
         if (dm) dm->logActividad->configura(nullptr, 0, QString(), QString(), QString());
         DMValdrik = nullptr;
+        instal.baseDatos = nullptr;  // the connection goes with this test
         if (dm) dm->IBBasesD1->close();
         dm.reset();
         EmpresaActual = globales[0];
@@ -96,7 +97,8 @@ protected:
     }
     static QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
-    // Installs procedures from their named texts, each one needing its tables first.
+    // Installs procedures from their named texts, each one needing its tables
+    // first.
     void instalaProcedimientos(const QStringList& nombres)
     {
         const auto r = procedimientos::instala(
@@ -113,7 +115,8 @@ protected:
         q.execute();
         tr.commit();
     }
-    // Every row of a select, each column by its upper-case name (committed data only).
+    // Every row of a select, each column by its upper-case name (committed data
+    // only).
     QList<QVariantMap> filas(const QString& sql)
     {
         FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
@@ -140,8 +143,8 @@ protected:
     QList<QVariantMap> bitacora(const QString& condicion = QStringLiteral("1=1"))
     {
         if (!db().existeTabla(QStringLiteral("LOGG3_LOGGING"))) return {};
-        return filas(QStringLiteral("select * from LOGG3_LOGGING where %1 order by FECHA")
-                         .arg(condicion));
+        return filas(
+            QStringLiteral("select * from LOGG3_LOGGING where %1 order by FECHA").arg(condicion));
     }
 
     std::unique_ptr<TDMValdrik> dm;

@@ -4,6 +4,7 @@
 // finish, and two workstations opening the same company.
 #include "CatalogoBD.h"
 #include "PruebaBD.h"
+#include "platform/memtable/TablaMemoria.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Mensajes.h"
@@ -316,6 +317,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Verificacion, InstalaLosProcedimientosDeLosTextosNombrados)
 {
     creaLocal();
+    // The test's own texts stand in for the registered ones, and one procedure is left
+    // without a text.
+    for (const char* nombre : {"invSumaInv", "CCInsertMovto", "invRestaInv"})
+        while (dm->dxMemProced->locate(QStringLiteral("Nombre"), QString::fromLatin1(nombre),
+                                       TablaMemoria::SinMayusculas))
+            dm->dxMemProced->remove();
     dm->agregaTextoNombrado(
         QStringLiteral("invSumaInv"),
         QStringLiteral("create procedure %s returns (R integer) as begin R = 1; suspend; end"));

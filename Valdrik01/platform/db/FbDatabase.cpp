@@ -386,6 +386,15 @@ void FbTransaction::rollback()
     }
 }
 
+void FbTransaction::deshaceSinFallar() noexcept
+{
+    try {
+        rollback();
+    } catch (...) {
+        // the transaction is released either way; the caller's error is the one that counts
+    }
+}
+
 // ---------------------------------------------------------------- FbValor
 
 QString FbValor::asString() const

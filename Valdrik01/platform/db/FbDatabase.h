@@ -153,6 +153,9 @@ public:
     void commit();
     void commitRetaining();
     void rollback();
+    // Rolls back when active and never throws: for error paths, where the first error is
+    // the one the caller must see.
+    void deshaceSinFallar() noexcept;
     bool inTransaction() const { return tra_ != nullptr; }
     // Starts when not active (the auto-start of statements).
     void asegura() { if (!tra_) start(); }

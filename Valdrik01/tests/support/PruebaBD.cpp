@@ -40,6 +40,22 @@ QString dirPruebas()
 
 QString plantilla() { return dirPruebas() + "/plantilla.fdb"; }
 
+namespace {
+// A run makes well over a thousand copies of the template: they go when their test ends.
+QStringList& creados()
+{
+    static QStringList l;
+    return l;
+}
+}  // namespace
+
+void borraArchivosCreados()
+{
+    if (!qEnvironmentVariableIsEmpty("VALDRIK_CONSERVA_PRUEBAS")) return;
+    for (const QString& ruta : creados()) QFile::remove(ruta);
+    creados().clear();
+}
+
 QString archivoNuevo(const QString& sufijo)
 {
     const QString dir = dirPruebas() + "/casos";
@@ -49,6 +65,7 @@ QString archivoNuevo(const QString& sufijo)
                        .arg(QCoreApplication::applicationPid())
                        .arg(sufijo.isEmpty() ? QString() : "-" + sufijo);
     QFile::remove(ruta);
+    creados() << ruta;
     return ruta;
 }
 

@@ -15,6 +15,9 @@ QString dirPruebas();
 QString plantilla();
 // A fresh copy of the template under a name unique to this test; returns its path.
 QString copiaPlantilla(const QString& sufijo = QString());
+// Removes every database file this process made for its tests (the test main calls it
+// at the end; VALDRIK_CONSERVA_PRUEBAS keeps them for a look after a failure).
+void borraArchivosCreados();
 // An empty file path unique to this test (nothing created).
 QString archivoNuevo(const QString& sufijo);
 // A new database with no table at all (the template holds the whole company schema),

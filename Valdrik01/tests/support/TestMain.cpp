@@ -1,5 +1,7 @@
 // Main of every test executable: a QApplication on the offscreen platform, so
 // screens, fonts and the report engine work without a display.
+#include "PruebaBD.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,5 +12,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp/valdrik-xdg");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    prueba::borraArchivosCreados();
+    return resultado;
 }

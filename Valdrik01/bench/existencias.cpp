@@ -1,0 +1,217 @@
+// Measures the stock path: a document of 1,000 lines applied to stock and reversed line by
+// line through the stock object, and the stock of 10,000 lines re-applied (the cost
+// re-application and the regeneration of the stock rows, then the same lines applied one
+// by one through the line procedure). Prints lines per second; not a test.
+//
+//     valdrik_bench_existencias [lines of the document] [lines to re-apply]
+
+#include "dataobjects/Vlddmexist.h"
+#include "platform/db/FbDatabase.h"
+#include "runtime/TDMValdrik.h"
+#include "runtime/TIniFirebird.h"
+#include "runtime/Vldlog.h"
+#include "schema/VldTablas01.h"
+#include "settings/Vldinsta.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+constexpr int kArticulos = 200;
+constexpr int kLineasPorDocto = 100;
+
+QString codigo(int i)
+{
+    return QStringLiteral("ART%1").arg(i % kArticulos, 4, 10, QLatin1Char('0'));
+}
+
+double porSegundo(int lineas, qint64 ms) { return ms > 0 ? lineas * 1000.0 / ms : 0; }
+
+// Documents of `porDocto` lines, `lineas` lines in all: of type `tipo`, or, for tipo 0,
+// receipts, exits and invoices in turn.
+void llena(FbDatabase& db, int primerDocto, int lineas, int porDocto, int tipo)
+{
+    FbTransaction tr(db);
+    FbQuery doc(db, &tr), mov(db, &tr);
+    doc.setSQL(
+        QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha) values (:t, 'B', :n, :f)")
+            .arg(instal.nombreTabla("DOCTO_")));
+    mov.setSQL(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Almcen, Lote, "
+                              "Cant1, Cant2, MNMonto, MNIDescto, CostoP, Flete) values (:t, 'B', "
+                              ":n, :l, :c, 1, 0, :q, :q, :m, 0, 10, 0)")
+                   .arg(instal.nombreTabla("MOVTO_")));
+    for (int i = 0; i < lineas; ++i) {
+        const int n = primerDocto + i / porDocto;
+        const int t = tipo ? tipo : QList<int>{200, 500, 600}[(n - primerDocto) % 3];
+        if (i % porDocto == 0) {
+            doc.paramByName("t").setInteger(t);
+            doc.paramByName("n").setInteger(n);
+            doc.paramByName("f").setInteger(20240101 + (n - primerDocto) % 28);
+            doc.execute();
+        }
+        mov.paramByName("t").setInteger(t);
+        mov.paramByName("n").setInteger(n);
+        mov.paramByName("l").setInteger(i % porDocto + 1);
+        mov.paramByName("c").setString(codigo(i));
+        mov.paramByName("q").setDouble(t == 200 ? 5 : 1);
+        mov.paramByName("m").setDouble(t == 200 ? 60 : t == 600 ? 15 : 0);
+        mov.execute();
+    }
+    tr.commit();
+}
+
+int corre(const QString& archivo, bool escrituraForzada, int lineasDocto, int lineasReaplica)
+{
+    {
+        FbDatabase vacia;
+        vacia.setDatabaseName(archivo);
+        vacia.setForcedWrites(escrituraForzada);
+        vacia.create();
+        vacia.close();
+    }
+    TDMValdrik dm;
+    DMValdrik = &dm;
+    FbDatabase& db = *dm.IBBasesD1;
+    db.setDatabaseName(archivo);
+    db.open();
+    TIniFirebird(EmpresaActual, &db, QString()).verificarTabla();
+    instal.asigarConexion(EmpresaActual, &db, TIniFirebird::sistemaPorOmision());
+    dm.logActividad->configura(&db, 0, UsuarioActual, EmpresaActual, SistemaActual);
+    {
+        VldTablas01 g(db);
+        for (const char* c : {"EXIST_", "DOLAR_", "ARTIC_", "UNIDA_", "DOCOR_", "MOVTO_", "DOCTO_"})
+            g.agregaTablaGenerar(instal.nombreTabla(QString::fromLatin1(c)));
+        if (!g.fallas().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(g.fallas().join('\n')));
+            return 1;
+        }
+    }
+    {
+        FbTransaction tr(db);
+        FbQuery q(db, &tr);
+        q.setSQL(QStringLiteral("insert into %1 (Codigo, Nombre, CtoPro) values (:c, :c, 10)")
+                     .arg(instal.nombreTabla("ARTIC_")));
+        for (int i = 0; i < kArticulos; ++i) {
+            q.paramByName("c").setString(codigo(i));
+            q.execute();
+        }
+        tr.commit();
+    }
+    cDMExist ex(db);
+    ex.cargaProcedures();
+
+    // one document, applied and reversed
+    llena(db, 1, lineasDocto, lineasDocto, 100);
+    QElapsedTimer reloj;
+    reloj.start();
+    ex.aplicaDocto(100, QStringLiteral("B"), 1, 0);
+    const qint64 aplica = reloj.restart();
+    ex.desaplicaDocto(100, QStringLiteral("B"), 1, 0);
+    const qint64 revierte = reloj.elapsed();
+
+    // the re-application of a company's lines
+    FbTransaction limpia(db);
+    db.ejecuta(QStringLiteral("delete from %1").arg(instal.nombreTabla("MOVTO_")), &limpia);
+    db.ejecuta(QStringLiteral("delete from %1").arg(instal.nombreTabla("DOCTO_")), &limpia);
+    db.ejecuta(QStringLiteral("delete from %1").arg(instal.nombreTabla("EXIST_")), &limpia);
+    limpia.commit();
+    llena(db, 1000, lineasReaplica, kLineasPorDocto, 0);
+    const QString tablas = QStringLiteral("'%1', '%2', '%3', '%4', '%5', '%6', '%7'")
+                               .arg(instal.nombreTabla("DOCTO_"), instal.nombreTabla("MOVTO_"),
+                                    instal.nombreTabla("ARTIC_"), instal.nombreTabla("UNIDA_"),
+                                    instal.nombreTabla("EXIST_"), instal.nombreTabla("DOCOR_"),
+                                    instal.nombreTabla("DOLAR_"));
+    reloj.restart();
+    int procesadas = 0;
+    {
+        FbTransaction tr(db);
+        FbQuery q(db, &tr);
+        q.setSQL(
+            "select rettipo, retserie, retnodocto, retlinea, totalregs from reaplicaInv02(' ', "
+            "0, 20991231, " +
+            tablas + ", 1, 1, 1)");
+        for (q.open(); !q.eof(); q.next()) ++procesadas;
+        q.close();
+        db.ejecuta(QStringLiteral("delete from %1").arg(instal.nombreTabla("EXIST_")), &tr);
+        q.setSQL("select realizado from genexist02(' ', 20240101, 20991231, " + tablas + ", 1, 1)");
+        q.open();
+        const bool hecho = !q.eof() && q.fieldByName("REALIZADO").asInteger() == 1;
+        q.close();
+        tr.commit();
+        if (!hecho || procesadas != lineasReaplica) {
+            std::fprintf(stderr, "reaplicación incompleta: %d de %d\n", procesadas, lineasReaplica);
+            return 1;
+        }
+    }
+    const qint64 reaplica = reloj.restart();
+    {
+        FbTransaction tr(db);
+        db.ejecuta(QStringLiteral("delete from %1").arg(instal.nombreTabla("EXIST_")), &tr);
+        tr.commit();
+    }
+    reloj.restart();
+    for (int i = 0; i < lineasReaplica; ++i) {
+        const int n = 1000 + i / kLineasPorDocto;
+        const int t = QList<int>{200, 500, 600}[(n - 1000) % 3];
+        ex.aplicaMovto(t, QStringLiteral("B"), n, i % kLineasPorDocto + 1, codigo(i), 1, 0,
+                       t == 200 ? 5 : 1, t == 200 ? 5 : 1,
+                       t == 200   ? 60
+                       : t == 600 ? 15
+                                  : 0,
+                       0, 20240101);
+    }
+    const qint64 porLinea = reloj.elapsed();
+
+    std::printf(
+        "escritura forzada %-3s: documento de %d líneas: aplicar %.0f líneas/s (%lld ms), "
+        "revertir %.0f líneas/s (%lld ms)\n",
+        escrituraForzada ? "sí" : "no", lineasDocto, porSegundo(lineasDocto, aplica),
+        static_cast<long long>(aplica), porSegundo(lineasDocto, revierte),
+        static_cast<long long>(revierte));
+    std::printf(
+        "escritura forzada %-3s: reaplicar %d líneas: costos y saldos en el servidor "
+        "%.0f líneas/s (%lld ms); línea por línea %.0f líneas/s (%lld ms)\n",
+        escrituraForzada ? "sí" : "no", lineasReaplica, porSegundo(lineasReaplica, reaplica),
+        static_cast<long long>(reaplica), porSegundo(lineasReaplica, porLinea),
+        static_cast<long long>(porLinea));
+    if (ex.fallas() != 0) {
+        std::fprintf(stderr, "%d movimientos fallaron (ver la bitácora)\n", ex.fallas());
+        return 1;
+    }
+    DMValdrik = nullptr;
+    db.close();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int lineasDocto = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    const int lineasReaplica = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
+    const QString dir =
+        QDir::tempPath() + "/valdrik-bench-existencias-" + QString::number(app.applicationPid());
+    QDir().mkpath(dir);
+    qputenv("VALDRIK_INI", (dir + "/bench.INI").toLocal8Bit());
+    EmpresaActual = QStringLiteral("BENCH");
+    UsuarioActual = QStringLiteral("ADMIN");
+    SistemaActual = QStringLiteral("Valdrik");
+
+    int r = 0;
+    for (bool forzada : {false, true}) {
+        try {
+            r |= corre(dir + (forzada ? "/forzada.fdb" : "/sin-forzar.fdb"), forzada, lineasDocto,
+                       lineasReaplica);
+        } catch (const FbError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.mensaje()));
+            r = 1;
+        }
+    }
+    QDir(dir).removeRecursively();
+    return r;
+}

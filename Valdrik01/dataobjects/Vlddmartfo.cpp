@@ -1,0 +1,43 @@
+#include "dataobjects/Vlddmartfo.h"
+
+#include "settings/Vldinsta.h"
+
+namespace {
+QString tabla() { return instal.nombreTabla(QStringLiteral("ARTFO_")); }
+}  // namespace
+
+cDMArtFotos::cDMArtFotos(FbQuery& consulta) : cDMGeneral(consulta) {}
+
+cDMArtFotos::cDMArtFotos(FbDatabase& baseDatos) : cDMGeneral(baseDatos) {}
+
+void cDMArtFotos::preparaInsert()
+{
+    prepara(Insert, QStringLiteral("insert into %1 (CODART, FOTO, FNFOTO) values (:CODART, "
+                                   ":FOTO, :FNFOTO)")
+                        .arg(tabla()));
+}
+
+void cDMArtFotos::preparaUpdate()
+{
+    prepara(Update, QStringLiteral("update %1 set FOTO = :FOTO, FNFOTO = :FNFOTO "
+                                   "where CODART=:CODART")
+                        .arg(tabla()));
+}
+
+void cDMArtFotos::preparaDelete()
+{
+    prepara(Delete, QStringLiteral("delete from %1 where CODART=:CODART").arg(tabla()));
+}
+
+void cDMArtFotos::preparaSelect()
+{
+    prepara(Select, QStringLiteral("select * from %1 where CODART=:CODART").arg(tabla()));
+}
+
+bool cDMArtFotos::siExiste(const QString& codArt)
+{
+    preparaSelect();
+    ParamByName(QStringLiteral("codart")).setString(codArt);
+    Open();
+    return GetActive() && !GetEof();
+}

@@ -1,0 +1,199 @@
+// Export data of a document, the quantities of an invoice line for delivery notes and the
+// observation query of a generation run.
+#include "dataobjects/Vlddmdocto.h"
+
+#include "settings/Vldinsta.h"
+
+namespace {
+
+// clang-format off
+const char* const kColumnasExp[] = {
+    "ADUSAL", "ADUENT", "AGEADUA", "PTOENT", "PTOSAL", "DESTINO", "NOMBARCO", "INCOTERM",
+    "CONVENIDO", "LUGAREXPED", "FECHAEXPED", "FECEMB", "FECARRIBO", "VIAEMB", "ORDEXP",
+    "LOTEEXP", "NOFURGON", "SELLOMAG", "TARACAM", "NOMBARCOI"};
+// clang-format on
+
+QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
+
+// The series of a document as the statements look it up: trimmed, upper-cased, " " empty.
+QString claveSerie(const QString& serie)
+{
+    const QString s = serie.trimmed().toUpper();
+    return s.isEmpty() ? QStringLiteral(" ") : s;
+}
+
+}  // namespace
+
+void cDMDocto::preparaInsertExp()
+{
+    preparaHeader(
+        Insert,
+        [this] {
+            QStringList columnas{QStringLiteral("TIPO"), QStringLiteral("SERIE"),
+                                 QStringLiteral("NODOCTO")};
+            QStringList valores{QString::number(getTipoDocto()), QStringLiteral(":SERIE"),
+                                QStringLiteral(":NODOCTO")};
+            for (const char* c : kColumnasExp) {
+                columnas << QLatin1String(c);
+                valores << QStringLiteral(":") + QLatin1String(c);
+            }
+            return QStringLiteral("INSERT INTO %1\n(%2)\nVALUES (%3)")
+                .arg(tabla("DOCEX_"), columnas.join(QStringLiteral(", ")),
+                     valores.join(QStringLiteral(", ")));
+        },
+        1719);
+}
+
+void cDMDocto::preparaUpdateExp()
+{
+    preparaHeader(
+        Update,
+        [this] {
+            QStringList asignaciones;
+            for (const char* c : kColumnasExp)
+                asignaciones << QStringLiteral("%1=:%1").arg(QLatin1String(c));
+            return QStringLiteral(
+                       "update %1\nset %2\nwhere TIPO=%3 and SERIE=:SERIE and NODOCTO=:NODOCTO")
+                .arg(tabla("DOCEX_"), asignaciones.join(QStringLiteral(",\n    ")))
+                .arg(getTipoDocto());
+        },
+        1782);
+}
+
+void cDMDocto::preparaDeleteExp()
+{
+    preparaHeader(
+        Delete,
+        [this] {
+            return QStringLiteral(
+                       "delete from %1\nwhere Tipo=%2 and Serie=:SERIE and NoDocto=:NODOCTO;")
+                .arg(tabla("DOCEX_"))
+                .arg(getTipoDocto());
+        },
+        1822);
+}
+
+bool cDMDocto::existeExp(const QString& serie, int noDocto)
+{
+    FbTransaction tr(consulta(Select).database());
+    FbQuery q(tr.database(), &tr);
+    try {
+        q.setSQL(QStringLiteral("select count(*) as Hay\nfrom %1\n"
+                                "where tipo=%2 and serie=:SERIE and nodocto=%3")
+                     .arg(tabla("DOCEX_"))
+                     .arg(getTipoDocto())
+                     .arg(noDocto));
+        q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serie));
+        q.open();
+        const bool hay = q.fieldByName(QStringLiteral("Hay")).asInteger() != 0;
+        q.close();
+        if (tr.inTransaction()) tr.commit();
+        return hay;
+    } catch (const std::exception& e) {
+        const auto* fb = dynamic_cast<const FbError*>(&e);
+        const auto* inst = dynamic_cast<const ErrorInstalacion*>(&e);
+        const QString mensaje = fb     ? fb->mensaje()
+                                : inst ? inst->mensaje()
+                                       : QString::fromLocal8Bit(e.what());
+        registraError(mensaje, 1862, QStringLiteral(" "), serie, noDocto);
+        throw FbError(mensaje);
+    }
+}
+
+void cDMDocto::despreparaExp()
+{
+    for (int tipo : {Insert, Update, Delete}) {
+        consulta(tipo).close();
+        consulta(tipo).unprepare();
+    }
+}
+
+double cDMDocto::dameCantMov(const QString& serie, int noDocto, const QString&, int,
+                             const QString& codArt, int, int linea)
+{
+    FbTransaction tr(consulta(Select).database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(tr.database(), &tr);
+    const QString docto = tabla("DOCTO_");
+    const QString movto = tabla("MOVTO_");
+    if (instal.restResumDet == 0) {
+        q.setSQL(QStringLiteral(
+                     "select d.Serie, d.NoDocto, d.Fecha, m.CODART,\n"
+                     "       coalesce(m.CANT1,0) as CANT1, coalesce(m.CANT2,0) as CANT2,\n"
+                     "       m.monto, m.impto1, m.impto2, m.idescto, m.mnmonto, m.mnimpto1,\n"
+                     "       m.mnimpto2, m.mnidescto\n"
+                     "from %1 d\n"
+                     "     left outer join %2 m\n"
+                     "          on (m.Tipo=d.Tipo and m.Serie=d.Serie and m.NoDocto=d.NoDocto)\n"
+                     "where d.Tipo=600 and d.SERIE = :SERIE and d.NODOCTO = %3 and\n"
+                     "      m.codart is not null and m.linea = %4")
+                     .arg(docto, movto)
+                     .arg(noDocto)
+                     .arg(linea));
+        q.paramByName(QStringLiteral("SERIE")).setString(serie);
+    } else {
+        // What the invoice holds of the article less what its delivery notes took.
+        const QString sumas = QStringLiteral(
+            "sum(coalesce(m.CANT1,0)) * %1 as cant1, sum(coalesce(m.CANT2,0)) * %1 as cant2,\n"
+            "       sum(m.monto) * %1 as monto, sum(m.impto1) * %1 as impto1,\n"
+            "       sum(m.impto2) * %1 as impto2, sum(m.idescto) * %1 as idescto,\n"
+            "       sum(m.mnmonto) * %1 as mnmonto, sum(m.mnimpto1) * %1 as mnimpto1,\n"
+            "       sum(m.mnimpto2) * %1 as mnimpto2, sum(m.mnidescto) * %1 as mnidescto\n");
+        const QString junta = QStringLiteral("from %1 d\n"
+                                             "     left outer join %2 m\n"
+                                             "          on (m.Tipo=d.Tipo and m.Serie=d.Serie and "
+                                             "m.NoDocto=d.NoDocto)\n")
+                                  .arg(docto, movto);
+        q.setSQL(
+            QStringLiteral(
+                "select x.serie, x.nodocto, x.codart,\n"
+                "       sum(x.cant1) as Cant1, sum(x.cant2) as Cant2, sum(x.monto) as Monto,\n"
+                "       sum(x.impto1) as Impto1, sum(x.impto2) as Impto2,\n"
+                "       sum(x.idescto) as IDescto, sum(x.mnmonto) as MNMonto,\n"
+                "       sum(x.mnimpto1) as MNImpto1, sum(x.mnimpto2) as MNImpto2,\n"
+                "       sum(x.mnidescto) as MNIDescto\n"
+                "from (select d.serie, d.nodocto, d.fecha, m.codart,\n       %1"
+                "%2"
+                "      where d.Tipo=600 and d.SERIE=:SERIE and d.NODOCTO=%3\n"
+                "      group by d.serie, d.nodocto, d.fecha, m.codart\n"
+                "      union all\n"
+                "      select d.oriSerie as serie, d.oriNoDocto as nodocto, d.fecha, m.codart,\n"
+                "       %4"
+                "%2"
+                "      where d.tipo=700 and d.oriTipo=600 and d.oriSERIE=:SERIE and\n"
+                "            d.oriNODOCTO=%3\n"
+                "      group by d.oriserie, d.orinodocto, d.fecha, m.codart) x\n"
+                "where x.codart=:CODART\n"
+                "group by x.serie, x.nodocto, x.codart")
+                .arg(sumas.arg(1), junta)
+                .arg(noDocto)
+                .arg(sumas.arg(-1)));
+        q.paramByName(QStringLiteral("SERIE")).setString(serie);
+        q.paramByName(QStringLiteral("CODART")).setString(codArt);
+    }
+    // A failure to read reaches the caller: the generation cannot go on without figures.
+    q.open();
+    auto valor = [&q](const char* n) {
+        return q.eof() ? 0.0 : q.fieldByName(QLatin1String(n)).asDouble();
+    };
+    movCant1 = valor("Cant1");
+    movCant2 = valor("Cant2");
+    movMonto = valor("Monto");
+    movImpto1 = valor("Impto1");
+    movImpto2 = valor("Impto2");
+    movIDescto = valor("IDescto");
+    movMNMonto = valor("MNMonto");
+    movMNImpto1 = valor("MNImpto1");
+    movMNImpto2 = valor("MNImpto2");
+    movMNIDescto = valor("MNIDescto");
+    movPUnit = movCant1 != 0 ? movMonto / movCant1 : 0;
+    movMNPUnit = movCant1 != 0 ? movMNMonto / movCant1 : 0;
+    q.close();
+    if (tr.inTransaction()) tr.commit();
+    return 0;
+}
+
+void cDMDocto::preparaObsDet(int, const QString&, int, int, int, const QString&, int, int, double,
+                             int, int, int, int, int)
+{
+    if (obsDet_ && obsDet_->transaction().inTransaction()) obsDet_->transaction().commit();
+}

@@ -1,0 +1,286 @@
+#include "helpers/Vldponenombres.h"
+
+#include "platform/db/FbDatabase.h"
+#include "settings/Vldinsta.h"
+
+#include <QDateTime>
+
+namespace {
+
+// The series key of a document: trimmed, one blank for a document without series.
+QString claveSerie(const QString& serie)
+{
+    const QString s = serie.trimmed();
+    return s.isEmpty() ? QStringLiteral(" ") : s;
+}
+
+QString condicionAlmacenLote(int almacen, int lote)
+{
+    QString c;
+    if (almacen != -1) c += QStringLiteral(" and Almacen=%1").arg(almacen);
+    if (lote != -1) c += QStringLiteral(" and Lote=%1").arg(lote);
+    return c;
+}
+
+void confirmaSiActiva(FbTransaction& tr)
+{
+    if (tr.inTransaction()) tr.commit();
+}
+
+}  // namespace
+
+cPNombres::cPNombres(FbQuery& consulta) : instalacion(&instal), query(&consulta) {}
+
+cPNombres::cPNombres(FbQuery& consulta, Instalacion& inst) : instalacion(&inst), query(&consulta) {}
+
+cPNombres::~cPNombres()
+{
+    try {
+        confirma();
+    } catch (const FbError&) {
+        // the caller's transaction could not be committed; its destructor rolls it back
+    }
+}
+
+const FbField& cPNombres::FieldByName(const QString& nombreCampo) const
+{
+    return query->fieldByName(nombreCampo);
+}
+
+void cPNombres::confirma() { confirmaSiActiva(query->transaction()); }
+
+QString cPNombres::tabla(const QString& codigoTabla, bool insumos) const
+{
+    return instalacion->nombreTabla(codigoTabla,
+                                    insumos ? BaseTablas::Insumos : BaseTablas::Empresa);
+}
+
+bool cPNombres::abre(const QString& sql,
+                     const std::initializer_list<std::pair<QString, QString>>& textos)
+{
+    confirma();
+    try {
+        query->setSQL(sql);
+        for (const auto& [param, valor] : textos) query->paramByName(param).setString(valor);
+        query->open();
+        return true;
+    } catch (const FbError&) {
+        query->close();
+        return false;
+    }
+}
+
+int cPNombres::dameUltimoRenglon(int tipo, const QString& serieDocto, int numero)
+{
+    const QString sql = QStringLiteral("select max(Linea) as Ultimo from %1\n"
+                                       "where Tipo=%2 and Serie=:SERIE and NoDocto=%3")
+                            .arg(tabla(QStringLiteral("MOVTO_")))
+                            .arg(tipo)
+                            .arg(numero);
+    const QString s = serieDocto.isEmpty() ? QStringLiteral(" ") : serieDocto;
+    if (!abre(sql, {{QStringLiteral("SERIE"), s}}) || query->eof()) return 0;
+    return query->fieldByName(QStringLiteral("Ultimo")).asInteger();
+}
+
+bool cPNombres::remisionFacturada(const QString& serieRemision, int numero)
+{
+    serie.clear();
+    noDocto = 0;
+    FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(query->database(), &tr);
+    q.setSQL(QStringLiteral("select * from %1\n"
+                            "where OriTipo=700 and OriSerie=:ORISERIE and OriNoDocto=%2 "
+                            "and Tipo=600")
+                 .arg(tabla(QStringLiteral("DOCOR_")))
+                 .arg(numero));
+    q.paramByName(QStringLiteral("ORISERIE")).setString(claveSerie(serieRemision));
+    try {
+        q.open();
+    } catch (const FbError&) {
+        return false;
+    }
+    const bool hay = !q.eof();
+    if (hay) {
+        serie = q.fieldByName(QStringLiteral("Serie")).asString();
+        noDocto = q.fieldByName(QStringLiteral("NoDocto")).asInteger();
+    }
+    q.close();
+    confirmaSiActiva(tr);
+    return hay;
+}
+
+bool cPNombres::esKit(const QString& codArt)
+{
+    const QString sql =
+        QStringLiteral("select count(*) as Cuantos from %1 p\n"
+                       "where p.Codigo=:CODIGO and\n"
+                       "      (select a.Paquete from %2 a where a.Codigo=:CODIGO)=1")
+            .arg(tabla(QStringLiteral("PAQUE_")), tabla(QStringLiteral("ARTIC_")));
+    bool kit = false;
+    if (abre(sql, {{QStringLiteral("CODIGO"), codArt}}) && !query->eof())
+        kit = query->fieldByName(QStringLiteral("Cuantos")).asInteger() != 0;
+    confirma();
+    return kit;
+}
+
+double cPNombres::dameExistencia(const QString& codArt, int almacen, int lote, bool insumos)
+{
+    const QString sql =
+        QStringLiteral("select sum(SaldoUni1) as SaldoU1, sum(SaldoUni2) as SaldoU2,\n"
+                       "       sum(SaldoImp) as SaldoImp\n"
+                       "from %1\nwhere Codigo=:CODIGO%2")
+            .arg(tabla(QStringLiteral("EXIST_"), insumos), condicionAlmacenLote(almacen, lote));
+    if (!abre(sql, {{QStringLiteral("CODIGO"), codArt}}) || query->eof()) return 0;
+    const FbField& u1 = query->fieldByName(QStringLiteral("SaldoU1"));
+    return u1.isNull() ? 0 : u1.asDouble();
+}
+
+void cPNombres::costosArticulo(const QString& codArt, bool insumos, double& ctoPro, double& ctoUlt,
+                               double& ctoRep)
+{
+    ctoPro = ctoUlt = ctoRep = 0;
+    const QString sql = QStringLiteral("select CtoPro, CtoUlt, CtoRep from %1 where Codigo=:CODIGO")
+                            .arg(tabla(QStringLiteral("ARTIC_"), insumos));
+    if (abre(sql, {{QStringLiteral("CODIGO"), codArt.trimmed().toUpper()}}) && !query->eof()) {
+        ctoPro = query->fieldByName(QStringLiteral("CtoPro")).asDouble();
+        ctoUlt = query->fieldByName(QStringLiteral("CtoUlt")).asDouble();
+        ctoRep = query->fieldByName(QStringLiteral("CtoRep")).asDouble();
+    }
+    confirma();
+}
+
+double cPNombres::dameCostoP(const QString& codArt, bool insumos)
+{
+    dameExistencia(codArt, -1, -1, insumos);
+    double costo = 0;
+    try {
+        if (query->active() && !query->eof()) {
+            const double u1 = query->fieldByName(QStringLiteral("SaldoU1")).asDouble();
+            if (u1 != 0) costo = query->fieldByName(QStringLiteral("SaldoImp")).asDouble() / u1;
+        }
+    } catch (const FbError&) {
+        costo = 0;
+    }
+    if (costo != 0) return costo;
+    double ctoPro, ctoUlt, ctoRep;
+    costosArticulo(codArt, insumos, ctoPro, ctoUlt, ctoRep);
+    return ctoPro != 0 ? ctoPro : ctoUlt;
+}
+
+double cPNombres::dameCostoP(const QString& codArt, int almacen, int lote, bool insumos)
+{
+    if (instalacion->restCostoGlobal != 0) return dameCostoP(codArt, insumos);
+    const QString sql =
+        QStringLiteral("select sum(coalesce(SaldoUni1, 0.0)) as SaldoU1,\n"
+                       "       sum(coalesce(SaldoImp, 0.0)) as SaldoImp\n"
+                       "from %1\nwhere Codigo=:CODIGO%2")
+            .arg(tabla(QStringLiteral("EXIST_"), insumos), condicionAlmacenLote(almacen, lote));
+    if (!abre(sql, {{QStringLiteral("CODIGO"), codArt}}) || query->eof())
+        return dameCostoP(codArt, insumos);
+    double costo = 0;
+    const double u1 = query->fieldByName(QStringLiteral("SaldoU1")).asDouble();
+    if (u1 != 0) costo = query->fieldByName(QStringLiteral("SaldoImp")).asDouble() / u1;
+    return costo != 0 ? costo : dameCostoP(codArt, insumos);
+}
+
+double cPNombres::dameCostoU(const QString& codArt, bool insumos)
+{
+    double ctoPro, ctoUlt, ctoRep;
+    costosArticulo(codArt, insumos, ctoPro, ctoUlt, ctoRep);
+    if (ctoUlt != 0) return ctoUlt;
+    return ctoPro != 0 ? ctoPro : ctoRep;
+}
+
+double cPNombres::dameImpto1(const QString& codArt)
+{
+    const QString sql = QStringLiteral("select i.ImptoN from %1 a\n"
+                                       "left outer join %2 i on i.Codigo=a.Impto1\n"
+                                       "where a.Codigo=:CODIGO")
+                            .arg(tabla(QStringLiteral("ARTIC_")), tabla(QStringLiteral("IMPTO_")));
+    double tasa = 0;
+    if (abre(sql, {{QStringLiteral("CODIGO"), codArt}}) && !query->eof())
+        tasa = query->fieldByName(QStringLiteral("ImptoN")).asDouble();
+    confirma();
+    return tasa;
+}
+
+void cPNombres::copiaEtiquetas(int tipo, const QString& serieDocto, int numero, int oriTipo,
+                               const QString& oriSerie, int oriNoDocto, const QString& codArt)
+{
+    FbDatabase& db = query->database();
+    FbTransaction trInserta(db), trMarca(db);
+    FbQuery qInserta(db, &trInserta), qMarca(db, &trMarca);
+
+    const QString lecturas = tabla(QStringLiteral("RLECM_"));
+    const QString etiquetas = tabla(QStringLiteral("RCORR_"));
+    const QString articulo = codArt.trimmed();
+    const QString sql =
+        QStringLiteral("select m.Fecha, m.CodArt, m.NumFolio, m.EmpPeso, m.LctLote, m.LctFecha,\n"
+                       "       m.LctHora, m.NumLector, m.Almacen, c.Status\n"
+                       "from %1 m\n"
+                       "left outer join %2 c on c.Tipo=1 and c.Fecha=m.Fecha and "
+                       "c.CodArt=m.CodArt and c.NumFolio=m.NumFolio\n"
+                       "where m.Tipo=%3 and m.Serie=:ORISERIE and m.NoDocto=%4 and%5\n"
+                       "      (m.Borrado<>1 or m.Borrado is null)")
+            .arg(lecturas, etiquetas)
+            .arg(oriTipo)
+            .arg(oriNoDocto)
+            .arg(articulo.isEmpty() ? QString() : QStringLiteral(" m.CodArt=:CODART and"));
+    confirma();
+    try {
+        query->setSQL(sql);
+        query->paramByName(QStringLiteral("ORISERIE")).setString(claveSerie(oriSerie.toUpper()));
+        if (!articulo.isEmpty()) query->paramByName(QStringLiteral("CODART")).setString(articulo);
+        query->open();
+    } catch (const FbError&) {
+        query->close();
+        return;
+    }
+
+    qInserta.setSQL(
+        QStringLiteral(
+            "insert into %1 (Tipo, Serie, NoDocto, Fecha, NumFolio, CodArt, EmpPeso, LctFecha,\n"
+            "  NumLector, LctHora, LctLote, Almacen, Usuario, MUsuario, Status, MFecha, Borrado)\n"
+            "values (%2, :SERIE, %3, :FECHA, :NUMFOLIO, :CODART, :EMPPESO, :LCTFECHA,\n"
+            "  :NUMLECTOR, :LCTHORA, :LCTLOTE, :ALMACEN, :USUARIO, :USUARIO, 0, :MFECHA, 0)")
+            .arg(lecturas)
+            .arg(tipo)
+            .arg(numero));
+    const bool entra = tipo == 100 || tipo == 200 || tipo == 800;
+    qMarca.setSQL(QStringLiteral("update %1 set Vendido=%2, Status=%3\n"
+                                 "where Tipo=1 and Fecha=:FECHA and CodArt=:CODART and "
+                                 "NumFolio=:NUMFOLIO")
+                      .arg(etiquetas, entra ? QStringLiteral("0") : QStringLiteral("1"),
+                           entra ? QStringLiteral("0") : QStringLiteral(":STATUS")));
+    const QString serieDestino = claveSerie(serieDocto.toUpper());
+
+    for (; !query->eof(); query->next()) {
+        auto campo = [this](const char* n) -> const FbField& {
+            return query->fieldByName(QLatin1String(n));
+        };
+        try {
+            qInserta.paramByName(QStringLiteral("SERIE")).setString(serieDestino);
+            for (const char* n : {"FECHA", "NUMFOLIO", "CODART", "EMPPESO", "LCTFECHA", "NUMLECTOR",
+                                  "LCTHORA", "LCTLOTE", "ALMACEN"})
+                qInserta.paramByName(QLatin1String(n)).set(campo(n).variant());
+            qInserta.paramByName(QStringLiteral("USUARIO")).setString(UsuarioActual.left(20));
+            qInserta.paramByName(QStringLiteral("MFECHA"))
+                .setDateTime(QDateTime::currentDateTime());
+            qInserta.execute();
+            trInserta.commit();
+        } catch (const FbError&) {
+            if (trInserta.inTransaction()) trInserta.rollback();
+        }
+        try {
+            qMarca.paramByName(QStringLiteral("FECHA")).set(campo("FECHA").variant());
+            qMarca.paramByName(QStringLiteral("CODART")).set(campo("CODART").variant());
+            qMarca.paramByName(QStringLiteral("NUMFOLIO")).set(campo("NUMFOLIO").variant());
+            if (!entra) qMarca.paramByName(QStringLiteral("STATUS")).set(campo("STATUS").variant());
+            qMarca.execute();
+            trMarca.commit();
+        } catch (const FbError&) {
+            if (trMarca.inTransaction()) trMarca.rollback();
+        }
+    }
+    confirma();
+}

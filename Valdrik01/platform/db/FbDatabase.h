@@ -309,15 +309,3 @@ private:
     FbField vacio_;
     friend class FbTransaction;
 };
-
-// Commits on success only: a scope that leaves by an exception rolls back.
-class FbTransaccionAlcance {
-public:
-    explicit FbTransaccionAlcance(FbTransaction& tr) : tr_(tr) { tr_.asegura(); }
-    ~FbTransaccionAlcance() { if (!hecho_ && tr_.inTransaction()) try { tr_.rollback(); } catch (...) {} }
-    void commit() { tr_.commit(); hecho_ = true; }
-
-private:
-    FbTransaction& tr_;
-    bool hecho_ = false;
-};

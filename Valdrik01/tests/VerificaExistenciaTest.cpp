@@ -430,7 +430,6 @@ protected:
     void SetUp() override
     {
         Verificacion::SetUp();
-        if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor de pruebas";
         const QString nombre = prueba::servidor() + ":" + prueba::dirDatosServidor() + "/" +
                                QFileInfo(prueba::archivoNuevo(QStringLiteral("srv"))).fileName();
         dm->IBBasesD1->setDatabaseName(nombre);

@@ -457,7 +457,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, TransaccionDelLlamador, ::testing::ValuesIn(caso
 
 TEST(BitacorasServidor, registranLaDireccionDelCliente)
 {
-    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
     const QString archivo =
         prueba::dirDatosServidor() + "/" + QFileInfo(prueba::archivoNuevo("ip")).fileName();
     FbDatabase db;

@@ -1,3 +1,4 @@
+#include "platform/reloj/Reloj.h"
 #include "runtime/Vldrutinas.h"
 
 #include <QByteArray>
@@ -51,7 +52,7 @@ QDate Fec2Date(int fecha)
     qint64 f = fecha;
     const qint64 anio = f / 10000;
     if (anio >= 1 && anio <= 99) f += 19000000;
-    if (f < 10000101) return QDate::currentDate();
+    if (f < 10000101) return reloj::hoy();
     const QDate d(static_cast<int>(f / 10000), static_cast<int>(f / 100 % 100),
                   static_cast<int>(f % 100));
     return d.isValid() ? d : QDate(1900, 1, 1);

@@ -1,7 +1,7 @@
 #include "platform/widgets/FechaNula.h"
 
 #include "platform/reloj/Reloj.h"
-#include "runtime/Vldrutinas.h"
+#include "platform/rutinas/RutinasBase.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

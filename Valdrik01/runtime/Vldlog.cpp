@@ -1,6 +1,7 @@
 #include "runtime/Vldlog.h"
 
 #include "platform/db/FbDatabase.h"
+#include "platform/reloj/Reloj.h"
 #include "platform/ui/Mensajes.h"
 
 #include <QDateTime>
@@ -148,7 +149,7 @@ void registraErrorArchivo(const QString& texto)
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     // One entry per line; the lines of a long text follow indented so entries stay apart.
     QString entrada =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     entrada += QStringLiteral("  ") + texto;
     entrada.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     entrada.replace(QLatin1Char('\n'), QStringLiteral("\n\t"));
@@ -299,7 +300,7 @@ void cLog::guardaRegistro(int tipo, const QString& mensaje, const QString& panta
         FbQuery& q = *qInserta_;
         q.setSQL(kInsertaLogg3);
         q.paramByName("uuid").setString(nuevoUuid());
-        q.paramByName("fecha").setDateTime(QDateTime::currentDateTime());
+        q.paramByName("fecha").setDateTime(reloj::ahora());
         q.paramByName("usuario").setString(usuarioRegistro(QStringLiteral("A - ")));
         q.paramByName("sistema").setString(sistema_.left(255));
         q.paramByName("empresa").setString(empresa_.left(255));
@@ -468,7 +469,7 @@ void cLogStats::guardaRegistro(const QString& nomPantalla, const QString& nomCon
             FbQuery& q = *qInserta_;
             q.setSQL(kInsertaGrsta);
             q.paramByName("uuid").setString(nuevoUuid());
-            q.paramByName("fecha").setDateTime(QDateTime::currentDateTime());
+            q.paramByName("fecha").setDateTime(reloj::ahora());
             q.paramByName("sistema").setString(sistema_.left(512));
             q.paramByName("empresa").setString(empresa_.left(512));
             q.paramByName("cianom").setString(ciaNom_.left(512));

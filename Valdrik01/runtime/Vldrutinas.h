@@ -1,7 +1,8 @@
 #pragma once
-// Free routines shared by every package: lists, integer dates and times, rounding,
-// amounts in words, the workstation's identity and the SQL conditions built from the
-// range texts that users type in report and query screens.
+// Free routines shared by every package: lists, integer dates and times and rounding
+// (platform/rutinas, which this header brings in), amounts in words, the workstation's
+// identity and the SQL conditions built from the range texts that users type in report
+// and query screens.
 //
 // Range conditions. A range text is a comma-separated list; each item is trimmed, an
 // item that is exactly empty (",,", a trailing comma) is skipped, and an item that
@@ -26,6 +27,8 @@
 // Column names come from code; one that is not a plain identifier (an optional
 // "alias." in front) is refused the same way.
 
+#include "platform/rutinas/RutinasBase.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -49,21 +52,6 @@ private:
 // every n; a negative n reads item 0.
 std::optional<QString> DameOpcion(QChar separador, const QString& lista, int n);
 std::optional<QString> DameOpcion(const QString& lista, int n);
-
-// Integer dates yyyymmdd. A year part of 1 to 99 is a year of the 1900s; below
-// 10000101 (0 included) is today; a date that does not exist is 1 January 1900.
-QDate Fec2Date(int fecha);
-// Day-first digits (ddmmyy or ddmmyyyy) to yymmdd or yyyymmdd; 0 without digits.
-int Fec2AMD(const QString& fecha);
-// Integer time hhnnss; an impossible time gives an invalid QTime.
-QTime Hora2Date(int hora);
-// Whole days between two integer dates (read as Fec2Date does), never negative.
-int DifDias(int fecha1, int fecha2);
-
-// The value rounded half away from zero at the given decimals (negative decimals round
-// to tens, hundreds ...), as the decimal the value was meant to be: 2.675 gives 2.68.
-// 0 for a value that is not a finite number.
-double Redondea(double valor, int decimales);
 
 // The text without any occurrence of the character, blanks in front keeping its length.
 QString strnochr(const QString& texto, QChar caracter);

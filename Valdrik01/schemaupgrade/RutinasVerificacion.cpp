@@ -2,12 +2,11 @@
 // on its own, the credit-bureau headers given their catalogue code and name, and the
 // test whether a database opens.
 #include "platform/db/FbDatabase.h"
+#include "platform/report/Mascara.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldrutinas.h"
 #include "schema/VldTablas01.h"
 #include "settings/Vldinsta.h"
-
-#include <QLocale>
 
 void TDMValdrik::verificaTabla(const QString& tabla)
 {
@@ -41,9 +40,9 @@ void TDMValdrik::ajustaTablaFBCEn()
         return;
     }
 
-    const QLocale local;
-    auto fecha = [&local](int f) {
-        return local.toString(Fec2Date(f), QStringLiteral("dd/MMM/yyyy"));
+    // Spanish month names on any workstation: the name is stored and shown as it is.
+    auto fecha = [](int f) {
+        return formateaFechaHora(Fec2Date(f), QStringLiteral("dd/mmm/yyyy"));
     };
     while (!IBQuery3->eof()) {
         const int folio = IBQuery3->fieldByName(QStringLiteral("Folio")).asInteger();

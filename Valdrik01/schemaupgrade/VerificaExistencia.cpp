@@ -2,6 +2,7 @@
 // to the generators, the SAT catalogs refreshed, the stored procedures installed, the
 // release recorded and the time of every step logged.
 #include "platform/db/FbDatabase.h"
+#include "platform/reloj/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TdConectando.h"
@@ -48,7 +49,7 @@ public:
         reloj_.start();
         lineas_ << QStringLiteral("Verifica Archivos - INI - %1 - %2 - LR: %3 - CR: %4")
                        .arg(QStringLiteral("Inicio"),
-                            QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")),
+                            reloj::hora().toString(QStringLiteral("hh:mm:ss.zzz")),
                             instal.lastRelease, instal.currentRelease);
     }
     void tabla(const QString& nombre) { linea(QStringLiteral("TBL"), nombre.left(6)); }

@@ -16,7 +16,6 @@ class Bloqueo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor de pruebas";
         nombre = prueba::servidor() + ":" + prueba::dirDatosServidor() + "/" +
                  QFileInfo(prueba::archivoNuevo(QStringLiteral("bloqueo"))).fileName();
         a = conecta(true);

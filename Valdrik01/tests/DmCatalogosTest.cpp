@@ -11,6 +11,7 @@
 #include "dataobjects/Vlddmengarete.h"
 #include "dataobjects/Vlddmengregmovto.h"
 #include "platform/memtable/TablaMemoria.h"
+#include "platform/reloj/Reloj.h"
 #include "runtime/Vldrutinas.h"
 
 #include <QDate>
@@ -409,10 +410,11 @@ TEST_F(Partes, losTerminosComercialesSonDeUnTipoDeDocumento)
 // --- feedlot animals
 // -----------------------------------------------------------------
 
-int hoy() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toInt(); }
+int hoy() { return 20260807; }
 
 class Engorda : public EmpresaObjetosDatos {
 protected:
+    reloj::RelojFijo dia_{QDate(2026, 8, 7)};
     void SetUp() override
     {
         EmpresaObjetosDatos::SetUp();
@@ -488,7 +490,7 @@ TEST_F(Engorda, losDatosDelAreteSalenDeSuRegistroYSusPesadas)
     EXPECT_EQ(a.fecUltPeso, 20240111);
     EXPECT_MONTO(a.pesoAnt, 330);
     EXPECT_MONTO(a.ganancia, 30.0 / 11);
-    const int dias = static_cast<int>(QDate(2024, 1, 1).daysTo(QDate::currentDate()));
+    const int dias = static_cast<int>(QDate(2024, 1, 1).daysTo(QDate(2026, 8, 7)));
     EXPECT_EQ(a.diasLote, dias);
     EXPECT_MONTO(a.pesoEst, 30.0 / 11 * dias + 300);
     EXPECT_MONTO(a.pesoRecepcion, 250);

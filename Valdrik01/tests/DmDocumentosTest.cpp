@@ -6,6 +6,7 @@
 #include "dataobjects/Vlddminvfis.h"
 #include "dataobjects/Vlddmmovto.h"
 #include "dataobjects/Vlddmseries.h"
+#include "platform/reloj/Reloj.h"
 
 #include <QDate>
 
@@ -104,6 +105,7 @@ TEST_F(DmDocumentos, cadaPreparacionDelEncabezadoEmpiezaSinParametros)
 
 TEST_F(DmDocumentos, encabezadoQueNoSePuedePrepararSeRegistraYSeInformaConSuLinea)
 {
+    reloj::RelojFijo dia(QDate(2026, 8, 7));
     instal.fDocto = QStringLiteral("SINTABLA");
     cDMDocto d(*consulta, 600);
     try {
@@ -117,7 +119,7 @@ TEST_F(DmDocumentos, encabezadoQueNoSePuedePrepararSeRegistraYSeInformaConSuLine
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log[0].value("CODLINEA").toInt(), 341);
     EXPECT_EQ(log[0].value("TIPO").toInt(), 600);
-    EXPECT_EQ(log[0].value("DATOS").toString(), QDate::currentDate().toString("yyyyMMdd"));
+    EXPECT_EQ(log[0].value("DATOS").toString(), "20260807");
     EXPECT_EQ(log[1].value("CODLINEA").toInt(), 600);
 }
 

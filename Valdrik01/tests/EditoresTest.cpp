@@ -1,3 +1,4 @@
+#include "platform/reloj/Reloj.h"
 #include "platform/widgets/BotonElipsis.h"
 #include "platform/widgets/EditBusqueda.h"
 #include "platform/widgets/EditNumerico.h"
@@ -75,9 +76,11 @@ TEST_F(Editores, laFechaNulaVaYVuelveVaciaOConUnaFecha)
     EXPECT_TRUE(f->esNula());
     ASSERT_EQ(editada.count(), 1);
     EXPECT_FALSE(editada.at(0).at(0).toDate().isValid());
+    reloj::RelojFijo dia(QDate(2026, 8, 7));
     QTest::keyClick(f, '1');
     EXPECT_FALSE(f->esNula());
-    EXPECT_EQ(f->fecha().year(), QDate::currentDate().year());
+    EXPECT_EQ(f->fecha().year(), 2026);
+    EXPECT_EQ(f->fecha().month(), 8);
 }
 
 TEST_F(Editores, mayusculasYCaracteresQueNoSeAceptan)

@@ -247,7 +247,6 @@ TEST(Credenciales, archivoLegibleParaOtrosSeRechaza)
 
 TEST(Servidor, dosConexionesVenLoQueLaOtraConfirma)
 {
-    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
     const QString nombre = prueba::servidor() + ":" + prueba::dirDatosServidor() + "/dos.fdb";
     FbDatabase a, b;
     for (FbDatabase* d : {&a, &b}) {
@@ -275,7 +274,6 @@ TEST(Servidor, dosConexionesVenLoQueLaOtraConfirma)
 
 TEST(Servidor, claveEquivocadaEsErrorDeAcceso)
 {
-    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
     FbDatabase d;
     d.setDatabaseName(prueba::servidor() + ":" + prueba::dirDatosServidor() + "/nada.fdb");
     d.setPassword("incorrecta");

@@ -601,7 +601,6 @@ TEST_F(EmpresaInstalacion, otraEmpresaInalcanzableMuestra227YQuedaSinAjustes)
 // built into the program).
 TEST_F(EmpresaInstalacion, otraEmpresaPorServidorConLaCuentaDelAdministrador)
 {
-    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
     const QString archivoServidor = prueba::dirDatosServidor() + "/instal-"
                                     + QString::number(QCoreApplication::applicationPid()) + ".fdb";
     QFile::remove(archivoServidor);

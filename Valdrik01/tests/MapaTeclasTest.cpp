@@ -1,6 +1,6 @@
 #include "platform/grid/GridDatos.h"
 #include "platform/memtable/TablaMemoria.h"
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 #include "platform/widgets/MapaTeclas.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "platform/grid/MascaraColumna.h"
-#include "platform/report/Mascara.h"
+#include "platform/reloj/Reloj.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -21,12 +21,8 @@ class MascaraColumnaCasos : public ::testing::TestWithParam<CasoColumna> {};
 TEST_P(MascaraColumnaCasos, muestraElValorComoLaPantalla)
 {
     const CasoColumna& c = GetParam();
+    reloj::RelojFijo dia(QDate(2026, 8, 7));
     EXPECT_EQ(c.mascara.texto(c.valor).toStdString(), c.esperado.toStdString());
-}
-
-QString hoy(const char* formato)
-{
-    return formateaFechaHora(QDate::currentDate(), QString::fromLatin1(formato));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoColumna{"fechaMesAbreviado", MascaraColumna::fechaEntera(), 20240229, "29/feb/2024"},
         CasoColumna{"fechaMesEnNumero", MascaraColumna::fechaEntera("dd/mm/yyyy"), 20240105,
                     "05/01/2024"},
-        CasoColumna{"fechaCeroEsHoy", MascaraColumna::fechaEntera(), 0, hoy("dd/mmm/yyyy")},
+        CasoColumna{"fechaCeroEsHoy", MascaraColumna::fechaEntera(), 0, "07/ago/2026"},
         CasoColumna{"fechaNulaEsHoy", MascaraColumna::fechaEntera(), QVariant(),
-                    hoy("dd/mmm/yyyy")},
+                    "07/ago/2026"},
         CasoColumna{"fechaDeSeisDigitos", MascaraColumna::fechaEntera("dd/mm/yyyy"), 991231,
                     "31/12/1999"},
         CasoColumna{"fechaVaciaHastaElLimite", MascaraColumna::fechaEntera().vaciaHasta(19000101),

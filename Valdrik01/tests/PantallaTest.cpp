@@ -1,5 +1,5 @@
 #include "platform/db/FbDatabase.h"
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/MapaTeclas.h"
 #include "runtime/TDMValdrik.h"

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -154,19 +155,83 @@ TEST_F(Salidas, facturaDeUnaPaginaConSuCodigoQr)
     FacturaPrueba f;
     f.setDatos(lineas);
     f.QRImage2->setTexto(kVerificacion);
+
+    // What is printed, and where each text breaks, read from the page model: the same
+    // page the PDF, the printer and the preview paint.
+    const Documento d = f.Prepare();
+    ASSERT_EQ(d.numeroPaginas(), 1);
+    const QStringList textos = d.paginas.at(0).textos();
+    for (const char* s : {"FACTURA No: A 123", "CLIENTE: José Pérez Núñez", "DESCRIPCIÓN",
+             "Martillo de uña con mango de fibra", "Llave española 3/4\"", "1,234.00",
+             "1,431.44", "(MIL CUATROCIENTOS TREINTA Y UN PESOS CON 46/100 M.N.)",
+             "Régimen: 601 - General de Ley Personas Morales",
+             "Método de Pago: PUE - Pago en una sola exhibición",
+             "\"Este documento es una representación impresa de un CFDI\""})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(s))) << s << " en " << textos.join('|').toStdString();
+    // Each description is one line of its band: nothing wrapped, so the lines below
+    // stay where the layout puts them.
+    const Pagina& pagina = d.paginas.at(0);
+    const std::vector<double> alturas = alturasDe(pagina, "QRDBText3");
+    ASSERT_EQ(alturas.size(), 2u);
+    EXPECT_NEAR(alturas.at(1) - alturas.at(0), 5.0, 1e-6);
+
+    // The PDF of the same page: one page, its QR code readable by a reader.
     const QString pdf = ruta("factura.pdf");
     f.exportaPDF(pdf);
     EXPECT_EQ(paginasPdf(pdf), 1);
-    const QString texto = textoPdf(pdf);
-    for (const char* s : {"FACTURA No: A 123", "CLIENTE: José Pérez Núñez", "DESCRIPCIÓN",
-             "Martillo de uña con mango de fibra", "1,234.00", "1,431.44",
-             "Método de Pago: PUE - Pago en una sola exhibición",
-             "representación impresa de un CFDI"})
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
+    EXPECT_TRUE(textoPdf(pdf).contains("FACTURA No: A 123"));
     const QStringList codigos = codigosPdf(pdf);
     EXPECT_EQ(
         codigos, QStringList({QStringLiteral("QR-Code:") + QString::fromLatin1(kVerificacion)}));
 }
+
+// The layouts are drawn for Arial and its kin. What prints is the Liberation face of the
+// same metrics, really found on this machine, not whatever face the machine would fall
+// back to (a wider one breaks descriptions into two lines and pushes the page down).
+TEST(FuentesDelReporte, arialDeUnReporteEsLiberationSans)
+{
+    Reporte r("TrFuente");
+    EXPECT_EQ(QFontInfo(r.fuente()).family(), "Liberation Sans");
+    auto* b = r.agregaBanda(TipoBanda::Titulo, "TitleBand1", 10);
+    b->agregaTexto("QRLabel1", QRectF(0, 0, 100, 5), "Arial");
+    const Documento d = r.Prepare();
+    const auto impresos = d.paginas.at(0).delElemento("QRLabel1");
+    ASSERT_EQ(impresos.size(), 1u);
+    EXPECT_EQ(QFontInfo(impresos.at(0)->fuente).family(), "Liberation Sans");
+}
+
+struct CasoFuente {
+    const char* diseno;
+    const char* impresa;
+};
+
+void PrintTo(const CasoFuente& c, std::ostream* os) { *os << c.diseno; }
+
+class FuentesEquivalentes : public ::testing::TestWithParam<CasoFuente> {};
+
+TEST_P(FuentesEquivalentes, elElementoImprimeConLaEquivalente)
+{
+    const CasoFuente& c = GetParam();
+    Reporte r("TrFuente");
+    auto* b = r.agregaBanda(TipoBanda::Titulo, "TitleBand1", 10);
+    auto* t = b->agregaTexto("QRLabel1", QRectF(0, 0, 100, 5), "Texto");
+    QFont f(QString::fromLatin1(c.diseno));
+    f.setPointSizeF(9);
+    f.setBold(true);
+    t->setFuente(f);
+    const Documento d = r.Prepare();
+    const auto impresos = d.paginas.at(0).delElemento("QRLabel1");
+    ASSERT_EQ(impresos.size(), 1u);
+    const QFontInfo info(impresos.at(0)->fuente);
+    EXPECT_EQ(info.family(), QString::fromLatin1(c.impresa));
+    EXPECT_TRUE(info.bold());
+    EXPECT_DOUBLE_EQ(info.pointSizeF(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reporte, FuentesEquivalentes,
+    ::testing::Values(CasoFuente{"Arial", "Liberation Sans"},
+        CasoFuente{"Times New Roman", "Liberation Serif"},
+        CasoFuente{"Courier New", "Liberation Mono"}, CasoFuente{"arial", "Liberation Sans"}));
 
 // Labels in three columns with a Code 128 and an EAN-13 symbol each.
 TEST_F(Salidas, codigosDeBarrasQueUnLectorLee)

@@ -178,7 +178,6 @@ namespace {
 // each connection sees what the other commits.
 TEST_F(ModuloDatos, dosEstacionesPorServidorVenLoConfirmadoPorLaOtra)
 {
-    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
     qputenv("ISC_USER", "SYSDBA");
     qputenv("ISC_PASSWORD", prueba::claveServidor().toUtf8());
     const QString archivo = prueba::dirDatosServidor() + "/empresa-" +
@@ -211,7 +210,6 @@ TEST_F(ModuloDatos, dosEstacionesPorServidorVenLoConfirmadoPorLaOtra)
 
 TEST_F(ModuloDatos, unServidorQueRechazaLaCuentaSeInformaSinCrearNada)
 {
-    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
     qputenv("ISC_PASSWORD", "equivocada");
     const QString archivo = prueba::dirDatosServidor() + "/nunca-" +
                             QString::number(QCoreApplication::applicationPid()) + ".fdb";

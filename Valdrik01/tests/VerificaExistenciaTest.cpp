@@ -7,6 +7,7 @@
 #include "platform/memtable/TablaMemoria.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ini/IniFile.h"
+#include "platform/reloj/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
@@ -385,13 +386,10 @@ TEST_F(Verificacion, AjustaLosEncabezadosDelBuroDeCredito)
     dm->IBBasesD1->ejecuta(QStringLiteral(
         "insert into FBCEN_BUROCREDITO (Folio, FecIni, FecFin) values (9, 20250101, null)"));
 
+    reloj::RelojFijo dia(QDate(2026, 8, 7));  // an open period ends today
     dm->ajustaTablaFBCEn();
     dm->ajustaTablaFBCEn();  // a second run gives the same contents
 
-    const QLocale local;
-    const QString ene01 = local.toString(QDate(2025, 1, 1), QStringLiteral("dd/MMM/yyyy"));
-    const QString ene31 = local.toString(QDate(2025, 1, 31), QStringLiteral("dd/MMM/yyyy"));
-    const QString hoy = local.toString(QDate::currentDate(), QStringLiteral("dd/MMM/yyyy"));
     FbTransaction tr(*dm->IBBasesD1, FbTransaction::Modo::SoloLectura);
     FbQuery q(*dm->IBBasesD1, &tr);
     q.setSQL(QStringLiteral("select Folio, Codigo, Nombre from FBCEN_BUROCREDITO order by Folio"));
@@ -401,9 +399,10 @@ TEST_F(Verificacion, AjustaLosEncabezadosDelBuroDeCredito)
                      .arg(q.fieldByName("Folio").asString(), q.fieldByName("Codigo").asString(),
                           q.fieldByName("Nombre").asString());
     tr.commit();
-    EXPECT_EQ(filas, (QStringList{QStringLiteral("7|7|INTF 14 - %1 - %2").arg(ene01, ene31),
-                                  QStringLiteral("8|8|INTF 12 - %1 - %2").arg(ene01, ene31),
-                                  QStringLiteral("9|9|INTF 12 - %1 - %2").arg(ene01, hoy)}));
+    // Spanish month names whatever the workstation's language
+    EXPECT_EQ(filas, (QStringList{QStringLiteral("7|7|INTF 14 - 01/ene/2025 - 31/ene/2025"),
+                                  QStringLiteral("8|8|INTF 12 - 01/ene/2025 - 31/ene/2025"),
+                                  QStringLiteral("9|9|INTF 12 - 01/ene/2025 - 07/ago/2026")}));
 }
 
 TEST_F(Verificacion, ExisteDataBaseNoTocaLaConexionDeLaEmpresa)
@@ -430,7 +429,6 @@ protected:
     void SetUp() override
     {
         Verificacion::SetUp();
-        if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor de pruebas";
         const QString nombre = prueba::servidor() + ":" + prueba::dirDatosServidor() + "/" +
                                QFileInfo(prueba::archivoNuevo(QStringLiteral("srv"))).fileName();
         dm->IBBasesD1->setDatabaseName(nombre);

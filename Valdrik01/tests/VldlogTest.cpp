@@ -1,4 +1,5 @@
 #include "platform/db/FbDatabase.h"
+#include "platform/reloj/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/Vldlog.h"
 #include "PruebaBD.h"
@@ -96,6 +97,7 @@ TEST(ArchivoErrores, seAgregaConFechaYCreaLaCarpeta)
     const QByteArray anterior = qgetenv("VALDRIK_ERRORES");
     qputenv("VALDRIK_ERRORES", ruta.toUtf8());
     EXPECT_EQ(archivoErrores(), ruta);
+    reloj::RelojFijo momento(QDateTime(QDate(2026, 8, 7), QTime(23, 59, 58, 250)));
     registraErrorArchivo(QString::fromUtf8("primero ñ"));
     registraErrorArchivo("segundo\nen dos líneas");
     qunsetenv("VALDRIK_ERRORES");
@@ -104,7 +106,7 @@ TEST(ArchivoErrores, seAgregaConFechaYCreaLaCarpeta)
     if (!anterior.isEmpty()) qputenv("VALDRIK_ERRORES", anterior);
     const QStringList lineas = leeArchivo(ruta).split('\n');
     ASSERT_GE(lineas.size(), 3);
-    const QString hoy = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString hoy = QStringLiteral("2026-08-07 23:59:58.250  ");
     EXPECT_TRUE(lineas[0].startsWith(hoy)) << lineas[0].toStdString();
     EXPECT_TRUE(lineas[0].endsWith(QString::fromUtf8("primero ñ")));
     EXPECT_TRUE(lineas[1].startsWith(hoy));
@@ -146,7 +148,8 @@ TEST_P(FilaActividad, columnasDeLaFila)
 {
     const CasoActividad& c = GetParam();
     log.configura(db.get(), c.administrador, c.usuario, kEmpresa, kSistema);
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime ahora(QDate(2026, 8, 7), QTime(23, 59, 58));
+    reloj::RelojFijo momento(ahora);
     log.guardaRegistro(c.tipo, QString::fromUtf8("Envío fallido"), "VldCFD", 321,
                        QString::fromUtf8("Datos: año\n") + QString(5000, 'x'), 700, c.serie, 1234);
     Fila f(*db, "select * from LOGG3_LOGGING");
@@ -156,8 +159,7 @@ TEST_P(FilaActividad, columnasDeLaFila)
     EXPECT_EQ(f["SERIE"].asString(), c.serieEsperada);
     EXPECT_EQ(f["UUID"].asString().size(), 36);
     EXPECT_EQ(f["LINEA"].asInteger(), 1);
-    EXPECT_GE(f["FECHA"].asDateTime(), antes);
-    EXPECT_LE(f["FECHA"].asDateTime(), QDateTime::currentDateTime().addSecs(1));
+    EXPECT_EQ(f["FECHA"].asDateTime(), ahora);
     EXPECT_EQ(f["SISTEMA"].asString(), kSistema);
     EXPECT_EQ(f["EMPRESA"].asString(), kEmpresa);
     EXPECT_EQ(f["PANTALLA"].asString(), "VldCFD");
@@ -268,7 +270,12 @@ TEST_F(Bitacoras, actividadDesdeOtroHiloALaVez)
 TEST_F(Bitacoras, documentosFilaConSusColumnas)
 {
     docs.configura(db.get(), 1, "supervisor general", kEmpresa, kSistema);
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    // This log is stamped with the server's time, not the workstation's clock.
+    reloj::RelojFijo momento(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+    auto horaServidor = [this] {
+        return Fila(*db, "select current_timestamp as T from rdb$database")["T"].asDateTime();
+    };
+    const QDateTime antes = horaServidor();
     docs.guardaRegistro(18, 700, " ", 45, QString(300, 'o'), QString(300, 's'),
                         QString::fromUtf8("Razón"), "antes", QString::fromUtf8("después"),
                         "Cambio de precio", QString::fromUtf8("Catálogo de Artículos"), 7);
@@ -276,6 +283,7 @@ TEST_F(Bitacoras, documentosFilaConSusColumnas)
     ASSERT_TRUE(f.hay());
     EXPECT_EQ(f["UUID"].asString().size(), 36);
     EXPECT_GE(f["FECHA"].asDateTime(), antes);
+    EXPECT_LE(f["FECHA"].asDateTime(), horaServidor());
     EXPECT_EQ(f["LINEA"].asInteger(), 7);
     EXPECT_EQ(f["SISTEMA"].asString(), kSistema);
     EXPECT_EQ(f["EMPRESA"].asString(), kEmpresa);
@@ -357,12 +365,13 @@ TEST_F(Bitacoras, estadisticasFilaEnCola)
     db->ejecuta(kCreaGrsta);
     stats.configura(db.get(), 1, "usuario con nombre largo", kEmpresa, kSistema,
                     QString::fromUtf8("Compañía SA"), "CSA010101AB1");
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime ahora(QDate(2026, 8, 7), QTime(23, 59, 58));
+    reloj::RelojFijo momento(ahora);
     stats.guardaRegistro(QString(300, 'p'), "btnFacturas");
     Fila f(*db, "select g.*, current_connection as YO from GRSTA_GRSTA g");
     ASSERT_TRUE(f.hay());
     EXPECT_EQ(f["UUID"].asString().size(), 36);
-    EXPECT_GE(f["FECHA"].asDateTime(), antes);
+    EXPECT_EQ(f["FECHA"].asDateTime(), ahora);
     EXPECT_EQ(f["LINEA"].asInteger(), 1);
     EXPECT_EQ(f["SISTEMA"].asString(), kSistema);
     EXPECT_EQ(f["EMPRESA"].asString(), kEmpresa);
@@ -457,7 +466,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, TransaccionDelLlamador, ::testing::ValuesIn(caso
 
 TEST(BitacorasServidor, registranLaDireccionDelCliente)
 {
-    if (!prueba::hayServidor()) GTEST_SKIP() << "sin servidor Firebird de pruebas";
     const QString archivo =
         prueba::dirDatosServidor() + "/" + QFileInfo(prueba::archivoNuevo("ip")).fileName();
     FbDatabase db;

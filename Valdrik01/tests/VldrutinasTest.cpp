@@ -1,6 +1,7 @@
 // The free routines that need no database: lists, integer dates and times, rounding,
 // texts, amounts in words and the workstation's identity.
 
+#include "platform/reloj/Reloj.h"
 #include "runtime/Vldrutinas.h"
 
 #include <QSysInfo>
@@ -97,7 +98,7 @@ TEST(Vldrutinas, DameOpcionSinSeparadorUsaLaComa)
 struct CasoFecha {
     const char* nombre;
     int fecha;
-    int anio, mes, dia;  // 0: today
+    int anio, mes, dia;  // 0: today (7 August 2026 on the test's clock)
 };
 
 void PrintTo(const CasoFecha& c, std::ostream* os) { *os << c.nombre; }
@@ -107,7 +108,8 @@ class Fec2DateCasos : public ::testing::TestWithParam<CasoFecha> {};
 TEST_P(Fec2DateCasos, DaLaFecha)
 {
     const auto& c = GetParam();
-    const QDate esperada = c.anio == 0 ? QDate::currentDate() : QDate(c.anio, c.mes, c.dia);
+    reloj::RelojFijo dia(QDate(2026, 8, 7));
+    const QDate esperada = c.anio == 0 ? QDate(2026, 8, 7) : QDate(c.anio, c.mes, c.dia);
     EXPECT_EQ(Fec2Date(c.fecha), esperada);
 }
 
@@ -161,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Vldrutinas, DifDiasConCeroCuentaDesdeHoy)
 {
-    const QDate hoy = QDate::currentDate();
-    const QDate antes = hoy.addDays(-10);
-    EXPECT_EQ(DifDias(0, antes.year() * 10000 + antes.month() * 100 + antes.day()), 10);
+    reloj::RelojFijo dia(QDate(2026, 3, 5));
+    EXPECT_EQ(DifDias(0, 20260223), 10);
+    EXPECT_EQ(DifDias(20260315, 0), 10);
 }
 
 TEST(Vldrutinas, Fec2AMDLeeDiaPrimero)

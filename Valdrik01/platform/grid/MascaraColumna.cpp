@@ -1,7 +1,7 @@
 #include "platform/grid/MascaraColumna.h"
 
 #include "platform/report/Mascara.h"
-#include "runtime/Vldrutinas.h"
+#include "platform/rutinas/RutinasBase.h"
 
 #include <QStringList>
 #include <cmath>

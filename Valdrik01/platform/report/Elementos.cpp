@@ -77,6 +77,22 @@ void agregaFila(QPainterPath& figura, const std::vector<bool>& fila, double x0, 
 
 }  // namespace
 
+QFont fuenteImpresa(QFont fuente)
+{
+    static const std::pair<const char*, const char*> kEquivalentes[] = {
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+    };
+    const QString familia = fuente.family().trimmed();
+    for (const auto& [diseno, impresa] : kEquivalentes)
+        if (familia.compare(QLatin1String(diseno), Qt::CaseInsensitive) == 0) {
+            fuente.setFamilies({QString::fromLatin1(impresa)});
+            break;
+        }
+    return fuente;
+}
+
 double altoLineaMm(const QFont& fuente)
 {
     static QHash<QString, double> cache;

@@ -15,6 +15,11 @@
 #include <functional>
 #include <vector>
 
+// The faces the layouts are drawn for (Arial, Times New Roman, Courier New) print as the
+// Liberation faces of the same metrics, named outright: a line breaks at the same word
+// on every machine, whatever else it has installed. Any other family is kept.
+QFont fuenteImpresa(QFont fuente);
+
 class Banda;
 class Registro;
 class ElementoSistema;
@@ -82,7 +87,7 @@ public:
     void setLineas(const QStringList& lineas) { texto_ = lineas.join(u'\n'); }
 
     const QFont& fuente() const { return fuente_; }
-    void setFuente(const QFont& fuente) { fuente_ = fuente; }
+    void setFuente(const QFont& fuente) { fuente_ = fuenteImpresa(fuente); }
     void setNegrita(bool si) { fuente_.setBold(si); }
     void setTamano(double puntos) { fuente_.setPointSizeF(puntos); }
     Qt::Alignment alineacion() const { return alineacion_; }
@@ -288,7 +293,7 @@ public:
     void setCampo(const QString& campo) { campo_ = campo; }
     void setMuestraTexto(bool si) { muestraTexto_ = si; }
     void setDigitoAutomatico(bool si) { digitoAutomatico_ = si; }
-    void setFuente(const QFont& f) { fuente_ = f; }
+    void setFuente(const QFont& f) { fuente_ = fuenteImpresa(f); }
     double compone(const ContextoImpresion& ctx, std::vector<Pieza>& piezas) const override;
 
 private:

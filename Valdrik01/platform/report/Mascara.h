@@ -1,8 +1,9 @@
 #pragma once
 // Display masks as the layouts write them: numbers with "#,0.00", "0000000000" or
 // "$,0.00", dates with "dd/mmm/yyyy", "dd 'de' mmmm 'de' yyyy" or "hh:nn:ss ampm".
-// The separators, month and day names are those of a Mexican Spanish workstation:
-// "," groups thousands, "." marks decimals, months "enero"/"ene".
+// The separators, month and day names are those of Mexican Spanish whatever the
+// workstation's locale: "," groups thousands, "." marks decimals, months "enero"/"ene".
+// Every date the system writes as text with a month name goes through here.
 //
 // Number masks: '0' a digit always written, '#' a digit written when significant, the
 // first '.' the decimal point, a ',' anywhere in the whole part groups by thousands,
@@ -32,6 +33,6 @@ QString formateaValor(const QVariant& valor, const QString& mascara = QString())
 // "#,##0.00"); empty for a mask that is not a number mask.
 QString mascaraHoja(const QString& mascara);
 
-// Month and day names of the workstation (1-based month, 1 = Monday as QDate numbers).
+// Month and day names in Spanish (1-based month, 1 = Monday as QDate numbers).
 QString nombreMes(int mes, bool corto);
 QString nombreDia(int dia, bool corto);

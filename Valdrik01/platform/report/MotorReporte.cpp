@@ -7,6 +7,7 @@
 // and page count of system items are written once the run knows both.
 
 #include "platform/report/ErrorReporte.h"
+#include "platform/reloj/Reloj.h"
 #include "platform/report/Reporte.h"
 
 #include <algorithm>
@@ -319,7 +320,7 @@ void Maquetador::cierraGrupo(size_t g)
 
 Documento Maquetador::corre()
 {
-    inicio_ = QDateTime::currentDateTime();
+    inicio_ = reloj::ahora();
     pagina_ = r_.tamanoPagina();
     inferior_ = pagina_.height() - r_.margenes_.bottom();
     Banda* pie = r_.banda(TipoBanda::PiePagina);

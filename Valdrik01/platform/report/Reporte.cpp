@@ -8,7 +8,7 @@
 
 Reporte::Reporte(const QString& nombre) : nombre_(nombre)
 {
-    fuente_ = QFont(QStringLiteral("Arial"));
+    fuente_ = fuenteImpresa(QFont(QStringLiteral("Arial")));
     fuente_.setPointSizeF(10);
 }
 

@@ -59,9 +59,9 @@ public:
     int columnas() const { return columnas_; }
     double anchoColumna() const;
 
-    // The font new items start with.
+    // The font new items start with (Arial unless set).
     QFont fuente() const { return fuente_; }
-    void setFuente(const QFont& f) { fuente_ = f; }
+    void setFuente(const QFont& f) { fuente_ = fuenteImpresa(f); }
     // A picture printed behind every page, in the given place.
     void setImagenFondo(const QImage& imagen, const QRectF& mm);
 

@@ -1,8 +1,8 @@
 #include "platform/widgets/EditNumerico.h"
 
 #include "platform/report/Mascara.h"
+#include "platform/rutinas/RutinasBase.h"
 #include "platform/widgets/BotonElipsis.h"
-#include "runtime/Vldrutinas.h"
 
 #include <QRegularExpressionValidator>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "platform/widgets/FechaNula.h"
 
-#include "runtime/Vldrutinas.h"
+#include "platform/reloj/Reloj.h"
+#include "platform/rutinas/RutinasBase.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ void FechaNula::keyPressEvent(QKeyEvent* evento)
         return;
     }
     if (esNula() && evento->text().size() == 1 && evento->text().at(0).isDigit()) {
-        setDate(QDate::currentDate());
+        setDate(reloj::hoy());
         setCurrentSection(QDateTimeEdit::DaySection);
         setSelectedSection(QDateTimeEdit::DaySection);
     }
@@ -58,6 +59,6 @@ void FechaNula::keyPressEvent(QKeyEvent* evento)
 
 void FechaNula::mousePressEvent(QMouseEvent* evento)
 {
-    if (esNula() && calendarPopup()) setDate(QDate::currentDate());
+    if (esNula() && calendarPopup()) setDate(reloj::hoy());
     QDateEdit::mousePressEvent(evento);
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace prueba {
@@ -99,8 +100,19 @@ std::unique_ptr<FbDatabase> baseVacia(const QString& sufijo)
     return db;
 }
 
-QString dirServidor() { return dirPruebas() + "/servidor"; }
-bool hayServidor() { return QFile::exists(dirServidor() + "/port"); }
+namespace {
+// A test that works through the server fails, loudly, when the run's server is not
+// there: skipping it would let a run go green with no multi-workstation coverage.
+QString dirServidor()
+{
+    const QString dir = dirPruebas() + "/servidor";
+    if (!QFile::exists(dir + "/port") || !QFile::exists(dir + "/password"))
+        throw std::runtime_error("el servidor Firebird de pruebas no arrancó (no hay " +
+                                 dir.toStdString() + "/port); vea valdrik_servidor_inicia");
+    return dir;
+}
+}  // namespace
+
 QString servidor() { return "127.0.0.1/" + leeArchivo(dirServidor() + "/port"); }
 QString dirDatosServidor() { return dirServidor() + "/data"; }
 QString claveServidor() { return leeArchivo(dirServidor() + "/password"); }

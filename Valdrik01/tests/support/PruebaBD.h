@@ -27,8 +27,8 @@ std::unique_ptr<FbDatabase> baseVacia(const QString& sufijo = QString());
 std::unique_ptr<FbDatabase> abreLocal(const QString& archivo);
 
 // The private server of the run: "127.0.0.1/<port>", its data folder and the
-// SYSDBA password it was made with. hayServidor() is false when it did not start.
-bool hayServidor();
+// SYSDBA password it was made with. Each throws (the test fails) when the server did
+// not start.
 QString servidor();
 QString dirDatosServidor();
 QString claveServidor();

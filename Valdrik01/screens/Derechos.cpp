@@ -1,4 +1,4 @@
-#include "platform/screens/Derechos.h"
+#include "screens/Derechos.h"
 
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"

@@ -1,4 +1,4 @@
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 
 #include "platform/widgets/MapaTeclas.h"
 #include "runtime/TDMValdrik.h"

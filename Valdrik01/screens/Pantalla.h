@@ -9,7 +9,7 @@
 // Its keys go through a MapaTeclas (Enter next field, Esc closes) that the screen
 // adds its own keys to. PantallaModal is the same for modal dialogs.
 
-#include "platform/screens/Derechos.h"
+#include "screens/Derechos.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -101,18 +102,25 @@ int main(int argc, char** argv)
                 const QString tabla = instal.nombreTabla(QLatin1String(c.codigo));
                 const std::vector<Fila> filas = lee(c).filas;
 
-                vacia(db, tabla, c.codigo);
-                const qint64 directa = insercionDirecta(db, tabla, c, filas);
+                // Two rounds, alternating, and the better time of each: what the other
+                // processes of the machine do weighs less on the comparison.
+                qint64 directa = -1, ms = -1;
+                for (int ronda = 0; ronda < 2; ++ronda) {
+                    vacia(db, tabla, c.codigo);
+                    const qint64 d = insercionDirecta(db, tabla, c, filas);
+                    directa = directa < 0 ? d : std::min(directa, d);
 
-                vacia(db, tabla, c.codigo);
-                QElapsedTimer reloj;
-                reloj.start();
-                const Resultado r = siembra(db, QLatin1String(c.codigo));
-                const qint64 ms = reloj.elapsed();
-                if (r.escritas != static_cast<int>(filas.size())) {
-                    std::fprintf(stderr, "%s: %d filas escritas de %zu\n", c.codigo, r.escritas,
-                                 filas.size());
-                    salida = 1;
+                    vacia(db, tabla, c.codigo);
+                    QElapsedTimer reloj;
+                    reloj.start();
+                    const Resultado r = siembra(db, QLatin1String(c.codigo));
+                    const qint64 s = reloj.elapsed();
+                    ms = ms < 0 ? s : std::min(ms, s);
+                    if (r.escritas != static_cast<int>(filas.size())) {
+                        std::fprintf(stderr, "%s: %d filas escritas de %zu\n", c.codigo,
+                                     r.escritas, filas.size());
+                        salida = 1;
+                    }
                 }
                 totalSiembra += ms;
                 totalDirecta += directa;
@@ -133,15 +141,26 @@ int main(int argc, char** argv)
                     static_cast<long long>(totalSiembra), porSegundo(totalFilas, totalSiembra),
                     static_cast<long long>(totalDirecta), porSegundo(totalFilas, totalDirecta),
                     totalDirecta > 0 ? static_cast<double>(totalSiembra) / totalDirecta : 0.0);
-        std::printf("siembra completa con escritura forzada: %.2f s (limite 10 s)\n",
-                    totalSiembra / 1000.0);
+        try {
+            // The whole seeding of an empty company in one pass, as its first verification.
+            for (const Catalogo& c : catalogos())
+                vacia(db, instal.nombreTabla(QLatin1String(c.codigo)), c.codigo);
+            QElapsedTimer completa;
+            completa.start();
+            for (const Catalogo& c : catalogos()) siembra(db, QLatin1String(c.codigo));
+            std::printf("siembra completa con escritura forzada: %.2f s (limite 10 s)\n",
+                        completa.elapsed() / 1000.0);
 
-        // A second pass, as every later verification: each catalog is skipped.
-        QElapsedTimer reloj;
-        reloj.start();
-        for (const Catalogo& c : catalogos()) siembra(db, QLatin1String(c.codigo));
-        std::printf("segunda verificacion (nada que escribir): %lld ms\n",
-                    static_cast<long long>(reloj.elapsed()));
+            // A second pass, as every later verification: each catalog is skipped.
+            QElapsedTimer reloj;
+            reloj.start();
+            for (const Catalogo& c : catalogos()) siembra(db, QLatin1String(c.codigo));
+            std::printf("segunda verificacion (nada que escribir): %lld ms\n",
+                        static_cast<long long>(reloj.elapsed()));
+        } catch (const ErrorCatalogoSat& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.mensaje()));
+            salida = 1;
+        }
         dm.desconectaDataBase();
     }
     QDir(dir).removeRecursively();

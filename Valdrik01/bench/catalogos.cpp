@@ -2,12 +2,12 @@
 // per catalog, the seeding (read the data file, merge in one transaction, record the
 // edition) beside a raw prepared insert of the same rows into the same table in one
 // transaction, both after the table was emptied, in the same run.
+#include "PruebaBD.h"
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
 #include "satcatalogs/Vlddatamodulo.h"
 #include "settings/Vldinsta.h"
-#include "PruebaBD.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,15 +65,18 @@ qint64 insercionDirecta(FbDatabase& db, const QString& tabla, const Catalogo& c,
     return reloj.elapsed();
 }
 
-double porSegundo(size_t filas, qint64 ms) { return ms > 0 ? filas * 1000.0 / ms : 0.0; }
+double porSegundo(size_t filas, qint64 ms)
+{
+    return ms > 0 ? filas * 1000.0 / ms : 0.0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString dir = QDir::tempPath() + "/valdrik-bench-catalogos-" +
-                        QString::number(app.applicationPid());
+    const QString dir =
+        QDir::tempPath() + "/valdrik-bench-catalogos-" + QString::number(app.applicationPid());
     QDir().mkpath(dir);
     const QString ini = dir + "/bench.INI";
     prueba::enciendeTodosLosModulos(ini, QStringLiteral("BENCH"));
@@ -117,8 +120,8 @@ int main(int argc, char** argv)
                     const qint64 s = reloj.elapsed();
                     ms = ms < 0 ? s : std::min(ms, s);
                     if (r.escritas != static_cast<int>(filas.size())) {
-                        std::fprintf(stderr, "%s: %d filas escritas de %zu\n", c.codigo,
-                                     r.escritas, filas.size());
+                        std::fprintf(stderr, "%s: %d filas escritas de %zu\n", c.codigo, r.escritas,
+                                     filas.size());
                         salida = 1;
                     }
                 }

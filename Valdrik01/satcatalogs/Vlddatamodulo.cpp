@@ -16,6 +16,7 @@ namespace catalogosSat {
 
 const std::vector<Catalogo>& catalogos()
 {
+    // clang-format off
     static const std::vector<Catalogo> l = {
         {"BASAT_", "InsertaClasificadorBancos", "c_Banco.txt",
          {{"CODIGO", true}, {"NOMBRE", false}, {"CORTO", false}}, true},
@@ -54,6 +55,7 @@ const std::vector<Catalogo>& catalogos()
         {"SATRE_", "actualizaCatSATRE", "c_SubTipoRem.txt",
          {{"CODIGO", false}, {"NOMBRE", false}}, false},
     };
+    // clang-format on
     return l;
 }
 
@@ -150,8 +152,9 @@ void agregaFila(std::vector<Fila>& filas, const Catalogo& c, Fila f, const QStri
         }
     }
     if (!f[0])
-        throw ErrorCatalogoSat(QStringLiteral("El catálogo del SAT %1 tiene una fila sin código en %2.")
-                                   .arg(QLatin1String(c.codigo), donde));
+        throw ErrorCatalogoSat(
+            QStringLiteral("El catálogo del SAT %1 tiene una fila sin código en %2.")
+                .arg(QLatin1String(c.codigo), donde));
     filas.push_back(std::move(f));
 }
 
@@ -167,7 +170,8 @@ Contenido lee(const Catalogo& c)
         const QString ruta = QDir(carpetaDatos()).filePath(QLatin1String(c.archivo));
         QFile f(ruta);
         if (!f.open(QIODevice::ReadOnly))
-            throw ErrorCatalogoSat(QStringLiteral("No se encontró el catálogo del SAT %1.").arg(ruta));
+            throw ErrorCatalogoSat(
+                QStringLiteral("No se encontró el catálogo del SAT %1.").arg(ruta));
         const QByteArray bytes = f.readAll();
         auto invalido = [&](const QString& motivo) {
             return ErrorCatalogoSat(
@@ -193,9 +197,8 @@ Contenido lee(const Catalogo& c)
                             .arg(ruta, donde));
             const QStringList campos = l.split(QLatin1Char('\t'));
             if (campos.size() != static_cast<int>(c.columnas.size()))
-                throw invalido(QStringLiteral("%1 no tiene %2 columnas")
-                                 .arg(donde)
-                                 .arg(c.columnas.size()));
+                throw invalido(
+                    QStringLiteral("%1 no tiene %2 columnas").arg(donde).arg(c.columnas.size()));
             Fila fila;
             for (size_t k = 0; k < c.columnas.size(); ++k) {
                 if (c.columnas[k].entero && campos[k].isEmpty())
@@ -219,8 +222,8 @@ Contenido lee(const Catalogo& c)
     codigos.reserve(esperadas);
     for (const Fila& f : r.filas) {
         if (codigos.contains(*f[0]))
-            throw ErrorCatalogoSat(QStringLiteral("El catálogo del SAT %1 repite el código %2.")
-                                       .arg(codigo, *f[0]));
+            throw ErrorCatalogoSat(
+                QStringLiteral("El catálogo del SAT %1 repite el código %2.").arg(codigo, *f[0]));
         codigos.insert(*f[0]);
     }
     return r;
@@ -245,7 +248,9 @@ int cuentaFilas(FbDatabase& db, const QString& tabla)
 Resultado siembra(FbDatabase& db, const QString& codigo)
 {
     const Catalogo* c = catalogo(codigo);
-    if (!c) throw ErrorCatalogoSat(QStringLiteral("No hay catálogo del SAT para la tabla %1.").arg(codigo));
+    if (!c)
+        throw ErrorCatalogoSat(
+            QStringLiteral("No hay catálogo del SAT para la tabla %1.").arg(codigo));
     QString tabla;
     try {
         tabla = instal.nombreTabla(codigo);
@@ -253,7 +258,8 @@ Resultado siembra(FbDatabase& db, const QString& codigo)
         throw ErrorCatalogoSat(e.mensaje());
     }
     auto fallaBD = [&](const FbError& e, const QString& sql) {
-        return ErrorCatalogoSat(sql.isEmpty() ? e.mensaje() : e.mensaje() + QStringLiteral(" - ") + sql);
+        return ErrorCatalogoSat(sql.isEmpty() ? e.mensaje()
+                                              : e.mensaje() + QStringLiteral(" - ") + sql);
     };
 
     Resultado r;
@@ -287,7 +293,8 @@ Resultado siembra(FbDatabase& db, const QString& codigo)
         actuales.reserve(static_cast<qsizetype>(datos.filas.size()));
         {
             FbQuery q(db, &tr);
-            sql = QStringLiteral("select %1 from %2").arg(columnas.join(QStringLiteral(", ")), tabla);
+            sql =
+                QStringLiteral("select %1 from %2").arg(columnas.join(QStringLiteral(", ")), tabla);
             q.setSQL(sql);
             for (q.open(); !q.eof(); q.next()) {
                 Fila f;

@@ -7,13 +7,13 @@
 #include "satcatalogs/Vlddatamodulo.h"
 #include "schemaupgrade/AccionesVerificacion.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -101,7 +101,8 @@ TEST(CatalogosSatArchivos, CoincidenConSuManifiestoYConLasListasPublicadas)
         EXPECT_EQ(e[1], QLatin1String(c.archivo));
         const QByteArray bytes = contenido(QDir(carpetaDatos()).filePath(e[1]));
         EXPECT_EQ(e[3].section('/', -1), suma(bytes, 16)) << c.codigo << " edition checksum";
-        EXPECT_TRUE(QRegularExpression(R"(^(\d{4}-\d\d-\d\d|s/f)/[0-9a-f]{16}$)").match(e[3]).hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(R"(^(\d{4}-\d\d-\d\d|s/f)/[0-9a-f]{16}$)").match(e[3]).hasMatch())
             << e[3].toStdString();
         EXPECT_EQ(e[4].toInt(), bytes.count('\n') - 1) << c.codigo << " rows";
         EXPECT_TRUE(e[5] == "si" || e[5] == "no");
@@ -206,13 +207,16 @@ TEST_F(SiembraSat, LaEmpresaNuevaTieneCadaCatalogoPublicado)
     // Every grouping code but the program's "-1" is one of the SAT's schema.
     const QString xsd = QString::fromUtf8(contenido(
         QDir(prueba::dirSat()).filePath("sat/ContabilidadE_1_3/CatalogosParaEsqContE.xsd")));
-    const QString tipo = xsd.section(R"(<xs:simpleType name="c_CodAgrup">)", 1).section("</xs:simpleType>", 0, 0);
+    const QString tipo =
+        xsd.section(R"(<xs:simpleType name="c_CodAgrup">)", 1).section("</xs:simpleType>", 0, 0);
     QSet<QString> oficiales;
-    for (const auto& m : QRegularExpression(R"x(<xs:enumeration value="([^"]*)")x").globalMatch(tipo))
+    for (const auto& m :
+         QRegularExpression(R"x(<xs:enumeration value="([^"]*)")x").globalMatch(tipo))
         oficiales.insert(m.captured(1));
     ASSERT_EQ(oficiales.size(), 1080);
     int codigos = 0;
-    for (const QVariantMap& m : filas(QStringLiteral("select Codigo from %1").arg(tabla("CONCA_")))) {
+    for (const QVariantMap& m :
+         filas(QStringLiteral("select Codigo from %1").arg(tabla("CONCA_")))) {
         const QString codigo = m.value("CODIGO").toString();
         if (codigo == "-1") continue;
         ++codigos;
@@ -224,9 +228,14 @@ TEST_F(SiembraSat, LaEmpresaNuevaTieneCadaCatalogoPublicado)
 TEST_F(SiembraSat, UnaSegundaVerificacionNoEscribeNada)
 {
     for (const Catalogo& c : catalogos()) cuentaEscrituras(c.codigo);
-    for (int vuelta = 0; vuelta < 2; ++vuelta)
-        for (const Catalogo& c : catalogos()) corre(c);
-    EXPECT_EQ(escrituras(), 0) << "the company already holds every catalog";
+    // The first run of this company records the editions (its rows are already the
+    // catalog's); the second finds them recorded.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        guardaAjuste(QStringLiteral("verificaArchivos"), QStringLiteral("1"));
+        leeInstalacion();
+        EXPECT_TRUE(dm->verificaExistencia()) << mensajes.textos().join('\n').toStdString();
+        EXPECT_EQ(escrituras(), 0) << "run " << vuelta + 1;
+    }
     for (const Catalogo& c : catalogos())
         EXPECT_EQ(edicionGuardada(c.codigo), lee(c).edicion) << c.codigo;
     EXPECT_TRUE(mensajes.textos().isEmpty());
@@ -250,8 +259,10 @@ TEST_F(SiembraSat, UnaEdicionNuevaEscribeSoloLoQueCambioYConservaLoDelUsuario)
     siembra(db(), "CONCA_");  // recorded for this company
     ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('ZZ9', 'Cuenta propia')")
                 .arg(tabla("CONCA_")));
-    ejecuta(QStringLiteral("update %1 set Corto = 'CAJA' where Codigo = '101.01'").arg(tabla("CONCA_")));
-    ejecuta(QStringLiteral("update %1 set Corto = 'BANCOS' where Codigo = '102.01'").arg(tabla("CONCA_")));
+    ejecuta(QStringLiteral("update %1 set Corto = 'CAJA' where Codigo = '101.01'")
+                .arg(tabla("CONCA_")));
+    ejecuta(QStringLiteral("update %1 set Corto = 'BANCOS' where Codigo = '102.01'")
+                .arg(tabla("CONCA_")));
     cuentaEscrituras("CONCA_");
 
     CopiaDatos copia;
@@ -266,14 +277,19 @@ TEST_F(SiembraSat, UnaEdicionNuevaEscribeSoloLoQueCambioYConservaLoDelUsuario)
     EXPECT_FALSE(r.omitido);
     EXPECT_EQ(r.escritas, 2);
     EXPECT_EQ(escrituras(), 2) << "only the renamed and the added code";
-    const auto renombrada = fila(QStringLiteral("select * from %1 where Codigo = '101.01'").arg(tabla("CONCA_")));
-    EXPECT_EQ(renombrada["NOMBRE"].toString(), QStringLiteral("Caja y efectivo en moneda nacional"));
+    const auto renombrada =
+        fila(QStringLiteral("select * from %1 where Codigo = '101.01'").arg(tabla("CONCA_")));
+    EXPECT_EQ(renombrada["NOMBRE"].toString(),
+              QStringLiteral("Caja y efectivo en moneda nacional"));
     EXPECT_EQ(renombrada["CORTO"].toString(), QStringLiteral("CAJA")) << "the user's column";
-    EXPECT_EQ(fila(QStringLiteral("select Corto from %1 where Codigo = '102.01'").arg(tabla("CONCA_")))["CORTO"],
+    EXPECT_EQ(fila(QStringLiteral("select Corto from %1 where Codigo = '102.01'")
+                       .arg(tabla("CONCA_")))["CORTO"],
               QStringLiteral("BANCOS"));
-    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = 'ZZ9'").arg(tabla("CONCA_")))["NOMBRE"],
+    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = 'ZZ9'")
+                       .arg(tabla("CONCA_")))["NOMBRE"],
               QStringLiteral("Cuenta propia"));
-    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = '899.03'").arg(tabla("CONCA_")))["NOMBRE"],
+    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = '899.03'")
+                       .arg(tabla("CONCA_")))["NOMBRE"],
               QStringLiteral("Cuenta de orden nueva"));
     EXPECT_EQ(edicionGuardada("CONCA_"), r.edicion);
     EXPECT_NE(r.edicion, QString());
@@ -312,8 +328,9 @@ class CatalogosSatTextos : public SiembraSat, public ::testing::WithParamInterfa
 TEST_P(CatalogosSatTextos, SeGuardanTalComoSePublicaron)
 {
     const CasoTexto& c = GetParam();
-    const auto f = filas(QStringLiteral("select %1 from %2 where Codigo = '%3'")
-                             .arg(QLatin1String(c.columna), tabla(c.tabla), QLatin1String(c.codigo)));
+    const auto f =
+        filas(QStringLiteral("select %1 from %2 where Codigo = '%3'")
+                  .arg(QLatin1String(c.columna), tabla(c.tabla), QLatin1String(c.codigo)));
     ASSERT_EQ(f.size(), 1);
     const QVariant v = f.first().first();
     EXPECT_FALSE(v.isNull());
@@ -343,11 +360,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SiembraSat, LaClaveFueraDeLaClasificacionQuedaSinNumeros)
 {
-    const auto f = fila(QStringLiteral("select * from %1 where Codigo = '01010101'").arg(tabla("SATAR_")));
+    const auto f =
+        fila(QStringLiteral("select * from %1 where Codigo = '01010101'").arg(tabla("SATAR_")));
     EXPECT_TRUE(f["SEGCOD"].isNull());
     EXPECT_TRUE(f["FAMILCOD"].isNull());
     EXPECT_TRUE(f["CLASECOD"].isNull());
-    const auto g = fila(QStringLiteral("select * from %1 where Codigo = '95141904'").arg(tabla("SATAR_")));
+    const auto g =
+        fila(QStringLiteral("select * from %1 where Codigo = '95141904'").arg(tabla("SATAR_")));
     EXPECT_EQ(g["SEGCOD"].toInt(), 95);
     EXPECT_EQ(g["FAMILCOD"].toInt(), 9514);
     EXPECT_EQ(g["CLASECOD"].toInt(), 951419);

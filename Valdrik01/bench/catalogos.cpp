@@ -62,12 +62,13 @@ qint64 insercionDirecta(FbDatabase& db, const QString& tabla, const Catalogo& c,
         q.execute();
     }
     tr.commit();
-    return reloj.elapsed();
+    return reloj.nsecsElapsed() / 1000;
 }
 
-double porSegundo(size_t filas, qint64 ms)
+// Times are kept in microseconds: the small catalogs take less than a millisecond.
+double porSegundo(size_t filas, qint64 us)
 {
-    return ms > 0 ? filas * 1000.0 / ms : 0.0;
+    return us > 0 ? filas * 1e6 / us : 0.0;
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
                     QElapsedTimer reloj;
                     reloj.start();
                     const Resultado r = siembra(db, QLatin1String(c.codigo));
-                    const qint64 s = reloj.elapsed();
+                    const qint64 s = reloj.nsecsElapsed() / 1000;
                     ms = ms < 0 ? s : std::min(ms, s);
                     if (r.escritas != static_cast<int>(filas.size())) {
                         std::fprintf(stderr, "%s: %d filas escritas de %zu\n", c.codigo, r.escritas,
@@ -128,9 +129,9 @@ int main(int argc, char** argv)
                 totalSiembra += ms;
                 totalDirecta += directa;
                 totalFilas += filas.size();
-                std::printf("%-8s %7zu %12lld %14.0f %12lld %14.0f %8.2f\n", c.codigo, filas.size(),
-                            static_cast<long long>(ms), porSegundo(filas.size(), ms),
-                            static_cast<long long>(directa), porSegundo(filas.size(), directa),
+                std::printf("%-8s %7zu %12.1f %14.0f %12.1f %14.0f %8.2f\n", c.codigo, filas.size(),
+                            ms / 1000.0, porSegundo(filas.size(), ms), directa / 1000.0,
+                            porSegundo(filas.size(), directa),
                             directa > 0 ? static_cast<double>(ms) / directa : 0.0);
             }
         } catch (const ErrorCatalogoSat& e) {
@@ -140,9 +141,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(e.mensaje()));
             salida = 1;
         }
-        std::printf("%-8s %7zu %12lld %14.0f %12lld %14.0f %8.2f\n", "total", totalFilas,
-                    static_cast<long long>(totalSiembra), porSegundo(totalFilas, totalSiembra),
-                    static_cast<long long>(totalDirecta), porSegundo(totalFilas, totalDirecta),
+        std::printf("%-8s %7zu %12.1f %14.0f %12.1f %14.0f %8.2f\n", "total", totalFilas,
+                    totalSiembra / 1000.0, porSegundo(totalFilas, totalSiembra),
+                    totalDirecta / 1000.0, porSegundo(totalFilas, totalDirecta),
                     totalDirecta > 0 ? static_cast<double>(totalSiembra) / totalDirecta : 0.0);
         try {
             // The whole seeding of an empty company in one pass, as its first verification.

@@ -341,7 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
     SiembraSat, CatalogosSatTextos,
     ::testing::Values(
         CasoTexto{"apostrofo", "SATMO_", "TOP", "NOMBRE", "Pa'anga"},
-        CasoTexto{"apostrofo_contable", "CECMO_", "142", "NOMBRE", "Pa'anga"},
+        CasoTexto{"apostrofo_contable", "CECMO_", "140", "NOMBRE", "Pa'anga"},
+        CasoTexto{"numero_de_releases_anteriores", "CECMO_", "101", "CORTO", "MXN"},
+        CasoTexto{"moneda_agregada_despues", "CECMO_", "177", "CORTO", "CHE"},
         CasoTexto{"ampersand", "BASAT_", "610", "CORTO", "B&B"},
         CasoTexto{"corto_largo", "BASAT_", "659", "CORTO", "OPCIONES EMPRESARIALES DEL NOROESTE"},
         CasoTexto{"porciento", "SATUN_", "KSD", "NOMBRE", "Kilogramo de sustancia 90% seco"},

@@ -140,7 +140,7 @@ void agregaFila(std::vector<Fila>& filas, const Catalogo& c, Fila f, const QStri
 {
     for (size_t i = 0; i < c.columnas.size(); ++i) {
         if (!f[i]) continue;
-        // the key is compared as the database gives it back
+        // numbers are compared as the database gives them back ("002" is 2)
         if (c.columnas[i].entero) {
             bool ok = false;
             const qint64 n = f[i]->toLongLong(&ok);

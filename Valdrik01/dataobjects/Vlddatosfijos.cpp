@@ -5,7 +5,7 @@
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
-#include "schemaupgrade/AccionesVerificacion.h"
+#include "satcatalogs/Vlddatamodulo.h"
 #include "settings/Vldinsta.h"
 
 #include <QCoreApplication>
@@ -133,97 +133,24 @@ namespace datosFijos {
 
 namespace {
 
-// Rows are committed in groups: a copy that fails keeps every row before the
-// failing one (the engine undoes only the failed statement).
-constexpr int kPorConfirmacion = 1000;
-
-int copia(FbDatabase& baseDatos, const char* codigo, TablaMemoria* TdDMDatosFijos::*miembro,
-          const QStringList& columnasDestino, const QStringList& camposOrigen)
+// The copies are the SAT catalog seeding's merge; a failure is shown here, as the
+// copies always did.
+int copia(FbDatabase& baseDatos, const char* codigo)
 {
-    const QString tabla = instal.nombreTabla(QLatin1String(codigo));
-    // The module is made for this copy and freed at its end.
-    auto modulo = std::make_unique<TdDMDatosFijos>();
-    dDMDatosFijos = modulo.get();
-    TablaMemoria* datos = modulo.get()->*miembro;
-    if (!modulo->cargada(datos)) {
-        // Without the catalog the company keeps the rows it has. The verification
-        // runs at login, so the reason goes to the activity log rather than a box.
-        if (DMValdrik && DMValdrik->logActividad)
-            DMValdrik->logActividad->guardaRegistro(
-                2, QStringLiteral("La tabla %1 no se actualizó").arg(tabla),
-                QStringLiteral("VldDatosFijos"), 1, modulo->falta(datos), 0, QString(), 0);
-        return -1;
-    }
-
-    FbTransaction tr(baseDatos);
-    FbQuery q(baseDatos, &tr);
-    int copiados = 0;
     try {
-        q.setSQL(QStringLiteral("delete from %1").arg(tabla));
-        q.execute();
-        tr.commit();
-        QStringList parametros;
-        for (const QString& c : columnasDestino) parametros << QLatin1Char(':') + c;
-        q.setSQL(QStringLiteral("insert into %1 (%2) values (%3)")
-                     .arg(tabla, columnasDestino.join(QStringLiteral(", ")),
-                          parametros.join(QStringLiteral(", "))));
-        for (datos->first(); !datos->eof(); datos->next()) {
-            for (int i = 0; i < columnasDestino.size(); ++i) {
-                CampoMemoria campo = datos->fieldByName(camposOrigen[i]);
-                FbParam& p = q.paramByName(columnasDestino[i]);
-                if (campo.isNull())
-                    p.setNull();
-                else
-                    p.setString(campo.asString());
-            }
-            q.execute();
-            if (++copiados % kPorConfirmacion == 0) tr.commit();
-        }
-        tr.commit();
-    } catch (const FbError& e) {
-        try {
-            if (tr.inTransaction()) tr.commit();
-        } catch (const FbError&) {
-        }
-        mensajes::error(e.mensaje() + QStringLiteral(" - ") + q.sql());
+        return catalogosSat::siembra(baseDatos, QLatin1String(codigo)).escritas;
+    } catch (const catalogosSat::ErrorCatalogoSat& e) {
+        mensajes::error(e.mensaje());
         return -1;
     }
-    return copiados;
 }
 
 }  // namespace
 
-int actualizaCatSATAR(FbDatabase& baseDatos)
-{
-    return copia(
-        baseDatos, "SATAR_", &TdDMDatosFijos::dxMDSatCatArtic,
-        {"codigo", "nombre", "segcod", "segmento", "familcod", "familia", "clasecod", "clase"},
-        {"CODIGO", "NOMBRE", "SEGCOD", "SEGMENTO", "FAMILCOD", "FAMILIA", "CLASECOD", "CLASE"});
-}
+int actualizaCatSATAR(FbDatabase& baseDatos) { return copia(baseDatos, "SATAR_"); }
 
-int actualizaCatSATMP(FbDatabase& baseDatos)
-{
-    return copia(baseDatos, "SATMP_", &TdDMDatosFijos::dxMDMaterialPeligroso, {"codigo", "nombre"},
-                 {"CODIGO", "NOMBRE"});
-}
+int actualizaCatSATMP(FbDatabase& baseDatos) { return copia(baseDatos, "SATMP_"); }
 
-int actualizaCatSATRE(FbDatabase& baseDatos)
-{
-    return copia(baseDatos, "SATRE_", &TdDMDatosFijos::dxMDTipoRemolque, {"codigo", "nombre"},
-                 {"CODIGO", "NOMBRE"});
-}
+int actualizaCatSATRE(FbDatabase& baseDatos) { return copia(baseDatos, "SATRE_"); }
 
 }  // namespace datosFijos
-
-// The schema verification runs the three copies by name after the last table.
-namespace {
-const bool registradas =
-    verificacion::registraAccion(
-        "actualizaCatSATAR",
-        [](TDMValdrik& dm) { datosFijos::actualizaCatSATAR(*dm.IBBasesD1); }) &&
-    verificacion::registraAccion(
-        "actualizaCatSATMP",
-        [](TDMValdrik& dm) { datosFijos::actualizaCatSATMP(*dm.IBBasesD1); }) &&
-    verificacion::registraAccion(
-        "actualizaCatSATRE", [](TDMValdrik& dm) { datosFijos::actualizaCatSATRE(*dm.IBBasesD1); });
-}  // namespace

@@ -64,12 +64,9 @@ extern TdDMDatosFijos* dDMDatosFijos;
 
 namespace datosFijos {
 
-// The refresh of one SAT catalog table of the company database: the table is
-// emptied and every row of the catalog inserted. A catalog the program could
-// not read leaves the table as it was (the reason goes to the activity log). A
-// database error is shown (its text, " - " and the statement) and ends that
-// copy; the rows copied until then stay. Returns the rows copied, -1 on
-// failure.
+// The refresh of one SAT catalog table of the company database: the catalog is
+// merged into the table (see satcatalogs/Vlddatamodulo.h). A failure is shown (its
+// text) and leaves the table as it was. Returns the rows written, -1 on failure.
 int actualizaCatSATAR(FbDatabase& baseDatos);
 int actualizaCatSATMP(FbDatabase& baseDatos);
 int actualizaCatSATRE(FbDatabase& baseDatos);

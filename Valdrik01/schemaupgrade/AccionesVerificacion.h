@@ -7,16 +7,31 @@
 //         "actualizaCatSATUC", [](TDMValdrik& dm) { dm.actualizaCatSATUC(); });
 //
 // A routine that no unit registered is skipped and named in the run's activity-log
-// entry of routines not available.
+// entry of routines not available. A routine that cannot do its work raises ErrorAccion:
+// the run shows its text once, goes on with the next step and stays pending, so the next
+// opening of the company tries again.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 class TDMValdrik;
 
 namespace verificacion {
+
+class ErrorAccion : public std::runtime_error {
+public:
+    explicit ErrorAccion(const QString& mensaje)
+        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje)
+    {
+    }
+    QString mensaje() const { return mensaje_; }
+
+private:
+    QString mensaje_;
+};
 
 using Accion = std::function<void(TDMValdrik&)>;
 

@@ -149,9 +149,14 @@ bool TDMValdrik::verificaExistencia()
     QStringList noDisponibles;
     QStringList fallas;
     auto ejecutaAccion = [&](const QString& nombre) {
-        if (const verificacion::Accion* a = verificacion::buscaAccion(nombre))
-            (*a)(*this);
-        else
+        if (const verificacion::Accion* a = verificacion::buscaAccion(nombre)) {
+            try {
+                (*a)(*this);
+            } catch (const verificacion::ErrorAccion& e) {
+                fallas << e.mensaje();
+                mensajes::error(e.mensaje());
+            }
+        } else
             noDisponibles << QStringLiteral("TDMValdrik::%1 no disponible").arg(nombre);
     };
 

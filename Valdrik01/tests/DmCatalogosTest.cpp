@@ -657,87 +657,40 @@ TEST_F(Engorda, losMovimientosSeBorranUnoOTodosSinPerderseLosDemas)
 // --- fixed SAT catalogs
 // --------------------------------------------------------------
 
-class CatalogosSat : public EmpresaObjetosDatos {
-protected:
-    void SetUp() override
-    {
-        EmpresaObjetosDatos::SetUp();
-        ASSERT_TRUE(carpeta.isValid());
-        qputenv("VALDRIK_DATOS_SAT", carpeta.path().toLocal8Bit());
-        generaTablas({"SATAR_", "SATMP_", "SATRE_"});
-    }
-    void TearDown() override
-    {
-        qunsetenv("VALDRIK_DATOS_SAT");
-        EmpresaObjetosDatos::TearDown();
-    }
-    void archivo(const char* nombre, const QString& texto)
-    {
-        QFile f(carpeta.filePath(QLatin1String(nombre)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto.toUtf8());
-    }
-    QTemporaryDir carpeta;
-};
+class CatalogosSat : public EmpresaObjetosDatos {};
 
-TEST_F(CatalogosSat, cadaCatalogoReemplazaASuTablaCompleta)
+TEST_F(CatalogosSat, cadaCopiaMezclaElCatalogoEnSuTabla)
 {
-    const QString largo = QString(287, QLatin1Char('x')) + QStringLiteral("Ñ");
-    archivo("c_ClaveProdServ.txt",
-            QStringLiteral("CODIGO\tNOMBRE\tSEGCOD\tSEGMENTO\tFAMILCOD\tFAMILIA\tCLASECOD\tCLASE"
-                           "\r\n"
-                           "01010101\tNo existe en el catálogo\t\t\t\t\t\t\r\n"
-                           "10101500\tAnimales vivos de granja\t10\tMaterial Vivo Animal\t1010\t"
-                           "Animales vivos\t101015\tAnimales de granja\r\n"));
-    archivo("c_MaterialPeligroso.txt",
-            QStringLiteral("CODIGO\tNOMBRE\n0004\tPicrato de amonio\n3550\t") + largo +
-                QStringLiteral("\n"));
-    archivo("c_SubTipoRem.txt",
-            QStringLiteral("CODIGO\tNOMBRE\nCTR001\tCaballete\nCTR002\tCaja\n"));
-    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('99999999', 'Vieja')")
-                .arg(tabla("SATAR_")));
-
-    EXPECT_EQ(datosFijos::actualizaCatSATAR(db()), 2);
-    EXPECT_EQ(datosFijos::actualizaCatSATMP(db()), 2);
-    EXPECT_EQ(datosFijos::actualizaCatSATRE(db()), 2);
-    EXPECT_EQ(dDMDatosFijos, nullptr) << "the module lives only for its copy";
-
-    const auto ar = filas(QStringLiteral("select * from %1 order by Codigo").arg(tabla("SATAR_")));
-    ASSERT_EQ(ar.size(), 2);
-    EXPECT_EQ(ar[0]["CODIGO"].toString(), QStringLiteral("01010101"));
-    EXPECT_TRUE(ar[0]["SEGCOD"].isNull());
-    EXPECT_EQ(ar[0]["SEGMENTO"].toString(), QString());
-    EXPECT_EQ(ar[0]["CLASE"].toString(), QString());
-    EXPECT_EQ(ar[1]["FAMILCOD"].toInt(), 1010);
-    EXPECT_EQ(ar[1]["CLASE"].toString(), QStringLiteral("Animales de granja"));
-    const auto mp =
-        fila(QStringLiteral("select * from %1 where Codigo = '3550'").arg(tabla("SATMP_")));
-    EXPECT_EQ(mp["NOMBRE"].toString(), largo) << "a name of 288 characters is copied whole";
-    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("SATRE_"))), 2);
-
-    // A second refresh leaves exactly the catalog again.
-    EXPECT_EQ(datosFijos::actualizaCatSATRE(db()), 2);
-    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("SATRE_"))), 2);
+    // The template company holds the catalogs; a user's row and a missing code.
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('ZZ9', 'Propio')")
+                .arg(tabla("SATRE_")));
+    ejecuta(QStringLiteral("delete from %1 where Codigo = 'CTR002'").arg(tabla("SATRE_")));
+    EXPECT_EQ(datosFijos::actualizaCatSATRE(db()), 1) << "only the missing code is written";
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("SATRE_"))), 32);
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Codigo = 'ZZ9'")
+                         .arg(tabla("SATRE_"))),
+              1);
+    EXPECT_EQ(datosFijos::actualizaCatSATAR(db()), 0);
+    EXPECT_EQ(datosFijos::actualizaCatSATMP(db()), 0);
+    EXPECT_TRUE(mensajes.textos().isEmpty());
 }
 
 TEST_F(CatalogosSat, sinElArchivoDelCatalogoLaTablaSeConserva)
 {
-    // the template's own opening already logged its missing catalogs
-    ejecuta(QStringLiteral("delete from LOGG3_LOGGING"));
-    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('CTR001', 'Caballete')")
-                .arg(tabla("SATRE_")));
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    qputenv("VALDRIK_DATOS_SAT", carpeta.path().toLocal8Bit());
+    ejecuta(QStringLiteral("delete from %1 where Codigo <> 'CTR001'").arg(tabla("SATRE_")));
     {
         TdDMDatosFijos modulo;
         EXPECT_EQ(modulo.faltantes().size(), 3);
         EXPECT_TRUE(modulo.dxMDTipoRemolque->isEmpty());
     }
     EXPECT_EQ(datosFijos::actualizaCatSATRE(db()), -1);
+    qunsetenv("VALDRIK_DATOS_SAT");
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("SATRE_"))), 1);
-    const auto log = bitacora(QStringLiteral("PANTALLA = 'VldDatosFijos'"));
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0]["DATOS"].toString().contains(QStringLiteral("c_SubTipoRem.txt")));
-    EXPECT_FALSE(log[0]["DATOS"].toString().contains(QStringLiteral("c_ClaveProdServ.txt")));
-    EXPECT_TRUE(mensajes.textos().isEmpty());
+    ASSERT_EQ(mensajes.textos().size(), 1);
+    EXPECT_TRUE(mensajes.textos().first().contains(QStringLiteral("manifiesto")));
 }
 
 }  // namespace

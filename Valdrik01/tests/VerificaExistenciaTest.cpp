@@ -159,11 +159,12 @@ TEST_F(Verificacion, SinModulosNombraLasTablasDeSiempreEnSuOrden)
     EXPECT_FALSE(existe(QStringLiteral("CONCU_CATALOGODECUENTAS")));
     EXPECT_EQ(releaseGuardado(), QStringLiteral("v.2026.05a"));
     EXPECT_EQ(ultimoMensaje, QStringLiteral("Actualizando Release..."));
-    // The seeding of the SAT catalogs is not part of this build: named, not hidden.
+    // Every SAT catalog is seeded: no seeding routine is missing from the run.
     EXPECT_EQ(catalogo::cuenta(*dm->IBBasesD1,
                                "select count(*) from LOGG3_LOGGING where SERIE = 'TVF' and DATOS "
                                "containing 'TDMValdrik::actualizaCatSATUC no disponible'"),
-              1);
+              0);
+    EXPECT_GT(catalogo::cuenta(*dm->IBBasesD1, "select count(*) from SATUC_USOSCFDI"), 0);
 }
 
 // Which groups the run verifies with which module switches on.
@@ -265,7 +266,8 @@ TEST_F(Verificacion, LasTablasDeContabilidadSeSiembranTrasCECMO)
     EXPECT_EQ(catalogo::cuenta(*dm->IBBasesD1,
                                "select count(*) from LOGG3_LOGGING where SERIE = 'TVF' and DATOS "
                                "containing 'TDMValdrik::InsertaClasificadorBancos no disponible'"),
-              1);
+              0);
+    EXPECT_GT(catalogo::cuenta(*dm->IBBasesD1, "select count(*) from BASAT_BANCOS"), 0);
 }
 
 // When the run verifies: the recorded release against the running one, the verify

@@ -26,8 +26,9 @@ const esquema::Familia cfdi(esquema::Conjunto::Empresa, "cfdi", {
                        "`MONTOTOT` DOUBLE PRECISION; `TipoCambio` DOUBLE PRECISION."},
     DefTabla{.codigo = "CONCA_", .verifica = "siempre",
              .campos = "`Codigo` VARCHAR(20) PK; `Nombre` VARCHAR(512); `Corto` VARCHAR(20)."},
+    // The SAT's short bank names run past 20 characters.
     DefTabla{.codigo = "BASAT_", .verifica = "siempre",
-             .campos = "`Codigo` INTEGER PK; `Nombre` VARCHAR(512); `Corto` VARCHAR(20)."},
+             .campos = "`Codigo` INTEGER PK; `Nombre` VARCHAR(512); `Corto` VARCHAR(40)."},
     DefTabla{.codigo = "CFDCE_", .verifica = "siempre",
              .campos = "`NOSERIE` VARCHAR(40) PK; `FECINI` INTEGER; `FECFIN` INTEGER; "
                        "`HORAINI` INTEGER; `HORAFIN` INTEGER; `BASE64CERT` BLOB SUB_TYPE 1; "

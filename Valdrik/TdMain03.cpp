@@ -178,7 +178,8 @@ void TdMain03::ponPanel(int i, const QString& texto)
 void TdMain03::iniciaSesion()
 {
     for (QTimer* t : {TimerStats, TimerVerCanc, TimerDescMasiva, TimerTCANC}) t->stop();
-    dxRibbon1->setMostrarGrupos(false);
+    // The selected tab's groups show at once; a double click on its header folds them.
+    dxRibbon1->setMostrarGrupos(true);
     setWindowTitle(QStringLiteral("%1 (*** %2 ***)").arg(EmpresaActual, CiaNom));
     ponPanel(6, QStringLiteral("%1.%2").arg(asRelease, QStringLiteral("12")));
     ponPanel(1, SucursalRemota != 0 ? QStringLiteral("Sucursal") : QStringLiteral("Matriz"));

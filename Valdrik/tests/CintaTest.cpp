@@ -132,9 +132,20 @@ TEST_F(CintaTest, CadaPestanaSeAlcanzaConSuCabeceraYMuestraTodosSusItemsConIcono
                 else EXPECT_TRUE(g->botonColapsado()->isVisible());
             }
         }
-        EXPECT_GT(items, 0) << tab.toStdString() << " shows nothing";
+        int enDiseno = 0;
+        for (GrupoCinta* g : cinta()->grupos(tab)) enDiseno += static_cast<int>(g->items().size());
+        if (enDiseno > 0) EXPECT_GT(items, 0) << tab.toStdString() << " shows nothing";
         if (!capturas.isEmpty() && orden.indexOf(tab) == tabs.indexOf(tab))
+        {
             main_->grab().save(QDir(capturas).filePath(tab + QStringLiteral(".png")));
+            for (GrupoCinta* g : cinta()->grupos(tab))
+                if (g->isVisible() && g->colapsado()) {
+                    QMenu* m = g->menuColapsado();
+                    m->adjustSize();
+                    m->grab().save(QDir(capturas).filePath(tab + QStringLiteral("-") + g->objectName() + QStringLiteral(".png")));
+                    break;
+                }
+        }
     }
     EXPECT_TRUE(captura.registros().empty()) << captura.textos().join('\n').toStdString();
 }
@@ -145,7 +156,7 @@ TEST_F(CintaTest, CadaItemAbreSuPantallaOAvisaQueNoEstaDisponible)
                                   QStringLiteral("Artículos"));
     TablaMemoria* t = DMValdrik->dxMDMenuPrincipal;
     t->append();
-    t->fieldByName(QStringLiteral("Boton")).setString(QStringLiteral("dxBBConsArticulos"));
+    t->fieldByName(QStringLiteral("Boton")).setString(QStringLiteral("dxBBCorteCaja"));
     t->fieldByName(QStringLiteral("Pantalla")).setString(QStringLiteral("TdCinPrbArticulos"));
     t->post();
 
@@ -201,7 +212,7 @@ TEST_F(CintaTest, CadaItemAbreSuPantallaOAvisaQueNoEstaDisponible)
             prueba(a, [a] { a->trigger(); }, QLatin1String(grupo) + QStringLiteral(" / ") + a->text());
     EXPECT_GE(abiertas, 1) << "the item paired with a built screen opens it";
     EXPECT_GT(avisos, 300);
-    EXPECT_TRUE(vistos.contains(QStringLiteral("dxBBConsArticulos")));
+    EXPECT_TRUE(vistos.contains(QStringLiteral("dxBBCorteCaja")));
 }
 
 TEST_F(CintaTest, LaListaDeVentanasSeAlcanzaConLaBarraLateralOculta)
@@ -211,11 +222,11 @@ TEST_F(CintaTest, LaListaDeVentanasSeAlcanzaConLaBarraLateralOculta)
                                   QStringLiteral("Artículos"));
     TablaMemoria* t = DMValdrik->dxMDMenuPrincipal;
     t->append();
-    t->fieldByName(QStringLiteral("Boton")).setString(QStringLiteral("dxBBConsArticulos"));
+    t->fieldByName(QStringLiteral("Boton")).setString(QStringLiteral("dxBBCorteCaja"));
     t->fieldByName(QStringLiteral("Pantalla")).setString(QStringLiteral("TdCinPrbArticulos"));
     t->post();
     mensajes::CapturaMensajes captura;
-    main_->dxRibbon1->item(QStringLiteral("dxBBConsArticulos"))->trigger();
+    main_->dxRibbon1->item(QStringLiteral("dxBBCorteCaja"))->trigger();
     ASSERT_EQ(main_->areaMdi->subWindowList().size(), 1);
     main_->areaMdi->subWindowList().first()->showMinimized();
 

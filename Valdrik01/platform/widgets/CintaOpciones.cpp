@@ -281,6 +281,26 @@ void CintaOpciones::ajustaPagina(const QString& nombre)
         colapsar << mayor;
         total -= ahorro;
     }
+    // Folding the widest may free more room than needed: the smaller ones open again
+    // while they fit.
+    bool abre = true;
+    while (abre) {
+        abre = false;
+        GrupoCinta* menor = nullptr;
+        int costo = 0;
+        for (GrupoCinta* g : colapsar) {
+            const int c = g->anchoAbierto() - g->anchoColapsado();
+            if (total + c <= disponible && (!menor || c < costo)) {
+                menor = g;
+                costo = c;
+            }
+        }
+        if (menor) {
+            colapsar.removeAll(menor);
+            total += costo;
+            abre = true;
+        }
+    }
     for (GrupoCinta* g : vistos) g->setColapsado(colapsar.contains(g));
 }
 

@@ -118,6 +118,9 @@ void TdMain03::construye()
 
     dxStatusBar1 = new QStatusBar(this);
     dxStatusBar1->setObjectName(QStringLiteral("dxStatusBar1"));
+    // The panels keep their widths, but never push the window past the screen: on a
+    // narrow screen the last ones are cut, as the panels of a status bar are.
+    dxStatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setStatusBar(dxStatusBar1);
     const int anchos[9] = {120, 120, 120, 120, 100, 100, 100, 120, 80};
     for (int i = 0; i < 9; ++i) {

@@ -141,7 +141,8 @@ TEST_F(CintaTest, CadaPestanaSeAlcanzaConSuCabeceraYMuestraTodosSusItemsConIcono
             for (GrupoCinta* g : cinta()->grupos(tab))
                 if (g->isVisible() && g->colapsado()) {
                     QMenu* m = g->menuColapsado();
-                    m->adjustSize();
+                    m->popup(QPoint(0, 0));
+                    QApplication::processEvents();
                     m->grab().save(QDir(capturas).filePath(tab + QStringLiteral("-") + g->objectName() + QStringLiteral(".png")));
                     break;
                 }

@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -167,6 +169,8 @@ void CintaOpciones::agregaPestana(const QString& nombre, const QString& titulo)
 
     auto* p = new QWidget(pila_);
     p->setObjectName(nombre);
+    // A page never widens the window: its widest groups fold instead.
+    p->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* fila = new QHBoxLayout(p);
     fila->setContentsMargins(4, 2, 4, 2);
     fila->setSpacing(2);
@@ -442,8 +446,22 @@ QWidget* GrupoCinta::construyePanel(QWidget* padre, bool emergente, QHash<QActio
     QList<Entrada> vistas;
     for (const Entrada& e : entradas_)
         if (seMuestra(e.accion)) vistas << e;
-    // In the pop-up every item is a small button, in as many columns as keep it on screen.
-    const int filas = emergente ? qBound(kFilas, static_cast<int>(std::ceil(vistas.size() / 5.0)), 20) : kFilas;
+    // In the pop-up every item is a small button, in as many columns as the screen holds.
+    int filas = kFilas;
+    if (emergente) {
+        int ancho = 0;
+        int botones = 0;
+        for (const Entrada& e : vistas) {
+            if (e.accion->isSeparator()) continue;
+            QToolButton* b = botonPara(e.accion, CintaOpciones::Tamano::Pequeno, nullptr);
+            ancho = qMax(ancho, b->sizeHint().width());
+            delete b;
+            ++botones;
+        }
+        const QRect libre = cinta_->screen() ? cinta_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+        const int columnas = qBound(1, (libre.width() - 24) / qMax(1, ancho + 2), qMax(1, botones));
+        filas = qMax(kFilas, (botones + columnas - 1) / columnas);
+    }
     int columna = 0;
     int fila = 0;
     for (const Entrada& e : vistas) {
@@ -525,7 +543,20 @@ QMenu* GrupoCinta::menuColapsado()
     emergente_ = new QMenu(this);
     emergente_->setObjectName(objectName() + QStringLiteral("Emergente"));
     auto* wa = new QWidgetAction(emergente_);
-    wa->setDefaultWidget(construyePanel(emergente_, true, botonesEmergente_));
+    QWidget* panel = construyePanel(emergente_, true, botonesEmergente_);
+    // A group too big for the screen below the ribbon scrolls inside its pop-up.
+    const QRect libre = cinta_->screen() ? cinta_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    const QSize cabe(libre.width() - 16, libre.height() - cinta_->height() - 16);
+    const QSize pide = panel->sizeHint();
+    if (pide.width() > cabe.width() || pide.height() > cabe.height()) {
+        auto* desplazable = new QScrollArea(emergente_);
+        desplazable->setFrameShape(QFrame::NoFrame);
+        desplazable->setWidget(panel);
+        const int barra = desplazable->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        desplazable->setFixedSize(qMin(pide.width() + barra + 2, cabe.width()), qMin(pide.height(), cabe.height()));
+        panel = desplazable;
+    }
+    wa->setDefaultWidget(panel);
     emergente_->addAction(wa);
     botonColapsado_->setMenu(emergente_);
     return emergente_;

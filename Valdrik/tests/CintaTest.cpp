@@ -61,10 +61,13 @@ protected:
         mensajes::CapturaMensajes captura;
         main_->iniciaSesion();
         EXPECT_TRUE(captura.registros().empty()) << captura.textos().join('\n').toStdString();
-        main_->resize(1366, 768);
         main_->show();
-        cinta()->actualiza();
+        // The width the ribbon is judged at, whatever screen the test platform offers
+        // (showing the window fits it to that screen first).
+        main_->resize(1366, 768);
         QApplication::processEvents();
+        cinta()->actualiza();
+        ASSERT_EQ(main_->width(), 1366);
     }
     void TearDown() override
     {

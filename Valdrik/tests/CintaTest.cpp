@@ -120,6 +120,7 @@ TEST_F(CintaTest, CadaPestanaSeAlcanzaConSuCabeceraYMuestraTodosSusItemsConIcono
         ASSERT_TRUE(pagina->isVisible()) << tab.toStdString();
         const QRect vista(QPoint(0, 0), pagina->size());
         int items = 0;
+        QStringList titulos;
         for (GrupoCinta* g : cinta()->grupos(tab)) {
             if (!g->isVisible()) continue;
             EXPECT_TRUE(vista.contains(QRect(g->mapTo(pagina, QPoint(0, 0)), g->size())))
@@ -127,6 +128,11 @@ TEST_F(CintaTest, CadaPestanaSeAlcanzaConSuCabeceraYMuestraTodosSusItemsConIcono
             for (QAction* a : g->items()) {
                 if (!a->isVisible() || a->isSeparator() || a->property("tipo") == QStringLiteral("T")) continue;
                 ++items;
+                // A caption reads whole (not cut at its start) and once on its tab.
+                const QString titulo = QString(a->text()).remove(QLatin1Char('&'));
+                EXPECT_FALSE(titulo.at(0).isLower()) << tab.toStdString() << ": " << titulo.toStdString();
+                EXPECT_FALSE(titulos.contains(titulo)) << tab.toStdString() << ": " << titulo.toStdString() << " twice";
+                titulos << titulo;
                 QToolButton* b = g->botonDe(a);
                 ASSERT_NE(b, nullptr) << tab.toStdString() << " " << a->objectName().toStdString();
                 EXPECT_FALSE(b->icon().isNull()) << a->objectName().toStdString();

@@ -75,7 +75,10 @@ QToolButton* botonPara(QAction* a, CintaOpciones::Tamano t, QWidget* padre)
 bool seMuestra(QAction* a)
 {
     if (!a || !a->isVisible()) return false;
-    return true;
+    if (a->isSeparator() || !a->menu() || a->menu()->actions().isEmpty()) return true;
+    for (QAction* h : a->menu()->actions())
+        if (!h->isSeparator() && seMuestra(h)) return true;
+    return false;
 }
 
 }  // namespace
@@ -398,9 +401,13 @@ GrupoCinta::GrupoCinta(CintaOpciones* cinta, const QString& nombre, const QStrin
 void GrupoCinta::agregaItem(QAction* item, CintaOpciones::Tamano tamano)
 {
     entradas_.append({item, tamano});
-    connect(item, &QAction::changed, this, &GrupoCinta::programa);
-    if (QMenu* m = item->menu())
-        for (QAction* h : m->actions()) connect(h, &QAction::changed, this, &GrupoCinta::programa);
+    // A drop-down follows its own items too: it hides when none of them shows.
+    std::function<void(QAction*)> sigue = [&](QAction* a) {
+        connect(a, &QAction::changed, this, &GrupoCinta::programa);
+        if (QMenu* m = a->menu())
+            for (QAction* h : m->actions()) sigue(h);
+    };
+    sigue(item);
     programa();
 }
 

@@ -229,6 +229,11 @@ void TdMain03::dxBBCerrarVentanasClick() { cierraVentanas(); }
 
 void TdMain03::dxBBConfGralClick()
 {
+    // Nothing is closed for a dialog that is not built yet.
+    if (!RegistroClases::instancia().existeClase(QStringLiteral("TdInstalG"))) {
+        mensajes::informa(textoNoDisponible(tituloDe(this, "dxBBConfGral")));
+        return;
+    }
     cierraVentanas();
     muestraDialogo(QStringLiteral("TdInstalG"), tituloDe(this, "dxBBConfGral"), this);
     const bool fe = instal.FEUsar != 0;
@@ -238,6 +243,11 @@ void TdMain03::dxBBConfGralClick()
 
 void TdMain03::dxBBArchivosClick()
 {
+    // Nor is the company disconnected for it.
+    if (!RegistroClases::instancia().existeClase(QStringLiteral("TdInstalC"))) {
+        mensajes::informa(textoNoDisponible(tituloDe(this, "dxBBArchivos")));
+        return;
+    }
     cierraVentanas();
     // The services never work on a connection that is being replaced.
     detieneServicios();

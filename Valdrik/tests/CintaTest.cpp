@@ -7,6 +7,7 @@
 #include "Cinta.h"
 #include "SisModulos.h"
 #include "TdMain03.h"
+#include "platform/db/FbDatabase.h"
 #include "platform/memtable/TablaMemoria.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/CintaOpciones.h"
@@ -102,6 +103,41 @@ protected:
     }
     std::unique_ptr<TdMain03> main_;
 };
+
+TEST_F(CintaTest, LaPestanaPrincipalMuestraSusGruposAlEntrar)
+{
+    EXPECT_EQ(cinta()->pestanaActiva(), QStringLiteral("tabCFD"));
+    QWidget* pagina = cinta()->pagina(QStringLiteral("tabCFD"));
+    ASSERT_TRUE(pagina->isVisible());
+    int botones = 0;
+    for (GrupoCinta* g : cinta()->grupos(QStringLiteral("tabCFD")))
+        for (QAction* a : g->items())
+            if (QToolButton* b = g->botonDe(a)) botones += b->isVisible() || g->colapsado();
+    EXPECT_GT(botones, 0) << "the main tab's page is empty until another tab is picked";
+}
+
+TEST_F(CintaTest, UnaOpcionNoDisponibleNoCierraLasPantallasNiLaEmpresa)
+{
+    DMValdrik->registrarClaseMenu(QStringLiteral("TdValdrikCinPrb"), QStringLiteral("TdCinPrbArticulos"),
+                                  QStringLiteral("Artículos"));
+    TablaMemoria* t = DMValdrik->dxMDMenuPrincipal;
+    t->append();
+    t->fieldByName(QStringLiteral("Boton")).setString(QStringLiteral("dxBBCorteCaja"));
+    t->fieldByName(QStringLiteral("Pantalla")).setString(QStringLiteral("TdCinPrbArticulos"));
+    t->post();
+    mensajes::CapturaMensajes captura;
+    main_->dxRibbon1->item(QStringLiteral("dxBBCorteCaja"))->trigger();
+    ASSERT_EQ(main_->areaMdi->subWindowList().size(), 1);
+    for (const char* n : {"dxBBConfGral", "dxBBArchivos", "dxBBReAplic01"}) {
+        captura.limpia();
+        QAction* a = main_->dxRibbon1->item(QLatin1String(n));
+        a->trigger();
+        EXPECT_EQ(captura.textos(), QStringList{TdMain03::textoNoDisponible(a->text())}) << n;
+        EXPECT_EQ(main_->areaMdi->subWindowList().size(), 1) << n << " closed the open screen";
+        EXPECT_FALSE(main_->areaMdi->subWindowList().first()->isMinimized()) << n;
+        EXPECT_TRUE(DMValdrik->IBBasesD1->connected()) << n;
+    }
+}
 
 TEST_F(CintaTest, CadaPestanaSeAlcanzaConSuCabeceraYMuestraTodosSusItemsConIcono)
 {

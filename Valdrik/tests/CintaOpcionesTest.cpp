@@ -106,3 +106,49 @@ TEST_F(CintaOpcionesTest, LasFlechasAparecenSoloSiLasCabecerasNoCaben)
 }
 
 }  // namespace
+
+#include "CintaIconos.h"
+#include "DisenoCinta.h"
+
+#include <QIcon>
+
+namespace {
+
+// The icon of an item says what it works on, else what kind of option it is.
+TEST(CintaIconos, TemaOClaseSegunElTitulo)
+{
+    struct Caso {
+        const char* titulo;
+        char tipo;
+        const char* icono;
+    };
+    const Caso casos[] = {
+        {"Excel a Catálogo de Clientes", 'B', "x-office-spreadsheet"},  // the subject wins over the kind
+        {"Relación de Remisiones Costeadas", 'B', "office-report"},
+        {"Consulta de Saldos", 'B', "edit-find"},
+        {"Configuración T.P.", 'B', "configure"},
+        {"Reaplicación de Inventarios", 'B', "package-x-generic"},
+        {"Regeneración de Movimientos CxC", 'B', "system-run"},
+        {"Catálogo de Ejercicios", 'B', "view-list-details"},
+        {"Notas de Cargo", 'B', "x-office-document"},
+        {"Porcionados", 'S', "folder-documents"},
+        {"Calcular Biorritmo", 'B', "document-properties"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(cintaIconos::nombreIcono(QString::fromUtf8(c.titulo), c.tipo), QLatin1String(c.icono)) << c.titulo;
+}
+
+// Every item's icon is found in the installed theme, whatever the desktop's own theme.
+TEST(CintaIconos, CadaItemTieneSuIconoEnElTema)
+{
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    cintaIconos::instalaTema();
+    EXPECT_EQ(QIcon::themeName(), QLatin1String(cintaIconos::kTema));
+    for (const diseno::ItemCinta& i : diseno::todosLosItems()) {
+        if (i.tipo == 'E' || i.tipo == 'T') continue;
+        const QString nombre = cintaIconos::nombreIcono(QString::fromUtf8(i.titulo), i.tipo);
+        EXPECT_TRUE(QIcon::hasThemeIcon(nombre)) << i.nombre << " " << nombre.toStdString();
+    }
+}
+
+}  // namespace

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -47,7 +46,6 @@ QToolButton* botonPara(QAction* a, CintaOpciones::Tamano t, QWidget* padre)
     auto* b = new QToolButton(padre);
     b->setAutoRaise(true);
     b->setObjectName(a->objectName() + QStringLiteral("Boton"));
-    b->setProperty("accion", QVariant::fromValue(static_cast<QObject*>(a)));
     b->setIcon(a->icon());
     b->setEnabled(a->isEnabled());
     b->setToolTip(QString(a->text()).remove(QLatin1Char('&')));
@@ -326,7 +324,17 @@ void CintaOpciones::desplaza(int pasos)
 {
     QScrollBar* barra = desplazable_->horizontalScrollBar();
     const int paso = qMax(40, desplazable_->viewport()->width() * 2 / 3);
-    barra->setValue(barra->value() + pasos * paso);
+    int destino = barra->value() + pasos * paso;
+    // The first header left in view shows whole.
+    for (const QString& n : orden_) {
+        QToolButton* b = botones_.value(n);
+        if (b->isHidden()) continue;
+        if (b->geometry().right() >= destino) {
+            destino = b->geometry().left();
+            break;
+        }
+    }
+    barra->setValue(destino);
 }
 
 void CintaOpciones::resizeEvent(QResizeEvent* e)

@@ -1,14 +1,12 @@
 #include "Cinta.h"
 
+#include "CintaIconos.h"
 #include "DisenoCinta.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QStackedWidget>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
@@ -27,65 +25,51 @@ Cinta::Cinta(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dxRibbon1"));
     auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(2, 2, 2, 0);
-    raiz->setSpacing(0);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    cintaIconos::instalaTema();
+    cinta_ = new CintaOpciones(this);
+    cinta_->setObjectName(QStringLiteral("dxRibbonTabs"));
+    raiz->addWidget(cinta_);
+    QToolBar* rapido = cinta_->barraRapida();
+    rapido->setObjectName(QStringLiteral("dxBMMenuPBar3"));
+    rapido->setWindowTitle(QStringLiteral("Varios"));
 
-    rapido_ = new QToolBar(this);
-    rapido_->setObjectName(QStringLiteral("dxBMMenuPBar3"));
-    rapido_->setWindowTitle(QStringLiteral("Varios"));
-    rapido_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    rapido_->setIconSize(QSize(12, 12));
-    raiz->addWidget(rapido_);
-
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("dxRibbonTabs"));
-    tabs_->setDocumentMode(true);
-    raiz->addWidget(tabs_);
-
-    std::vector<diseno::ItemCinta> todos = diseno::todosLosItems();
+    const std::vector<diseno::ItemCinta> todos = diseno::todosLosItems();
     for (const diseno::ItemCinta& i : todos)
         if (i.tipo != 'N') creaItem(QString::fromUtf8(i.nombre), QString::fromUtf8(i.titulo), i.tipo);
+
+    // Drop-downs first, so that a group knows its sub-menus' items when it takes them.
+    for (const diseno::ItemCinta& i : todos) {
+        if (i.tipo == 'N') continue;
+        QAction* a = items_.value(QString::fromUtf8(i.nombre));
+        for (const QString& b : parte(i.barras)) {
+            if (!b.startsWith(QLatin1String("SUB:"))) continue;
+            const QString sub = b.mid(4);
+            QAction* padre = items_.value(sub);
+            if (!padre) continue;
+            QMenu* m = menus_.value(sub);
+            if (!m) {
+                m = new QMenu(this);
+                m->setObjectName(sub + QStringLiteral("Menu"));
+                menus_.insert(sub, m);
+                padre->setMenu(m);
+            }
+            m->addAction(a);
+        }
+    }
 
     QHash<QString, QString> titulosBarra;
     for (const diseno::BarraCinta& b : diseno::barras())
         titulosBarra.insert(QString::fromUtf8(b.nombre), QString::fromUtf8(b.titulo));
-
     for (const diseno::TabCinta& t : diseno::tabs()) {
         const QString nombre = QString::fromUtf8(t.nombre);
-        auto* pagina = new QWidget(tabs_);
-        pagina->setObjectName(nombre);
-        auto* fila = new QHBoxLayout(pagina);
-        fila->setContentsMargins(4, 2, 4, 2);
-        fila->setSpacing(6);
+        cinta_->agregaPestana(nombre, QString::fromUtf8(t.titulo));
         const QStringList bs = parte(t.barras);
         for (const QString& b : bs) {
-            auto* grupo = new QWidget(pagina);
-            grupo->setObjectName(b + QStringLiteral("_") + nombre);
-            auto* v = new QVBoxLayout(grupo);
-            v->setContentsMargins(0, 0, 0, 0);
-            v->setSpacing(0);
-            auto* tb = new QToolBar(grupo);
-            tb->setObjectName(b);
-            tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            v->addWidget(tb);
-            auto* titulo = new QLabel(titulosBarra.value(b), grupo);
-            titulo->setAlignment(Qt::AlignCenter);
-            QFont f = titulo->font();
-            f.setPointSizeF(f.pointSizeF() * 0.85);
-            titulo->setFont(f);
-            titulo->setEnabled(false);
-            v->addWidget(titulo);
-            fila->addWidget(grupo);
-            grupos_[b] << grupo;
-            toolbars_[b] << tb;
+            grupos_[b] << cinta_->agregaGrupo(nombre, b + QStringLiteral("_") + nombre, titulosBarra.value(b));
             barraVisible_.insert(b, true);
         }
-        fila->addStretch(1);
-        paginas_.insert(nombre, pagina);
-        titulosTab_.insert(nombre, QString::fromUtf8(t.titulo));
         barrasTab_.insert(nombre, bs);
-        ordenTabs_ << nombre;
-        tabs_->addTab(pagina, QString::fromUtf8(t.titulo));
     }
     // Designed hidden.
     setTabVisible(QStringLiteral("tabAcuicola"), false);
@@ -93,50 +77,20 @@ Cinta::Cinta(QWidget* parent) : QWidget(parent)
     for (const diseno::ItemCinta& i : todos) {
         if (i.tipo == 'N') continue;
         QAction* a = items_.value(QString::fromUtf8(i.nombre));
+        const auto tamano = i.tipo == 'L' || i.tipo == 'S' ? CintaOpciones::Tamano::Grande
+                            : i.tipo == 'T'                ? CintaOpciones::Tamano::Texto
+                                                           : CintaOpciones::Tamano::Pequeno;
         for (const QString& b : parte(i.barras)) {
-            if (b.startsWith(QLatin1String("SUB:"))) {
-                const QString sub = b.mid(4);
-                QAction* padre = items_.value(sub);
-                if (!padre) continue;
-                QMenu* m = menus_.value(sub);
-                if (!m) {
-                    m = new QMenu(this);
-                    m->setObjectName(sub + QStringLiteral("Menu"));
-                    menus_.insert(sub, m);
-                    padre->setMenu(m);
-                }
-                m->addAction(a);
-                continue;
-            }
+            if (b.startsWith(QLatin1String("SUB:"))) continue;
             if (b == QLatin1String("dxBMMenuPBar3")) {
-                rapido_->addAction(a);
+                rapido->addAction(a);
                 itemsBarra_[b] << a;
                 continue;
             }
-            for (QToolBar* tb : toolbars_.value(b)) {
-                tb->addAction(a);
-                if (QWidget* w = tb->widgetForAction(a))
-                    if (auto* boton = qobject_cast<QToolButton*>(w))
-                        if (a->menu()) boton->setPopupMode(QToolButton::InstantPopup);
-            }
+            for (GrupoCinta* g : grupos_.value(b)) g->agregaItem(a, tamano);
             itemsBarra_[b] << a;
         }
     }
-    // Sub-menus whose drop-down was made after they were linked.
-    for (auto it = menus_.cbegin(); it != menus_.cend(); ++it)
-        for (auto tbs = toolbars_.cbegin(); tbs != toolbars_.cend(); ++tbs)
-            for (QToolBar* tb : tbs.value())
-                if (auto* boton = qobject_cast<QToolButton*>(tb->widgetForAction(items_.value(it.key()))))
-                    boton->setPopupMode(QToolButton::InstantPopup);
-
-    connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) {
-        if (mostrarGrupos_) return;
-        auto* pila = tabs_->findChild<QStackedWidget*>();
-        if (!pila) return;
-        // A second click on the open tab folds it again.
-        const bool abierta = pila->isVisible() && tabs_->currentIndex() == i;
-        pila->setVisible(!abierta);
-    });
 }
 
 QAction* Cinta::creaItem(const QString& nombre, const QString& titulo, char tipo)
@@ -145,6 +99,7 @@ QAction* Cinta::creaItem(const QString& nombre, const QString& titulo, char tipo
     a->setObjectName(nombre);
     a->setProperty("tipo", QString(QLatin1Char(tipo)));
     if (tipo == 'E') a->setSeparator(true);
+    else a->setIcon(cintaIconos::icono(titulo, tipo));
     connect(a, &QAction::triggered, this, [this, a] { emit itemPulsado(a); });
     items_.insert(nombre, a);
     return a;
@@ -152,43 +107,29 @@ QAction* Cinta::creaItem(const QString& nombre, const QString& titulo, char tipo
 
 QAction* Cinta::item(const QString& nombre) const { return items_.value(nombre); }
 
-bool Cinta::existeTab(const QString& nombre) const { return paginas_.contains(nombre); }
+bool Cinta::existeTab(const QString& nombre) const { return cinta_->existePestana(nombre); }
 
-bool Cinta::tabVisible(const QString& nombre) const
-{
-    QWidget* p = paginas_.value(nombre);
-    return p && tabs_->isTabVisible(tabs_->indexOf(p));
-}
+bool Cinta::tabVisible(const QString& nombre) const { return cinta_->pestanaVisible(nombre); }
 
-void Cinta::setTabVisible(const QString& nombre, bool visible)
-{
-    if (QWidget* p = paginas_.value(nombre)) tabs_->setTabVisible(tabs_->indexOf(p), visible);
-}
+void Cinta::setTabVisible(const QString& nombre, bool visible) { cinta_->setPestanaVisible(nombre, visible); }
 
-void Cinta::setTabActivo(const QString& nombre)
-{
-    if (QWidget* p = paginas_.value(nombre)) tabs_->setCurrentWidget(p);
-}
+void Cinta::setTabActivo(const QString& nombre) { cinta_->setPestanaActiva(nombre); }
 
-QString Cinta::tabActivo() const
-{
-    QWidget* p = tabs_->currentWidget();
-    return p ? p->objectName() : QString();
-}
+QString Cinta::tabActivo() const { return cinta_->pestanaActiva(); }
 
 QString Cinta::tabVisibleNumero(int i) const
 {
     int n = 0;
-    for (const QString& t : ordenTabs_) {
+    for (const QString& t : cinta_->pestanas()) {
         if (!tabVisible(t)) continue;
         if (n++ == i) return t;
     }
     return QString();
 }
 
-QStringList Cinta::nombresTabs() const { return ordenTabs_; }
+QStringList Cinta::nombresTabs() const { return cinta_->pestanas(); }
 
-QString Cinta::tituloTab(const QString& nombre) const { return titulosTab_.value(nombre); }
+QString Cinta::tituloTab(const QString& nombre) const { return cinta_->tituloPestana(nombre); }
 
 bool Cinta::barraVisible(const QString& nombre) const { return barraVisible_.value(nombre, false); }
 
@@ -196,18 +137,12 @@ void Cinta::setBarraVisible(const QString& nombre, bool visible)
 {
     if (!barraVisible_.contains(nombre)) return;
     barraVisible_[nombre] = visible;
-    for (QWidget* g : grupos_.value(nombre)) g->setVisible(visible);
+    for (GrupoCinta* g : grupos_.value(nombre)) g->setGrupoVisible(visible);
 }
 
 QStringList Cinta::barrasDeTab(const QString& nombre) const { return barrasTab_.value(nombre); }
 
 QList<QAction*> Cinta::itemsDeBarra(const QString& nombre) const { return itemsBarra_.value(nombre); }
-
-void Cinta::setMostrarGrupos(bool si)
-{
-    mostrarGrupos_ = si;
-    if (auto* pila = tabs_->findChild<QStackedWidget*>()) pila->setVisible(si);
-}
 
 // --- navigation bar
 
@@ -224,7 +159,8 @@ BarraNavegacion::BarraNavegacion(Cinta* cinta, QWidget* parent) : QDockWidget(pa
         auto* tb = new QToolBar(grupos_);
         tb->setObjectName(QString::fromUtf8(g.nombre));
         tb->setOrientation(Qt::Vertical);
-        tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tb->setIconSize(QSize(16, 16));
         grupos_->addItem(tb, QString::fromUtf8(g.titulo));
         barras_.insert(QString::fromUtf8(g.nombre), tb);
     }
@@ -236,6 +172,7 @@ BarraNavegacion::BarraNavegacion(Cinta* cinta, QWidget* parent) : QDockWidget(pa
             a = new QAction(QString::fromUtf8(i.titulo), cinta);
             a->setObjectName(nombre);
             a->setProperty("tipo", QStringLiteral("N"));
+            a->setIcon(cintaIconos::icono(a->text(), 'N'));
             connect(a, &QAction::triggered, this, [this, a] { emit entradaPulsada(a); });
             cinta->items_.insert(nombre, a);
         }

@@ -1,9 +1,11 @@
 #pragma once
 // The main window's ribbon: a row of tabs, each showing its groups of buttons, and a
 // quick-access bar; and the navigation bar beside the screens. Every item is one QAction
-// named as its component, linked into each toolbar (group) that shows it, so that hiding
+// named as its component, shown in each group (toolbar) that links it, so that hiding
 // or greying the item acts wherever it appears. Groups are hidden as a whole, tabs one by
-// one. Built from the design tables (DisenoCinta.h).
+// one. Built from the design tables (DisenoCinta.h) on the generic ribbon widget.
+
+#include "platform/widgets/CintaOpciones.h"
 
 #include <QDockWidget>
 #include <QHash>
@@ -13,7 +15,6 @@
 
 class QAction;
 class QMenu;
-class QTabWidget;
 class QToolBar;
 class QToolBox;
 
@@ -45,11 +46,13 @@ public:
     QList<QAction*> itemsDeBarra(const QString& nombre) const;
 
     // Collapsed: only the tab headers; a click on a header opens its groups.
-    void setMostrarGrupos(bool si);
-    bool mostrarGrupos() const { return mostrarGrupos_; }
+    void setMostrarGrupos(bool si) { cinta_->setPaginasVisibles(si); }
+    bool mostrarGrupos() const { return cinta_->paginasVisibles(); }
 
-    QTabWidget* tabs() const { return tabs_; }
-    QToolBar* accesoRapido() const { return rapido_; }
+    CintaOpciones* cinta() const { return cinta_; }
+    QToolBar* accesoRapido() const { return cinta_->barraRapida(); }
+    // The groups that show a toolbar on a tab, in the tab's order.
+    QList<GrupoCinta*> gruposDeTab(const QString& nombre) const { return cinta_->grupos(nombre); }
 
 signals:
     // Any item clicked, wherever it is shown.
@@ -57,19 +60,13 @@ signals:
 
 private:
     QAction* creaItem(const QString& nombre, const QString& titulo, char tipo);
-    QTabWidget* tabs_;
-    QToolBar* rapido_;
+    CintaOpciones* cinta_;
     QHash<QString, QAction*> items_;
-    QHash<QString, QWidget*> paginas_;           // tab name -> page
-    QHash<QString, QString> titulosTab_;
     QHash<QString, QStringList> barrasTab_;
-    QHash<QString, QList<QWidget*>> grupos_;     // toolbar -> its group on every tab
-    QHash<QString, QList<QToolBar*>> toolbars_;  // toolbar -> its bars on every tab
+    QHash<QString, QList<GrupoCinta*>> grupos_;  // toolbar -> its group on every tab
     QHash<QString, bool> barraVisible_;
     QHash<QString, QList<QAction*>> itemsBarra_;
     QHash<QString, QMenu*> menus_;
-    QStringList ordenTabs_;
-    bool mostrarGrupos_ = true;
     friend class BarraNavegacion;
 };
 

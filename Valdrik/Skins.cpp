@@ -1,9 +1,12 @@
 #include "Skins.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace skins {
 
@@ -32,6 +35,36 @@ Aspecto aspectoDe(const QString& n)
     if (plata.contains(n)) return Aspecto::Plata;
     return Aspecto::Claro;
 }
+
+// The skins' own look over Fusion: the boxes of check boxes and radio buttons get an
+// edge in the text colour, since Fusion draws it a shade darker than the window, which
+// on a dark skin leaves an unchecked box invisible.
+class EstiloSkin : public QProxyStyle {
+public:
+    EstiloSkin() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* op, QPainter* p,
+                       const QWidget* w) const override
+    {
+        QProxyStyle::drawPrimitive(pe, op, p, w);
+        if (pe != PE_IndicatorCheckBox && pe != PE_IndicatorRadioButton) return;
+        const bool activo = op->state & State_Enabled;
+        QColor borde = op->palette.color(activo ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, pe == PE_IndicatorRadioButton);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(borde, 1));
+        const QRectF r = QRectF(op->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (pe == PE_IndicatorRadioButton)
+            p->drawEllipse(r);
+        else
+            p->drawRect(r);
+        if (op->state & State_HasFocus) {
+            p->setPen(QPen(op->palette.color(QPalette::Highlight), 1));
+            p->drawRect(QRectF(op->rect).adjusted(-1.5, -1.5, 1.5, 1.5));
+        }
+        p->restore();
+    }
+};
 
 QPalette paleta(Aspecto a)
 {
@@ -74,11 +107,13 @@ QPalette paleta(Aspecto a)
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, base);
     p.setColor(QPalette::ToolTipText, texto);
-    p.setColor(QPalette::Disabled, QPalette::Text, texto.lighter(a == Aspecto::Oscuro ? 60 : 250));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText,
-               a == Aspecto::Oscuro ? QColor(120, 120, 120) : QColor(150, 150, 150));
-    p.setColor(QPalette::Disabled, QPalette::WindowText,
-               a == Aspecto::Oscuro ? QColor(120, 120, 120) : QColor(150, 150, 150));
+    // Disabled text dimmer than the text, still readable on its background (a contrast of
+    // at least 3 to 1), on every skin.
+    const QColor apagado = a == Aspecto::Oscuro ? QColor(150, 150, 150) : QColor(112, 112, 112);
+    for (QPalette::ColorRole r : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, r, apagado);
+    p.setColor(QPalette::Disabled, QPalette::Base, ventana);
+    p.setColor(QPalette::PlaceholderText, apagado);
     return p;
 }
 
@@ -108,7 +143,7 @@ void aplica(const QString& nombre)
     actual_ = nombre;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
-    if (QStyle* estilo = QStyleFactory::create(QStringLiteral("Fusion"))) app->setStyle(estilo);
+    app->setStyle(new EstiloSkin);
     app->setPalette(paleta(aspectoDe(nombre)));
 }
 

@@ -1,6 +1,7 @@
 #include "TdMain03.h"
 
 #include "Cinta.h"
+#include "CintaIconos.h"
 #include "IniPrograma.h"
 #include "THServicios.h"
 #include "TdEmpresas.h"
@@ -15,6 +16,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -90,8 +95,32 @@ void TdMain03::construye()
     addDockWidget(Qt::LeftDockWidgetArea, dxNavBar1);
     connect(dxNavBar1, &BarraNavegacion::entradaPulsada, this, &TdMain03::pulsado);
 
+    // The open screens stay reachable when the navigation bar is hidden (as it is for
+    // every company with electronic invoicing): the same entries, from the quick-access bar.
+    ventanasActivas = new QAction(cintaIconos::icono(QStringLiteral("Ventanas Activas"), 'S'),
+                                  QStringLiteral("Ventanas Activas"), this);
+    ventanasActivas->setObjectName(QStringLiteral("ventanasActivas"));
+    auto* lista = new QMenu(this);
+    lista->setObjectName(QStringLiteral("ventanasActivasMenu"));
+    ventanasActivas->setMenu(lista);
+    connect(lista, &QMenu::aboutToShow, this, [this, lista] {
+        lista->clear();
+        const QList<QAction*> entradas = dxNavBar1->entradas(QStringLiteral("dxNBGVentanas"));
+        if (entradas.isEmpty()) lista->addAction(QStringLiteral("(ninguna ventana abierta)"))->setEnabled(false);
+        for (QAction* a : entradas) lista->addAction(a);
+    });
+    QToolBar* rapido = dxRibbon1->accesoRapido();
+    rapido->addAction(ventanasActivas);
+    if (auto* b = qobject_cast<QToolButton*>(rapido->widgetForAction(ventanasActivas))) {
+        b->setPopupMode(QToolButton::InstantPopup);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+
     dxStatusBar1 = new QStatusBar(this);
     dxStatusBar1->setObjectName(QStringLiteral("dxStatusBar1"));
+    // The panels keep their widths, but never push the window past the screen: on a
+    // narrow screen the last ones are cut, as the panels of a status bar are.
+    dxStatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setStatusBar(dxStatusBar1);
     const int anchos[9] = {120, 120, 120, 120, 100, 100, 100, 120, 80};
     for (int i = 0; i < 9; ++i) {
@@ -152,7 +181,8 @@ void TdMain03::ponPanel(int i, const QString& texto)
 void TdMain03::iniciaSesion()
 {
     for (QTimer* t : {TimerStats, TimerVerCanc, TimerDescMasiva, TimerTCANC}) t->stop();
-    dxRibbon1->setMostrarGrupos(false);
+    // The selected tab's groups show at once; a double click on its header folds them.
+    dxRibbon1->setMostrarGrupos(true);
     setWindowTitle(QStringLiteral("%1 (*** %2 ***)").arg(EmpresaActual, CiaNom));
     ponPanel(6, QStringLiteral("%1.%2").arg(asRelease, QStringLiteral("12")));
     ponPanel(1, SucursalRemota != 0 ? QStringLiteral("Sucursal") : QStringLiteral("Matriz"));
@@ -177,7 +207,12 @@ void TdMain03::iniciaSesion()
     aplicaColorCinta();
     aplicaModulosYDerechos();
     if (mostrarActividadesEngorda)
-        if (QAction* a = dxRibbon1->item(QStringLiteral("dxBLBActProgramadas"))) a->trigger();
+        if (QAction* a = dxRibbon1->item(QStringLiteral("dxBLBActProgramadas"))) {
+            // Opened for the user, not asked for: a screen not built yet stays quiet.
+            avisar_ = false;
+            a->trigger();
+            avisar_ = true;
+        }
 }
 
 void TdMain03::conectaVentanaActiva(bool si)
@@ -198,6 +233,40 @@ void TdMain03::closeEvent(QCloseEvent* e)
     } catch (const std::exception& ex) {
         mensajes::error(QString::fromLocal8Bit(ex.what()));
     }
+}
+
+void TdMain03::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, &TdMain03::ajustaAPantalla);
+}
+
+void TdMain03::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    ajustaAPantalla();
+}
+
+void TdMain03::ajustaAPantalla()
+{
+    if (isMaximized() || isMinimized() || isFullScreen()) return;
+    QScreen* pantalla = screen();
+    if (!pantalla) return;
+    const QRect libre = pantalla->availableGeometry();
+    // The frame (title bar and borders) counts too: the buttons of the title bar and the
+    // end of the status bar must stay on screen.
+    const QRect marco = frameGeometry();
+    const QRect dentro = geometry();
+    const int extraAncho = qMax(0, marco.width() - dentro.width());
+    const int extraAlto = qMax(0, marco.height() - dentro.height());
+    const QSize maximo(libre.width() - extraAncho, libre.height() - extraAlto);
+    QSize tam = dentro.size().boundedTo(maximo).expandedTo(minimumSizeHint().boundedTo(maximo));
+    if (tam != dentro.size()) resize(tam);
+    QRect r = frameGeometry();
+    int x = qBound(libre.left(), r.left(), qMax(libre.left(), libre.right() - r.width() + 1));
+    int y = qBound(libre.top(), r.top(), qMax(libre.top(), libre.bottom() - r.height() + 1));
+    if (x != r.left() || y != r.top()) move(x, y);
 }
 
 void TdMain03::FormClose()

@@ -87,19 +87,31 @@ public:
     void detieneServicios();
     int serviciosEnCurso() const;
 
+    // The one answer of an option whose screen is not built yet, naming it by its caption.
+    static QString textoNoDisponible(const QString& titulo);
+    // Keeps a window that is not maximised inside the screen's free area.
+    void ajustaAPantalla();
+    // The quick-access drop-down listing the open screens (the same entries as the
+    // navigation bar's "Ventanas Activas", reachable when that bar is hidden).
+    QAction* ventanasActivas = nullptr;
+
     // The module form of a package when one exists (its class name, as "TdValdrikUtForm").
     static TdBaseModuloForm* moduloForm(const QString& clase);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void construye();
     void pulsado(QAction* item);
+    void avisaNoDisponible(QAction* item);
     void conectaVentanaActiva(bool si);
     void ponPanel(int i, const QString& texto);
     QVector<QPointer<THServicios>> servicios_;
     QMetaObject::Connection ventanaActiva_;
+    bool avisar_ = true;
 };
 
 extern TdMain03* dMain03;

@@ -41,20 +41,26 @@ QString busca(TablaMemoria* t, const QString& columnaClave, const QString& clave
     return QString();
 }
 
-// A dialog of the core package created by its class name, shown modally and freed.
-bool muestraDialogo(const QString& clase, QWidget* padre)
+// A dialog of the core package created by its class name, shown modally and freed; the
+// option's own caption names it when it is not built yet.
+bool muestraDialogo(const QString& clase, const QString& opcion, QWidget* padre)
 {
     QObject* o = RegistroClases::instancia().creaClase(clase, padre);
     auto* d = qobject_cast<QDialog*>(o);
     if (!d) {
         delete o;
-        mensajes::advierte(QStringLiteral("Esta opción no está disponible en esta instalación (%1).")
-                               .arg(clase));
+        mensajes::informa(TdMain03::textoNoDisponible(opcion));
         return false;
     }
     d->exec();
     delete d;
     return true;
+}
+
+QString tituloDe(TdMain03* m, const char* item)
+{
+    QAction* a = m->dxRibbon1->item(QLatin1String(item));
+    return a ? a->text() : QString();
 }
 
 }  // namespace
@@ -105,17 +111,35 @@ TdBaseModuloForm* TdMain03::moduloForm(const QString& clase)
     return nullptr;
 }
 
+QString TdMain03::textoNoDisponible(const QString& titulo)
+{
+    QString t = QString(titulo).remove(QLatin1Char('&')).trimmed();
+    while (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return QStringLiteral("La pantalla «%1» aún no está disponible.").arg(t.trimmed());
+}
+
+void TdMain03::avisaNoDisponible(QAction* item)
+{
+    if (avisar_) mensajes::informa(textoNoDisponible(item->text()));
+}
+
 void TdMain03::abrePantalla(QAction* item, bool exclusivo)
 {
-    if (!item || !DMValdrik) return;
+    if (!item) return;
+    // An option whose screen is not built yet (no screen paired with it, its package not
+    // loaded or not registering it) says so, rather than doing nothing.
     const QString boton = item->objectName();
-    const QString pantalla = busca(DMValdrik->dxMDMenuPrincipal, QStringLiteral("Boton"), boton,
-                                   QStringLiteral("Pantalla"));
-    if (pantalla.isEmpty()) return;
-    const QString paquete = busca(DMValdrik->dxMDOpcionesMenu, QStringLiteral("Pantalla"), pantalla,
-                                  QStringLiteral("Paquete"));
-    if (paquete.isEmpty()) return;  // a screen of a package that is not loaded
+    const QString pantalla = DMValdrik ? busca(DMValdrik->dxMDMenuPrincipal, QStringLiteral("Boton"), boton,
+                                               QStringLiteral("Pantalla"))
+                                       : QString();
+    const QString paquete = pantalla.isEmpty() ? QString()
+                                               : busca(DMValdrik->dxMDOpcionesMenu, QStringLiteral("Pantalla"),
+                                                       pantalla, QStringLiteral("Paquete"));
     const QString clase = paquete + QStringLiteral("Form");
+    if (paquete.isEmpty() || !RegistroClases::instancia().existeClase(clase)) {
+        avisaNoDisponible(item);
+        return;
+    }
     if (exclusivo)
         cierraVentanas();
     else
@@ -126,12 +150,12 @@ void TdMain03::abrePantalla(QAction* item, bool exclusivo)
         forma = qobject_cast<TdBaseModuloForm*>(o);
         if (!forma) {
             delete o;
-            throw std::runtime_error(
-                QStringLiteral("La clase %1 no está registrada").arg(clase).toStdString());
+            avisaNoDisponible(item);
+            return;
         }
         forma->setObjectName(clase.mid(1));
     }
-    forma->showForma(pantalla);
+    if (!forma->showForma(pantalla)) avisaNoDisponible(item);
     actualizaVentanasActivas();
 }
 
@@ -205,8 +229,13 @@ void TdMain03::dxBBCerrarVentanasClick() { cierraVentanas(); }
 
 void TdMain03::dxBBConfGralClick()
 {
+    // Nothing is closed for a dialog that is not built yet.
+    if (!RegistroClases::instancia().existeClase(QStringLiteral("TdInstalG"))) {
+        mensajes::informa(textoNoDisponible(tituloDe(this, "dxBBConfGral")));
+        return;
+    }
     cierraVentanas();
-    muestraDialogo(QStringLiteral("TdInstalG"), this);
+    muestraDialogo(QStringLiteral("TdInstalG"), tituloDe(this, "dxBBConfGral"), this);
     const bool fe = instal.FEUsar != 0;
     for (const char* n : {"dxBarSubItem32", "dxBBdImporCFDFolNoCert"})
         if (QAction* a = dxRibbon1->item(QLatin1String(n))) a->setVisible(fe);
@@ -214,6 +243,11 @@ void TdMain03::dxBBConfGralClick()
 
 void TdMain03::dxBBArchivosClick()
 {
+    // Nor is the company disconnected for it.
+    if (!RegistroClases::instancia().existeClase(QStringLiteral("TdInstalC"))) {
+        mensajes::informa(textoNoDisponible(tituloDe(this, "dxBBArchivos")));
+        return;
+    }
     cierraVentanas();
     // The services never work on a connection that is being replaced.
     detieneServicios();
@@ -221,7 +255,7 @@ void TdMain03::dxBBArchivosClick()
         if (DMValdrik) DMValdrik->desconectaDataBase();
     } catch (const std::exception&) {
     }
-    muestraDialogo(QStringLiteral("TdInstalC"), this);
+    muestraDialogo(QStringLiteral("TdInstalC"), tituloDe(this, "dxBBArchivos"), this);
     if (DMValdrik) DMValdrik->conectaDataBase();
 }
 
@@ -233,8 +267,7 @@ void TdMain03::dxBBdRepUsrClick()
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) {
         delete o;
-        mensajes::advierte(QStringLiteral("La consulta de permisos de usuarios no está disponible "
-                                          "en esta instalación."));
+        mensajes::informa(textoNoDisponible(tituloDe(this, "dxBBdRepUsr")));
         return;
     }
     w->setObjectName(QStringLiteral("dRepUsr"));

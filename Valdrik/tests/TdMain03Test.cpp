@@ -203,10 +203,11 @@ TEST_F(MainTest, PantallaDeUnPaqueteSeAbrePorNombreUnaSolaVez)
     EXPECT_EQ(TdValdrikPrbForm::creadas, 2);
     ASSERT_EQ(main_->areaMdi->subWindowList().size(), 1);
     EXPECT_EQ(main_->areaMdi->subWindowList().first()->widget()->objectName(), QStringLiteral("dOtraPrb"));
-    // An item without a row in the ribbon table opens nothing.
+    EXPECT_TRUE(captura.registros().empty()) << captura.textos().join('\n').toStdString();
+    // An item without a row in the ribbon table opens nothing and says so, by its caption.
     main_->dxRibbon1->item(QStringLiteral("dxBarButton3"))->trigger();
     EXPECT_EQ(main_->areaMdi->subWindowList().size(), 1);
-    EXPECT_TRUE(captura.registros().empty()) << captura.textos().join('\n').toStdString();
+    EXPECT_EQ(captura.textos(), QStringList{QStringLiteral("La pantalla «Calcular Biorritmo» aún no está disponible.")});
 }
 
 TEST_F(MainTest, CerrarLaSesionGuardaOpcionesDetieneServiciosYDesconecta)

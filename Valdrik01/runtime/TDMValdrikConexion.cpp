@@ -112,7 +112,11 @@ bool TDMValdrik::conectaDataBase()
             instal.asigarConexion(EmpresaActual, IBBasesD1, sistema);
             // A verification that did not finish (another workstation held it, or a
             // table could not be brought up to date) stays requested for the next opening.
-            if (verificaExistencia()) {
+            const ResultadoVerificacion verificacion = verificaExistencia();
+            if (!verificacion.aviso.isEmpty()) mensajes::advierte(verificacion.aviso);
+            if (!verificacion.fallas.isEmpty())
+                mensajes::error(verificacion.fallas.join(QLatin1Char('\n')));
+            if (verificacion) {
                 // the member of instal keeps what was read; only the store is reset
                 TIniFirebird ini(EmpresaActual, IBBasesD1, sistema);
                 ini.WriteString(asCapitulo, QStringLiteral("verificaArchivos"), QStringLiteral("0"));

@@ -191,7 +191,7 @@ TEST_F(Generador, UnIndiceUnicoQueNoSePuedeCrearSeReportaYElAnteriorSeQueda)
     ASSERT_EQ(fallas.size(), 1);
     EXPECT_TRUE(fallas.first().startsWith(QStringLiteral("922 - ")));
     EXPECT_TRUE(fallas.first().contains(QStringLiteral("create unique index PX2ZGENC_T")));
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("922 - ")));
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << "the generator shows nothing; its caller does";
     const auto t = catalogo::lee(*db, QStringLiteral("ZGENC_T"));
     ASSERT_TRUE(t.indices.contains("PX2ZGENC_T")) << "the old index is never left dropped";
     EXPECT_FALSE(t.indices["PX2ZGENC_T"].unico);
@@ -314,8 +314,8 @@ TEST_F(Generador, UnNombreQueNoEsIdentificadorNuncaLlegaAUnaSentencia)
     sql("create table OTRA (X integer)");
     VldTablas01 g(*db);
     g.agregaTablaGenerar(QStringLiteral("ZGENE_T (ID integer); drop table OTRA; --"));
-    EXPECT_EQ(g.fallas().size(), 1);
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("no es válido")));
+    ASSERT_EQ(g.fallas().size(), 1);
+    EXPECT_TRUE(g.fallas().first().contains(QStringLiteral("no es válido")));
     EXPECT_TRUE(catalogo::lee(*db, QStringLiteral("OTRA")).existe);
     EXPECT_EQ(
         catalogo::cuenta(

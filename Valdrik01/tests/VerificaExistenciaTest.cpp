@@ -122,7 +122,7 @@ TEST_F(Verificacion, SinModulosNombraLasTablasDeSiempreEnSuOrden)
     creaLocal();
     leeInstalacion();
     dConectando = new TdConectando();
-    const bool terminada = dm->verificaExistencia();
+    const bool terminada = dm->verificaExistencia().terminada;
     const QString ultimoMensaje = dConectando->vMensaje->text();
     delete dConectando;
     dConectando = nullptr;
@@ -349,9 +349,11 @@ TEST_F(Verificacion, UnaTablaQueNoQuedaComoSeDeclaroDejaLaVerificacionPendiente)
         QStringLiteral("create view GRSTA_GRSTA (X) as select 1 from RDB$DATABASE"));
     leeInstalacion();
 
-    EXPECT_FALSE(dm->verificaExistencia());
+    const ResultadoVerificacion r = dm->verificaExistencia();
 
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("922 - ")));
+    EXPECT_FALSE(r.terminada);
+    EXPECT_TRUE(r.fallas.join('\n').contains(QStringLiteral("922 - ")));
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << "the caller shows the result";
     EXPECT_EQ(releaseGuardado(), QStringLiteral("*")) << "the next opening verifies again";
     EXPECT_EQ(tiempos().size(), 237) << "the run went through every step";
     EXPECT_EQ(catalogo::cuenta(*dm->IBBasesD1,
@@ -452,8 +454,9 @@ TEST_F(VerificacionServidor, LaSegundaEstacionNoVerificaALaVez)
     ASSERT_EQ(primera.toma(1, "LUIS", asRelease), BloqueoVerificacion::Resultado::Tomado);
     leeInstalacion();
 
-    EXPECT_FALSE(dm->verificaExistencia());
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("Otra estación de trabajo está verificando")));
+    const ResultadoVerificacion r = dm->verificaExistencia();
+    EXPECT_FALSE(r.terminada);
+    EXPECT_TRUE(r.aviso.contains(QStringLiteral("Otra estación de trabajo está verificando")));
     EXPECT_FALSE(existe(QStringLiteral("GRSTA_GRSTA")));
     EXPECT_EQ(releaseGuardado(), QStringLiteral("*"));
 
@@ -474,8 +477,9 @@ TEST_F(VerificacionServidor, LaSegundaEsperaYNoRepiteLoQueLaPrimeraHizo)
         guarda("lastRelease", asRelease, &otra);
         primera.libera();
     });
-    const bool terminada = dm->verificaExistencia();
+    const ResultadoVerificacion r = dm->verificaExistencia();
     termina.join();
+    const bool terminada = r.terminada;
     EXPECT_TRUE(terminada);
     EXPECT_FALSE(existe(QStringLiteral("GRSTA_GRSTA"))) << "the other workstation verified already";
     EXPECT_TRUE(mensajes.textos().isEmpty());

@@ -6,15 +6,27 @@ namespace esquema {
 
 namespace {
 
-// The catalogue's type names in the words of the declarations.
-QString tipoDeclaracion(const QString& nomTipo)
+// The catalogue's type codes in the words of the declarations (the names RDB$TYPES
+// gives them, mapped as the declarations write them); joining RDB$TYPES row by row
+// costs more than the rest of the catalogue read.
+QString tipoDeclaracion(int codigo)
 {
-    const QString t = nomTipo.trimmed();
-    if (t == QLatin1String("DOUBLE")) return QStringLiteral("DOUBLE PRECISION");
-    if (t == QLatin1String("VARYING")) return QStringLiteral("VARCHAR");
-    if (t == QLatin1String("LONG")) return QStringLiteral("INTEGER");
-    if (t == QLatin1String("SHORT")) return QStringLiteral("SMALLINT");
-    return t;
+    switch (codigo) {
+        case 7: return QStringLiteral("SMALLINT");
+        case 8: return QStringLiteral("INTEGER");
+        case 10: return QStringLiteral("FLOAT");
+        case 12: return QStringLiteral("DATE");
+        case 13: return QStringLiteral("TIME");
+        case 14: return QStringLiteral("TEXT");
+        case 16: return QStringLiteral("INT64");
+        case 23: return QStringLiteral("BOOLEAN");
+        case 27: return QStringLiteral("DOUBLE PRECISION");
+        case 35: return QStringLiteral("TIMESTAMP");
+        case 37: return QStringLiteral("VARCHAR");
+        case 40: return QStringLiteral("CSTRING");
+        case 261: return QStringLiteral("BLOB");
+        default: return QStringLiteral("TIPO %1").arg(codigo);
+    }
 }
 
 // The same statement for the whole catalogue or for one table: the filter is added
@@ -87,29 +99,32 @@ void Catalogo::lee(FbDatabase& db, const QString& tabla)
         }
         q.close();
 
+        QHash<int, QString> juegos;
+        q.setSQL(QStringLiteral(
+            "select RDB$CHARACTER_SET_ID, RDB$CHARACTER_SET_NAME from RDB$CHARACTER_SETS"));
+        for (q.open(); !q.eof(); q.next()) juegos.insert(q.field(0).asInteger(), texto(q, 1));
+        q.close();
+
         prepara(q,
                 QStringLiteral(
-                    "select cols.RDB$RELATION_NAME, cols.RDB$FIELD_NAME, tip.RDB$TYPE_NAME,\n"
-                    "\tcam.RDB$FIELD_LENGTH, cols.RDB$NULL_FLAG, cs.RDB$CHARACTER_SET_NAME\n"
+                    "select cols.RDB$RELATION_NAME, cols.RDB$FIELD_NAME, cam.RDB$FIELD_TYPE,\n"
+                    "\tcam.RDB$FIELD_LENGTH, cols.RDB$NULL_FLAG, cam.RDB$CHARACTER_SET_ID\n"
                     "from RDB$RELATION_FIELDS cols\n"
                     "join RDB$RELATIONS r on (r.RDB$RELATION_NAME = cols.RDB$RELATION_NAME)\n"
                     "left outer join RDB$FIELDS cam on (cam.RDB$FIELD_NAME = cols.RDB$FIELD_SOURCE)\n"
-                    "left outer join RDB$TYPES tip\n"
-                    "\ton (tip.RDB$TYPE = cam.RDB$FIELD_TYPE and tip.RDB$FIELD_NAME = "
-                    "'RDB$FIELD_TYPE')\n"
-                    "left outer join RDB$CHARACTER_SETS cs\n"
-                    "\ton (cs.RDB$CHARACTER_SET_ID = cam.RDB$CHARACTER_SET_ID and "
-                    "cam.RDB$FIELD_TYPE in (14, 37))\n"
                     "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0%1\n"
                     "order by cols.RDB$RELATION_NAME, cols.RDB$FIELD_POSITION"),
                 QStringLiteral(" and cols.RDB$RELATION_NAME = :T"), tabla);
         for (q.open(); !q.eof(); q.next()) {
             ColumnaBD c;
             c.nombre = texto(q, 1);
-            c.tipo = tipoDeclaracion(q.field(2).asString());
+            const int tipo = q.field(2).asInteger();
+            c.tipo = tipoDeclaracion(tipo);
             c.tamano = q.field(3).asInteger();
             c.noNulo = q.field(4).asInteger() == 1;
-            c.juego = texto(q, 5);
+            if (tipo == 14 || tipo == 37)
+                c.juego = q.field(5).isNull() ? QStringLiteral("NONE")
+                                              : juegos.value(q.field(5).asInteger());
             tablas[texto(q, 0)].columnas << c;
         }
         q.close();

@@ -144,7 +144,7 @@ int main(int argc, char** argv)
     UsuarioActual = QStringLiteral("ADMIN");
     SistemaActual = QStringLiteral("Valdrik");
     EmpDBServidor.clear();
-    constexpr int kVueltas = 3;
+    constexpr int kVueltas = 5;
 
     for (bool forzada : {true, false}) {
         const char* modo = forzada ? "sí" : "no";
@@ -164,6 +164,8 @@ int main(int argc, char** argv)
         }
         const qint64 creacion = mediana(creaciones);
         const qint64 replay = mediana(repeticiones);
+        const qint64 creacionMin = *std::min_element(creaciones.begin(), creaciones.end());
+        const qint64 replayMin = *std::min_element(repeticiones.begin(), repeticiones.end());
 
         // The same company again, up to date, with the verification asked for.
         std::vector<qint64> verificaciones;
@@ -198,7 +200,7 @@ int main(int argc, char** argv)
             "escritura forzada %-3s: esquema nuevo de %d tablas %lld ms%s, %lld transacciones "
             "(%d sentencias: %d tablas, %d cambios, %d índices, %d procedimientos); repetición "
             "directa de las mismas sentencias en %d transacciones %lld ms; razón %.2f "
-            "(medianas de %d)\n",
+            "(medianas de %d; mínimos %lld y %lld ms, razón %.2f)\n",
             modo, c.tablas, static_cast<long long>(creacion), c.terminada ? "" : " (INCOMPLETA)",
             static_cast<long long>(c.transacciones), c.total,
             static_cast<int>(c.sentencias[dmTablas::Fase::Tablas].size()),
@@ -207,7 +209,9 @@ int main(int argc, char** argv)
             static_cast<int>(c.sentencias[dmTablas::Fase::Procedimientos].size()),
             static_cast<int>(c.sentencias.size()), static_cast<long long>(replay),
             replay > 0 ? static_cast<double>(creacion) / static_cast<double>(replay) : 0.0,
-            kVueltas);
+            kVueltas, static_cast<long long>(creacionMin), static_cast<long long>(replayMin),
+            replayMin > 0 ? static_cast<double>(creacionMin) / static_cast<double>(replayMin)
+                          : 0.0);
         std::printf("escritura forzada %-3s: verificación de la empresa al día %lld ms, %lld "
                     "transacciones, %d sentencias de esquema (mediana de %d); apertura sin "
                     "verificar %lld ms\n",

@@ -363,6 +363,47 @@ TEST_F(Verificacion, UnaTablaQueNoQuedaComoSeDeclaroDejaLaVerificacionPendiente)
               1);
 }
 
+// A column change the engine refuses leaves the release unrecorded, so the next opening
+// verifies again and tries the change again, until it can be made.
+TEST_F(Verificacion, UnCambioRechazadoSeReintentaEnLaSiguienteApertura)
+{
+    creaLocal();
+    leeInstalacion();
+    ASSERT_TRUE(dm->verificaExistencia().terminada);
+    // An older release kept the flag as text, with a value no number can take.
+    dm->IBBasesD1->ejecuta(QStringLiteral("drop index PX2GRSTA_GRSTA"));
+    dm->IBBasesD1->ejecuta(QStringLiteral("alter table GRSTA_GRSTA drop ENVIADO"));
+    dm->IBBasesD1->ejecuta(QStringLiteral("alter table GRSTA_GRSTA add ENVIADO varchar(10)"));
+    dm->IBBasesD1->ejecuta(
+        QStringLiteral("insert into GRSTA_GRSTA (UUID, LINEA, ENVIADO) values ('A', 1, 'sí')"));
+    guarda("lastRelease", "v.2026.04a");
+
+    for (int apertura = 1; apertura <= 2; ++apertura) {
+        leeInstalacion();
+        const ResultadoVerificacion r = dm->verificaExistencia();
+        EXPECT_FALSE(r.terminada) << apertura;
+        EXPECT_TRUE(r.fallas.join('\n').contains(
+            QStringLiteral("No se pudo cambiar la columna ENVIADO de la tabla GRSTA_GRSTA")))
+            << r.fallas.join('\n').toStdString();
+        EXPECT_EQ(releaseGuardado(), QStringLiteral("v.2026.04a")) << apertura;
+    }
+    EXPECT_EQ(catalogo::cuenta(*dm->IBBasesD1,
+                               "select count(*) from LOGG3_LOGGING where TIPOERROR = 'ERROR' and "
+                               "ERROR = 'Verificación de archivos incompleta' and DATOS "
+                               "containing 'ENVIADO'"),
+              2);
+
+    // Once the old column is out of the way the next opening finishes.
+    dm->IBBasesD1->ejecuta(QStringLiteral("drop index PX2GRSTA_GRSTA"));
+    dm->IBBasesD1->ejecuta(QStringLiteral("alter table GRSTA_GRSTA drop ENVIADO"));
+    leeInstalacion();
+    EXPECT_TRUE(dm->verificaExistencia().terminada);
+    EXPECT_EQ(releaseGuardado(), QStringLiteral("v.2026.05a"));
+    const auto t = catalogo::lee(*dm->IBBasesD1, QStringLiteral("GRSTA_GRSTA"));
+    EXPECT_EQ(t.columna("ENVIADO")->tipo, QStringLiteral("INTEGER"));
+    EXPECT_EQ(t.indices["PX2GRSTA_GRSTA"].campos, (QStringList{"ENVIADO", "UUID", "LINEA"}));
+}
+
 TEST_F(Verificacion, VerificaTablaSinVerificacionEnCursoUsaUnGeneradorPropio)
 {
     creaLocal();

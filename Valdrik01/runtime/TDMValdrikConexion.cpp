@@ -110,6 +110,9 @@ bool TDMValdrik::conectaDataBase()
             // The company's settings rows are the program's, whatever process opens it.
             const QString sistema = QStringLiteral("Valdrik.exe");
             instal.asigarConexion(EmpresaActual, IBBasesD1, sistema);
+            if (!instal.avisos().isEmpty())
+                mensajes::advierte(instal.avisos().join(QLatin1Char('\n')),
+                                   Instalacion::tituloAvisos());
             // A verification that did not finish (another workstation held it, or a
             // table could not be brought up to date) stays requested for the next opening.
             const ResultadoVerificacion verificacion = verificaExistencia();

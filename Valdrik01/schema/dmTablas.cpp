@@ -662,5 +662,12 @@ int dmTablas::dameRegistros(const QString& nombreTabla)
 
 void dmTablas::agregaRegistro(const QString& sentencia)
 {
-    ejecuta(sentencia + QStringLiteral("\n"));
+    // A row, not a schema statement: failures are ignored, as the callers expect.
+    FbTransaction tr(*db_);
+    try {
+        db_->ejecuta(sentencia + QStringLiteral("\n"), &tr);
+        tr.commit();
+    } catch (const FbError&) {
+        tr.deshaceSinFallar();
+    }
 }

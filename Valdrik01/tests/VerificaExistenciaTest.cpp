@@ -11,6 +11,7 @@
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
 #include "runtime/TdConectando.h"
+#include "schema/dmTablas.h"
 #include "schemaupgrade/BloqueoVerificacion.h"
 #include "settings/Vldinsta.h"
 
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <map>
 #include <thread>
 
 namespace {
@@ -361,6 +363,33 @@ TEST_F(Verificacion, UnaTablaQueNoQuedaComoSeDeclaroDejaLaVerificacionPendiente)
                                "and ERROR = 'Verificación de archivos incompleta' and DATOS "
                                "containing 'PX2GRSTA_GRSTA'"),
               1);
+}
+
+// A company already up to date is compared in memory: its verification sends no schema
+// statement at all (no index rebuilt, no procedure compiled again); a new one gets its
+// tables in one batch and their indices in another.
+TEST_F(Verificacion, UnaEmpresaAlDiaNoRecibeSentenciasDeEsquema)
+{
+    enciende(kTodos);
+    creaLocal();
+    std::map<dmTablas::Fase, int> sentencias;
+    dmTablas::setObservador([&](dmTablas::Fase f, const QString&) { ++sentencias[f]; });
+    leeInstalacion();
+    const bool nueva = dm->verificaExistencia().terminada;
+    const auto primera = sentencias;
+    sentencias.clear();
+    guarda("verificaArchivos", "1");
+    leeInstalacion();
+    const bool alDia = dm->verificaExistencia().terminada;
+    dmTablas::setObservador({});
+
+    EXPECT_TRUE(nueva);
+    EXPECT_GT(primera.at(dmTablas::Fase::Tablas), 460);
+    EXPECT_GT(primera.at(dmTablas::Fase::Indices), 80);
+    EXPECT_EQ(primera.count(dmTablas::Fase::Cambios), 0u) << "nothing to change in a new company";
+    EXPECT_TRUE(alDia);
+    EXPECT_TRUE(sentencias.empty()) << sentencias.size();
+    EXPECT_EQ(releaseGuardado(), QStringLiteral("v.2026.05a"));
 }
 
 // A column change the engine refuses leaves the release unrecorded, so the next opening

@@ -469,4 +469,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  "create index PX2ZGENI_T on ZGENI_T (VALOR)"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// In a verification run the new tables wait for one batch and their indices for another;
+// a creation the engine refuses costs only itself.
+TEST_F(Generador, UnLoteRechazadoSeIntentaSentenciaPorSentencia)
+{
+    auto lote = std::make_shared<esquema::Lote>();
+    lote->catalogo.lee(*db);
+    VldTablas01 g(*db);
+    g.iniciaLote(lote);
+    const QString larga = QStringLiteral("ZGENE_") + QString(34, QLatin1Char('X'));
+    g.agregaTablaGenerar(QStringLiteral("ZGENC_BIEN"));
+    g.agregaTablaGenerar(larga);
+    g.agregaTablaGenerar(QStringLiteral("ZGENA_BIEN"));
+    EXPECT_FALSE(catalogo::lee(*db, QStringLiteral("ZGENC_BIEN")).existe) << "waits for the batch";
+
+    g.aplicaLote();
+
+    ASSERT_EQ(g.fallas().size(), 1) << g.fallas().join('\n').toStdString();
+    EXPECT_TRUE(g.fallas().first().contains(QStringLiteral("Create Table ") + larga));
+    const auto c = catalogo::lee(*db, QStringLiteral("ZGENC_BIEN"));
+    ASSERT_TRUE(c.existe);
+    EXPECT_TRUE(c.indices["PX2ZGENC_BIEN"].unico);
+    const auto a = catalogo::lee(*db, QStringLiteral("ZGENA_BIEN"));
+    EXPECT_EQ(a.indices.size(), 5);
+    EXPECT_EQ(a.llave, (QStringList{"TIPO", "SERIE"}));
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+}
+
 }  // namespace

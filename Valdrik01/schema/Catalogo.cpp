@@ -111,7 +111,8 @@ void Catalogo::lee(FbDatabase& db, const QString& tabla)
                     "\tcam.RDB$FIELD_LENGTH, cols.RDB$NULL_FLAG, cam.RDB$CHARACTER_SET_ID\n"
                     "from RDB$RELATION_FIELDS cols\n"
                     "join RDB$RELATIONS r on (r.RDB$RELATION_NAME = cols.RDB$RELATION_NAME)\n"
-                    "left outer join RDB$FIELDS cam on (cam.RDB$FIELD_NAME = cols.RDB$FIELD_SOURCE)\n"
+                    "left outer join RDB$FIELDS cam\n"
+                    "\ton (cam.RDB$FIELD_NAME = cols.RDB$FIELD_SOURCE)\n"
                     "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0%1\n"
                     "order by cols.RDB$RELATION_NAME, cols.RDB$FIELD_POSITION"),
                 QStringLiteral(" and cols.RDB$RELATION_NAME = :T"), tabla);

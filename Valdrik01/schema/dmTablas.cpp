@@ -298,7 +298,8 @@ bool dmTablas::existeTabla()
 
 QString dmTablas::textoTipo(const metaTabla& c) const
 {
-    if (c.tipo == QLatin1String("VARCHAR")) return QStringLiteral("%1(%2)").arg(c.tipo).arg(c.tamano);
+    if (c.tipo == QLatin1String("VARCHAR"))
+        return QStringLiteral("%1(%2)").arg(c.tipo).arg(c.tamano);
     if (c.tipo == QLatin1String("BLOB"))
         return QStringLiteral("%1 SUB_TYPE %2").arg(c.tipo).arg(c.tamano);
     return c.tipo;
@@ -481,9 +482,10 @@ void dmTablas::verificaCampos()
             registraFalla(QStringLiteral("No se pudo agregar la columna %1 a la tabla %2: %3")
                               .arg(c.nombre, t, error));
         else if (!columnaAlDia(*col, c))
-            registraFalla(QStringLiteral("No se pudo cambiar la columna %1 de la tabla %2 a %3%4: %5")
-                              .arg(c.nombre, t, textoTipo(c),
-                                   c.nulo ? QString() : QStringLiteral(" NOT NULL"), error));
+            registraFalla(
+                QStringLiteral("No se pudo cambiar la columna %1 de la tabla %2 a %3%4: %5")
+                    .arg(c.nombre, t, textoTipo(c),
+                         c.nulo ? QString() : QStringLiteral(" NOT NULL"), error));
     }
 }
 
@@ -553,8 +555,9 @@ void dmTablas::verificaLlavePrimaria()
     // cannot be built (duplicates, nulls) the old one stays.
     aplicaPendientes();
     FbTransaction tr(*db_);
-    const QString agrega = QStringLiteral("alter table %1\n\tadd constraint PX%1 primary key (%2)\n")
-                               .arg(t, llave.join(", "));
+    const QString agrega =
+        QStringLiteral("alter table %1\n\tadd constraint PX%1 primary key (%2)\n")
+            .arg(t, llave.join(", "));
     try {
         auto intenta = [&](const QString& sql) {
             try {

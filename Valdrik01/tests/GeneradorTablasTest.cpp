@@ -86,7 +86,8 @@ protected:
             "select trim(coalesce(cs.RDB$CHARACTER_SET_NAME, 'NONE'))\n"
             "from RDB$RELATION_FIELDS rf\n"
             "join RDB$FIELDS f on (f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE)\n"
-            "left join RDB$CHARACTER_SETS cs on (cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID)\n"
+            "left join RDB$CHARACTER_SETS cs\n"
+            "\ton (cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID)\n"
             "where rf.RDB$RELATION_NAME = '%1' and rf.RDB$FIELD_NAME = '%2'")
                                          .arg(tabla, columna));
         return l.value(0);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -19,6 +20,15 @@ class cLogStats;
 class cPNombres;
 class QLibrary;
 class dmTablas;
+
+// What a schema verification run leaves for its caller to show: the run itself shows
+// nothing.
+struct ResultadoVerificacion {
+    bool terminada = true;
+    QString aviso;       // another workstation was verifying; nothing was done
+    QStringList fallas;  // what could not be brought up to its declaration
+    explicit operator bool() const { return terminada; }
+};
 
 class TDMValdrik : public QObject {
 public:
@@ -89,8 +99,9 @@ public:
 
     // --- schema verification (its own units under schemaupgrade/)
     // Checks and upgrades every table of the company when the release changed or the
-    // settings ask for it; true when it finished.
-    bool verificaExistencia();
+    // settings ask for it; terminada when it finished. Nothing is shown: the caller
+    // shows the result's aviso and fallas.
+    ResultadoVerificacion verificaExistencia();
     void verificaTabla(const QString& tabla);
     void ajustaTablaFBCEn();
     bool existeDataBase(const QString& baseDatos);

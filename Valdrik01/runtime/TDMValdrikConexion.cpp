@@ -110,9 +110,16 @@ bool TDMValdrik::conectaDataBase()
             // The company's settings rows are the program's, whatever process opens it.
             const QString sistema = QStringLiteral("Valdrik.exe");
             instal.asigarConexion(EmpresaActual, IBBasesD1, sistema);
+            if (!instal.avisos().isEmpty())
+                mensajes::advierte(instal.avisos().join(QLatin1Char('\n')),
+                                   Instalacion::tituloAvisos());
             // A verification that did not finish (another workstation held it, or a
             // table could not be brought up to date) stays requested for the next opening.
-            if (verificaExistencia()) {
+            const ResultadoVerificacion verificacion = verificaExistencia();
+            if (!verificacion.aviso.isEmpty()) mensajes::advierte(verificacion.aviso);
+            if (!verificacion.fallas.isEmpty())
+                mensajes::error(verificacion.fallas.join(QLatin1Char('\n')));
+            if (verificacion) {
                 // the member of instal keeps what was read; only the store is reset
                 TIniFirebird ini(EmpresaActual, IBBasesD1, sistema);
                 ini.WriteString(asCapitulo, QStringLiteral("verificaArchivos"), QStringLiteral("0"));

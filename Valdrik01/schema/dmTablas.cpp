@@ -1,28 +1,9 @@
 #include "schema/dmTablas.h"
 
 #include "platform/db/FbDatabase.h"
-#include "platform/ui/Mensajes.h"
 #include "settings/Vldinsta.h"
 
 namespace {
-
-// A statement refused by the server is retried at the next verification; only what
-// would be lost or stay short of the definition is shown.
-void muestraError(const QString& texto)
-{
-    mensajes::error(texto);
-}
-
-// The catalogue's type names in the words of the definitions.
-QString tipoDefinicion(const QString& nomTipo)
-{
-    const QString t = nomTipo.trimmed();
-    if (t == QLatin1String("DOUBLE")) return QStringLiteral("DOUBLE PRECISION");
-    if (t == QLatin1String("VARYING")) return QStringLiteral("VARCHAR");
-    if (t == QLatin1String("LONG")) return QStringLiteral("INTEGER");
-    if (t == QLatin1String("SHORT")) return QStringLiteral("SMALLINT");
-    return t;
-}
 
 // A computed index's expression as the catalogue keeps it and as declared compare
 // without blanks, letter case or enclosing parentheses.
@@ -64,46 +45,36 @@ bool nombreTablaValido(const QString& nombre)
     return !nombre.isEmpty() && Instalacion::esParteNombreValida(nombre);
 }
 
+dmTablas::Observador& observador()
+{
+    static dmTablas::Observador o;
+    return o;
+}
+
+bool esTexto(const QString& tipo)
+{
+    return tipo == QLatin1String("VARCHAR") || tipo == QLatin1String("CHAR") ||
+           tipo == QLatin1String("TEXT") || tipo == QLatin1String("CSTRING");
+}
+
 }  // namespace
 
-struct dmTablas::Columna {
-    QString nombre;
-    QString tipo;  // in the words of the definitions
-    int tamano = 0;
-    bool noNulo = false;
-    int esPrimario = 0;  // position + 1 in the primary key index, 0 outside it
-};
+void dmTablas::setObservador(Observador o)
+{
+    observador() = std::move(o);
+}
 
-struct dmTablas::IndiceBD {
-    QString tabla;
-    bool unico = false;
-    bool descendente = false;
-    bool inactivo = false;
-    QString expresion;
-    QStringList segmentos;
-};
+void dmTablas::notifica(Fase fase, const QString& sql)
+{
+    if (observador()) observador()(fase, sql);
+}
 
 dmTablas::dmTablas(FbDatabase& baseDatos, esquema::Conjunto conjunto)
     : db_(&baseDatos), conjunto_(conjunto), tabla_(std::make_unique<tabla>())
 {
-    tr1_ = std::make_unique<FbTransaction>(baseDatos);
-    tr2_ = std::make_unique<FbTransaction>(baseDatos);
-    tr3_ = std::make_unique<FbTransaction>(baseDatos);
-    q1_ = std::make_unique<FbQuery>(baseDatos, tr1_.get());
-    q2_ = std::make_unique<FbQuery>(baseDatos, tr2_.get());
-    q3_ = std::make_unique<FbQuery>(baseDatos, tr3_.get());
 }
 
-dmTablas::~dmTablas()
-{
-    // Queries before their transactions; whatever is still open is rolled back.
-    q1_.reset();
-    q2_.reset();
-    q3_.reset();
-    tr1_.reset();
-    tr2_.reset();
-    tr3_.reset();
-}
+dmTablas::~dmTablas() = default;
 
 // ------------------------------------------------------------------ declaring
 
@@ -165,7 +136,6 @@ bool dmTablas::ejecutaOperacion(const QString& operacion)
             const QString texto = QStringLiteral("La definición de la tabla %1 no es válida: %2")
                                       .arg(d->codigo, errores.join(QStringLiteral("; ")));
             registraFalla(texto);
-            muestraError(texto);
             return true;
         }
         declara(*d);
@@ -183,29 +153,66 @@ void dmTablas::agregaTablaGenerar(const QString& nombre)
     verificaArchivos();
 }
 
+void dmTablas::iniciaLote(std::shared_ptr<esquema::Lote> lote)
+{
+    loteActual_ = std::move(lote);
+    lote_ = loteActual_ != nullptr;
+}
+
+esquema::Catalogo& dmTablas::catalogo()
+{
+    return loteActual_->catalogo;
+}
+
+const esquema::TablaBD* dmTablas::tablaBD() const
+{
+    const auto it = loteActual_->catalogo.tablas.constFind(tabla_->nombre);
+    return it == loteActual_->catalogo.tablas.constEnd() ? nullptr : &*it;
+}
+
 void dmTablas::verificaArchivos()
 {
     const QStringList ops = operaciones();
     for (const QString& nombre : nombres_) {
         if (!nombreTablaValido(nombre)) {
-            const QString texto =
-                QStringLiteral(
-                    "El nombre de tabla \"%1\" no es válido: solo puede llevar letras, "
-                    "dígitos y guion bajo.")
-                    .arg(nombre);
-            registraFalla(texto);
-            muestraError(texto);
+            registraFalla(QStringLiteral(
+                              "El nombre de tabla \"%1\" no es válido: solo puede llevar letras, "
+                              "dígitos y guion bajo.")
+                              .arg(nombre));
             continue;
         }
+        QStringList suyas;
         for (const QString& op : ops) {
             if (!op.startsWith(QLatin1String("tabla"))) continue;
             const QString codigo = op.mid(5);
-            if (codigo.isEmpty() || !nombre.contains(codigo)) continue;
+            if (!codigo.isEmpty() && nombre.contains(codigo)) suyas << op;
+        }
+        if (suyas.isEmpty()) continue;
+
+        // Outside a run the generator reads what concerns this one table.
+        const bool propio = !lote_;
+        if (propio) {
+            auto lote = std::make_shared<esquema::Lote>();
+            try {
+                lote->catalogo.lee(*db_, nombre);
+            } catch (const FbError& e) {
+                registraFalla(QStringLiteral("No se pudo leer el catálogo de la base de datos "
+                                             "para la tabla %1: %2")
+                                  .arg(nombre, e.mensaje()));
+                continue;
+            }
+            iniciaLote(lote);
+        }
+        for (const QString& op : suyas) {
             tabla_->nombre = nombre;
             const int fallasAntes = static_cast<int>(fallas_.size());
             ejecutaOperacion(op);
             if (fallas_.size() > fallasAntes && tabla_->campos.isEmpty()) continue;
             actualizaTablas();
+        }
+        if (propio) {
+            aplicaLote();
+            iniciaLote(nullptr);
         }
     }
 }
@@ -223,12 +230,13 @@ void dmTablas::actualizaTablas()
     tabla_->indices.clear();
 }
 
-bool dmTablas::ejecuta(FbTransaction& tr, const QString& sql, QString* error)
+bool dmTablas::ejecuta(const QString& sql, QString* error, Fase fase)
 {
+    FbTransaction tr(*db_);
     try {
-        if (tr.inTransaction()) tr.commit();
         db_->ejecuta(sql, &tr);
         tr.commit();
+        notifica(fase, sql);
         return true;
     } catch (const FbError& e) {
         if (error) *error = e.mensaje();
@@ -242,33 +250,64 @@ void dmTablas::registraFalla(const QString& texto)
     fallas_ << texto;
 }
 
+void dmTablas::aplicaPendientes()
+{
+    if (!loteActual_->creaciones.isEmpty() || !loteActual_->indices.isEmpty()) aplicaLote();
+}
+
+void dmTablas::aplicaLote()
+{
+    if (!loteActual_) return;
+    ejecutaLote(loteActual_->creaciones, Fase::Tablas);
+    ejecutaLote(loteActual_->indices, Fase::Indices);
+    loteActual_->nuevas.clear();
+}
+
+void dmTablas::ejecutaLote(QList<esquema::Pendiente>& lote, Fase fase)
+{
+    if (lote.isEmpty()) return;
+    QList<esquema::Pendiente> l;
+    l.swap(lote);
+    {
+        FbTransaction tr(*db_);
+        try {
+            for (const esquema::Pendiente& p : l) db_->ejecuta(p.sql, &tr);
+            tr.commit();
+            for (const esquema::Pendiente& p : l) notifica(fase, p.sql);
+            return;
+        } catch (const FbError&) {
+            tr.deshaceSinFallar();
+        }
+    }
+    // One refused statement must not cost the others: each one on its own.
+    for (const esquema::Pendiente& p : l) {
+        QString error;
+        if (ejecuta(p.sql, &error, fase)) continue;
+        registraFalla(QStringLiteral("%1%2 - %3").arg(p.prefijo, error, p.sql));
+        if (p.indice.isEmpty())
+            catalogo().olvidaTabla(p.tabla);
+        else
+            catalogo().indices.remove(p.indice);
+    }
+}
+
 bool dmTablas::existeTabla()
 {
-    bool existe = false;
-    try {
-        if (tr1_->inTransaction()) tr1_->commit();
-        q1_->setSQL(
-            QStringLiteral("select count(*) as cuantos\nfrom RDB$RELATIONS tbl\n"
-                           "where tbl.RDB$RELATION_NAME = :NOMTABLA\n"));
-        q1_->paramByName(QStringLiteral("NOMTABLA")).setString(tabla_->nombre.toUpper());
-        q1_->open();
-        existe = q1_->fieldByName(QStringLiteral("cuantos")).asInteger() > 0;
-        q1_->close();
-        if (tr1_->inTransaction()) tr1_->commit();
-    } catch (const FbError&) {
-        tr1_->deshaceSinFallar();
-        return false;
-    }
-    return existe;
+    return tablaBD() != nullptr;
+}
+
+QString dmTablas::textoTipo(const metaTabla& c) const
+{
+    if (c.tipo == QLatin1String("VARCHAR"))
+        return QStringLiteral("%1(%2)").arg(c.tipo).arg(c.tamano);
+    if (c.tipo == QLatin1String("BLOB"))
+        return QStringLiteral("%1 SUB_TYPE %2").arg(c.tipo).arg(c.tamano);
+    return c.tipo;
 }
 
 QString dmTablas::textoColumna(const metaTabla& c, const QString& nombre) const
 {
-    if (c.tipo == QLatin1String("VARCHAR"))
-        return QStringLiteral("\t%1 %2(%3) ").arg(nombre, c.tipo).arg(c.tamano);
-    if (c.tipo == QLatin1String("BLOB"))
-        return QStringLiteral("\t%1 %2 SUB_TYPE %3 ").arg(nombre, c.tipo).arg(c.tamano);
-    return QStringLiteral("\t%1 %2 ").arg(nombre, c.tipo);
+    return QStringLiteral("\t%1 %2 ").arg(nombre, textoTipo(c));
 }
 
 void dmTablas::creaTabla()
@@ -277,10 +316,14 @@ void dmTablas::creaTabla()
     const QString nombre = tabla_->nombre.toUpper();
     QString sql = QStringLiteral("Create Table %1\n(\n").arg(nombre);
     QStringList llave;
+    esquema::TablaBD nueva;
     for (const metaTabla& c : tabla_->campos) {
         sql += textoColumna(c, c.nombre);
         sql += c.nulo ? QStringLiteral(" , \n") : QStringLiteral(" NOT NULL, \n");
         if (c.llave) llave << c.nombre;
+        nueva.columnas << esquema::ColumnaBD{
+            c.nombre, c.tipo, c.tamano, !c.nulo,
+            c.tipo == QLatin1String("VARCHAR") ? catalogo().juegoOmision : QString()};
     }
     if (llave.isEmpty()) {
         // Without key fields there is no constraint to close the list with.
@@ -289,168 +332,205 @@ void dmTablas::creaTabla()
     } else {
         sql +=
             QStringLiteral("Constraint px%1 primary key (%2)\n);\n").arg(nombre, llave.join(", "));
+        const QString px = QStringLiteral("PX") + nombre;
+        catalogo().indices.insert(px, esquema::IndiceBD{nombre, true, false, false, {}, llave});
+        catalogo().restricciones.insert(
+            px, esquema::RestriccionBD{nombre, QStringLiteral("PRIMARY KEY"), px});
     }
-    QString error;
-    if (!ejecuta(*tr1_, sql, &error)) {
-        registraFalla(QStringLiteral("%1 - %2").arg(error, sql));
-        muestraError(QStringLiteral("%1 - %2").arg(error, sql));
-    }
+    // The catalogue is kept as it will be, so a second pass over the same name in this
+    // run finds the table.
+    catalogo().tablas.insert(nombre, nueva);
+    loteActual_->nuevas.insert(nombre);
+    loteActual_->creaciones << esquema::Pendiente{nombre, QString(), sql, QString()};
 }
 
 // ------------------------------------------------------------------ columns
 
-QList<dmTablas::Columna> dmTablas::leeColumnas()
+int dmTablas::posicionEnLlave(const QString& columna) const
 {
-    QList<Columna> columnas;
-    try {
-        if (tr1_->inTransaction()) tr1_->commit();
-        q1_->setSQL(QStringLiteral(
-            "select trim(cols.RDB$FIELD_NAME) as Nombre, tip.RDB$TYPE_NAME as NomTipo,\n"
-            "\t\tcam.RDB$FIELD_LENGTH as tamano, cols.RDB$NULL_FLAG as esNulo,\n"
-            "\t\ts.RDB$FIELD_POSITION + 1 as esPrimario\n"
-            "from RDB$RELATION_FIELDS cols\n"
-            "left outer join RDB$FIELDS cam\n\ton(cam.RDB$FIELD_NAME = cols.RDB$FIELD_SOURCE)\n"
-            "left outer join RDB$TYPES tip\n"
-            "\ton(tip.RDB$TYPE = cam.RDB$FIELD_TYPE and tip.RDB$FIELD_NAME = 'RDB$FIELD_TYPE')\n"
-            "left outer join RDB$INDEX_SEGMENTS s\n"
-            "\ton(s.RDB$FIELD_NAME = cols.RDB$FIELD_NAME and s.RDB$INDEX_NAME = :INDICEPK)\n"
-            "where cols.RDB$RELATION_NAME = :NOMTABLA\n"));
-        q1_->paramByName(QStringLiteral("INDICEPK"))
-            .setString(QStringLiteral("PX") + tabla_->nombre);
-        q1_->paramByName(QStringLiteral("NOMTABLA")).setString(tabla_->nombre);
-        q1_->open();
-        while (!q1_->eof()) {
-            Columna c;
-            c.nombre = q1_->fieldByName(QStringLiteral("Nombre")).asString().trimmed();
-            c.tipo = tipoDefinicion(q1_->fieldByName(QStringLiteral("NomTipo")).asString());
-            c.tamano = q1_->fieldByName(QStringLiteral("tamano")).asInteger();
-            c.noNulo = q1_->fieldByName(QStringLiteral("esNulo")).asInteger() == 1;
-            c.esPrimario = q1_->fieldByName(QStringLiteral("esPrimario")).asInteger();
-            columnas << c;
-            q1_->next();
-        }
-        q1_->close();
-        if (tr1_->inTransaction()) tr1_->commit();
-    } catch (const FbError&) {
-        tr1_->deshaceSinFallar();
-    }
-    return columnas;
+    const auto it = loteActual_->catalogo.indices.constFind(QStringLiteral("PX") + tabla_->nombre);
+    if (it == loteActual_->catalogo.indices.constEnd()) return 0;
+    return static_cast<int>(it->segmentos.indexOf(columna)) + 1;
 }
 
-namespace {
-template <typename L>
-auto buscaColumna(L& columnas, const QString& nombre) -> decltype(&columnas[0])
+QString dmTablas::valorVacio(const metaTabla& c) const
 {
-    for (auto& c : columnas)
-        if (c.nombre == nombre) return &c;
-    return nullptr;
+    // What a row that had no value gets when the declaration asks for one: the type's
+    // zero or blank (a date's zero is the day the system's date numbers count from).
+    if (esTexto(c.tipo) || c.tipo == QLatin1String("BLOB")) return QStringLiteral("''");
+    if (c.tipo == QLatin1String("TIMESTAMP") || c.tipo == QLatin1String("DATE"))
+        return QStringLiteral("'1899-12-30 00:00:00'");
+    return QStringLiteral("0");
 }
-}  // namespace
+
+bool dmTablas::columnaAlDia(const esquema::ColumnaBD& a, const metaTabla& c) const
+{
+    if (a.tipo != c.tipo || a.noNulo == c.nulo) return false;
+    if (c.tipo == QLatin1String("VARCHAR")) {
+        if (a.tamano < c.tamano) return false;
+        // A text column keeps the database's character set; one that lost it (an
+        // older retype left it without any) is not up to date.
+        if (a.juego == QLatin1String("NONE") && loteActual_->catalogo.juegoOmision != a.juego)
+            return false;
+    }
+    return true;
+}
+
+bool dmTablas::llenaYExigeColumna(const metaTabla& c, const QString& columna, QString* error)
+{
+    // The engine refuses NOT NULL while a row has no value: the rows get the type's
+    // blank first.
+    const QString t = tabla_->nombre;
+    return ejecuta(QStringLiteral("update %1 set %2 = %3 where %2 is null")
+                       .arg(t, columna, valorVacio(c)),
+                   error) &&
+           ejecuta(QStringLiteral("alter table %1 alter %2 set not null").arg(t, columna), error);
+}
+
+void dmTablas::agregaColumna(const metaTabla& c, QString* error)
+{
+    const QString t = tabla_->nombre;
+    // Added nullable, then filled and made NOT NULL when declared so: a NOT NULL column
+    // cannot be added in one step to a table that has rows.
+    if (!ejecuta(QStringLiteral("Alter table %1\n\tadd ").arg(t) + textoColumna(c, c.nombre) +
+                     QStringLiteral(" \n"),
+                 error))
+        return;
+    if (!c.nulo) llenaYExigeColumna(c, c.nombre, error);
+}
 
 void dmTablas::verificaCampos()
 {
     const QString t = tabla_->nombre.toUpper();
-    QList<Columna> columnas = leeColumnas();
+    QHash<QString, QString> errores;  // the engine's last word on each column
+    bool cambio = false;
     for (const metaTabla& c : tabla_->campos) {
-        const Columna* col = buscaColumna(columnas, c.nombre);
+        const esquema::TablaBD* tb = tablaBD();
+        if (!tb) return;
+        const esquema::ColumnaBD* col = tb->columna(c.nombre);
         const QString temporal = QStringLiteral("TEMP") + c.nombre;
-        if (!col && buscaColumna(columnas, temporal)) {
+        QString& error = errores[c.nombre];
+        if (!col && tb->columna(temporal)) {
             // A rebuild stopped after the old column was dropped: its data is in the
             // temporary column, which takes the column's name back.
-            ejecuta(
-                *tr2_,
-                QStringLiteral("alter table %1\n\talter %2 to %3\n").arg(t, temporal, c.nombre));
-            columnas = leeColumnas();
-            col = buscaColumna(columnas, c.nombre);
+            aplicaPendientes();
+            cambio = true;
+            ejecuta(QStringLiteral("alter table %1\n\talter %2 to %3\n").arg(t, temporal, c.nombre),
+                    &error);
+            catalogo().releeTabla(*db_, t);
+            tb = tablaBD();
+            if (!tb) return;
+            col = tb->columna(c.nombre);
         }
         if (!col) {
-            ejecuta(*tr2_, QStringLiteral("Alter table %1\n\tadd ").arg(t) +
-                               textoColumna(c, c.nombre) +
-                               (c.nulo ? QStringLiteral(" \n") : QStringLiteral(" NOT NULL \n")));
+            aplicaPendientes();
+            cambio = true;
+            agregaColumna(c, &error);
+            catalogo().releeTabla(*db_, t);
             continue;
         }
+        const bool aTexto = c.tipo == QLatin1String("VARCHAR") && !esTexto(col->tipo);
+        const bool sinJuego = c.tipo == QLatin1String("VARCHAR") && col->tipo == c.tipo &&
+                              col->juego == QLatin1String("NONE") &&
+                              catalogo().juegoOmision != col->juego;
+        if (aTexto || sinJuego) {
+            // The engine's own retype to a text type leaves the column without a
+            // character set; rebuilt under a temporary name it gets the database's.
+            aplicaPendientes();
+            cambio = true;
+            reconstruyeColumna(c, posicionEnLlave(c.nombre), &error);
+            catalogo().releeTabla(*db_, t);
+            continue;
+        }
+        bool esta = false;
         if (col->tipo != c.tipo) {
-            QString tipo;
-            if (c.tipo == QLatin1String("VARCHAR"))
-                tipo = QStringLiteral("\t%1(%2) ").arg(c.tipo).arg(c.tamano);
-            else if (c.tipo == QLatin1String("BLOB"))
-                tipo = QStringLiteral("\t%1 SUB_TYPE %2 ").arg(c.tipo).arg(c.tamano);
-            else
-                tipo = QStringLiteral("\t%1 ").arg(c.tipo);
-            ejecuta(
-                *tr2_,
-                QStringLiteral("Alter table %1\n\talter column %2 type ").arg(t, c.nombre) + tipo);
+            aplicaPendientes();
+            esta = true;
+            ejecuta(QStringLiteral("Alter table %1\n\talter column %2 type \t%3 ")
+                        .arg(t, c.nombre, textoTipo(c)),
+                    &error);
         } else if (c.tipo == QLatin1String("VARCHAR") && col->tamano < c.tamano) {
-            ejecuta(*tr2_, QStringLiteral("Alter table %1\n\talter column %2 type varchar(%3)")
-                               .arg(t, c.nombre)
-                               .arg(c.tamano));
+            aplicaPendientes();
+            esta = true;
+            ejecuta(QStringLiteral("Alter table %1\n\talter column %2 type varchar(%3)")
+                        .arg(t, c.nombre)
+                        .arg(c.tamano),
+                    &error);
         }
         if (col->noNulo == c.nulo) {
-            reconstruyeColumna(c, col->esPrimario);
-            columnas = leeColumnas();
+            aplicaPendientes();
+            esta = true;
+            if (c.nulo)
+                reconstruyeColumna(c, posicionEnLlave(c.nombre), &error);
+            else
+                llenaYExigeColumna(c, c.nombre, &error);
         }
+        if (esta) {
+            cambio = true;
+            catalogo().releeTabla(*db_, t);
+        }
+    }
+    if (!cambio) return;
+
+    // A change the engine refused leaves the table short of its declaration: recorded,
+    // so the run does not count as finished and the next opening tries again.
+    const esquema::TablaBD* tb = tablaBD();
+    for (const metaTabla& c : tabla_->campos) {
+        const esquema::ColumnaBD* col = tb ? tb->columna(c.nombre) : nullptr;
+        const QString error = errores.value(c.nombre);
+        if (!col)
+            registraFalla(QStringLiteral("No se pudo agregar la columna %1 a la tabla %2: %3")
+                              .arg(c.nombre, t, error));
+        else if (!columnaAlDia(*col, c))
+            registraFalla(
+                QStringLiteral("No se pudo cambiar la columna %1 de la tabla %2 a %3%4: %5")
+                    .arg(c.nombre, t, textoTipo(c),
+                         c.nulo ? QString() : QStringLiteral(" NOT NULL"), error));
     }
 }
 
-void dmTablas::reconstruyeColumna(const metaTabla& c, int esPrimario)
+void dmTablas::reconstruyeColumna(const metaTabla& c, int esPrimario, QString* error)
 {
     const QString t = tabla_->nombre.toUpper();
     const QString temporal = QStringLiteral("TEMP") + c.nombre;
     if (esPrimario > 0)
-        ejecuta(*tr1_, QStringLiteral("Alter table %1\n\tdrop constraint px%1 ").arg(t));
-    ejecuta(*tr2_, QStringLiteral("Alter table %1\n\tadd ").arg(t) + textoColumna(c, temporal) +
-                       (c.nulo ? QStringLiteral(" \n") : QStringLiteral(" NOT NULL \n")));
+        ejecuta(QStringLiteral("Alter table %1\n\tdrop constraint px%1 ").arg(t));
+    // The temporary column is added nullable (a NOT NULL one cannot be added to a
+    // table with rows) and made NOT NULL once it holds the values. An earlier run that
+    // stopped half way may have left it already.
+    const esquema::TablaBD* tb = tablaBD();
+    if (!tb || !tb->columna(temporal)) {
+        if (!ejecuta(QStringLiteral("Alter table %1\n\tadd ").arg(t) + textoColumna(c, temporal) +
+                         QStringLiteral(" \n"),
+                     error))
+            return;
+    }
 
     // Only this table's own indices on the column: they would keep the old column
     // from being dropped, and the index pass builds the declared ones again.
     QStringList indices;
-    try {
-        if (tr2_->inTransaction()) tr2_->commit();
-        q2_->setSQL(QStringLiteral(
-            "select trim(a.RDB$INDEX_NAME) as nomindex\n"
-            "from RDB$INDEX_SEGMENTS a\n"
-            "join RDB$INDICES i on (i.RDB$INDEX_NAME = a.RDB$INDEX_NAME)\n"
-            "where a.RDB$FIELD_NAME = :CAMPO and i.RDB$RELATION_NAME = :NOMTABLA\n"));
-        q2_->paramByName(QStringLiteral("CAMPO")).setString(c.nombre);
-        q2_->paramByName(QStringLiteral("NOMTABLA")).setString(t);
-        q2_->open();
-        while (!q2_->eof()) {
-            const QString n = q2_->fieldByName(QStringLiteral("nomindex")).asString().trimmed();
-            if (n.contains(t)) indices << n;
-            q2_->next();
-        }
-        q2_->close();
-        if (tr2_->inTransaction()) tr2_->commit();
-    } catch (const FbError&) {
-        tr2_->deshaceSinFallar();
+    for (auto it = catalogo().indices.cbegin(); it != catalogo().indices.cend(); ++it)
+        if (it->tabla == t && it.key().contains(t) && it->segmentos.contains(c.nombre))
+            indices << it.key();
+    for (const QString& n : indices) {
+        if (ejecuta(QStringLiteral("drop index %1\n").arg(n))) catalogo().indices.remove(n);
     }
-    for (const QString& n : indices) ejecuta(*tr3_, QStringLiteral("drop index %1\n").arg(n));
 
     // The old column goes only once its values are in the temporary one.
-    if (ejecuta(*tr2_, QStringLiteral("update %1\nset\n\t%2 = %3\n").arg(t, temporal, c.nombre)))
-        ejecuta(*tr2_, QStringLiteral("alter table %1\n\tdrop %2\n").arg(t, c.nombre));
-    ejecuta(*tr2_, QStringLiteral("alter table %1\n\talter %2 to %3\n").arg(t, temporal, c.nombre));
+    if (!ejecuta(QStringLiteral("update %1\nset\n\t%2 = %3\n").arg(t, temporal, c.nombre), error))
+        return;
+    if (!c.nulo && !llenaYExigeColumna(c, temporal, error)) return;
+    if (!ejecuta(QStringLiteral("alter table %1\n\tdrop %2\n").arg(t, c.nombre), error)) return;
+    ejecuta(QStringLiteral("alter table %1\n\talter %2 to %3\n").arg(t, temporal, c.nombre), error);
 }
 
 // ------------------------------------------------------------------ primary key
 
-bool dmTablas::tieneLlavePrimaria()
+bool dmTablas::tieneLlavePrimaria() const
 {
-    bool tiene = true;
-    try {
-        if (tr1_->inTransaction()) tr1_->commit();
-        q1_->setSQL(QStringLiteral(
-            "select count(*) as cuantos from RDB$RELATION_CONSTRAINTS\n"
-            "where RDB$RELATION_NAME = :NOMTABLA and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'\n"));
-        q1_->paramByName(QStringLiteral("NOMTABLA")).setString(tabla_->nombre.toUpper());
-        q1_->open();
-        tiene = q1_->fieldByName(QStringLiteral("cuantos")).asInteger() > 0;
-        q1_->close();
-        if (tr1_->inTransaction()) tr1_->commit();
-    } catch (const FbError&) {
-        tr1_->deshaceSinFallar();
-    }
-    return tiene;
+    for (const esquema::RestriccionBD& r : loteActual_->catalogo.restricciones)
+        if (r.tabla == tabla_->nombre && r.tipo == QLatin1String("PRIMARY KEY")) return true;
+    return false;
 }
 
 void dmTablas::verificaLlavePrimaria()
@@ -463,110 +543,51 @@ void dmTablas::verificaLlavePrimaria()
 
     // The key's segments under its constraint, in order; a key with columns of its own
     // beyond the declared ones differs too.
-    QStringList segmentos;
-    bool conRestriccion = false;
-    try {
-        if (tr1_->inTransaction()) tr1_->commit();
-        q1_->setSQL(QStringLiteral(
-            "select trim(a.RDB$FIELD_NAME) as Nombre, a.RDB$FIELD_POSITION as Posicion,\n"
-            "\t\tc.RDB$Constraint_name as nomconstraint\n"
-            "from RDB$INDEX_SEGMENTS a\n"
-            "left outer join RDB$RELATION_CONSTRAINTS c\n"
-            "\ton(c.RDB$CONSTRAINT_NAME = a.RDB$INDEX_NAME and c.RDB$INDEX_NAME = "
-            "a.RDB$INDEX_NAME)\n"
-            "where a.RDB$INDEX_NAME = :INDICE\n"
-            "order by a.RDB$FIELD_POSITION\n"));
-        q1_->paramByName(QStringLiteral("INDICE")).setString(QStringLiteral("PX") + t);
-        q1_->open();
-        conRestriccion = !q1_->eof();
-        while (!q1_->eof()) {
-            segmentos << q1_->fieldByName(QStringLiteral("Nombre")).asString().trimmed();
-            if (q1_->fieldByName(QStringLiteral("nomconstraint")).asString().trimmed().isEmpty())
-                conRestriccion = false;
-            q1_->next();
-        }
-        q1_->close();
-        if (tr1_->inTransaction()) tr1_->commit();
-    } catch (const FbError&) {
-        tr1_->deshaceSinFallar();
-    }
-    if (conRestriccion && segmentos == llave) return;
+    const QString px = QStringLiteral("PX") + t;
+    const auto indice = catalogo().indices.constFind(px);
+    const auto restriccion = catalogo().restricciones.constFind(px);
+    const bool conRestriccion = indice != catalogo().indices.constEnd() &&
+                                restriccion != catalogo().restricciones.constEnd() &&
+                                restriccion->indice == px;
+    if (conRestriccion && indice->segmentos == llave) return;
 
     // The old key goes and the new one comes in one transaction: when the new key
     // cannot be built (duplicates, nulls) the old one stays.
+    aplicaPendientes();
+    FbTransaction tr(*db_);
+    const QString agrega =
+        QStringLiteral("alter table %1\n\tadd constraint PX%1 primary key (%2)\n")
+            .arg(t, llave.join(", "));
     try {
-        if (tr1_->inTransaction()) tr1_->commit();
-        tr1_->start();
         auto intenta = [&](const QString& sql) {
             try {
-                db_->ejecuta(sql, tr1_.get());
+                db_->ejecuta(sql, &tr);
             } catch (const FbError&) {
             }
         };
         intenta(QStringLiteral("alter table %1\n\tdrop constraint PX%1\n").arg(t));
         intenta(QStringLiteral("drop index PX%1\n").arg(t));
-        db_->ejecuta(QStringLiteral("alter table %1\n\tadd constraint PX%1 primary key (%2)\n")
-                         .arg(t, llave.join(", ")),
-                     tr1_.get());
-        tr1_->commit();
+        db_->ejecuta(agrega, &tr);
+        tr.commit();
+        notifica(Fase::Cambios, agrega);
+        catalogo().releeTabla(*db_, t);
     } catch (const FbError& e) {
-        tr1_->deshaceSinFallar();
+        tr.deshaceSinFallar();
+        try {
+            catalogo().releeTabla(*db_, t);
+        } catch (const FbError&) {
+        }
         // A table that keeps a key of its own is left as it is; one without any key
         // is short of its definition.
-        if (!tieneLlavePrimaria()) {
-            const QString texto =
-                QStringLiteral("No se pudo crear la llave primaria de %1 (%2): %3")
-                    .arg(t, llave.join(", "), e.mensaje());
-            registraFalla(texto);
-            muestraError(texto);
-        }
+        if (!tieneLlavePrimaria())
+            registraFalla(QStringLiteral("No se pudo crear la llave primaria de %1 (%2): %3")
+                              .arg(t, llave.join(", "), e.mensaje()));
     }
 }
 
 // ------------------------------------------------------------------ indices
 
-bool dmTablas::leeIndice(const QString& nombre, IndiceBD& indice)
-{
-    bool existe = false;
-    try {
-        if (tr1_->inTransaction()) tr1_->commit();
-        q1_->setSQL(QStringLiteral(
-            "select trim(i.RDB$RELATION_NAME) as tabla, i.RDB$UNIQUE_FLAG as unico,\n"
-            "\t\ti.RDB$INDEX_TYPE as tipo, i.RDB$INDEX_INACTIVE as inactivo,\n"
-            "\t\ti.RDB$EXPRESSION_SOURCE as expresion\n"
-            "from RDB$INDICES i\nwhere i.RDB$INDEX_NAME = :INDICE\n"));
-        q1_->paramByName(QStringLiteral("INDICE")).setString(nombre);
-        q1_->open();
-        if (!q1_->eof()) {
-            existe = true;
-            indice.tabla = q1_->fieldByName(QStringLiteral("tabla")).asString().trimmed();
-            indice.unico = q1_->fieldByName(QStringLiteral("unico")).asInteger() == 1;
-            indice.descendente = q1_->fieldByName(QStringLiteral("tipo")).asInteger() == 1;
-            indice.inactivo = q1_->fieldByName(QStringLiteral("inactivo")).asInteger() == 1;
-            indice.expresion = q1_->fieldByName(QStringLiteral("expresion")).asString();
-        }
-        q1_->close();
-        if (existe) {
-            q1_->setSQL(
-                QStringLiteral("select trim(RDB$FIELD_NAME) as campo from RDB$INDEX_SEGMENTS\n"
-                               "where RDB$INDEX_NAME = :INDICE order by RDB$FIELD_POSITION\n"));
-            q1_->paramByName(QStringLiteral("INDICE")).setString(nombre);
-            q1_->open();
-            while (!q1_->eof()) {
-                indice.segmentos << q1_->fieldByName(QStringLiteral("campo")).asString().trimmed();
-                q1_->next();
-            }
-            q1_->close();
-        }
-        if (tr1_->inTransaction()) tr1_->commit();
-    } catch (const FbError&) {
-        tr1_->deshaceSinFallar();
-        return false;
-    }
-    return existe;
-}
-
-bool dmTablas::indiceIgual(const metaIndices& d, const IndiceBD& a) const
+bool dmTablas::indiceIgual(const metaIndices& d, const esquema::IndiceBD& a) const
 {
     if (a.tabla != tabla_->nombre.toUpper() || a.inactivo) return false;
     if (a.unico != d.unico || a.descendente != d.descendente) return false;
@@ -589,25 +610,39 @@ QString dmTablas::textoIndice(const metaIndices& i) const
 
 void dmTablas::actualizaIndices()
 {
+    const QString t = tabla_->nombre.toUpper();
     for (const metaIndices& i : tabla_->indices) {
-        IndiceBD actual;
-        const bool existe = leeIndice(i.nombre, actual);
-        if (existe && indiceIgual(i, actual)) continue;
+        const auto it = catalogo().indices.constFind(i.nombre);
+        const bool existe = it != catalogo().indices.constEnd();
+        if (existe && indiceIgual(i, *it)) continue;
+
+        const QString crea = textoIndice(i);
+        const esquema::IndiceBD nuevo{t,
+                                      i.unico,
+                                      i.descendente,
+                                      false,
+                                      i.calculado ? i.campos : QString(),
+                                      i.calculado ? QStringList() : listaCampos(i.campos)};
+        if (!existe && loteActual_->nuevas.contains(t)) {
+            // An empty table of this run: its indices are built with the others.
+            catalogo().indices.insert(i.nombre, nuevo);
+            loteActual_->indices << esquema::Pendiente{t, i.nombre, crea, QStringLiteral("922 - ")};
+            continue;
+        }
 
         // Drop and create in one transaction: an index that cannot be built leaves the
         // old one in place.
-        const QString crea = textoIndice(i);
+        aplicaPendientes();
+        FbTransaction tr(*db_);
         try {
-            if (tr1_->inTransaction()) tr1_->commit();
-            tr1_->start();
-            if (existe) db_->ejecuta(QStringLiteral("drop index %1\n").arg(i.nombre), tr1_.get());
-            db_->ejecuta(crea, tr1_.get());
-            tr1_->commit();
+            if (existe) db_->ejecuta(QStringLiteral("drop index %1\n").arg(i.nombre), &tr);
+            db_->ejecuta(crea, &tr);
+            tr.commit();
+            notifica(Fase::Indices, crea);
+            catalogo().indices.insert(i.nombre, nuevo);
         } catch (const FbError& e) {
-            tr1_->deshaceSinFallar();
-            const QString texto = QStringLiteral("%1 - %2 - %3").arg(922).arg(e.mensaje(), crea);
-            registraFalla(texto);
-            muestraError(texto);
+            tr.deshaceSinFallar();
+            registraFalla(QStringLiteral("%1 - %2 - %3").arg(922).arg(e.mensaje(), crea));
         }
     }
 }
@@ -618,16 +653,24 @@ int dmTablas::dameRegistros(const QString& nombreTabla)
 {
     if (!nombreTablaValido(nombreTabla))
         throw FbError(QStringLiteral("El nombre de tabla \"%1\" no es válido.").arg(nombreTabla));
-    if (tr3_->inTransaction()) tr3_->commit();
-    q3_->setSQL(QStringLiteral("select count(*) as total\nfrom %1\n").arg(nombreTabla));
-    q3_->open();
-    const int total = q3_->fieldByName(QStringLiteral("total")).asInteger();
-    q3_->close();
-    if (tr3_->inTransaction()) tr3_->commit();
+    FbTransaction tr(*db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(*db_, &tr);
+    q.setSQL(QStringLiteral("select count(*) as total\nfrom %1\n").arg(nombreTabla));
+    q.open();
+    const int total = q.fieldByName(QStringLiteral("total")).asInteger();
+    q.close();
+    tr.commit();
     return total;
 }
 
 void dmTablas::agregaRegistro(const QString& sentencia)
 {
-    ejecuta(*tr3_, sentencia + QStringLiteral("\n"));
+    // A row, not a schema statement: failures are ignored, as the callers expect.
+    FbTransaction tr(*db_);
+    try {
+        db_->ejecuta(sentencia + QStringLiteral("\n"), &tr);
+        tr.commit();
+    } catch (const FbError&) {
+        tr.deshaceSinFallar();
+    }
 }

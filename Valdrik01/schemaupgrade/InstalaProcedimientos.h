@@ -2,7 +2,9 @@
 // Installs the stored procedures of a company database from the named texts of the
 // central data module. Each procedure is replaced in place (CREATE OR ALTER): a
 // procedure is never missing, not even for a moment, and one whose new text the server
-// refuses keeps its previous text.
+// refuses keeps its previous text. Each installed procedure carries, as its comment,
+// the fingerprint of the statement that installed it, so a procedure whose text did not
+// change is not compiled again.
 
 #include <QString>
 #include <QStringList>
@@ -26,13 +28,15 @@ QString sentencia(const QString& nombre, const QString& plantilla);
 
 struct Resultado {
     QStringList instalados;
+    QStringList alDia;     // already installed from the same text
     QStringList sinTexto;  // no named text for them: nothing to install
     QStringList fallidos;  // the server refused them; each one is in the activity log
 };
 
-// Installs the named procedures one statement at a time, each committed on its own; a
-// refused one is written to the log (kind 2: the server's text, the statement as data)
-// and the next one follows.
+// Installs the named procedures whose text changed, all in one transaction; when the
+// server refuses that transaction each one is installed in a transaction of its own, and
+// a refused one is written to the log (kind 2: the server's text, the statement as data)
+// while the next one follows.
 Resultado instala(FbDatabase& baseDatos, const QStringList& nombres,
                   const std::function<QString(const QString&)>& texto, cLog* log);
 

@@ -1,9 +1,14 @@
 // The schema verification of a company database: every table of the fixed order named
 // to the generators, the SAT catalogs refreshed, the stored procedures installed, the
 // release recorded and the time of every step logged.
+//
+// The whole catalogue is read once, in one read-only transaction, and every table is
+// compared with it in memory; the tables and indices a new company lacks are created
+// together (one transaction for the tables, one for their indices), and the routines
+// that fill tables run once every table exists. An up-to-date company costs one
+// catalogue read and nothing else.
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
-#include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TdConectando.h"
 #include "runtime/Vldlog.h"
@@ -15,9 +20,10 @@
 #include "schemaupgrade/OrdenVerificacion.h"
 #include "settings/Vldinsta.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTime>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -97,10 +103,11 @@ private:
 
 }  // namespace
 
-bool TDMValdrik::verificaExistencia()
+ResultadoVerificacion TDMValdrik::verificaExistencia()
 {
+    ResultadoVerificacion resultado;
     Generadores generadores(*this);
-    if (!debeVerificar()) return true;
+    if (!debeVerificar()) return resultado;
 
     // One workstation at a time: the second one waits, and when the wait runs out it
     // leaves the verification to the one that is doing it.
@@ -114,10 +121,11 @@ bool TDMValdrik::verificaExistencia()
             QStringLiteral("Esperando a que otra estación termine de verificar los archivos..."));
         if (bloqueo.toma(std::max(1, esperaVerificacion - 1), usuario, instal.currentRelease) ==
             BloqueoVerificacion::Resultado::Ocupado) {
-            mensajes::advierte(QStringLiteral(
+            resultado.terminada = false;
+            resultado.aviso = QStringLiteral(
                 "Otra estación de trabajo está verificando los archivos de esta empresa. La "
-                "verificación se hará al abrir la empresa nuevamente si aún hace falta."));
-            return false;
+                "verificación se hará al abrir la empresa nuevamente si aún hace falta.");
+            return resultado;
         }
     }
     if (espero || bloqueo.espero()) {
@@ -125,7 +133,7 @@ bool TDMValdrik::verificaExistencia()
         instal.Lee();
         if (!debeVerificar()) {
             bloqueo.libera();
-            return true;
+            return resultado;
         }
     }
 
@@ -148,13 +156,20 @@ bool TDMValdrik::verificaExistencia()
 
     QStringList noDisponibles;
     QStringList fallas;
+
+    // One snapshot of the catalogue for both generators; what they create waits for the
+    // batches that follow the last table.
+    auto lote = std::make_shared<esquema::Lote>();
+    lote->catalogo.lee(*IBBasesD1);
+    VldTablas01->iniciaLote(lote);
+    GralTablas->iniciaLote(lote);
+    std::vector<verificacion::Despues> despues;
     auto ejecutaAccion = [&](const QString& nombre) {
         if (const verificacion::Accion* a = verificacion::buscaAccion(nombre)) {
             try {
                 (*a)(*this);
             } catch (const verificacion::ErrorAccion& e) {
                 fallas << e.mensaje();
-                mensajes::error(e.mensaje());
             }
         } else
             noDisponibles << QStringLiteral("TDMValdrik::%1 no disponible").arg(nombre);
@@ -170,7 +185,6 @@ bool TDMValdrik::verificaExistencia()
             } catch (const ErrorInstalacion& e) {
                 // A name part that cannot be a table name never reaches a statement.
                 fallas << e.mensaje();
-                mensajes::error(e.mensaje());
                 nombre = codigo;
                 tiempos.tabla(nombre);
                 continue;
@@ -182,18 +196,31 @@ bool TDMValdrik::verificaExistencia()
                 verificaTabla(nombre);
             tiempos.tabla(nombre);
 
-            switch (paso.despues) {
-                case verificacion::Despues::catalogosContables:
-                    muestraProgreso(QStringLiteral("Actualizando Catalogos del SAT"));
-                    for (const QString& a : verificacion::accionesCatalogosContables())
-                        ejecutaAccion(a);
-                    break;
-                case verificacion::Despues::ajustaFBCEn:
-                    ajustaTablaFBCEn();
-                    break;
-                case verificacion::Despues::nada:
-                    break;
-            }
+            if (paso.despues != verificacion::Despues::nada) despues.push_back(paso.despues);
+        }
+    }
+
+    // The batches: every table the company lacked, then their indices.
+    muestraProgreso(QStringLiteral("Creando tablas e índices..."));
+    GralTablas->aplicaLote();
+    VldTablas01->aplicaLote();
+    VldTablas01->iniciaLote(nullptr);
+    GralTablas->iniciaLote(nullptr);
+
+    // What fills or adjusts tables runs once they all exist, in the order of the steps
+    // that call for it.
+    for (const verificacion::Despues d : despues) {
+        switch (d) {
+            case verificacion::Despues::catalogosContables:
+                muestraProgreso(QStringLiteral("Actualizando Catalogos del SAT"));
+                for (const QString& a : verificacion::accionesCatalogosContables())
+                    ejecutaAccion(a);
+                break;
+            case verificacion::Despues::ajustaFBCEn:
+                ajustaTablaFBCEn();
+                break;
+            case verificacion::Despues::nada:
+                break;
         }
     }
 
@@ -237,5 +264,7 @@ bool TDMValdrik::verificaExistencia()
                                 fallas.join(QLatin1Char('\n')), 0, QStringLiteral("TVF"), 0);
     }
     bloqueo.libera();
-    return terminada;
+    resultado.terminada = terminada;
+    resultado.fallas = fallas;
+    return resultado;
 }

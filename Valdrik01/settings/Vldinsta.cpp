@@ -3,7 +3,6 @@
 #include "platform/crypto/CifradoGcm.h"
 #include "platform/db/FbCuenta.h"
 #include "platform/db/FbDatabase.h"
-#include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
 #include "settings/VldinstaAjustes.h"
@@ -487,12 +486,11 @@ struct MotorAjustes {
         }
     }
 
+    // The warnings are handed to the settings object; its caller shows them.
     void avisa()
     {
         avisos.removeDuplicates();
-        if (!avisos.isEmpty())
-            mensajes::advierte(avisos.join(QLatin1Char('\n')),
-                               QStringLiteral("Configuración de la instalación"));
+        i.avisos_ = avisos;
         avisos.clear();
     }
 };
@@ -552,6 +550,11 @@ void Instalacion::Graba()
     motor.avisa();
 }
 
+QString Instalacion::tituloAvisos()
+{
+    return QStringLiteral("Configuración de la instalación");
+}
+
 void Instalacion::actualizaRelease()
 {
     // Recorded under the system name the settings were read with, so the next opening
@@ -596,11 +599,11 @@ Instalacion::Instalacion(const QString& empresa, const QString& servidor,
         DBTCPIP = servidor;
         DBBaseDatos = baseDatosArchivo;
     } catch (const FbError& e) {
-        mensajes::error(QStringLiteral("%1 - %2").arg(227).arg(e.mensaje()));
+        errorLectura_ = QStringLiteral("%1 - %2").arg(227).arg(e.mensaje());
     } catch (const ErrorInstalacion& e) {
-        mensajes::error(QStringLiteral("%1 - %2").arg(227).arg(e.mensaje()));
+        errorLectura_ = QStringLiteral("%1 - %2").arg(227).arg(e.mensaje());
     } catch (const std::exception& e) {
-        mensajes::error(QStringLiteral("%1 - %2").arg(227).arg(QString::fromLocal8Bit(e.what())));
+        errorLectura_ = QStringLiteral("%1 - %2").arg(227).arg(QString::fromLocal8Bit(e.what()));
     }
     // The connection was only for this reading.
     baseDatos = nullptr;

@@ -85,12 +85,20 @@ public:
 
     // Fills every setting from the store of the bound company. A database error ends it
     // at that key and reaches the caller. A stored name part that cannot be a table name
-    // is refused with a warning and its default kept.
+    // is refused with a warning (avisos()) and its default kept.
     void Lee();
     // Writes every setting for EmpresaActual on the central data module's connection. A
     // name part that cannot be a table name refuses the whole save (ErrorInstalacion,
     // nothing written).
     void Graba();
+    // What the last Lee or Graba had to warn about (a refused name part, a secret this
+    // workstation cannot read), for the caller to show under tituloAvisos(); nothing
+    // here opens a window.
+    const QStringList& avisos() const { return avisos_; }
+    static QString tituloAvisos();
+    // Why the constructor that opens another company's database could not read it
+    // ("227 - " and the reason), empty when it could; the caller shows or records it.
+    const QString& errorLectura() const { return errorLectura_; }
     // Records asRelease as the company's last release (the member keeps its value).
     void actualizaRelease();
 
@@ -507,6 +515,8 @@ private:
     // Stored secrets this workstation could not decipher (section + key -> stored form):
     // kept as they are on saving, so a workstation without the key loses nothing.
     QHash<QString, QString> secretosIlegibles_;
+    QStringList avisos_;
+    QString errorLectura_;
 };
 
 extern Instalacion instal;

@@ -578,7 +578,9 @@ TEST_F(OtraBase, empresaSinSeccionEnElIniNoCopiaNadaYLoRegistra)
     d.generaMovtosDBAdicional("E", 1, 20260120, 1);
     EXPECT_EQ(lineas(100, "E", 1).size(), 1);
     EXPECT_EQ(bitacora(QStringLiteral("CODLINEA=2728 and PANTALLA='VldDMDocto'")).size(), 2);
-    EXPECT_TRUE(mensajes.contiene("227 - ")) << "the company's database could not be opened";
+    // The settings of the other company could not be read; headless code shows nothing
+    // (the reason stays in the settings object, the failure in the log above).
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
     EXPECT_MONTO(saldo("C3"), 1) << "the document is applied all the same";
 }
 

@@ -103,7 +103,12 @@ protected:
     {
         const auto r = procedimientos::instala(
             db(), nombres, [this](const QString& n) { return dm->textoNombrado(n); }, nullptr);
-        ASSERT_EQ(r.instalados, nombres) << r.fallidos.join(',').toStdString();
+        // A procedure already installed from the same text is left as it is.
+        QStringList hechos = r.instalados + r.alDia;
+        QStringList esperados = nombres;
+        hechos.sort();
+        esperados.sort();
+        ASSERT_EQ(hechos, esperados) << r.fallidos.join(',').toStdString();
     }
 
     // One statement committed on its own.

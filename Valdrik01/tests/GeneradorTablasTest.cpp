@@ -44,6 +44,18 @@ const esquema::Familia pruebas(
                  .verifica = "nunca",
                  .campos = "`Id` INTEGER PK; `Dato` VARCHAR(20)"},
         DefTabla{.codigo = "ZGENF_", .verifica = "nunca", .como = "ZGENE_"},
+        DefTabla{.codigo = "ZGENG_",
+                 .verifica = "nunca",
+                 .campos = "`Id` INTEGER PK; `Valor` INTEGER; `Otro` VARCHAR(10)"},
+        DefTabla{.codigo = "ZGENH_",
+                 .verifica = "nunca",
+                 .campos = "`Id` INTEGER PK; `Cant` INTEGER NN; `Nombre` VARCHAR(10) NN; "
+                           "`Fecha` TIMESTAMP NN; `Importe` DOUBLE PRECISION NN; `Nota` VARCHAR(5)",
+                 .indices = "`PX2` (Nombre)"},
+        DefTabla{.codigo = "ZGENI_",
+                 .verifica = "nunca",
+                 .campos = "`Id` INTEGER PK; `Valor` VARCHAR(20); `Clave` VARCHAR(8) NN",
+                 .indices = "`PX2` (Valor)"},
     });
 
 class Generador : public ::testing::Test {
@@ -65,6 +77,20 @@ protected:
         VldTablas01 g(*db);
         g.agregaTablaGenerar(nombre);
         return g.fallas();
+    }
+
+    // The character set the catalogue gives a column.
+    QString juego(const QString& tabla, const QString& columna)
+    {
+        const QStringList l = valores(QStringLiteral(
+            "select trim(coalesce(cs.RDB$CHARACTER_SET_NAME, 'NONE'))\n"
+            "from RDB$RELATION_FIELDS rf\n"
+            "join RDB$FIELDS f on (f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE)\n"
+            "left join RDB$CHARACTER_SETS cs\n"
+            "\ton (cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID)\n"
+            "where rf.RDB$RELATION_NAME = '%1' and rf.RDB$FIELD_NAME = '%2'")
+                                         .arg(tabla, columna));
+        return l.value(0);
     }
 
     QStringList valores(const QString& consulta)
@@ -191,7 +217,7 @@ TEST_F(Generador, UnIndiceUnicoQueNoSePuedeCrearSeReportaYElAnteriorSeQueda)
     ASSERT_EQ(fallas.size(), 1);
     EXPECT_TRUE(fallas.first().startsWith(QStringLiteral("922 - ")));
     EXPECT_TRUE(fallas.first().contains(QStringLiteral("create unique index PX2ZGENC_T")));
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("922 - ")));
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << "the generator shows nothing; its caller does";
     const auto t = catalogo::lee(*db, QStringLiteral("ZGENC_T"));
     ASSERT_TRUE(t.indices.contains("PX2ZGENC_T")) << "the old index is never left dropped";
     EXPECT_FALSE(t.indices["PX2ZGENC_T"].unico);
@@ -314,8 +340,8 @@ TEST_F(Generador, UnNombreQueNoEsIdentificadorNuncaLlegaAUnaSentencia)
     sql("create table OTRA (X integer)");
     VldTablas01 g(*db);
     g.agregaTablaGenerar(QStringLiteral("ZGENE_T (ID integer); drop table OTRA; --"));
-    EXPECT_EQ(g.fallas().size(), 1);
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("no es válido")));
+    ASSERT_EQ(g.fallas().size(), 1);
+    EXPECT_TRUE(g.fallas().first().contains(QStringLiteral("no es válido")));
     EXPECT_TRUE(catalogo::lee(*db, QStringLiteral("OTRA")).existe);
     EXPECT_EQ(
         catalogo::cuenta(
@@ -344,6 +370,131 @@ TEST_F(Generador, CuentaYAgregaRegistros)
     g.agregaRegistro(QStringLiteral("insert into ZGENE_T (ID, DATO) values (1, 'a')"));
     g.agregaRegistro(QStringLiteral("insert into ZGENE_T (ID, DATO) values (1, 'b')"));  // ignored
     EXPECT_EQ(g.dameRegistros(QStringLiteral("ZGENE_T")), 1);
+}
+
+// A change the engine refuses is not forgotten: the table is reported short of its
+// declaration, and the column and its data stay as they were.
+TEST_F(Generador, UnCambioQueElMotorRechazaSeReporta)
+{
+    sql("create table ZGENG_T (ID integer not null, VALOR varchar(20), OTRO varchar(10), "
+        "constraint PXZGENG_T primary key (ID))");
+    sql("insert into ZGENG_T (ID, VALOR) values (1, 'abc')");
+
+    const QStringList fallas = genera(QStringLiteral("ZGENG_T"));
+
+    ASSERT_EQ(fallas.size(), 1) << fallas.join('\n').toStdString();
+    EXPECT_TRUE(fallas.first().startsWith(
+        QStringLiteral("No se pudo cambiar la columna VALOR de la tabla ZGENG_T a INTEGER: ")))
+        << fallas.first().toStdString();
+    EXPECT_EQ(catalogo::lee(*db, QStringLiteral("ZGENG_T")).columna("VALOR")->tipo,
+              QStringLiteral("VARCHAR(20)"));
+    EXPECT_EQ(valores("select VALOR from ZGENG_T"), QStringList{"abc"});
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << "the generator shows nothing; its caller does";
+
+    // Tried again on every pass until the declaration or the data allow it.
+    EXPECT_EQ(genera(QStringLiteral("ZGENG_T")).size(), 1);
+}
+
+// NOT NULL columns added to a table that already has rows: added nullable, filled with
+// the type's blank, then made NOT NULL; a nullable column declared NOT NULL likewise.
+TEST_F(Generador, UnaColumnaNoNulaSeAgregaAUnaTablaConRegistros)
+{
+    sql("create table ZGENH_T (ID integer not null, NOTA varchar(5), "
+        "constraint PXZGENH_T primary key (ID))");
+    sql("alter table ZGENH_T add IMPORTE double precision");
+    sql("insert into ZGENH_T (ID, NOTA, IMPORTE) values (1, 'a', 2.5)");
+    sql("insert into ZGENH_T (ID, NOTA, IMPORTE) values (2, 'b', null)");
+
+    EXPECT_TRUE(genera(QStringLiteral("ZGENH_T")).isEmpty());
+
+    const auto t = catalogo::lee(*db, QStringLiteral("ZGENH_T"));
+    for (const char* c : {"CANT", "NOMBRE", "FECHA", "IMPORTE"}) {
+        ASSERT_NE(t.columna(c), nullptr) << c;
+        EXPECT_TRUE(t.columna(c)->noNulo) << c;
+    }
+    EXPECT_EQ(t.nombres().indexOf("IMPORTE"), 2) << "made NOT NULL in place, not rebuilt";
+    EXPECT_EQ(valores("select CANT || '|' || NOMBRE || '|' || extract(year from FECHA) || '|' || "
+                      "cast(IMPORTE * 10 as integer) from ZGENH_T order by ID"),
+              (QStringList{"0||1899|25", "0||1899|0"}));
+    EXPECT_TRUE(t.indices.contains("PX2ZGENH_T"));
+    EXPECT_TRUE(genera(QStringLiteral("ZGENH_T")).isEmpty()) << "nothing left to do";
+}
+
+// A column retyped to text keeps the database's character set, and one that an older
+// retype left without any gets it back; values and indices come through.
+struct CasoJuego {
+    const char* nombre;
+    std::vector<const char*> preparacion;
+};
+void PrintTo(const CasoJuego& c, std::ostream* os)
+{
+    *os << c.nombre;
+}
+
+class JuegoDeCaracteres : public Generador, public ::testing::WithParamInterface<CasoJuego> {};
+
+TEST_P(JuegoDeCaracteres, UnaColumnaDeTextoConservaElJuegoDeLaBase)
+{
+    sql("create table ZGENI_T (ID integer not null, VALOR integer, CLAVE integer not null, "
+        "constraint PXZGENI_T primary key (ID))");
+    sql("insert into ZGENI_T values (1, 22, 7)");
+    sql("insert into ZGENI_T values (2, null, 8)");
+    sql("create index PX2ZGENI_T on ZGENI_T (VALOR)");
+    for (const char* s : GetParam().preparacion) sql(QString::fromLatin1(s));
+
+    EXPECT_TRUE(genera(QStringLiteral("ZGENI_T")).isEmpty());
+
+    EXPECT_EQ(juego("ZGENI_T", "VALOR"), QStringLiteral("ISO8859_1"));
+    EXPECT_EQ(juego("ZGENI_T", "CLAVE"), QStringLiteral("ISO8859_1"));
+    const auto t = catalogo::lee(*db, QStringLiteral("ZGENI_T"));
+    EXPECT_EQ(t.columna("VALOR")->tipo, QStringLiteral("VARCHAR(20)"));
+    EXPECT_EQ(t.columna("CLAVE")->tipo, QStringLiteral("VARCHAR(8)"));
+    EXPECT_TRUE(t.columna("CLAVE")->noNulo);
+    EXPECT_EQ(valores("select coalesce(VALOR, '-') || '|' || CLAVE from ZGENI_T order by ID"),
+              (QStringList{"22|7", "-|8"}));
+    EXPECT_EQ(t.indices["PX2ZGENI_T"].campos, QStringList{"VALOR"});
+    // A Latin-1 text goes in and comes back as it was.
+    sql(QStringLiteral("update ZGENI_T set VALOR = 'año' where ID = 2"));
+    EXPECT_EQ(valores("select VALOR from ZGENI_T where ID = 2"), QStringList{"año"});
+    EXPECT_TRUE(genera(QStringLiteral("ZGENI_T")).isEmpty());
+    EXPECT_EQ(catalogo::lee(*db, QStringLiteral("ZGENI_T")).nombres(),
+              t.nombres()) << "a second pass rebuilds nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generador, JuegoDeCaracteres,
+    ::testing::Values(CasoJuego{"de_numero_a_texto", {}},
+                      CasoJuego{"texto_sin_juego_de_un_cambio_anterior",
+                                {"drop index PX2ZGENI_T",
+                                 "alter table ZGENI_T alter column VALOR type varchar(20)",
+                                 "create index PX2ZGENI_T on ZGENI_T (VALOR)"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// In a verification run the new tables wait for one batch and their indices for another;
+// a creation the engine refuses costs only itself.
+TEST_F(Generador, UnLoteRechazadoSeIntentaSentenciaPorSentencia)
+{
+    auto lote = std::make_shared<esquema::Lote>();
+    lote->catalogo.lee(*db);
+    VldTablas01 g(*db);
+    g.iniciaLote(lote);
+    const QString larga = QStringLiteral("ZGENE_") + QString(34, QLatin1Char('X'));
+    g.agregaTablaGenerar(QStringLiteral("ZGENC_BIEN"));
+    g.agregaTablaGenerar(larga);
+    g.agregaTablaGenerar(QStringLiteral("ZGENA_BIEN"));
+    EXPECT_FALSE(catalogo::lee(*db, QStringLiteral("ZGENC_BIEN")).existe) << "waits for the batch";
+
+    g.aplicaLote();
+
+    ASSERT_EQ(g.fallas().size(), 1) << g.fallas().join('\n').toStdString();
+    EXPECT_TRUE(g.fallas().first().contains(QStringLiteral("Create Table ") + larga));
+    const auto c = catalogo::lee(*db, QStringLiteral("ZGENC_BIEN"));
+    ASSERT_TRUE(c.existe);
+    EXPECT_TRUE(c.indices["PX2ZGENC_BIEN"].unico);
+    const auto a = catalogo::lee(*db, QStringLiteral("ZGENA_BIEN"));
+    EXPECT_EQ(a.indices.size(), 5);
+    EXPECT_EQ(a.llave, (QStringList{"TIPO", "SERIE"}));
+    EXPECT_TRUE(mensajes.textos().isEmpty());
 }
 
 }  // namespace

@@ -88,8 +88,13 @@ TEST_F(InstalaProcs, ReemplazaUnProcedimientoQueOtroUsa)
     // Dropping Base first would fail while Usa depends on it.
     textos["Base"] = "create procedure %s returns (R integer) as begin R = 2; suspend; end";
     const auto r = instala({"Base", "Usa"});
-    EXPECT_EQ(r.instalados, (QStringList{"Base", "Usa"}));
+    EXPECT_EQ(r.instalados, QStringList{"Base"});
+    EXPECT_EQ(r.alDia, QStringList{"Usa"}) << "a text that did not change is not compiled again";
     EXPECT_EQ(resultado("Usa"), 2);
+    // Nothing changed: nothing to install.
+    const auto otra = instala({"Base", "Usa"});
+    EXPECT_TRUE(otra.instalados.isEmpty());
+    EXPECT_EQ(otra.alDia, (QStringList{"Base", "Usa"}));
 }
 
 TEST_F(InstalaProcs, UnTextoRechazadoConservaElAnteriorYSeRegistra)

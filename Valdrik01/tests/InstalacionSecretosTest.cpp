@@ -11,7 +11,11 @@ namespace {
 class Secretos : public EmpresaInstalacion {
 protected:
     // Every message shown so far, to prove no secret is ever displayed.
-    QString todoLoMostrado() const { return mensajesCapturados.textos().join("\n"); }
+    // What was shown and what the settings object left for its caller to show.
+    QString todoLoMostrado(const Instalacion& i) const
+    {
+        return (mensajesCapturados.textos() + i.avisos()).join("\n");
+    }
 
     const QString clave = QString::fromUtf8("Contraseña-Ñ 2026");
     const QString acceso = QStringLiteral("acceso-proveedor-77");
@@ -82,11 +86,12 @@ TEST_F(Secretos, unaEstacionSinLaClaveAvisaSinMostrarNadaYNoPierdeElSecreto)
 
     auto j = leeNueva();
     EXPECT_EQ(j->FESMTPClave, QString());
-    ASSERT_EQ(mensajesCapturados.registros().size(), 1u);
-    EXPECT_TRUE(todoLoMostrado().contains("FESMTPClave"));
-    EXPECT_TRUE(todoLoMostrado().contains(archivoClaveInstalacion()));
-    EXPECT_FALSE(todoLoMostrado().contains(clave));
-    EXPECT_FALSE(todoLoMostrado().contains(guardado));
+    EXPECT_TRUE(mensajesCapturados.textos().isEmpty()) << "the caller shows the warning";
+    ASSERT_EQ(j->avisos().size(), 1);
+    EXPECT_TRUE(todoLoMostrado(*j).contains("FESMTPClave"));
+    EXPECT_TRUE(todoLoMostrado(*j).contains(archivoClaveInstalacion()));
+    EXPECT_FALSE(todoLoMostrado(*j).contains(clave));
+    EXPECT_FALSE(todoLoMostrado(*j).contains(guardado));
 
     // Saving something else from this workstation keeps the stored secret.
     j->regist = "Otro registro";
@@ -106,7 +111,7 @@ TEST_F(Secretos, unaClaveQueOtrosPuedenLeerNoSeUsaYNoSeGrabaNada)
 
     auto j = leeNueva();
     EXPECT_EQ(j->cardovaPassword, QString());
-    EXPECT_TRUE(todoLoMostrado().contains("permisos 600"));
+    EXPECT_TRUE(todoLoMostrado(*j).contains("permisos 600"));
 
     j->cardovaPassword = "nueva";
     j->regist = "no debe quedar";
@@ -119,7 +124,7 @@ TEST_F(Secretos, unaClaveQueOtrosPuedenLeerNoSeUsaYNoSeGrabaNada)
     }
     EXPECT_EQ(almacenado("cardovaPassword"), guardado);
     EXPECT_EQ(almacenado("regist"), QString("Registros de la Empresa"));
-    EXPECT_FALSE(todoLoMostrado().contains(cardova));
+    EXPECT_FALSE(todoLoMostrado(*j).contains(cardova));
 }
 
 TEST_F(Secretos, unSecretoCopiadoAOtraClaveNoSeDescifra)
@@ -131,7 +136,7 @@ TEST_F(Secretos, unSecretoCopiadoAOtraClaveNoSeDescifra)
     const auto j = leeNueva();
     EXPECT_EQ(j->FESMTPClave, clave);
     EXPECT_EQ(j->cardovaPassword, QString());
-    EXPECT_FALSE(todoLoMostrado().contains(clave));
+    EXPECT_FALSE(todoLoMostrado(*j).contains(clave));
 }
 
 }  // namespace

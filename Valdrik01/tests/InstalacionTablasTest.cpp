@@ -194,8 +194,8 @@ TEST_F(EmpresaInstalacion, unaParteHostilGuardadaSeRechazaYQuedaLaOmision)
     // Parts whose default is another member's take that member's accepted value.
     EXPECT_EQ(i->nombreTabla("ESER2_"), "ESER2_SERVIDAS");
     EXPECT_EQ(i->nombreTabla("ECORR_"), "ECORR_SERVIDAS");
-    ASSERT_EQ(mensajesCapturados.registros().size(), 1u);
-    const QString aviso = mensajesCapturados.registros().front().texto;
+    EXPECT_TRUE(mensajesCapturados.textos().isEmpty()) << "the caller shows the warning";
+    const QString aviso = i->avisos().join('\n');
     EXPECT_TRUE(aviso.contains("fDocto")) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains("fEServ")) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains("letras, números y guion bajo"));

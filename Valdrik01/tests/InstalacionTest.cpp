@@ -572,6 +572,7 @@ TEST_F(EmpresaInstalacion, otraEmpresaSeLeeConSuPropiaConexionYCreaSuTabla)
     }
     Instalacion i(QStringLiteral("EMP02"), QString(), otra, TIniFirebird::sistemaPorOmision());
     EXPECT_TRUE(mensajesCapturados.textos().isEmpty());
+    EXPECT_TRUE(i.errorLectura().isEmpty());
     EXPECT_EQ(i.baseDatos, nullptr);
     EXPECT_EQ(i.empresa, "EMP02");
     EXPECT_EQ(i.fDocto, "DOCUMENTOS");
@@ -587,8 +588,8 @@ TEST_F(EmpresaInstalacion, otraEmpresaInalcanzableMuestra227YQuedaSinAjustes)
         mensajesCapturados.limpia();
         Instalacion i(QStringLiteral("EMP02"), servidor, dir.filePath("no-existe.fdb"),
                       QStringLiteral("Valdrik.exe"));
-        ASSERT_EQ(mensajesCapturados.textos().size(), 1) << servidor.toStdString();
-        EXPECT_TRUE(mensajesCapturados.textos().first().startsWith("227 - "));
+        EXPECT_TRUE(mensajesCapturados.textos().isEmpty()) << "the caller shows it";
+        EXPECT_TRUE(i.errorLectura().startsWith("227 - ")) << servidor.toStdString();
         EXPECT_EQ(i.fDocto, QString());
         EXPECT_EQ(i.restAplicaFact, 0);
         EXPECT_EQ(i.FEMontoCBB, 0.0);
@@ -611,8 +612,7 @@ TEST_F(EmpresaInstalacion, otraEmpresaPorServidorConLaCuentaDelAdministrador)
     {
         Instalacion i(QStringLiteral("EMP02"), prueba::servidor(), archivoServidor,
                       QStringLiteral("Valdrik.exe"));
-        EXPECT_TRUE(mensajesCapturados.textos().isEmpty())
-            << mensajesCapturados.textos().join("|").toStdString();
+        EXPECT_TRUE(i.errorLectura().isEmpty()) << i.errorLectura().toStdString();
         EXPECT_EQ(i.fDocto, "DOCUMENTOS");
         EXPECT_EQ(i.dameBaseDatos(), prueba::servidor() + ":" + archivoServidor);
     }
@@ -620,9 +620,9 @@ TEST_F(EmpresaInstalacion, otraEmpresaPorServidorConLaCuentaDelAdministrador)
     {
         Instalacion i(QStringLiteral("EMP02"), prueba::servidor(), archivoServidor,
                       QStringLiteral("Valdrik.exe"));
-        ASSERT_EQ(mensajesCapturados.textos().size(), 1);
-        EXPECT_TRUE(mensajesCapturados.textos().first().startsWith("227 - "));
-        EXPECT_FALSE(mensajesCapturados.textos().first().contains("equivocada"));
+        EXPECT_TRUE(mensajesCapturados.textos().isEmpty());
+        EXPECT_TRUE(i.errorLectura().startsWith("227 - "));
+        EXPECT_FALSE(i.errorLectura().contains("equivocada"));
         EXPECT_EQ(i.fDocto, QString());
     }
     qunsetenv("ISC_PASSWORD");

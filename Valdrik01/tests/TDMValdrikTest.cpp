@@ -3,6 +3,7 @@
 #include "platform/ui/Mensajes.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/TIniFirebird.h"
 #include "runtime/THModulos.h"
 #include "runtime/TdBaseModuloForm.h"
 #include "settings/Vldinsta.h"
@@ -235,6 +236,41 @@ TEST_F(ModuloDatos, laEmpresaSeVuelveAAbrirTrasDesconectarla)
         EXPECT_EQ(filasRegistro(*dm->IBBasesD1), 1);
         dm->desconectaDataBase();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A verification that could not bring a table up to its declaration is shown by the
+// opening through the message function, and stays asked for at the next opening.
+TEST_F(ModuloDatos, unaVerificacionIncompletaSeMuestraYQuedaPendiente)
+{
+    EmpDBServidor.clear();
+    EmpDBBaseDatos = prueba::copiaPlantilla();
+    EmpresaActual = "PLANTILLA";
+    auto leeVerifica = [](FbDatabase& db) {
+        return TIniFirebird(EmpresaActual, &db, QStringLiteral("Valdrik.exe"))
+            .ReadString(asCapitulo, QStringLiteral("verificaArchivos"), QStringLiteral("1"));
+    };
+    {
+        auto db = prueba::abreLocal(EmpDBBaseDatos);
+        db->ejecuta("drop index PX2GRSTA_GRSTA");
+        db->ejecuta("alter table GRSTA_GRSTA drop ENVIADO");
+        db->ejecuta("alter table GRSTA_GRSTA add ENVIADO varchar(10)");
+        db->ejecuta("insert into GRSTA_GRSTA (UUID, LINEA, ENVIADO) values ('A', 1, 'x')");
+        TIniFirebird(EmpresaActual, db.get(), QStringLiteral("Valdrik.exe"))
+            .WriteString(asCapitulo, QStringLiteral("verificaArchivos"), QStringLiteral("1"));
+    }
+
+    ASSERT_TRUE(dm->conectaDataBase());
+
+    ASSERT_EQ(captura.registros().size(), 1u) << captura.textos().join('|').toStdString();
+    EXPECT_EQ(captura.registros().front().tipo, mensajes::Tipo::Error);
+    EXPECT_TRUE(captura.textos().first().contains(
+        "No se pudo cambiar la columna ENVIADO de la tabla GRSTA_GRSTA"));
+    EXPECT_EQ(leeVerifica(*dm->IBBasesD1), QStringLiteral("1")) << "the next opening verifies";
+    dm->desconectaDataBase();
 }
 
 }  // namespace

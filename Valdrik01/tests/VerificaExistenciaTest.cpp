@@ -12,6 +12,7 @@
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
 #include "runtime/TdConectando.h"
+#include "schema/dmTablas.h"
 #include "schemaupgrade/BloqueoVerificacion.h"
 #include "settings/Vldinsta.h"
 
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <map>
 #include <thread>
 
 namespace {
@@ -123,7 +125,7 @@ TEST_F(Verificacion, SinModulosNombraLasTablasDeSiempreEnSuOrden)
     creaLocal();
     leeInstalacion();
     dConectando = new TdConectando();
-    const bool terminada = dm->verificaExistencia();
+    const bool terminada = dm->verificaExistencia().terminada;
     const QString ultimoMensaje = dConectando->vMensaje->text();
     delete dConectando;
     dConectando = nullptr;
@@ -352,9 +354,11 @@ TEST_F(Verificacion, UnaTablaQueNoQuedaComoSeDeclaroDejaLaVerificacionPendiente)
         QStringLiteral("create view GRSTA_GRSTA (X) as select 1 from RDB$DATABASE"));
     leeInstalacion();
 
-    EXPECT_FALSE(dm->verificaExistencia());
+    const ResultadoVerificacion r = dm->verificaExistencia();
 
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("922 - ")));
+    EXPECT_FALSE(r.terminada);
+    EXPECT_TRUE(r.fallas.join('\n').contains(QStringLiteral("922 - ")));
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << "the caller shows the result";
     EXPECT_EQ(releaseGuardado(), QStringLiteral("*")) << "the next opening verifies again";
     EXPECT_EQ(tiempos().size(), 237) << "the run went through every step";
     EXPECT_EQ(catalogo::cuenta(*dm->IBBasesD1,
@@ -362,6 +366,74 @@ TEST_F(Verificacion, UnaTablaQueNoQuedaComoSeDeclaroDejaLaVerificacionPendiente)
                                "and ERROR = 'Verificación de archivos incompleta' and DATOS "
                                "containing 'PX2GRSTA_GRSTA'"),
               1);
+}
+
+// A company already up to date is compared in memory: its verification sends no schema
+// statement at all (no index rebuilt, no procedure compiled again); a new one gets its
+// tables in one batch and their indices in another.
+TEST_F(Verificacion, UnaEmpresaAlDiaNoRecibeSentenciasDeEsquema)
+{
+    enciende(kTodos);
+    creaLocal();
+    std::map<dmTablas::Fase, int> sentencias;
+    dmTablas::setObservador([&](dmTablas::Fase f, const QString&) { ++sentencias[f]; });
+    leeInstalacion();
+    const bool nueva = dm->verificaExistencia().terminada;
+    const auto primera = sentencias;
+    sentencias.clear();
+    guarda("verificaArchivos", "1");
+    leeInstalacion();
+    const bool alDia = dm->verificaExistencia().terminada;
+    dmTablas::setObservador({});
+
+    EXPECT_TRUE(nueva);
+    EXPECT_GT(primera.at(dmTablas::Fase::Tablas), 460);
+    EXPECT_GT(primera.at(dmTablas::Fase::Indices), 80);
+    EXPECT_EQ(primera.count(dmTablas::Fase::Cambios), 0u) << "nothing to change in a new company";
+    EXPECT_TRUE(alDia);
+    EXPECT_TRUE(sentencias.empty()) << sentencias.size();
+    EXPECT_EQ(releaseGuardado(), QStringLiteral("v.2026.05a"));
+}
+
+// A column change the engine refuses leaves the release unrecorded, so the next opening
+// verifies again and tries the change again, until it can be made.
+TEST_F(Verificacion, UnCambioRechazadoSeReintentaEnLaSiguienteApertura)
+{
+    creaLocal();
+    leeInstalacion();
+    ASSERT_TRUE(dm->verificaExistencia().terminada);
+    // An older release kept the flag as text, with a value no number can take.
+    dm->IBBasesD1->ejecuta(QStringLiteral("drop index PX2GRSTA_GRSTA"));
+    dm->IBBasesD1->ejecuta(QStringLiteral("alter table GRSTA_GRSTA drop ENVIADO"));
+    dm->IBBasesD1->ejecuta(QStringLiteral("alter table GRSTA_GRSTA add ENVIADO varchar(10)"));
+    dm->IBBasesD1->ejecuta(
+        QStringLiteral("insert into GRSTA_GRSTA (UUID, LINEA, ENVIADO) values ('A', 1, 'sí')"));
+    guarda("lastRelease", "v.2026.04a");
+
+    for (int apertura = 1; apertura <= 2; ++apertura) {
+        leeInstalacion();
+        const ResultadoVerificacion r = dm->verificaExistencia();
+        EXPECT_FALSE(r.terminada) << apertura;
+        EXPECT_TRUE(r.fallas.join('\n').contains(
+            QStringLiteral("No se pudo cambiar la columna ENVIADO de la tabla GRSTA_GRSTA")))
+            << r.fallas.join('\n').toStdString();
+        EXPECT_EQ(releaseGuardado(), QStringLiteral("v.2026.04a")) << apertura;
+    }
+    EXPECT_EQ(catalogo::cuenta(*dm->IBBasesD1,
+                               "select count(*) from LOGG3_LOGGING where TIPOERROR = 'ERROR' and "
+                               "ERROR = 'Verificación de archivos incompleta' and DATOS "
+                               "containing 'ENVIADO'"),
+              2);
+
+    // Once the old column is out of the way the next opening finishes.
+    dm->IBBasesD1->ejecuta(QStringLiteral("drop index PX2GRSTA_GRSTA"));
+    dm->IBBasesD1->ejecuta(QStringLiteral("alter table GRSTA_GRSTA drop ENVIADO"));
+    leeInstalacion();
+    EXPECT_TRUE(dm->verificaExistencia().terminada);
+    EXPECT_EQ(releaseGuardado(), QStringLiteral("v.2026.05a"));
+    const auto t = catalogo::lee(*dm->IBBasesD1, QStringLiteral("GRSTA_GRSTA"));
+    EXPECT_EQ(t.columna("ENVIADO")->tipo, QStringLiteral("INTEGER"));
+    EXPECT_EQ(t.indices["PX2GRSTA_GRSTA"].campos, (QStringList{"ENVIADO", "UUID", "LINEA"}));
 }
 
 TEST_F(Verificacion, VerificaTablaSinVerificacionEnCursoUsaUnGeneradorPropio)
@@ -452,8 +524,9 @@ TEST_F(VerificacionServidor, LaSegundaEstacionNoVerificaALaVez)
     ASSERT_EQ(primera.toma(1, "LUIS", asRelease), BloqueoVerificacion::Resultado::Tomado);
     leeInstalacion();
 
-    EXPECT_FALSE(dm->verificaExistencia());
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("Otra estación de trabajo está verificando")));
+    const ResultadoVerificacion r = dm->verificaExistencia();
+    EXPECT_FALSE(r.terminada);
+    EXPECT_TRUE(r.aviso.contains(QStringLiteral("Otra estación de trabajo está verificando")));
     EXPECT_FALSE(existe(QStringLiteral("GRSTA_GRSTA")));
     EXPECT_EQ(releaseGuardado(), QStringLiteral("*"));
 
@@ -474,8 +547,9 @@ TEST_F(VerificacionServidor, LaSegundaEsperaYNoRepiteLoQueLaPrimeraHizo)
         guarda("lastRelease", asRelease, &otra);
         primera.libera();
     });
-    const bool terminada = dm->verificaExistencia();
+    const ResultadoVerificacion r = dm->verificaExistencia();
     termina.join();
+    const bool terminada = r.terminada;
     EXPECT_TRUE(terminada);
     EXPECT_FALSE(existe(QStringLiteral("GRSTA_GRSTA"))) << "the other workstation verified already";
     EXPECT_TRUE(mensajes.textos().isEmpty());

@@ -29,3 +29,9 @@ public:
     // The dataset the statements go to; nullptr when the screen builds its own.
     virtual ConjuntoDatos* conjunto() { return nullptr; }
 };
+
+// Registers a maintenance screen (a widget) in the class registry under its class name.
+#define VALDRIK_REGISTRA_CLASE_WIDGET(Clase)                                                 \
+    static const bool valdrik_widget_##Clase = RegistroClases::instancia().registraClase(   \
+        QStringLiteral(#Clase),                                                              \
+        [](QObject* padre) -> QObject* { return new Clase(qobject_cast<QWidget*>(padre)); })

@@ -368,6 +368,8 @@ bool TdRng0131::previsualiza(ReporteRango& r, const std::function<QString(QStrin
         }
     } espera(bVista);
 
+    // A period without rows still previews its titles and ranges.
+    r.setImprimeSiVacio(true);
     r.setCompania(CiaNom);
     r.setSubtitulo(vSubTit->text());
     if (!instal.LogoRepo.isEmpty() && QFileInfo::exists(instal.LogoRepo)) r.cargaLogo(instal.LogoRepo);

@@ -278,6 +278,40 @@ TEST_F(Selecciones, elRenglonTomadoSeLeeDespuesDeCerrar)
     EXPECT_EQ(d.FieldByName(QStringLiteral("CORTO")).asString(), "MX");
 }
 
+// The keys as the user presses them: Enter in the search box searches while the text
+// changed, then takes; the dialog's own default handling never closes it; Esc cancels.
+TEST_F(Selecciones, lasTeclasDelBuscadorBuscanMuevenYToman)
+{
+    const QString g = tabla("GIROS_");
+    ejecuta(QStringLiteral("delete from %1").arg(g));
+    for (int i = 1; i <= 3; ++i)
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (%2, 'GIRO %2')").arg(g).arg(i));
+    TdSelGiros d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.buscador()->setFocus();
+    QTest::keyClicks(d.buscador(), QStringLiteral("GIRO"));
+    sentencias.clear();
+    QTest::keyClick(d.buscador(), Qt::Key_Return);  // before the timer: searches at once
+    EXPECT_EQ(sentencias.size(), 1);
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(d.buscador(), Qt::Key_Down);  // moves the list, the focus stays
+    EXPECT_TRUE(d.buscador()->hasFocus());
+    const QString esperado = d.modelo()->valor(d.grid()->filaActual(), "CODIGO").toString();
+    QTest::keyClick(d.buscador(), Qt::Key_Return);  // nothing pending: takes
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(d.seleccion, esperado);
+
+    TdSelGiros e;
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.seleccion = "8";
+    e.grid()->vista()->setFocus();
+    QTest::keyClick(e.grid()->vista(), Qt::Key_Escape);
+    EXPECT_EQ(e.result(), 2);
+    EXPECT_EQ(e.seleccion, "8");
+}
+
 TEST_F(Selecciones, losPadresSeMuestranArribaYUnoInexistenteLoDice)
 {
     ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre) values "

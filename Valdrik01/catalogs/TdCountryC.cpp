@@ -35,8 +35,7 @@ FbDatabase& base()
     return *DMValdrik->IBBasesD1;
 }
 
-// A field holding a row's row label and editor in a form layout, as one widget that
-// can be hidden with its caption.
+// A caption and its editor as one widget, so an item hides with its caption.
 QWidget* renglon(QWidget* padre, const QString& caption, QWidget* editor)
 {
     auto* w = new QWidget(padre);

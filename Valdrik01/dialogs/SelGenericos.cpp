@@ -173,6 +173,26 @@ TdSelGiros* TdSelGiros::abreCatalogo(const QString& titulo, const QString& codig
     return g;
 }
 
+const std::vector<TdSelGiros::CatalogoRibbon>& TdSelGiros::catalogosRibbon()
+{
+    static const std::vector<CatalogoRibbon> l = {
+        {"muestraFormaTdSelGirosTiposLotes", "Tipos de Lote", "ETIPL_"},
+        {"muestraFormaTdSelGirosMotivCancelacion", "Motivos Cancelación", "FMOCA_"},
+        {"muestraFormaTdSelGirosMotivRechazo", "Motivos Rechazo", "FMORE_"},
+        {"muestraFormaTdSelGirosTiposTarifas", "Tipos de Tarifas", "TRNTT_"},
+        {"muestraFormaTdSelGirosCategoriaEquipos", "Categoría de Equipos", "TRNCE_"},
+        {"muestraFormaTdSelGirosConceptoEquipoMovto", "Concepto Equipo Movto", "TRNEM_"},
+        {"muestraFormaTdSelGirosTipoEquipo", "Tipo de Equipo", "TRNTE_"},
+        {"muestraFormaTdSelGirosStatusEquipos", "Status de Equipo", "TRNSE_"},
+        {"muestraFormaTdSelGirosFabricante", "Fabricante", "TRNFA_"},
+        {"muestraFormaTdSelGirosMarca", "Marca", "TRNMA_"},
+        {"muestraFormaTdSelGirosColor", "Color", "TRNCL_"},
+        {"muestraFormaTdSelGirosTipoFormasPago", "Tipo de Formas de Pago", "TRNTF_"},
+        {"muestraFormaTdSelGirosTipoTarjeta", "Tipo de Tarjeta", "TRNTJ_"},
+    };
+    return l;
+}
+
 TdSEngRazas::TdSEngRazas(QWidget* padre) : TdSelGiros(especGirosConAgregar(), padre)
 {
     tabla = tablaDe(QStringLiteral("ERAZA_"));

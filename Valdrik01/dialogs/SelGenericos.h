@@ -53,6 +53,14 @@ public:
     explicit TdSelGiros(QWidget* padre = nullptr);
     // The ribbon's catalog screens: one window of this class switched to the catalog.
     static TdSelGiros* abreCatalogo(const QString& titulo, const QString& codigoTabla);
+    // The thirteen ribbon entries served by that one window: the module form's opener,
+    // the catalog's title and its table code.
+    struct CatalogoRibbon {
+        const char* metodo;
+        const char* titulo;
+        const char* codigoTabla;
+    };
+    static const std::vector<CatalogoRibbon>& catalogosRibbon();
 
 protected:
     TdSelGiros(const sel::Spec& spec, QWidget* padre);

@@ -12,6 +12,7 @@
 #include "platform/dataset/ConjuntoDatos.h"
 #include "platform/grid/GridDatos.h"
 #include "platform/grid/ModeloConsulta.h"
+#include "platform/screens/Derechos.h"
 #include "runtime/RegistroClases.h"
 
 #include <QApplication>
@@ -374,6 +375,87 @@ TEST_F(Selecciones, agregarAbreElMantenimientoRegistradoYListaLoAgregado)
     // nobody registered the screen: no "Agregar"
     TdSelTipoPrec sin;
     EXPECT_FALSE(sin.agregarVisible());
+}
+
+// The thirteen ribbon catalogs share one window, which lists each one's table.
+TEST_F(Selecciones, losCatalogosDelRibbonCompartenUnaVentana)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    Pantalla::setAreaMDI(&area);
+    TdSelGiros* primera = nullptr;
+    for (const TdSelGiros::CatalogoRibbon& c : TdSelGiros::catalogosRibbon()) {
+        TdSelGiros* g = TdSelGiros::abreCatalogo(QString::fromUtf8(c.titulo), QLatin1String(c.codigoTabla));
+        if (!primera) primera = g;
+        EXPECT_EQ(g, primera) << c.metodo;
+        EXPECT_EQ(g->windowTitle(), QStringLiteral("Selección de ") + QString::fromUtf8(c.titulo));
+        EXPECT_EQ(g->tabla, tabla(c.codigoTabla));
+    }
+    EXPECT_EQ(TdSelGiros::catalogosRibbon().size(), 13u);
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+    Pantalla::setAreaMDI(nullptr);
+    area.closeAllSubWindows();
+}
+
+// A look-up that remembers the last code chosen opens on it and stores a single take.
+TEST_F(Selecciones, laUltimaEleccionSeRecuerdaPorEmpresa)
+{
+    const QString g = tabla("GIROS_");
+    ejecuta(QStringLiteral("delete from %1").arg(g));
+    for (int i = 1; i <= 5; ++i)
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (%2, 'G%2')").arg(g).arg(i));
+    sel::Spec s;
+    s.columnas = {{"CODIGO", "Código"}, {"NOMBRE", "Nombre"}};
+    s.campoCodigo = "CODIGO";
+    s.sentencia = "select codigo, nombre from {tabla} where 1=1 {cond} order by codigo";
+    s.memoriaSeccion = "Sel. Ultimo Giro";
+    s.memoriaClave = "vSelUltGiro";
+    {
+        TdSelFrame d(s);
+        d.tabla = g;
+        d.show();
+        EXPECT_EQ(d.grid()->filaActual(), 0);
+        d.grid()->setFilaActual(3);
+        d.sbTomarClick();
+        EXPECT_EQ(d.seleccion, "4");
+    }
+    TdSelFrame otra(s);
+    otra.tabla = g;
+    otra.show();
+    EXPECT_EQ(otra.grid()->filaActual(), 3);
+}
+
+struct CasoDerecho {
+    const char* valor;  // nullptr: not stored
+    Derechos::Regla regla;
+    bool admin;
+    bool adminPasa;
+    bool esperado;
+};
+
+TEST_F(Selecciones, unDerechoSeLeeSegunSuRegla)
+{
+    using R = Derechos::Regla;
+    const CasoDerecho casos[] = {
+        {nullptr, R::NoEmpiezaConN, false, true, false},  // missing reads "No"
+        {"no", R::NoEmpiezaConN, false, true, false},     {"Quizá", R::NoEmpiezaConN, false, true, true},
+        {"si", R::EmpiezaConS, false, true, true},        {"Nunca", R::EmpiezaConS, false, true, false},
+        {"si", R::EsSi, false, true, false},              {"Si", R::EsSi, false, true, true},
+        {"no", R::NoEsNo, false, true, true},             {"No", R::NoEsNo, false, true, false},
+        {"No", R::EmpiezaConS, true, true, true},         // administrators pass
+        {"No", R::EmpiezaConS, true, false, false},       // unless the key says they do not
+        {"Si", R::EmpiezaConS, true, false, true},
+    };
+    const QString clave = QStringLiteral("Pruebas: Derecho");
+    for (const CasoDerecho& c : casos) {
+        TIniFirebird ini(EmpresaActual, &db(), QString());
+        ini.WriteString(UsuarioActual, clave, c.valor ? QString::fromUtf8(c.valor) : QStringLiteral("No"));
+        Administrador = c.admin ? 1 : 0;
+        EXPECT_EQ(Derechos::derecho(clave, c.regla, c.adminPasa), c.esperado)
+            << (c.valor ? c.valor : "(none)") << " rule " << int(c.regla) << " admin " << c.admin;
+    }
+    Administrador = 0;
 }
 
 TEST_F(Selecciones, unVehiculoNoDisponibleNoSeTomaNiEnSeleccionMultiple)

@@ -69,6 +69,7 @@ void CatalogoRejilla::AdicionarClick()
         if (!datos_->active()) datos_->open();
         datos_->append();
         alAdicionar();
+        if (campoInicial_) campoInicial_->setFocus();
     } catch (const FbError& e) {
         mensajes::error(e.mensaje());
     }

@@ -43,6 +43,8 @@ protected:
     virtual QString referencias() { return QString(); }
     virtual QString preguntaBorrar() const = 0;
     virtual void alAdicionar() {}
+    // The field "Adicionar" leaves the focus in.
+    void setCampoInicial(QWidget* w) { campoInicial_ = w; }
     void ajustaBotones();
 
 private:
@@ -54,4 +56,5 @@ private:
     QPushButton* adicionar_;
     QPushButton* grabar_;
     QPushButton* borrar_;
+    QWidget* campoInicial_ = nullptr;
 };

@@ -80,6 +80,7 @@ TdCCConC::TdCCConC(QWidget* padre) : CatalogoRejilla(padre)
     pestanas->addTab(conta, QStringLiteral("Contabilización"));
     detalle()->addWidget(pestanas);
 
+    setCampoInicial(vCodigo);
     enlace()->enlaza(vCodigo, QStringLiteral("CODIGO"));
     enlace()->enlaza(vNombre, QStringLiteral("NOMBRE"));
     enlace()->enlaza(vCorto, QStringLiteral("CORTO"));
@@ -164,8 +165,6 @@ int TdCCConC::siguienteCodigo()
     q.open();
     return q.fieldByName(QStringLiteral("ULTIMO")).asInteger() + 1;
 }
-
-void TdCCConC::alAdicionar() {}
 
 QString TdCCConC::referencias()
 {

@@ -29,7 +29,6 @@ public:
 
 protected:
     void alMostrar() override;
-    void alAdicionar() override;
     QString referencias() override;
     QString preguntaBorrar() const override { return QStringLiteral("¿Está seguro de Borrar el Registro?"); }
 

@@ -53,6 +53,7 @@ TdCliDeduccionC::TdCliDeduccionC(QWidget* padre) : CatalogoRejilla(padre)
     f->addRow(QStringLiteral("Factor SAT:"), vFactorSAT);
     detalle()->addLayout(f);
     detalle()->addStretch();
+    setCampoInicial(vCodigo);
     enlace()->enlaza(vCodigo, QStringLiteral("CODIGO"));
     enlace()->enlaza(vNombre, QStringLiteral("NOMBRE"));
     enlace()->enlaza(vCorto, QStringLiteral("CORTO"));

@@ -426,6 +426,7 @@ void TdSelFrame::sbTomarClick()
     const QString previo = seleccion;
     const bool texto = spec_.opciones & sel::CodigoTexto;
     if (grid_->seleccionMultiple()) {
+        if (spec_.columnas.empty()) return;
         const int col = std::clamp(spec_.columnaMultiple, 0, int(spec_.columnas.size()) - 1);
         const QString campo = spec_.columnas.at(col).campo;
         for (int f : filas) {

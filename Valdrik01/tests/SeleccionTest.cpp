@@ -250,6 +250,44 @@ TEST_P(LookUps, buscaTomaYCancelaComoElMarco)
 INSTANTIATE_TEST_SUITE_P(Familias, LookUps, ::testing::ValuesIn(familias()),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// Every look-up registered in the core: shown (the tables its caller would set, set),
+// searched, and each statement it ran prepared again on the engine, so a declaration
+// whose statement the engine refuses fails here even where the look-up stays silent.
+TEST_F(Selecciones, cadaLookUpRegistradoArmaSentenciasQueElMotorAcepta)
+{
+    const QHash<QString, QString> tablasDelLlamador = {
+        {"TdSelLinea", "FAMIL_"}, {"TdSelSLinea", "FAMIL_"}, {"TdSelTipoPrec", "TPREC_"}, {"TdSelCCCon", "CCCON_"}};
+    // Tables the schema does not define yet; when it does, they leave this list.
+    const QHash<QString, QString> sinTabla = {{"TdSelCondEntr", "CONDE_"}, {"TdSelCondPag", "CONDP_"}};
+    QStringList probados;
+    for (const QString& clase : RegistroClases::instancia().clases()) {
+        std::unique_ptr<QObject> o(RegistroClases::instancia().creaClase(clase));
+        auto* d = qobject_cast<TdSelFrame*>(o.get());
+        if (!d || QString::fromLatin1(d->metaObject()->className()) != clase) continue;
+        if (sinTabla.contains(clase)) {
+            EXPECT_FALSE(db().existeTabla(tabla(sinTabla.value(clase).toLatin1().constData()))) << clase.toStdString();
+            continue;
+        }
+        probados << clase;
+        if (tablasDelLlamador.contains(clase)) d->tabla = tabla(tablasDelLlamador.value(clase).toLatin1().constData());
+        sentencias.clear();
+        d->show();
+        if (d->buscador()) busca(*d, QStringLiteral("A&B C"));
+        d->aplicaTabla();
+        ASSERT_FALSE(sentencias.isEmpty()) << clase.toStdString();
+        for (const QString& sql : sentencias) {
+            FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
+            FbQuery q(db(), &tr);
+            q.setSQL(sql);
+            EXPECT_NO_THROW(q.prepare()) << clase.toStdString() << "\n" << sql.toStdString();
+        }
+        d->close();
+    }
+    for (const char* c : {"TdSelPais", "TdSelGiros", "TdSelFinGrupos", "TdSelEquipos", "TdSFmaPago", "TdSelMantto",
+                          "TdSelTemplate", "TdSEngFolioVR", "TdSelSeries", "TdSelTCambioDLL", "TdSLoteCodArt2"})
+        EXPECT_TRUE(probados.contains(QLatin1String(c))) << c;
+}
+
 TEST_F(Selecciones, sinRenglonActualTomarEnterYDobleClicNoHacenNada)
 {
     ejecuta(QStringLiteral("delete from %1").arg(tabla("GIROS_")));

@@ -52,11 +52,13 @@ TrPrn0131::TrPrn0131()
 
     QRGroup1 = agregaGrupo(QStringLiteral("QRGroup1"), 0, {QStringLiteral("LINEA")});
     QRGroup1->encabezado()->setHabilitada(false);
-    QRBand1 = QRGroup1->agregaPie(QStringLiteral("QRBand1"), 5);
-    QRBand1->agregaCampo(QStringLiteral("QRDBText1"), espacioColumna(QStringLiteral("LINEA"), 0.5, 4.5),
+    QRBand1 = QRGroup1->agregaPie(QStringLiteral("QRBand1"), 5.5);
+    SummaryBand1->agregaForma(QStringLiteral("QRShapeResumen"), QRectF(0, 0, anchoColumna(), 0.5),
+                              TipoForma::LineaHorizontal);
+    QRBand1->agregaCampo(QStringLiteral("QRDBText1"), espacioColumna(QStringLiteral("LINEA"), 1, 4.5),
                          QStringLiteral("LINEA"));
     QRBand1->agregaCampo(QStringLiteral("QRDBText2"),
-                                        espacioColumna(QStringLiteral("LINEA"), 0.5, 4.5).adjusted(8, 0, 0, 0),
+                                        espacioColumna(QStringLiteral("LINEA"), 1, 4.5).adjusted(8, 0, 0, 0),
                                         QStringLiteral("NOMBRE"));
 
     auto funcion = [](const Suma& s) -> Agregado::Funcion {
@@ -74,7 +76,8 @@ TrPrn0131::TrPrn0131()
         const QString columna = QString::fromLatin1(s.columna);
         const QString mascara = QString::fromLatin1(s.mascara);
         agregaTotal(QRBand1, QStringLiteral("QRExpr%1").arg(n++), columna,
-                    agregaAgregado(TipoAgregado::Suma, funcion(s), QRGroup1), mascara);
+                    agregaAgregado(TipoAgregado::Suma, funcion(s), QRGroup1), mascara)
+            ->setNegrita(false);  // one line per tax type; the grand total stays bold
         agregaTotal(SummaryBand1, QStringLiteral("QRExpr%1").arg(n++), columna,
                     agregaAgregado(TipoAgregado::Suma, funcion(s)), mascara);
     }

@@ -72,6 +72,10 @@ enum Opcion : unsigned {
 enum class Primera { Busqueda, Lista, Nada };
 
 struct Columna {
+    Columna(QString c, QString t, QString f = QString(), std::function<QString(const QVariant&)> x = {})
+        : campo(std::move(c)), titulo(std::move(t)), formato(std::move(f)), texto(std::move(x))
+    {
+    }
     QString campo;
     QString titulo;
     QString formato;                               // number mask (",0.00;-,0.00")

@@ -5,7 +5,9 @@
 #include "catalogs/TdCCConC.h"
 #include "catalogs/TdCliDeduccionC.h"
 #include "catalogs/TdCountryC.h"
+#include "dialogs/SelGeografia.h"
 #include "dialogs/SelImpuestos.h"
+#include "platform/grid/GridDatos.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "platform/grid/ModeloConsulta.h"
 #include "platform/widgets/EditBusqueda.h"
@@ -70,6 +72,37 @@ TEST_F(CatalogosSel, estructuraPoliticaGrabaActualizaYBorraSoloSuRenglon)
     d.vCodigos[0]->setText("MX");
     EXPECT_FALSE(d.GrabarClick());
     EXPECT_TRUE(mensajes.contiene("No indicó código de Pais,\nreintente por favor!"));
+}
+
+// The look-up button of a level opens its look-up without "Agregar", restricted to the
+// parents typed, and fills the form from the row chosen.
+TEST_F(CatalogosSel, elBotonDeUnNivelBuscaBajoSusPadresYLlenaLaForma)
+{
+    const QString t = tabla("CNTRY_");
+    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre, Corto) values "
+                           "(52, 19, 0, 0, 0, 'NUEVO LEON', 'NL')").arg(t));
+    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre, Corto) values "
+                           "(53, 19, 0, 0, 0, 'OTRO PAIS', 'OP')").arg(t));
+    TdCountryC d;
+    d.show();
+    d.vCodigos[0]->setText("52");
+    QStringList listados;
+    bool conAgregar = true;
+    QTimer::singleShot(0, [&] {
+        auto* s = qobject_cast<TdSelEstado*>(QApplication::activeModalWidget());
+        ASSERT_NE(s, nullptr);
+        conAgregar = s->agregarVisible();
+        for (int f = 0; f < s->modelo()->rowCount(); ++f) listados << s->modelo()->valor(f, "NOMBRE").toString();
+        s->grid()->setFilaActual(0);
+        s->sbTomarClick();
+    });
+    d.vCodigos[1]->pulsaBoton();
+    EXPECT_FALSE(conAgregar);
+    EXPECT_EQ(listados, QStringList{"NUEVO LEON"});
+    EXPECT_EQ(d.vCodigos[1]->text(), "19");
+    EXPECT_EQ(d.lNombres[1]->text(), "NUEVO LEON");
+    EXPECT_EQ(d.vNombre->text(), "NUEVO LEON");
+    EXPECT_EQ(d.vCorto->text(), "NL");
 }
 
 TEST_F(CatalogosSel, estructuraPoliticaInformaUnaAltaRechazada)

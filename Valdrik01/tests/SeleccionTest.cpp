@@ -351,6 +351,30 @@ TEST_F(Selecciones, lasTeclasDelBuscadorBuscanMuevenYToman)
     EXPECT_EQ(e.seleccion, "8");
 }
 
+// A caller may point the look-up at another database (another company, the supplies
+// copy): the list then comes from there.
+TEST_F(Selecciones, otraBaseDeDatosDaSuPropiaLista)
+{
+    std::unique_ptr<FbDatabase> otra = prueba::abreLocal(prueba::copiaPlantilla("otra"));
+    {
+        FbTransaction tr(*otra);
+        FbQuery q(*otra, &tr);
+        q.setSQL(QStringLiteral("insert into %1 (Codigo, Nombre) values (91, 'DE LA OTRA')").arg(tabla("GIROS_")));
+        q.execute();
+        tr.commit();
+    }
+    {
+        TdSelGiros d;
+        d.setBaseDatos(*otra);
+        d.show();
+        EXPECT_TRUE(codigos(d).contains("91"));
+        TdSelGiros propia;
+        propia.show();
+        EXPECT_FALSE(codigos(propia).contains("91"));
+    }
+    otra->close();
+}
+
 TEST_F(Selecciones, losPadresSeMuestranArribaYUnoInexistenteLoDice)
 {
     ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre) values "

@@ -28,13 +28,30 @@ void Derechos::declara(const QString& clave, bool* destino, Regla regla)
 bool Derechos::cumple(const QString& valor, Regla regla)
 {
     if (Administrador) return true;
+    return cumpleRegla(valor, regla);
+}
+
+bool Derechos::cumpleRegla(const QString& valor, Regla regla)
+{
     const QString v = valor.trimmed();
     switch (regla) {
     case Regla::NoEmpiezaConN: return !v.toUpper().startsWith(u'N');
     case Regla::EmpiezaConS: return v.toUpper().startsWith(u'S');
     case Regla::EsSi: return valor == QLatin1String("Si");
+    case Regla::NoEsNo: return valor != QLatin1String("No");
     }
     return false;
+}
+
+bool Derechos::derecho(const QString& clave, Regla regla, bool adminPasa)
+{
+    if (adminPasa && Administrador) return true;
+    try {
+        return cumpleRegla(valor(clave), regla);
+    } catch (const FbError& e) {
+        mensajes::error(e.mensaje());
+        return false;
+    }
 }
 
 QString Derechos::valor(const QString& clave)

@@ -13,7 +13,9 @@
 
 class Derechos {
 public:
-    enum class Regla { NoEmpiezaConN, EmpiezaConS, EsSi };
+    // The rules the rights follow: refused when the value begins with N; granted when it
+    // begins with S; only the exact "Si"; refused only by the exact "No".
+    enum class Regla { NoEmpiezaConN, EmpiezaConS, EsSi, NoEsNo };
 
     void declara(const QString& clave, bool* destino, Regla regla = Regla::NoEmpiezaConN);
     // Reads every declared right. When the store cannot be read the rights are refused
@@ -24,7 +26,13 @@ public:
     // when no company is open).
     static QString valor(const QString& clave);
     static bool cumple(const QString& valor, Regla regla);
+    // The rule alone, administrators not considered.
+    static bool cumpleRegla(const QString& valor, Regla regla);
     static bool permitido(const QString& clave, Regla regla = Regla::NoEmpiezaConN);
+    // The one check of a right by its key: the stored value against its rule; an
+    // administrator passes only where adminPasa says so (a few switches are the user's own
+    // choice even for administrators). An unreadable store refuses and is reported.
+    static bool derecho(const QString& clave, Regla regla, bool adminPasa = true);
 
 private:
     struct Declarado {

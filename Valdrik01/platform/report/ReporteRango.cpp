@@ -128,3 +128,25 @@ QRectF ReporteRango::espacioColumna(const QString& columna, double y, double alt
     const Columna& c = this->columna(columna);
     return QRectF(c.x, y, c.ancho, alto);
 }
+
+ElementoTexto* ReporteRango::agregaContadorDocumentos(Banda* documento, const QPointF& lugar)
+{
+    const Banda::AntesDeImprimir previo = documento->antesDeImprimir();
+    documento->setAntesDeImprimir([this, previo](bool& imprime) {
+        if (previo) previo(imprime);
+        if (imprime) ++noDocs;
+    });
+    ElementoTexto* t = SummaryBand1->agregaTexto(QStringLiteral("qrLDocumentos"),
+        QRectF(lugar, QSizeF(22, kAltoRenglon)), QStringLiteral("Documentos:"));
+    t->setNegrita(true);
+    qrLNoDocs = SummaryBand1->agregaTexto(QStringLiteral("qrLNoDocs"),
+        QRectF(lugar + QPointF(22, 0), QSizeF(18, kAltoRenglon)), QStringLiteral("0"));
+    qrLNoDocs->setNegrita(true);
+    const Banda::AntesDeImprimir resumen = SummaryBand1->antesDeImprimir();
+    SummaryBand1->setAntesDeImprimir([this, resumen](bool& imprime) {
+        if (resumen) resumen(imprime);
+        qrLNoDocs->setTexto(QString::number(noDocs));
+        noDocs = 0;
+    });
+    return qrLNoDocs;
+}

@@ -45,6 +45,14 @@ public:
     QRectF espacioColumnas(const QString& desde, const QString& hasta, double y, double alto) const;
     QRectF espacioColumna(const QString& columna, double y, double alto) const;
 
+    // The document counter of the reports that count documents: every print of the
+    // document's band (a group footer) adds one, and the summary prints the count beside
+    // "Documentos:" in the label `qrLNoDocs` and sets it back to 0, so printing again from
+    // the preview counts from 0. Call it after the bands' own BeforePrint handlers are set.
+    ElementoTexto* agregaContadorDocumentos(Banda* documento, const QPointF& lugar);
+    int noDocs = 0;
+    ElementoTexto* qrLNoDocs = nullptr;
+
     Banda* TitleBand1;
     Banda* ColumnHeaderBand1;
     Banda* DetailBand1;

@@ -1,0 +1,112 @@
+#include "catalogs/CatalogoRejilla.h"
+
+#include "platform/dataset/ConjuntoDatos.h"
+#include "platform/dataset/EnlaceDatos.h"
+#include "platform/dataset/ModeloConjunto.h"
+#include "platform/db/FbDatabase.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/widgets/MapaTeclas.h"
+#include "runtime/TDMValdrik.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CatalogoRejilla::CatalogoRejilla(QWidget* padre) : PantallaModal(padre)
+{
+    if (!DMValdrik || !DMValdrik->IBBasesD1) throw FbError(QStringLiteral("No hay una empresa abierta."));
+    FbDatabase& db = *DMValdrik->IBBasesD1;
+    tr_ = std::make_unique<FbTransaction>(db);
+    datos_ = new ConjuntoDatos(db, tr_.get(), this);
+    enlace_ = new EnlaceDatos(datos_, this);
+
+    auto* raiz = new QHBoxLayout(this);
+    grid_ = new GridDatos(this);
+    grid_->setObjectName(QStringLiteral("cxGrid1"));
+    auto* modelo = new ModeloConjunto(datos_, this);
+    modelo->agregaColumna(QStringLiteral("CODIGO"), QStringLiteral("Código"));
+    modelo->agregaColumna(QStringLiteral("NOMBRE"), QStringLiteral("Nombre"));
+    grid_->setModelo(modelo);
+    grid_->setAjustarColumnas(true);
+    raiz->addWidget(grid_, 2);
+    auto* derecha = new QVBoxLayout;
+    detalle_ = new QVBoxLayout;
+    derecha->addLayout(detalle_, 1);
+    auto* botones = new QHBoxLayout;
+    adicionar_ = new QPushButton(QStringLiteral("Adicionar"), this);
+    adicionar_->setObjectName(QStringLiteral("bAdicionar"));
+    grabar_ = new QPushButton(QStringLiteral("Grabar"), this);
+    grabar_->setObjectName(QStringLiteral("bGrabar"));
+    borrar_ = new QPushButton(QStringLiteral("Borrar"), this);
+    borrar_->setObjectName(QStringLiteral("bBorrar"));
+    for (QPushButton* b : {adicionar_, grabar_, borrar_}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    derecha->addLayout(botones);
+    raiz->addLayout(derecha, 3);
+    connect(adicionar_, &QPushButton::clicked, this, &CatalogoRejilla::AdicionarClick);
+    connect(grabar_, &QPushButton::clicked, this, [this] { GrabarClick(); });
+    connect(borrar_, &QPushButton::clicked, this, [this] { BorrarClick(); });
+    connect(datos_, &ConjuntoDatos::estadoCambiado, this, &CatalogoRejilla::ajustaBotones);
+    teclas()->setEsc(MapaTeclas::Accion::Anterior);
+    ajustaBotones();
+    resize(900, 520);
+}
+
+CatalogoRejilla::~CatalogoRejilla() = default;
+
+void CatalogoRejilla::ajustaBotones()
+{
+    grabar_->setEnabled(datos_->editando());
+    adicionar_->setEnabled(!datos_->editando());
+}
+
+void CatalogoRejilla::AdicionarClick()
+{
+    try {
+        if (!datos_->active()) datos_->open();
+        datos_->append();
+        alAdicionar();
+        if (campoInicial_) campoInicial_->setFocus();
+    } catch (const FbError& e) {
+        mensajes::error(e.mensaje());
+    }
+}
+
+bool CatalogoRejilla::GrabarClick()
+{
+    if (!datos_->editando()) return false;
+    try {
+        datos_->post();
+        datos_->transaction().commit();
+        grid_->vista()->setFocus();
+        return true;
+    } catch (const FbError& e) {
+        // The row stays in editing with what was typed; nothing reached the database.
+        datos_->transaction().deshaceSinFallar();
+        mensajes::error(e.mensaje());
+        return false;
+    }
+}
+
+bool CatalogoRejilla::BorrarClick()
+{
+    if (!datos_->active() || datos_->isEmpty()) return false;
+    if (!mensajes::pregunta(preguntaBorrar(), QStringLiteral("Borrado Permanente"))) return false;
+    try {
+        const QString motivo = referencias();
+        if (!motivo.isEmpty()) {
+            mensajes::advierte(motivo);
+            return false;
+        }
+        datos_->remove();
+        datos_->transaction().commit();
+        return true;
+    } catch (const FbError& e) {
+        datos_->transaction().deshaceSinFallar();
+        mensajes::error(e.mensaje());
+        return false;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The catalog forms made of a grid of the rows and a detail editor bound to the same
+// dataset, with "Adicionar", "Grabar" and "Borrar": the concepts and the customer
+// deductions. Every save and delete is committed at once (one transaction per
+// operation, rolled back when it fails); a refused save or delete is reported with the
+// engine's text, and a row that other records still name is not deleted.
+
+#include "dialogs/MantenimientoCatalogo.h"
+#include "platform/screens/Pantalla.h"
+
+class ConjuntoDatos;
+class EnlaceDatos;
+class FbTransaction;
+class GridDatos;
+class QPushButton;
+class QVBoxLayout;
+
+class CatalogoRejilla : public PantallaModal, public MantenimientoCatalogo {
+    Q_OBJECT
+public:
+    explicit CatalogoRejilla(QWidget* padre = nullptr);
+    ~CatalogoRejilla() override;
+
+    QDialog* dialogo() override { return this; }
+    ConjuntoDatos* conjunto() override { return datos_; }
+
+    void AdicionarClick();
+    // False when nothing was saved (refused, or nothing to save).
+    bool GrabarClick();
+    bool BorrarClick();
+
+    ConjuntoDatos* datos() const { return datos_; }
+    EnlaceDatos* enlace() const { return enlace_; }
+    GridDatos* grid() const { return grid_; }
+    QPushButton* bAdicionar() const { return adicionar_; }
+    QPushButton* bGrabar() const { return grabar_; }
+    QPushButton* bBorrar() const { return borrar_; }
+
+protected:
+    // Where the detail editors go.
+    QVBoxLayout* detalle() const { return detalle_; }
+    // Why the current row cannot be deleted (another record names it); empty: it can.
+    virtual QString referencias() { return QString(); }
+    virtual QString preguntaBorrar() const = 0;
+    virtual void alAdicionar() {}
+    // The field "Adicionar" leaves the focus in.
+    void setCampoInicial(QWidget* w) { campoInicial_ = w; }
+    void ajustaBotones();
+
+private:
+    std::unique_ptr<FbTransaction> tr_;
+    ConjuntoDatos* datos_;
+    EnlaceDatos* enlace_;
+    GridDatos* grid_;
+    QVBoxLayout* detalle_;
+    QPushButton* adicionar_;
+    QPushButton* grabar_;
+    QPushButton* borrar_;
+    QWidget* campoInicial_ = nullptr;
+};

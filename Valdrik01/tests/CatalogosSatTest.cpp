@@ -386,10 +386,13 @@ TEST_F(SiembraSat, UnaFallaEnLaFilaKDejaLaTablaComoEstabaConUnMensaje)
     guardaAjuste(QStringLiteral("verificaArchivos"), QStringLiteral("1"));
     leeInstalacion();
 
-    EXPECT_FALSE(dm->verificaExistencia()) << "the run stays pending for the next opening";
+    const ResultadoVerificacion r = dm->verificaExistencia();
+    EXPECT_FALSE(r) << "the run stays pending for the next opening";
 
-    EXPECT_EQ(mensajes.textos().size(), 1) << mensajes.textos().join('\n').toStdString();
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("pais rechazado")));
+    // The run itself opens no window: the opening shows its failures, one text per failure.
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+    ASSERT_EQ(r.fallas.size(), 1) << r.fallas.join('\n').toStdString();
+    EXPECT_TRUE(r.fallas.front().contains(QStringLiteral("pais rechazado")));
     EXPECT_TRUE(tablaCompleta(*catalogo("SATPA_")) == antes) << "nothing of the catalog stays";
     EXPECT_EQ(edicionGuardada("SATPA_"), QString());
     EXPECT_EQ(edicionGuardada("SATTR_"), lee(*catalogo("SATTR_")).edicion)

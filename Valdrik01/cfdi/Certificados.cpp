@@ -174,6 +174,58 @@ void Certificados::revoca(const QString& noSerie, const QDate& fecha, const QTim
     }
 }
 
+std::vector<FilaCertificado> Certificados::lista() const
+{
+    std::vector<FilaCertificado> filas;
+    try {
+        FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("select NOSERIE, RFCCERTIFICADO, RAZONSOCIAL, OBSERVACIONES, FECINI, "
+                                "HORAINI, FECFIN, HORAFIN, FECREVO, HORAREVO, TIPOCERTIFICADO, "
+                                "STATUS from %1")
+                     .arg(tabla_));
+        for (q.open(); !q.eof(); q.next()) {
+            FilaCertificado f;
+            f.noSerie = q.fieldByName(QStringLiteral("NOSERIE")).asString();
+            f.rfc = q.fieldByName(QStringLiteral("RFCCERTIFICADO")).asString();
+            f.razonSocial = q.fieldByName(QStringLiteral("RAZONSOCIAL")).asString();
+            f.observaciones = q.fieldByName(QStringLiteral("OBSERVACIONES")).asString();
+            f.fecIni = q.fieldByName(QStringLiteral("FECINI")).asInteger();
+            f.horaIni = q.fieldByName(QStringLiteral("HORAINI")).asInteger();
+            f.fecFin = q.fieldByName(QStringLiteral("FECFIN")).asInteger();
+            f.horaFin = q.fieldByName(QStringLiteral("HORAFIN")).asInteger();
+            f.fecRevo = q.fieldByName(QStringLiteral("FECREVO")).asInteger();
+            f.horaRevo = q.fieldByName(QStringLiteral("HORAREVO")).asInteger();
+            f.tipoCertificado = q.fieldByName(QStringLiteral("TIPOCERTIFICADO")).asInteger();
+            f.status = q.fieldByName(QStringLiteral("STATUS")).asInteger();
+            filas.push_back(f);
+        }
+        tr.commit();
+    } catch (const FbError&) {
+        filas.clear();
+    }
+    return filas;
+}
+
+QByteArray Certificados::archivo(const QString& noSerie, const QString& columna) const
+{
+    static const QStringList kColumnas{QStringLiteral("ARCHIVOCER"), QStringLiteral("ARCHIVOKEY"),
+                                       QStringLiteral("PFX")};
+    if (!kColumnas.contains(columna)) return QByteArray();
+    try {
+        FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("select %1 from %2 where NOSERIE = :noserie").arg(columna, tabla_));
+        q.paramByName(QStringLiteral("noserie")).setString(noSerie);
+        q.open();
+        const QByteArray b = q.eof() ? QByteArray() : q.fieldByName(columna).asBytes();
+        tr.commit();
+        return b;
+    } catch (const FbError&) {
+        return QByteArray();
+    }
+}
+
 QString Certificados::fechaCorta(long f)
 {
     const QDate d = QDate::fromString(QString::number(f), QStringLiteral("yyyyMMdd"));

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTime>
 #include <memory>
+#include <vector>
 
 class FbDatabase;
 
@@ -25,6 +26,15 @@ struct ValidacionCertificado {
     QStringList mensajes;
     // Enabled "Aceptar": both files exist and form a pair under the password.
     bool puedeAgregar() const { return archivosExisten && sonPares && info; }
+};
+
+// One row of the table as the maintenance screen lists it.
+struct FilaCertificado {
+    QString noSerie, rfc, razonSocial, observaciones;
+    long fecIni = 0, horaIni = 0, fecFin = 0, horaFin = 0, fecRevo = 0, horaRevo = 0;
+    int tipoCertificado = 0, status = 0;
+    QString textoTipo() const { return tipoCertificado != 0 ? QStringLiteral("CSD") : QStringLiteral("FIEL"); }
+    QString textoStatus() const { return status != 0 ? QStringLiteral("INACTIVO") : QStringLiteral("ACTIVO"); }
 };
 
 class Certificados {
@@ -45,6 +55,11 @@ public:
     // Marks the row revoked at that date and time. ErrorCfdi ("344 - ...") on a
     // database error.
     void revoca(const QString& noSerie, const QDate& fecha, const QTime& hora);
+
+    // Every row, in the table's order; empty when the table cannot be read.
+    std::vector<FilaCertificado> lista() const;
+    // The stored bytes of a file column (ARCHIVOCER, ARCHIVOKEY or PFX) of a row.
+    QByteArray archivo(const QString& noSerie, const QString& columna) const;
 
     // "dd/mmm/yyyy" with the fixed Spanish month abbreviations.
     static QString fechaCorta(long yyyymmdd);

@@ -203,7 +203,5 @@ QString protegePasswordKey(const QString& password, const QString& noSerie);
 QString abrePasswordKey(const QString& almacenado, const QString& noSerie);
 // The Spanish abbreviation of a month (1 "ene" ... 12 "dic"), fixed on every workstation.
 QString mesCorto(int mes);
-// The moment key of the certificate look-ups: yyyymmdd, "1", hhnnss (15 characters).
-QString claveMomento(long fecha, long hora);
 
 }  // namespace cfdi

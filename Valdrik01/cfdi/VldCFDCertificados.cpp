@@ -14,24 +14,11 @@
 
 namespace cfdi {
 
-QString claveMomento(long fecha, long hora)
-{
-    return QString::number(fecha) + QLatin1Char('1')
-           + QString::number(hora).rightJustified(6, QLatin1Char('0'));
-}
-
 namespace {
 
 QByteArray asociadosPassword(const QString& noSerie)
 {
     return QByteArrayLiteral("CFDCE_.PASSWORDKEY:") + noSerie.trimmed().toUtf8();
-}
-
-QString claveMomentoUtc(const QDateTime& momento)
-{
-    const QDateTime utc = momento.toUTC();
-    return claveMomento(utc.date().toString(QStringLiteral("yyyyMMdd")).toLong(),
-                        utc.time().toString(QStringLiteral("HHmmss")).toLong());
 }
 
 }  // namespace
@@ -66,13 +53,24 @@ QString abrePasswordKey(const QString& almacenado, const QString& noSerie)
 
 namespace {
 
-// A usable signing certificate of an RFC at a moment key: a CSD, not revoked, whose
-// start and end keys hold the moment (both ends inclusive).
+// A usable signing certificate of an RFC at a moment (date and time as integers): a
+// CSD, not revoked, whose start and end hold the moment, both ends inclusive. Compared
+// as numbers, date first, which orders moments as the 15-character keys do.
 const char* kCondicionUsable =
     "trim(RFCCERTIFICADO) = :rfc and TIPOCERTIFICADO = 1 "
     "and (FECREVO is null or FECREVO = 0) "
-    "and (cast(FECINI as varchar(8)) || cast(HORAINI + 1000000 as varchar(7))) <= :momento "
-    "and (cast(FECFIN as varchar(8)) || cast(HORAFIN + 1000000 as varchar(7))) >= :momento";
+    "and (FECINI < :fecha or (FECINI = :fecha and HORAINI <= :hora)) "
+    "and (FECFIN > :fecha or (FECFIN = :fecha and HORAFIN >= :hora))";
+
+// The moment in UTC as the integer date and time the table keeps.
+void asignaMomento(FbQuery& q, const QDateTime& momento)
+{
+    const QDateTime utc = momento.toUTC();
+    q.paramByName(QStringLiteral("fecha"))
+        .setInteger(utc.date().toString(QStringLiteral("yyyyMMdd")).toLongLong());
+    q.paramByName(QStringLiteral("hora"))
+        .setInteger(utc.time().toString(QStringLiteral("HHmmss")).toLongLong());
+}
 
 }  // namespace
 
@@ -103,7 +101,7 @@ QString cCFD::dameNoCertificado(const QDateTime& momento, const QString& rfc)
         query->setSQL(QStringLiteral("select NOSERIE from %1 where %2")
                           .arg(tabla("CFDCE_"), QLatin1String(kCondicionUsable)));
         query->paramByName(QStringLiteral("rfc")).setString(rfc.trimmed());
-        query->paramByName(QStringLiteral("momento")).setString(cfdi::claveMomentoUtc(momento));
+        asignaMomento(*query, momento);
         query->open();
         const QString n = query->eof() ? QString()
                                        : query->fieldByName(QStringLiteral("NOSERIE")).asString();
@@ -180,8 +178,7 @@ QByteArray cCFD::dameArchivoPfx(long, const QString&, long)
                           .arg(instal.nombreTabla(QStringLiteral("CFDCE_")),
                                QLatin1String(kCondicionUsable)));
         query->paramByName(QStringLiteral("rfc")).setString(RFCFiscal.trimmed());
-        query->paramByName(QStringLiteral("momento"))
-            .setString(cfdi::claveMomentoUtc(reloj::ahora()));
+        asignaMomento(*query, reloj::ahora());
         query->open();
         if (query->eof()) return QByteArray();
         noSerie = query->fieldByName(QStringLiteral("NOSERIE")).asString();

@@ -98,3 +98,18 @@ TEST(CadenaOriginal, reglasDeValoresOpcionalesYEspacios)
 }
 
 }  // namespace
+
+namespace {
+
+// The schema oracle itself: it accepts the SAT's valid samples and catches a broken one.
+TEST(EsquemasSat, aceptanLasMuestrasYRechazanUnValorFueraDeCatalogo)
+{
+    const QByteArray xml = lee(prueba::dirSat() + QStringLiteral("/samples/cfdi40/cfdiutils-cfdi40-valid.xml"));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+    QByteArray roto = xml;
+    roto.replace("Moneda=\"MXN\"", "Moneda=\"ZZZ\"");
+    ASSERT_NE(roto, xml);
+    EXPECT_FALSE(oraculo::erroresXsd(roto).isEmpty());
+}
+
+}  // namespace

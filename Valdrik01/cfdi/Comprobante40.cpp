@@ -537,7 +537,19 @@ private:
 
 CfdiSellado sellaComprobante(const Comprobante40& c, const QByteArray& llave, const QString& password)
 {
+    const std::unique_ptr<LlavePrivada> abierta = LlavePrivada::abre(llave, password);
+    return sellaComprobante(c, abierta.get());
+}
+
+CfdiSellado sellaComprobante(const Comprobante40& c, const LlavePrivada* llave)
+{
     CfdiSellado r;
+    if (!llave) {
+        r.errores << QStringLiteral("No se pudo sellar el comprobante: la llave del certificado %1 no se "
+                                    "abrió con su contraseña.")
+                         .arg(c.noCertificado);
+        return r;
+    }
     Escritor w(c);
     w.escribe();
     const ResultadoCadena cadena = cadenaOriginal(w.raiz());
@@ -545,11 +557,9 @@ CfdiSellado sellaComprobante(const Comprobante40& c, const QByteArray& llave, co
         r.errores << QStringLiteral("Error de generación de Cadena Original: %1").arg(cadena.error);
         return r;
     }
-    certFunciones f;
-    const QString sello = f.sellarBytes(llave, password, cadena.cadena, certFunciones::SHA256);
+    const QString sello = llave->firma(cadena.cadena, certFunciones::SHA256);
     if (sello.isEmpty()) {
-        r.errores << QStringLiteral("No se pudo sellar el comprobante: la llave del certificado %1 no se "
-                                    "abrió con su contraseña.")
+        r.errores << QStringLiteral("No se pudo sellar el comprobante con la llave del certificado %1.")
                          .arg(c.noCertificado);
         return r;
     }
@@ -577,6 +587,16 @@ CfdiSellado emite(Comprobante40& c, const ContextoVerificacion& ctx, const QByte
     r.errores = verificaPreTimbrado(c, ctx);
     if (!r.errores.isEmpty()) return r;
     return sellaComprobante(c, llave, password);
+}
+
+CfdiSellado emite(Comprobante40& c, const ContextoVerificacion& ctx, const LlavePrivada* llave)
+{
+    aplicaReglasSat(c);
+    calculaTotales(c);
+    CfdiSellado r;
+    r.errores = verificaPreTimbrado(c, ctx);
+    if (!r.errores.isEmpty()) return r;
+    return sellaComprobante(c, llave);
 }
 
 }  // namespace cfdi

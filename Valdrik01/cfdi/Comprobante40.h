@@ -9,6 +9,7 @@
 // groups them, so the summary and the concepts cannot disagree.
 
 #include "cfdi/Importe.h"
+#include "cfdi/VldOSSLFunc01.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -173,10 +174,12 @@ struct CfdiSellado {
 // with the key and writes the seal in. The document must have passed the checks; a
 // seal that cannot be made is an error, never an empty Sello.
 CfdiSellado sellaComprobante(const Comprobante40& c, const QByteArray& llave, const QString& password);
+CfdiSellado sellaComprobante(const Comprobante40& c, const LlavePrivada* llave);
 
 // The whole road before a stamp: the SAT's fixed values, the amounts, the checks and,
 // only when nothing failed, the XML and its seal.
 CfdiSellado emite(Comprobante40& c, const ContextoVerificacion& ctx, const QByteArray& llave,
                   const QString& password);
+CfdiSellado emite(Comprobante40& c, const ContextoVerificacion& ctx, const LlavePrivada* llave);
 
 }  // namespace cfdi

@@ -181,13 +181,30 @@ QString certFunciones::sellar(const QByteArray& key, const QString& password,
 QString certFunciones::sellarBytes(const QByteArray& key, const QString& password,
                                    const QByteArray& utf8, int algoritmo) const
 {
+    const std::unique_ptr<LlavePrivada> llave = LlavePrivada::abre(key, password);
+    return llave ? llave->firma(utf8, algoritmo) : QString();
+}
+
+LlavePrivada::~LlavePrivada()
+{
+    EVP_PKEY_free(static_cast<EVP_PKEY*>(llave_));
+}
+
+std::unique_ptr<LlavePrivada> LlavePrivada::abre(const QByteArray& key, const QString& password)
+{
     ColaLimpia limpia;
     PKeyPtr llave = abreLlave(key, password);
-    if (!llave) return QString();
+    if (!llave) return nullptr;
+    return std::unique_ptr<LlavePrivada>(new LlavePrivada(llave.release()));
+}
+
+QString LlavePrivada::firma(const QByteArray& utf8, int algoritmo) const
+{
+    ColaLimpia limpia;
     MdCtxPtr md(EVP_MD_CTX_new());
     if (!md) return QString();
     if (EVP_DigestSignInit_ex(md.get(), nullptr, nombreDigesto(algoritmo), contexto(), nullptr,
-                              llave.get(), nullptr) != 1)
+                              static_cast<EVP_PKEY*>(llave_), nullptr) != 1)
         return QString();
     size_t largo = 0;
     const auto* datos = reinterpret_cast<const unsigned char*>(utf8.constData());

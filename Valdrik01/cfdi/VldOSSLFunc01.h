@@ -31,6 +31,23 @@ struct infoCertificado {
     QString nombre;        // the subject's common name
 };
 
+// A private key opened once, for signing many documents in a row (a batch of CFDI): the
+// password-based decryption of the .key costs more than a signature.
+class LlavePrivada {
+public:
+    ~LlavePrivada();
+    LlavePrivada(const LlavePrivada&) = delete;
+    LlavePrivada& operator=(const LlavePrivada&) = delete;
+    // Null when the password does not open the key.
+    static std::unique_ptr<LlavePrivada> abre(const QByteArray& key, const QString& password);
+    // The base64 signature of the bytes; empty when the signature fails.
+    QString firma(const QByteArray& datos, int algoritmo) const;
+
+private:
+    explicit LlavePrivada(void* llave) : llave_(llave) {}
+    void* llave_;  // EVP_PKEY
+};
+
 class certFunciones {
 public:
     // Sealing algorithms: 0 MD5, 2 SHA-256, any other value SHA-1.

@@ -129,6 +129,20 @@ public:
     QString dameRutaCompletaXML(long fecha, bool usarBase);
     QString dameRutaCompletaPDF(long fecha, bool usarBase);
 
+    // --- CFDI 4.0 generation. The sealed XML, written to its file and stored in the
+    // document's row; empty with exito false and the reasons in mensaje when the document
+    // cannot be issued (nothing sealed, written or stored then). The pass-through text and
+    // options are for the generators of other document kinds.
+    QByteArray generarXMLCFDv40(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto,
+                                      const QString& texto, bool opcion1, bool opcion2, bool addenda);
+    // Trimmed, runs of blanks as one; and trimmed without dashes or blanks.
+    static QString borraEspaciosExtras(const QString& texto);
+    static QString borraGuiones(const QString& texto);
+    // The full path of a document's XML file in its dated folder.
+    QString nombreArchivoXML(long tipo, const QString& serie, long noDocto, long fecha);
+
     // --- the members (callers set and read them directly)
     Instalacion* instalacion = nullptr;
     FbQuery* query = nullptr;

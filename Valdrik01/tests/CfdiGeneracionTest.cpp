@@ -1,0 +1,142 @@
+// CFDI 4.0 generated from a document of the template company: the bytes written to the
+// file, stored in the row and returned are the same, valid and sealed; a document the SAT
+// would refuse is refused before anything is sealed, written or stored.
+#include "EmpresaObjetosDatos.h"
+#include "OraculoSat.h"
+#include "cfdi/CadenaOriginal.h"
+#include "cfdi/Certificados.h"
+#include "cfdi/VldCFD.h"
+#include "cfdi/VldOSSLFunc01.h"
+#include "platform/reloj/Reloj.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString sat(const char* relativo)
+{
+    return prueba::dirSat() + QLatin1Char('/') + QString::fromUtf8(relativo);
+}
+
+class GeneracionCfdi : public EmpresaObjetosDatos {
+protected:
+    void SetUp() override
+    {
+        EmpresaObjetosDatos::SetUp();
+        rfcAntes = RFCFiscal;
+        RFCFiscal = QStringLiteral("EKU9003173C9");
+        ASSERT_TRUE(dir.isValid());
+        instal.FERutaXML = dir.path();
+        instal.FEDECodPos = QStringLiteral("86000");
+        instal.FENombreFiscalXML = QStringLiteral("ESCUELA  KEMPER URGATE ");
+        instal.FE33RegFiscal = QStringLiteral("601");
+        instal.restCFDAgruparPorDia = 0;
+        cfdi::Certificados c(db(), tabla("CFDCE_"));
+        const auto v = c.valida(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"),
+                                sat("csd/eku9003173c9_2023/EKU9003173C9.key"), QStringLiteral("12345678a"), RFCFiscal);
+        c.agrega(v, sat("csd/eku9003173c9_2023/EKU9003173C9.cer"), sat("csd/eku9003173c9_2023/EKU9003173C9.key"),
+                 QStringLiteral("12345678a"), QString());
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT, ImptoN, TasaReportar) "
+                               "values (1, 'IVA', '002', 'Tasa', 16, 15)").arg(tabla("IMPTO_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT) values (1, 'Pieza', 'H87')").arg(tabla("UNIDA_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, UVta, Impto1, ClaveSAT) values "
+                               "('GAMEPAD007', 'Control ñandú', 1, 1, '52161557')").arg(tabla("ARTIC_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT) values (1, 'Efectivo', '01')").arg(tabla("TPPGO_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, CodPos, CFDIRazonSocial, CFDIRegFiscal) values "
+                               "(7, 1, 'Municipio', 54700, 'municipio de  cuautitlan izcalli', '603')").arg(tabla("CLIEN_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, HoraFin, CliPro, RegFed, Nombre, Divisa, "
+                               "MetodoPago, CFDI33UsoCFDI, FiscCPgo) values (600, 'A', 15, 20250219, 83229, 7, "
+                               "'MCI-730624-9Y1', 'Municipio', 0, 1, 'G03', 0)").arg(tabla("DOCTO_")));
+        for (int l = 1; l <= 6; ++l)
+            ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, PUnit, MNPUnit, Monto, "
+                                   "MNMonto, IDescto, MNIDescto) values (600, 'A', 15, %2, 'GAMEPAD007', 1, 100.05, "
+                                   "100.05, 100.05, 100.05, 0, 0)").arg(tabla("MOVTO_")).arg(l));
+        motor = std::make_unique<cCFD>(consulta.get());
+    }
+    void TearDown() override
+    {
+        motor.reset();
+        RFCFiscal = rfcAntes;
+        EmpresaObjetosDatos::TearDown();
+    }
+
+    QTemporaryDir dir;
+    QString rfcAntes;
+    std::unique_ptr<cCFD> motor;
+};
+
+TEST_F(GeneracionCfdi, losMismosBytesEnArchivoFilaYResultado)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-FACA15.xml"));
+    QFile f(motor->rutaXML);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), xml);
+
+    const QVariantMap fila = this->fila(QStringLiteral("select FEXml, FECadOrig, FESello, FENoCert, FEVersion from %1 "
+                                                       "where Tipo = 600 and Serie = 'A' and NoDocto = 15").arg(tabla("DOCTO_")));
+    EXPECT_EQ(fila.value("FEXML").toString().toLatin1(), xml);
+    const QByteArray cadena = fila.value("FECADORIG").toString().toLatin1();
+    EXPECT_TRUE(cadena.contains("Control ñandú"));  // UTF-8 bytes, as sealed
+    EXPECT_EQ(cadena, cfdi::cadenaOriginalDeXml(xml).cadena);
+    EXPECT_EQ(cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_EQ(fila.value("FENOCERT").toString(), QStringLiteral("30001000000500003416"));
+    EXPECT_DOUBLE_EQ(fila.value("FEVERSION").toDouble(), 4.0);
+    QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+    ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(certFunciones().verificarSello(cer.readAll(), cadena, fila.value("FESELLO").toString(), 2));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+
+    // Six lines of 100.05 at 16 %: the summary is the concepts' sum, at the tax's own rate.
+    EXPECT_TRUE(xml.contains("SubTotal=\"600.30\""));
+    EXPECT_TRUE(xml.contains("TotalImpuestosTrasladados=\"96.06\""));
+    EXPECT_TRUE(xml.contains("Total=\"696.36\""));
+    EXPECT_FALSE(xml.contains("0.150000"));
+    EXPECT_EQ(motor->totalDocto.texto(2), QStringLiteral("696.36"));
+    EXPECT_TRUE(xml.contains("Rfc=\"MCI7306249Y1\""));
+    EXPECT_TRUE(xml.contains("Nombre=\"MUNICIPIO DE CUAUTITLAN IZCALLI\""));
+    EXPECT_TRUE(xml.contains("Nombre=\"ESCUELA KEMPER URGATE\""));
+    EXPECT_EQ(motor->rfcReceptor, QStringLiteral("MCI7306249Y1"));
+
+    // Generating again gives the same bytes.
+    const QByteArray otra = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    EXPECT_EQ(otra, xml);
+}
+
+TEST_F(GeneracionCfdi, unDocumentoQueElSatRechazariaNoSeSellaNiSeGuarda)
+{
+    ejecuta(QStringLiteral("update %1 set CFDIRazonSocial = null").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set Nombre = '  '").arg(tabla("DOCTO_")));
+    instal.FEDECodPos = QStringLiteral(" ");
+    instal.FEDFCodPos = QStringLiteral(" ");
+    // Four days after the document's date.
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 23), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(xml.isEmpty());
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("El receptor no tiene nombre")));
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("más de 72 horas")));
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("lugar de expedición")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty() ||
+                QDir(dir.path() + QStringLiteral("/2025/02-feb")).entryList(QDir::Files).isEmpty());
+    const QVariantMap fila = this->fila(QStringLiteral("select FEXml, FESello from %1").arg(tabla("DOCTO_")));
+    EXPECT_TRUE(fila.value("FEXML").isNull());
+    EXPECT_TRUE(fila.value("FESELLO").isNull());
+}
+
+TEST_F(GeneracionCfdi, tiposQueNoSonDeEsteGenerador)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    EXPECT_TRUE(motor->generarXMLCFDv40(700, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no se puede emitir")));
+    motor->esFacturaGlobal = true;
+    EXPECT_TRUE(motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("factura global")));
+}
+
+}  // namespace

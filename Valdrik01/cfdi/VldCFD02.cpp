@@ -265,6 +265,23 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
                 k.cuentaPredial = q.fieldByName(QStringLiteral("PredialCuenta")).asString().trimmed();
             c.conceptos.push_back(k);
         }
+        q.close();
+
+        // Local taxes and retentions, one per tax and rate, retentions first.
+        q.setSQL(QStringLiteral("select r.Codigo, r.PImpto1, coi.Nombre, coi.TIPO, sum(r.Impto1) as impto1, "
+                                "sum(r.MnImpto1) as mnimpto1 from %1 r left join %2 coi on coi.Codigo = r.Codigo "
+                                "where r.Tipo = :tipo and r.Serie = :serie and r.NoDocto = :nodocto "
+                                "group by coi.TIPO, r.Codigo, r.PImpto1, coi.Nombre order by coi.TIPO desc, r.Codigo")
+                     .arg(tabla("OTIMP_"), tabla("CATOI_")));
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie).toUpper());
+        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+        for (q.open(); !q.eof(); q.next()) {
+            c.impuestosLocales.push_back({q.fieldByName(QStringLiteral("TIPO")).asInteger() == 1,
+                                          q.fieldByName(QStringLiteral("Nombre")).asString().trimmed(),
+                                          cfdi::redondea(importe(q, QStringLiteral("PImpto1")), 2),
+                                          cfdi::redondea(importe(q, mn + QStringLiteral("impto1")), 2)});
+        }
         tr.commit();
     } catch (const FbError& e) {
         // A query that failed ends the generation with its error, before anything is saved.

@@ -140,3 +140,29 @@ TEST_F(GeneracionCfdi, tiposQueNoSonDeEsteGenerador)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneracionCfdi, impuestosLocalesDelDocumentoEnSuComplementoYEnElTotal)
+{
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, TIPO) values (1, 'ISH', 0)").arg(tabla("CATOI_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, TIPO) values (2, 'CEDULAR', 1)").arg(tabla("CATOI_")));
+    // Two lines with the same tax and rate add up; the retention comes first.
+    for (int l = 1; l <= 2; ++l)
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, Codigo, PImpto1, Impto1, MnImpto1) "
+                               "values (600, 'A', 15, %2, 1, 3, 3.0015, 3.0015)").arg(tabla("OTIMP_")).arg(l));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, Codigo, PImpto1, Impto1, MnImpto1) "
+                           "values (600, 'A', 15, 1, 2, 1, 6.00, 6.00)").arg(tabla("OTIMP_")));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("implocal:RetencionesLocales ImpLocRetenido=\"CEDULAR\" TasadeRetencion=\"1.00\" Importe=\"6.00\""));
+    EXPECT_TRUE(xml.contains("implocal:TrasladosLocales ImpLocTrasladado=\"ISH\" TasadeTraslado=\"3.00\" Importe=\"6.00\""));
+    // 696.36 + 6.00 - 6.00, with the currency's decimals.
+    EXPECT_TRUE(xml.contains("Total=\"696.36\""));
+    EXPECT_LT(xml.indexOf("RetencionesLocales"), xml.indexOf("TrasladosLocales"));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+}
+
+}  // namespace

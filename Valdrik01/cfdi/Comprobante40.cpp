@@ -117,12 +117,20 @@ void calculaTotales(Comprobante40& c)
     if (c.comercioExterior) {
         ComercioExterior20& e = *c.comercioExterior;
         e.totalUSD = Importe();
+        e.tipoCambioUSD = redondea(e.tipoCambioUSD, 4);
+        // Dollars as they are; any other currency, pesos included, through its peso value
+        // over the dollar's rate.
+        const auto dolares = [&](Importe v) -> Importe {
+            if (c.moneda == QLatin1String("USD")) return v;
+            const Importe pesos = esMxn(c) ? v : v.por(c.tipoCambio);
+            return pesos.entre(e.tipoCambioUSD).value_or(Importe());
+        };
         for (MercanciaCce& m : e.mercancias) {
-            // The goods' value in dollars: the amount in pesos over the dollar's rate.
-            const Importe pesos = esMxn(c) ? m.importe : m.importe.por(c.tipoCambio);
-            const std::optional<Importe> usd =
-                c.moneda == QLatin1String("USD") ? std::optional<Importe>(m.importe) : pesos.entre(e.tipoCambioUSD);
-            m.valorDolares = redondea(usd.value_or(Importe()), 2);
+            m.cantidadAduana = redondea(m.cantidadAduana, 3);
+            m.valorDolares = redondea(dolares(m.importe), 2);
+            m.valorUnitarioAduana = m.unitarioPorCantidad
+                                        ? redondea(m.valorDolares.entre(m.cantidadAduana).value_or(Importe()), 4)
+                                        : redondea(dolares(m.valorUnitario), 4);
             e.totalUSD += m.valorDolares;
         }
     }
@@ -459,6 +467,7 @@ private:
         xmlNode* e = hijo(padre, "Domicilio", ns);
         atr(e, "Calle", d.calle.trimmed());
         opc(e, "NumeroExterior", d.numeroExterior.trimmed());
+        opc(e, "NumeroInterior", d.numeroInterior.trimmed());
         opc(e, "Colonia", d.colonia.trimmed());
         opc(e, "Localidad", d.localidad.trimmed());
         opc(e, "Municipio", d.municipio.trimmed());
@@ -486,22 +495,29 @@ private:
             atr(e, "Version", QStringLiteral("2.0"));
             atr(e, "ClaveDePedimento", x.claveDePedimento);
             atr(e, "CertificadoOrigen", x.certificadoOrigen);
-            opc(e, "Incoterm", x.incoterm);
+            opc(e, "Incoterm", x.incoterm.trimmed());
             atr(e, "TipoCambioUSD", x.tipoCambioUSD.texto(6));
             atr(e, "TotalUSD", x.totalUSD.texto(2));
-            domicilio(hijo(e, "Emisor", ns), ns, x.emisor);
+            xmlNode* em = hijo(e, "Emisor", ns);
+            opc(em, "Curp", x.emisorCurp.trimmed());
+            domicilio(em, ns, x.emisor);
             xmlNode* r = hijo(e, "Receptor", ns);
             opc(r, "NumRegIdTrib", x.receptorNumRegIdTrib.trimmed());
             domicilio(r, ns, x.receptor);
+            if (x.destinatario) {
+                xmlNode* d = hijo(e, "Destinatario", ns);
+                opc(d, "NumRegIdTrib", x.destinatario->numRegIdTrib.trimmed());
+                opc(d, "Nombre", x.destinatario->nombre.trimmed());
+                domicilio(d, ns, x.destinatario->domicilio);
+            }
             xmlNode* ms = hijo(e, "Mercancias", ns);
             for (const MercanciaCce& m : x.mercancias) {
                 xmlNode* me = hijo(ms, "Mercancia", ns);
                 atr(me, "NoIdentificacion", m.noIdentificacion);
                 opc(me, "FraccionArancelaria", m.fraccionArancelaria);
                 atr(me, "CantidadAduana", m.cantidadAduana.texto(3));
-                opc(me, "UnidadAduana", m.unidadAduana);
-                const std::optional<Importe> unitario = m.valorDolares.entre(m.cantidadAduana);
-                atr(me, "ValorUnitarioAduana", unitario.value_or(Importe()).texto(2));
+                opc(me, "UnidadAduana", m.unidadAduana.trimmed());
+                atr(me, "ValorUnitarioAduana", m.valorUnitarioAduana.texto(4));
                 atr(me, "ValorDolares", m.valorDolares.texto(2));
             }
         }

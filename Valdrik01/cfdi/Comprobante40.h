@@ -68,15 +68,25 @@ struct Donatarias {
 
 struct DomicilioCce {
     QString calle, numeroExterior, colonia, localidad, municipio, estado, pais, codigoPostal;
+    QString numeroInterior;
 };
 
 struct MercanciaCce {
     QString noIdentificacion, fraccionArancelaria, unidadAduana;
     Importe cantidadAduana;
-    Importe valorUnitarioAduana;  // in the document's currency
-    Importe importe;              // the concept's amount, in the document's currency
+    Importe importe;        // the line's amount, in the document's currency
+    Importe valorUnitario;  // the line's unit price, in the document's currency
+    // The customs quantity is not the sold quantity: the unit value is the dollar
+    // amount over it.
+    bool unitarioPorCantidad = false;
     // Derived:
     Importe valorDolares;
+    Importe valorUnitarioAduana;
+};
+
+struct DestinatarioCce {
+    QString nombre, numRegIdTrib;
+    DomicilioCce domicilio;
 };
 
 struct ComercioExterior20 {
@@ -84,9 +94,11 @@ struct ComercioExterior20 {
     QString certificadoOrigen = QStringLiteral("0");
     QString incoterm;
     Importe tipoCambioUSD;  // pesos per dollar
+    QString emisorCurp;
     DomicilioCce emisor;
     QString receptorNumRegIdTrib;
     DomicilioCce receptor;
+    std::optional<DestinatarioCce> destinatario;
     std::vector<MercanciaCce> mercancias;
     // Derived:
     Importe totalUSD;

@@ -29,6 +29,8 @@ struct _xmlDoc;
 
 namespace cfdi {
 
+struct Comprobante40;
+
 // A failure of the engine that the caller must show, with the Spanish text the user sees.
 class ErrorCfdi : public std::runtime_error {
 public:
@@ -137,6 +139,9 @@ public:
                                 bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto,
                                       const QString& texto, bool opcion1, bool opcion2, bool addenda);
+    // The foreign-trade complement of an export invoice from its document, customer,
+    // consignee and lines. False when the document is missing; FbError on a database error.
+    bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
     // Trimmed, runs of blanks as one; and trimmed without dashes or blanks.
     static QString borraEspaciosExtras(const QString& texto);
     static QString borraGuiones(const QString& texto);

@@ -61,6 +61,141 @@ cfdi::Importe importe(const FbQuery& q, const QString& campo)
 
 }  // namespace
 
+namespace {
+
+// The SAT codes of a place of the geography catalog (country, state, municipality, town),
+// by the place's keys; names for the countries whose codes the SAT does not list.
+const char* kLugarCce =
+    "left join %1 %2p on %2p.Pais = %3.Pais and %2p.Estado = 0 and %2p.Municipio = 0 and %2p.Poblacion = 0 and %2p.Colonia = 0 "
+    "left join %1 %2e on %2e.Pais = %3.Pais and %2e.Estado = %3.Estado and %2e.Municipio = 0 and %2e.Poblacion = 0 and %2e.Colonia = 0 "
+    "left join %1 %2m on %2m.Pais = %3.Pais and %2m.Estado = %3.Estado and %2m.Municipio = %3.Municipio and %2m.Poblacion = 0 and %2m.Colonia = 0 "
+    "left join %1 %2l on %2l.Pais = %3.Pais and %2l.Estado = %3.Estado and %2l.Municipio = %3.Municipio and %2l.Poblacion = %3.Poblacion and %2l.Colonia = 0 ";
+
+QString columnasLugar(const char* a)
+{
+    return QStringLiteral("%1p.ClaveCCE as %1pais, %1e.ClaveCCE as %1estado, %1e.Nombre as %1nomestado, "
+                          "%1m.ClaveCCE as %1municipio, %1m.Nombre as %1nommunicipio, "
+                          "%1l.ClaveCCE as %1poblacion, %1l.Nombre as %1nompoblacion")
+        .arg(QLatin1String(a));
+}
+
+// An address of the customer or the consignee in the complement's codes.
+cfdi::DomicilioCce domicilioCce(const FbQuery& q, const QString& a, const QString& calle, const QString& noExt,
+                                const QString& noInt, int codPos, const QString& codPosEx)
+{
+    cfdi::DomicilioCce d;
+    const QString pais = q.fieldByName(a + QStringLiteral("pais")).asString().trimmed();
+    const bool mex = pais == QLatin1String("MEX");
+    d.calle = calle;
+    d.numeroExterior = noExt;
+    d.numeroInterior = noInt;
+    d.localidad = q.fieldByName(a + (mex ? QStringLiteral("poblacion") : QStringLiteral("nompoblacion"))).asString();
+    d.municipio = q.fieldByName(a + (mex ? QStringLiteral("municipio") : QStringLiteral("nommunicipio"))).asString();
+    d.codigoPostal = mex ? QString::number(codPos).rightJustified(5, QLatin1Char('0'))
+                         : (codPosEx.trimmed().isEmpty() ? QString::number(codPos) : codPosEx);
+    const bool conCodigo = mex || pais == QLatin1String("USA") || pais == QLatin1String("CAN");
+    d.estado = q.fieldByName(a + (conCodigo ? QStringLiteral("estado") : QStringLiteral("nomestado"))).asString();
+    d.pais = pais;
+    return d;
+}
+
+}  // namespace
+
+bool cCFD::llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto)
+{
+    const Instalacion& in = *instalacion;
+    FbDatabase& db = query->database();
+    cfdi::ComercioExterior20 e;
+    FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db, &tr);
+    q.setSQL(QStringLiteral("select d.Fecha, d.TCambio, d.EntregaEn, v.MonedaSAT, x.Convenido, "
+                            "c.CCENumRegIdTribCli, c.Domicilio, c.NoExt, c.CodPos, c.CodPosEx, %6, "
+                            "de.Nombre as nomdestinatario, de.CCENumRegIdTrib as destnumregidtrib, "
+                            "de.Domicilio as destdomicilio, de.NoExt as destnoext, de.NoInt as destnoint, "
+                            "de.CodPos as destcodpos, de.CodPosEx as destcodposex, %7 "
+                            "from %1 d left join %2 c on c.Codigo = d.CliPro left join %3 v on v.Codigo = d.Divisa "
+                            "left join %4 x on x.Tipo = d.Tipo and x.Serie = d.Serie and x.NoDocto = d.NoDocto "
+                            "left join %5 de on de.Codigo = d.EntregaEn ")
+                 .arg(tabla("DOCTO_"), tabla("CLIEN_"), tabla("DIVIS_"), tabla("DOCEX_"), tabla("DIREC_"),
+                      columnasLugar("rec"), columnasLugar("des"))
+             + QString::fromLatin1(kLugarCce).arg(tabla("CNTRY_"), QStringLiteral("rec"), QStringLiteral("c"))
+             + QString::fromLatin1(kLugarCce).arg(tabla("CNTRY_"), QStringLiteral("des"), QStringLiteral("de"))
+             + QStringLiteral("where d.Tipo = :tipo and d.Serie = :serie and d.NoDocto = :nodocto"));
+    q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+    q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+    q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+    q.open();
+    if (q.eof()) return false;
+    const QString moneda = q.fieldByName(QStringLiteral("MonedaSAT")).asString().trimmed();
+    const long fecha = q.fieldByName(QStringLiteral("Fecha")).asInteger();
+    e.incoterm = q.fieldByName(QStringLiteral("Convenido")).asString().trimmed();
+    if (moneda == QLatin1String("MXN") || moneda == QLatin1String("USD")) {
+        e.tipoCambioUSD = cfdi::Importe::deDouble(q.fieldByName(QStringLiteral("TCambio")).asDouble());
+    } else {
+        // The dollar's selling rate of the day before the invoice.
+        FbQuery t(db, &tr);
+        t.setSQL(QStringLiteral("select TCAMBIOV from %1 where FECHA = :fecha").arg(tabla("DOLAR_")));
+        t.paramByName(QStringLiteral("fecha"))
+            .setInteger(Fec2Date(static_cast<int>(fecha)).addDays(-1).toString(QStringLiteral("yyyyMMdd")).toLongLong());
+        t.open();
+        if (!t.eof()) e.tipoCambioUSD = cfdi::Importe::deDouble(t.fieldByName(QStringLiteral("TCAMBIOV")).asDouble());
+    }
+    if (in.regimenFiscal != 0) e.emisorCurp = in.repLegalCURP;
+    e.emisor.calle = in.FEDFCalle.trimmed();
+    e.emisor.numeroExterior = in.FEDFNoExt;
+    e.emisor.colonia = in.cfdiCCEColonia;
+    e.emisor.localidad = in.cfdiCCEPoblacion;
+    e.emisor.municipio = in.cfdiCCEMunicipio;
+    e.emisor.estado = in.cfdiCCEEstado.trimmed();
+    e.emisor.pais = QStringLiteral("MEX");
+    e.emisor.codigoPostal = in.cfdiCCECodPostal.trimmed();
+    e.receptorNumRegIdTrib = q.fieldByName(QStringLiteral("CCENumRegIdTribCli")).asString().trimmed();
+    const int noExt = q.fieldByName(QStringLiteral("NoExt")).asInteger();
+    e.receptor = domicilioCce(q, QStringLiteral("rec"), q.fieldByName(QStringLiteral("Domicilio")).asString().trimmed(),
+                              noExt >= 1 ? QString::number(noExt) : QString(), QString(),
+                              q.fieldByName(QStringLiteral("CodPos")).asInteger(),
+                              q.fieldByName(QStringLiteral("CodPosEx")).asString());
+    if (q.fieldByName(QStringLiteral("EntregaEn")).asInteger() >= 1) {
+        cfdi::DestinatarioCce d;
+        d.nombre = q.fieldByName(QStringLiteral("nomdestinatario")).asString();
+        d.numRegIdTrib = q.fieldByName(QStringLiteral("destnumregidtrib")).asString();
+        d.domicilio = domicilioCce(q, QStringLiteral("des"), q.fieldByName(QStringLiteral("destdomicilio")).asString().trimmed(),
+                                   q.fieldByName(QStringLiteral("destnoext")).asString(),
+                                   q.fieldByName(QStringLiteral("destnoint")).asString(),
+                                   q.fieldByName(QStringLiteral("destcodpos")).asInteger(),
+                                   q.fieldByName(QStringLiteral("destcodposex")).asString());
+        e.destinatario = d;
+    }
+    q.close();
+
+    const bool pesos = c.moneda == QLatin1String("MXN");
+    q.setSQL(QStringLiteral("select m.CodArt, m.Cant1, m.Cant2, m.PUnit, m.Monto, m.MNPUnit, m.MNMonto, "
+                            "a.CCEFraccionArancelaria, a.CCEEnviarCantS, u.ClaveCCE as uniclavecce, "
+                            "uc.ClaveCCE as cceuniutilizar from %1 m left join %2 a on a.Codigo = m.CodArt "
+                            "left join %3 u on u.Codigo = a.UVta left join %3 uc on uc.Codigo = a.CCEUnidadUtilizar "
+                            "where m.Tipo = :tipo and m.Serie = :serie and m.NoDocto = :nodocto order by m.Linea")
+                 .arg(tabla("MOVTO_"), tabla("ARTIC_"), tabla("UNIDA_")));
+    q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+    q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+    q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+    for (q.open(); !q.eof(); q.next()) {
+        cfdi::MercanciaCce m;
+        m.noIdentificacion = q.fieldByName(QStringLiteral("CodArt")).asString().trimmed();
+        m.fraccionArancelaria = q.fieldByName(QStringLiteral("CCEFraccionArancelaria")).asString().trimmed();
+        // Amounts in the document's currency; the model turns them into dollars.
+        m.importe = importe(q, pesos ? QStringLiteral("MNMonto") : QStringLiteral("Monto"));
+        m.valorUnitario = importe(q, pesos ? QStringLiteral("MNPUnit") : QStringLiteral("PUnit"));
+        m.unitarioPorCantidad = q.fieldByName(QStringLiteral("CCEEnviarCantS")).asInteger() >= 1;
+        m.cantidadAduana = importe(q, m.unitarioPorCantidad ? QStringLiteral("Cant2") : QStringLiteral("Cant1"));
+        m.unidadAduana = q.fieldByName(m.unitarioPorCantidad ? QStringLiteral("cceuniutilizar")
+                                                             : QStringLiteral("uniclavecce")).asString().trimmed();
+        e.mercancias.push_back(m);
+    }
+    tr.commit();
+    c.comercioExterior = e;
+    return true;
+}
+
 QString cCFD::borraEspaciosExtras(const QString& texto)
 {
     return texto.simplified();
@@ -118,7 +253,7 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
     FbDatabase& db = query->database();
     cfdi::Comprobante40 c;
     long fecha = 0;
-    QStringList fallas;
+    bool extranjero = false;
     try {
         FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
         FbQuery q(db, &tr);
@@ -173,7 +308,7 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
         c.receptor.domicilioFiscal = cincoDigitos(q.fieldByName(QStringLiteral("CodPos")).asString());
         c.receptor.regimenFiscal = q.fieldByName(QStringLiteral("CFDIRegFiscal")).asString().trimmed();
         c.receptor.usoCFDI = q.fieldByName(QStringLiteral("CFDI33UsoCFDI")).asString().trimmed();
-        const bool extranjero = tipo == cfdi::tipodoc::Factura
+        extranjero = tipo == cfdi::tipodoc::Factura
                                 && q.fieldByName(QStringLiteral("CliPro")).asInteger() != cfdi::kClienteCancelado
                                 && q.fieldByName(QStringLiteral("CCEConComplemento")).asInteger() != 0;
         if (extranjero) {
@@ -289,6 +424,14 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
         return QByteArray();
     }
     c.decimalesRedondeo = in.decimalesRedondeo;
+    if (extranjero && Instalacion::esCFDICCE()) {
+        try {
+            llenaComercioExterior(c, tipo, serie, noDocto);
+        } catch (const FbError& e) {
+            mensaje = QStringLiteral("++ Error: No se pudieron leer los datos de comercio exterior: %1").arg(e.mensaje());
+            return QByteArray();
+        }
+    }
     if (in.cfdiDonatActivar == 1)
         c.donatarias = cfdi::Donatarias{in.cfdiDonatnoAutorizacion.trimmed(),
                                         Fec2Date(in.cfdiDonatfechaAutorizacion.trimmed().toInt()),

@@ -106,16 +106,17 @@ void comercioExterior(cfdi::Comprobante40& c)
     e.incoterm = QStringLiteral("FOB");
     e.tipoCambioUSD = imp("17.5");
     e.emisor = {QStringLiteral("AV REFORMA"), QStringLiteral("10"), QString(), QString(), QString(),
-                QStringLiteral("SON"), QStringLiteral("MEX"), QStringLiteral("86000")};
+                QStringLiteral("SON"), QStringLiteral("MEX"), QStringLiteral("86000"), QString()};
     e.receptorNumRegIdTrib = QStringLiteral("121585958");
     e.receptor = {QStringLiteral("MAIN ST"), QStringLiteral("5"), QString(), QString(), QString(),
-                  QStringLiteral("TX"), QStringLiteral("USA"), QStringLiteral("78000")};
+                  QStringLiteral("TX"), QStringLiteral("USA"), QStringLiteral("78000"), QString()};
     cfdi::MercanciaCce m;
     m.noIdentificacion = QStringLiteral("GAMEPAD007");
     m.fraccionArancelaria = QStringLiteral("95041001");
     m.unidadAduana = QStringLiteral("06");
     m.cantidadAduana = imp("4");
     m.importe = imp("3824.15");
+    m.valorUnitario = imp("956.0375");
     e.mercancias.push_back(m);
     c.comercioExterior = e;
 }
@@ -192,6 +193,8 @@ const Caso kCasos[] = {
      [](const cfdi::Comprobante40& c, const QByteArray& xml) {
          // Pesos turned into dollars at the dollar's rate.
          EXPECT_EQ(c.comercioExterior->mercancias[0].valorDolares.texto(2), QStringLiteral("218.52"));
+         EXPECT_TRUE(xml.contains("ValorUnitarioAduana=\"54.6307\""));
+         EXPECT_TRUE(xml.contains("TipoCambioUSD=\"17.500000\""));
          EXPECT_TRUE(xml.contains("Exportacion=\"02\""));
          EXPECT_FALSE(xml.contains("NumRegIdTrib=\"\""));
      }},

@@ -126,7 +126,9 @@ bool cCFD::llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QStrin
     q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
     q.open();
     if (q.eof()) return false;
-    const QString moneda = q.fieldByName(QStringLiteral("MonedaSAT")).asString().trimmed();
+    // The invoice's currency as the CFDI states it (a national-currency document has no
+    // currency row).
+    const QString moneda = c.moneda;
     const long fecha = q.fieldByName(QStringLiteral("Fecha")).asInteger();
     e.incoterm = q.fieldByName(QStringLiteral("Convenido")).asString().trimmed();
     if (moneda == QLatin1String("MXN") || moneda == QLatin1String("USD")) {

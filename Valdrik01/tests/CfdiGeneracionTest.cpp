@@ -166,3 +166,43 @@ TEST_F(GeneracionCfdi, impuestosLocalesDelDocumentoEnSuComplementoYEnElTotal)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneracionCfdi, facturaDeExportacionEnPesosConSuComplemento)
+{
+    enciendeModulo(QStringLiteral("CFDI: Complemento Comercio Exterior"));
+    instal.cfdiCCEEstado = QStringLiteral("SON");
+    instal.cfdiCCECodPostal = QStringLiteral("86000");
+    instal.cfdiCCEMunicipio = QStringLiteral(" ");
+    instal.cfdiCCEPoblacion = QStringLiteral(" ");
+    instal.FEDFCalle = QStringLiteral("AV REFORMA");
+    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre, ClaveSAT, ClaveCCE) "
+                           "values (2, 0, 0, 0, 0, 'Estados Unidos', 'USA', 'USA')").arg(tabla("CNTRY_")));
+    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre, ClaveCCE) "
+                           "values (2, 5, 0, 0, 0, 'Texas', 'TX')").arg(tabla("CNTRY_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, Domicilio, CodPosEx, Pais, Estado, CFDIRazonSocial, "
+                           "CCEConComplemento, CCENumRegIdTribCli) values (8, 1, 'Acme', 'MAIN ST', '78000', 2, 5, "
+                           "'ACME IMPORTS INC', 1, '121585958')").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set CliPro = 8, RegFed = 'XEXX010101000', CFDI33UsoCFDI = 'S01', TCambio = 17.5")
+                .arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("update %1 set CFDIRegFiscal = '616', CodPos = 86000 where Codigo = 8").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set CCEFraccionArancelaria = '95041001', ClaveSAT = '52161557'").arg(tabla("ARTIC_")));
+    ejecuta(QStringLiteral("update %1 set ClaveCCE = '06'").arg(tabla("UNIDA_")));
+    ejecuta(QStringLiteral("update %1 set ImptoN = 0").arg(tabla("IMPTO_")));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("Exportacion=\"02\""));
+    // 100.05 pesos at 17.5 pesos a dollar, each line.
+    EXPECT_TRUE(xml.contains("ValorDolares=\"5.72\""));
+    EXPECT_TRUE(xml.contains("TotalUSD=\"34.32\""));
+    EXPECT_TRUE(xml.contains("ResidenciaFiscal=\"USA\""));
+    // Settings left blank are not written as blanks.
+    EXPECT_FALSE(xml.contains("Municipio=\" \""));
+    EXPECT_FALSE(xml.contains("Localidad=\" \""));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+}
+
+}  // namespace

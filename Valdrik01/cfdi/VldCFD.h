@@ -142,6 +142,11 @@ public:
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
+    // The stamping providers' rounding to cents of an amount held as a double (the
+    // six-decimal value, half away from zero at the third decimal) and the decimals of a
+    // currency's amounts; fiscal code works on cfdi::Importe with the same functions.
+    static double redondeoPac(double valor);
+    static int numeroDecimales(const QString& moneda);
     // Trimmed, runs of blanks as one; and trimmed without dashes or blanks.
     static QString borraEspaciosExtras(const QString& texto);
     static QString borraGuiones(const QString& texto);

@@ -198,6 +198,16 @@ bool cCFD::llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QStrin
     return true;
 }
 
+double cCFD::redondeoPac(double valor)
+{
+    return cfdi::redondeoPac(cfdi::Importe::deDouble(valor)).aDouble();
+}
+
+int cCFD::numeroDecimales(const QString& moneda)
+{
+    return cfdi::numeroDecimales(moneda);
+}
+
 QString cCFD::borraEspaciosExtras(const QString& texto)
 {
     return texto.simplified();

@@ -206,3 +206,36 @@ TEST_F(GeneracionCfdi, facturaDeExportacionEnPesosConSuComplemento)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneracionCfdi, notaDeCreditoConSuOrigenYSuListaDeRelacionados)
+{
+    ejecuta(QStringLiteral("update %1 set CFDIUUID = '6F35D3B5-3651-5370-BC2C-14CDBE384CD7'").arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, HoraFin, CliPro, RegFed, Nombre, Divisa, "
+                           "MetodoPago, CFDI33UsoCFDI, OriTipo, OriSerie, OriNoDocto, CFDITipoRelacion) values "
+                           "(300002, 'A', 16, 20250219, 83229, 7, 'MCI7306249Y1', 'x', 0, 1, 'G02', 600, 'A', 15, '')")
+                .arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, PUnit, MNPUnit, Monto, "
+                           "MNMonto, IDescto, MNIDescto) values (300002, 'A', 16, 1, 'GAMEPAD007', 1, 10, 10, 10, 10, 0, 0)")
+                .arg(tabla("MOVTO_")));
+    for (const char* u : {"11111111-2222-3333-4444-555555555555", "AAAAAAAA-2222-3333-4444-555555555555"})
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, OriTipo, OriSerie, OriNoDocto, UUID) values "
+                               "(300002, 'A', 16, 600, 'A', 15, '%2')").arg(tabla("DOCDR_"), QLatin1String(u)));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    // The list's relation type is empty: refused, nothing sealed.
+    EXPECT_TRUE(motor->generarXMLCFDv40(300002, QStringLiteral("A"), 16, QString(), false, false, false).isEmpty());
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no tienen tipo de relación"))) << motor->mensaje.toStdString();
+
+    ejecuta(QStringLiteral("update %1 set CFDITipoRelacion = '07' where Tipo = 300002").arg(tabla("DOCTO_")));
+    const QByteArray xml = motor->generarXMLCFDv40(300002, QStringLiteral("A"), 16, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("TipoDeComprobante=\"E\""));
+    EXPECT_EQ(xml.count("<cfdi:CfdiRelacionados "), 2);
+    EXPECT_TRUE(xml.contains("<cfdi:CfdiRelacionados TipoRelacion=\"07\"><cfdi:CfdiRelacionado UUID=\"6F35D3B5"));
+    EXPECT_EQ(xml.count("<cfdi:CfdiRelacionado "), 3);
+    EXPECT_TRUE(motor->rutaXML.endsWith(QStringLiteral("EKU9003173C9-NCREA16.xml")));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+}
+
+}  // namespace

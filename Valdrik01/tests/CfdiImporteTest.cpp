@@ -52,3 +52,24 @@ TEST(ImporteCfdi, textosQueNoSonImportes)
 }
 
 }  // namespace
+
+#include "cfdi/Comprobante40.h"
+#include "cfdi/VldCFD.h"
+
+namespace {
+
+TEST(ImporteCfdi, redondeoPacYDecimalesDeLasMonedas)
+{
+    const struct {
+        double valor;
+        double esperado;
+    } casos[] = {{0, 0}, {2.004999, 2.00}, {2.005, 2.01}, {2.0049996, 2.01}, {1.005, 1.01}, {99.995, 100.00}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(cCFD::redondeoPac(c.valor), c.esperado) << c.valor;
+    const struct {
+        const char* moneda;
+        int decimales;
+    } monedas[] = {{"JPY", 0}, {"KWD", 3}, {"CLF", 4}, {"MXN", 2}, {"jpy", 2}, {"", 2}, {"USD", 2}};
+    for (const auto& m : monedas) EXPECT_EQ(cCFD::numeroDecimales(QString::fromLatin1(m.moneda)), m.decimales) << m.moneda;
+}
+
+}  // namespace

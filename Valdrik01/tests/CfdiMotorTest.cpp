@@ -477,3 +477,28 @@ TEST_F(MotorCfdi, laValidacionDelEncabezadoYDeLasLineas)
     EXPECT_EQ(motor->dameCantArticulos(600, QStringLiteral("A"), 3), 1);
     EXPECT_EQ(motor->dameCantArticulos(600, QStringLiteral("A"), 99), 0);
 }
+
+TEST_F(MotorCfdi, elAvisoDeVigenciaDelCertificadoDeUnaSerie)
+{
+    RFCFiscal = QStringLiteral("EKU9003173C9");
+    agregaCertificado("csd/eku9003173c9_2023/EKU9003173C9.cer", "csd/eku9003173c9_2023/EKU9003173C9.key");
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, FENoCert) values (600, 'A', 1, '30001000000500003416')")
+                .arg(tabla("DOCTO_")));
+    const struct {
+        QDate hoy;
+        bool vigente;
+        const char* texto;  // empty: silent
+    } casos[] = {{QDate(2027, 5, 10), true, ""},
+                 {QDate(2027, 5, 11), true, "Le quedan 7 días"},
+                 {QDate(2027, 5, 18), true, "Le quedan 0 días"},
+                 {QDate(2027, 5, 19), false, "YA NO ES Vigente"}};
+    for (const auto& c : casos) {
+        reloj::RelojFijo reloj(QDateTime(c.hoy, QTime(12, 0), Qt::UTC));
+        motor->mensaje.clear();
+        EXPECT_EQ(motor->VerifiVigenCert(600, QStringLiteral("A")), c.vigente) << c.hoy.toString().toStdString();
+        if (*c.texto) EXPECT_TRUE(motor->mensaje.contains(QString::fromUtf8(c.texto))) << motor->mensaje.toStdString();
+        else EXPECT_TRUE(motor->mensaje.isEmpty()) << motor->mensaje.toStdString();
+    }
+    // A series whose documents name no certificate counts as expired.
+    EXPECT_FALSE(motor->VerifiVigenCert(600, QStringLiteral("Z")));
+}

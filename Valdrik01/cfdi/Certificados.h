@@ -67,7 +67,7 @@ public:
     static QString fechaHora(long yyyymmdd, long hhnnss);
 
     // The longest password (in UTF-8 bytes) whose protected form fits the column.
-    static constexpr int kMaxPassword = 28;
+    static constexpr int kMaxPassword = 26;
 
 private:
     FbDatabase& db_;

@@ -222,6 +222,10 @@ TEST_F(MotorCfdi, elPasswordGuardadoEnClaroPorVersionesAnterioresSeLeeIgual)
     EXPECT_TRUE(motor->damePasswordKey(QStringLiteral("125")).isEmpty());
     EXPECT_FALSE(motor->mensaje.isEmpty());
     EXPECT_EQ(cfdi::abrePasswordKey(protegido, QStringLiteral("124")), QStringLiteral("secreto"));
+    // The longest password the add dialog accepts fits the column once protected.
+    const int maximo = cfdi::Certificados::kMaxPassword;
+    EXPECT_LE(cfdi::protegePasswordKey(QString(maximo, QLatin1Char('a')), QStringLiteral("1")).size(), 80);
+    EXPECT_GT(cfdi::protegePasswordKey(QString(maximo + 1, QLatin1Char('a')), QStringLiteral("1")).size(), 80);
 }
 
 TEST_F(MotorCfdi, elCertificadoAgregadoPorElDialogoGuardaElPasswordProtegidoYUnPfxDelPar)

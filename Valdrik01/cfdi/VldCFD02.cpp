@@ -266,13 +266,15 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
     cfdi::Comprobante40 c;
     long fecha = 0;
     bool extranjero = false;
+    int cliente = 0;
+    bool codigosDelCliente = false;
     try {
         FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
         FbQuery q(db, &tr);
         // The header with its customer, currency, payment type and origin document.
         q.setSQL(QStringLiteral(
                      "select d.Fecha, d.HoraFin, d.CliPro, d.RegFed, d.Nombre, d.Divisa, d.TCambio, "
-                     "d.FiscCPgo, d.CFDI33UsoCFDI, d.CFDITipoRelacion, c.CodPos, c.CFDIRazonSocial, "
+                     "d.FiscCPgo, d.CFDI33UsoCFDI, d.CFDITipoRelacion, d.CAPOActivo, c.UsaAddenda, c.CodPos, c.CFDIRazonSocial, "
                      "c.CFDIRegFiscal, c.CCEConComplemento, c.CCENumRegIdTribCli, v.MonedaSAT, "
                      "p.ClaveSAT as FormaPagoSAT, o.CFDIUUID as relcfdiuuid, pa.ClaveSAT as PaisSAT "
                      "from %1 d left join %2 c on c.Codigo = d.CliPro "
@@ -292,6 +294,15 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
             return QByteArray();
         }
         fecha = q.fieldByName(QStringLiteral("Fecha")).asInteger();
+        cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger();
+        codigosDelCliente = q.fieldByName(QStringLiteral("UsaAddenda")).asInteger() == 9;
+        // An invoice that carries a bill of lading must not go out without it.
+        if (tipo == cfdi::tipodoc::Factura && Instalacion::esCartaPorte()
+            && q.fieldByName(QStringLiteral("CAPOActivo")).asInteger() != 0) {
+            mensaje = QStringLiteral("El complemento Carta Porte no está disponible en esta versión; la factura "
+                                     "no se generó.");
+            return QByteArray();
+        }
         const QTime hora = Hora2Date(q.fieldByName(QStringLiteral("HoraFin")).asInteger());
         c.fecha = QDateTime(Fec2Date(static_cast<int>(fecha)), hora.isValid() ? hora : QTime(0, 0));
         c.serie = serie.trimmed();
@@ -359,6 +370,8 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
         q.setSQL(QStringLiteral(
                      "select m.CodArt, m.Cant1, m.PUnit, m.MNPUnit, m.IDescto, m.MNIDescto, m.Monto, m.MNMonto, "
                      "m.Ret1, m.Ret2, m.pRet1, m.pRet2, m.Observ as movtoobserv, a.ClaveSAT as claveprodserv, "
+                     "(select first 1 ac.CODPROV from %6 ac where ac.CODART = m.CodArt and ac.PROVEEDOR = :cliente) "
+                     "as codartcliente, "
                      "a.CFDIDescripcion, coalesce(a.Nombre, m.CodArt) as nomart, a.PredialCuenta, "
                      "u.Nombre as nomuni, u.ClaveSAT as uniclavesat, "
                      "i1.Codigo as i1codimpt, i1.ClaveSAT as i1clavesat, i1.FactorSAT as i1factorsat, i1.ImptoN as i1impton, "
@@ -369,7 +382,9 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
                      "left join %4 i1 on i1.Codigo = a.Impto1 left join %4 i2 on i2.Codigo = a.Impto2 "
                      "left join %5 r1 on r1.Codigo = m.TRet1 left join %5 r2 on r2.Codigo = m.TRet2 "
                      "where m.Tipo = :tipo and m.Serie = :serie and m.NoDocto = :nodocto order by m.Linea")
-                     .arg(tabla("MOVTO_"), tabla("ARTIC_"), tabla("UNIDA_"), tabla("IMPTO_"), tabla("CLIDE_")));
+                     .arg(tabla("MOVTO_"), tabla("ARTIC_"), tabla("UNIDA_"), tabla("IMPTO_"), tabla("CLIDE_"),
+                          tabla("ARTCL_")));
+        q.paramByName(QStringLiteral("cliente")).setInteger(cliente);
         q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
         q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
@@ -380,6 +395,9 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
             cfdi::Concepto k;
             k.claveProdServ = q.fieldByName(QStringLiteral("claveprodserv")).asString().trimmed();
             k.noIdentificacion = q.fieldByName(QStringLiteral("CodArt")).asString().trimmed();
+            // Retail chains that identify articles by their own codes.
+            const QString delCliente = q.fieldByName(QStringLiteral("codartcliente")).asString().trimmed();
+            if (codigosDelCliente && !delCliente.isEmpty()) k.noIdentificacion = delCliente;
             k.cantidad = importe(q, QStringLiteral("Cant1"));
             k.claveUnidad = q.fieldByName(QStringLiteral("uniclavesat")).asString().trimmed();
             k.unidad = q.fieldByName(QStringLiteral("nomuni")).asString().trimmed();

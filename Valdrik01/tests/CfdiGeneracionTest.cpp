@@ -239,3 +239,25 @@ TEST_F(GeneracionCfdi, notaDeCreditoConSuOrigenYSuListaDeRelacionados)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneracionCfdi, codigosDelClienteYCartaPorteQueNoSePuedeOmitir)
+{
+    ejecuta(QStringLiteral("update %1 set UsaAddenda = 9").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("insert into %1 (CODART, PROVEEDOR, CODPROV) values ('GAMEPAD007', 7, 'WM-778')")
+                .arg(tabla("ARTCL_")));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("NoIdentificacion=\"WM-778\""));
+
+    enciendeModulo(QStringLiteral("CFDI: Complemento Carta Porte"));
+    ejecuta(QStringLiteral("update %1 set CAPOActivo = 1").arg(tabla("DOCTO_")));
+    ASSERT_TRUE(Instalacion::esCartaPorte());
+    EXPECT_TRUE(motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("Carta Porte")));
+}
+
+}  // namespace

@@ -252,20 +252,29 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
         const bool conImpuestos = !k.traslados.empty() || !k.retenciones.empty();
         if (conImpuestos && k.objetoImp != QLatin1String("02"))
             f << QStringLiteral("El concepto %1 lleva impuestos y su objeto de impuesto no es 02.").arg(n);
-        // A tax's amount must lie within the bounds the SAT computes from its base.
-        const Importe medio = Importe::deMicros(Importe::kEscala / 2 / (dec == 0 ? 1 : [dec] {
-                                                    std::int64_t p = 1;
-                                                    for (int d = 0; d < dec; ++d) p *= 10;
-                                                    return p;
-                                                }()));
+        // A tax's amount must lie within the bounds the SAT computes from its base: the
+        // base less and plus half a unit of the last decimal, times the rate, the lower
+        // bound cut and the upper one raised to the currency's decimals.
+        std::int64_t paso = 1;
+        for (int d = dec; d < 6; ++d) paso *= 10;
+        const Importe medio = Importe::deMicros(paso / 2);
+        const auto corta = [paso](Importe v) {
+            return Importe::deMicros(v.micros() >= 0 ? v.micros() / paso * paso : -((-v.micros() + paso - 1) / paso * paso));
+        };
+        const auto sube = [paso](Importe v) {
+            return Importe::deMicros(v.micros() >= 0 ? (v.micros() + paso - 1) / paso * paso : -(-v.micros() / paso * paso));
+        };
         for (const auto* lista : {&k.traslados, &k.retenciones}) {
             for (const ImpuestoConcepto& t : *lista) {
                 if (t.base <= Importe())
                     f << QStringLiteral("El concepto %1 lleva un impuesto con base cero o negativa.").arg(n);
                 if (t.exento()) continue;
-                const Importe inferior = (t.base - medio).por(t.tasa);
-                const Importe superior = (t.base + medio).por(t.tasa);
-                if (t.importe < redondea(inferior, dec) - medio || t.importe > superior + medio)
+                // The product is taken unrounded (in millionths) before the bounds' own rounding.
+                const Importe inferior = corta(Importe::deMicros(
+                    static_cast<std::int64_t>(static_cast<__int128>((t.base - medio).micros()) * t.tasa.micros() / Importe::kEscala)));
+                const Importe superior = sube(Importe::deMicros(static_cast<std::int64_t>(
+                    (static_cast<__int128>((t.base + medio).micros()) * t.tasa.micros() + Importe::kEscala - 1) / Importe::kEscala)));
+                if (t.importe < inferior || t.importe > superior)
                     f << QStringLiteral("El impuesto del concepto %1 (%2) no corresponde a su base y tasa.")
                              .arg(n, t.importe.texto(dec));
             }
@@ -318,25 +327,26 @@ public:
 
     void escribe()
     {
+        // The order in which the document's stages set them.
         atr(raiz_, "Version", QStringLiteral("4.0"));
         opc(raiz_, "Serie", c_.serie.trimmed());
         opc(raiz_, "Folio", c_.folio);
         atr(raiz_, "Fecha", c_.fecha.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
         opc(raiz_, "FormaPago", c_.formaPago);
         atr(raiz_, "NoCertificado", c_.noCertificado);
-        atr(raiz_, "Certificado", c_.certificado);
-        // Written empty now and filled once the seal exists: it is no part of the string.
-        atr(raiz_, "Sello", QString());
-        atr(raiz_, "SubTotal", imp(c_.subTotal));
-        if (c_.descuento > Importe()) atr(raiz_, "Descuento", imp(c_.descuento));
-        atr(raiz_, "Moneda", c_.moneda);
         if (esMxn(c_)) atr(raiz_, "TipoCambio", QStringLiteral("1"));
         else atr(raiz_, "TipoCambio", c_.tipoCambio.texto(4));
-        atr(raiz_, "Total", imp(c_.total));
+        atr(raiz_, "Moneda", c_.moneda);
         atr(raiz_, "TipoDeComprobante", c_.tipoDeComprobante);
-        atr(raiz_, "Exportacion", c_.exportacion);
         opc(raiz_, "MetodoPago", c_.metodoPago);
         atr(raiz_, "LugarExpedicion", c_.lugarExpedicion);
+        atr(raiz_, "Exportacion", c_.exportacion);
+        atr(raiz_, "SubTotal", imp(c_.subTotal));
+        atr(raiz_, "Total", imp(c_.total));
+        if (c_.descuento > Importe()) atr(raiz_, "Descuento", imp(c_.descuento));
+        // Written empty now and filled once the seal exists: it is no part of the string.
+        atr(raiz_, "Sello", QString());
+        atr(raiz_, "Certificado", c_.certificado);
 
         for (const CfdiRelacionados& r : c_.relacionados) {
             xmlNode* e = hijo(raiz_, "CfdiRelacionados");
@@ -351,10 +361,10 @@ public:
         atr(receptor, "Rfc", c_.receptor.rfc);
         atr(receptor, "Nombre", c_.receptor.nombre);
         atr(receptor, "DomicilioFiscalReceptor", c_.receptor.domicilioFiscal);
-        opc(receptor, "ResidenciaFiscal", c_.receptor.residenciaFiscal.trimmed());
-        opc(receptor, "NumRegIdTrib", c_.receptor.numRegIdTrib.trimmed());
         atr(receptor, "RegimenFiscalReceptor", c_.receptor.regimenFiscal);
         atr(receptor, "UsoCFDI", c_.receptor.usoCFDI);
+        opc(receptor, "NumRegIdTrib", c_.receptor.numRegIdTrib.trimmed());
+        opc(receptor, "ResidenciaFiscal", c_.receptor.residenciaFiscal.trimmed());
 
         xmlNode* conceptos = hijo(raiz_, "Conceptos");
         for (const Concepto& k : c_.conceptos) concepto(conceptos, k);
@@ -422,15 +432,15 @@ private:
     {
         if (c_.traslados.empty() && c_.retenciones.empty()) return;
         xmlNode* imps = hijo(raiz_, "Impuestos");
-        if (!c_.retenciones.empty()) {
-            Importe total;
-            for (const TotalRetencion& r : c_.retenciones) total += r.importe;
-            atr(imps, "TotalImpuestosRetenidos", imp(total));
-        }
         if (c_.hayTrasladosNoExentos) {
             Importe total;
             for (const TotalTraslado& t : c_.traslados) total += t.importe;
             atr(imps, "TotalImpuestosTrasladados", imp(total));
+        }
+        if (!c_.retenciones.empty()) {
+            Importe total;
+            for (const TotalRetencion& r : c_.retenciones) total += r.importe;
+            atr(imps, "TotalImpuestosRetenidos", imp(total));
         }
         if (!c_.retenciones.empty()) {
             xmlNode* r = hijo(imps, "Retenciones");

@@ -368,3 +368,23 @@ TEST(EmisionCfdi, unaLlaveQueNoAbreNoDejaSelloVacio)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EmisionCfdi, unImpuestoFueraDeLosLimitesDeSuBaseSeRechaza)
+{
+    cfdi::Comprobante40 c = factura();
+    cfdi::aplicaReglasSat(c);
+    cfdi::calculaTotales(c);
+    EXPECT_TRUE(cfdi::verificaPreTimbrado(c, contexto()).isEmpty());
+    // 3824.15 at 16 % is 611.864: 611.86 and 611.87 are within the bounds, 611.88 is not.
+    ASSERT_EQ(c.conceptos[0].traslados[0].importe.texto(2), QStringLiteral("611.86"));
+    c.conceptos[0].traslados[0].importe = imp("611.87");
+    EXPECT_TRUE(cfdi::verificaPreTimbrado(c, contexto()).isEmpty());
+    c.conceptos[0].traslados[0].importe = imp("611.88");
+    EXPECT_TRUE(cfdi::verificaPreTimbrado(c, contexto()).join(' ').contains(QStringLiteral("no corresponde a su base")));
+    c.conceptos[0].traslados[0].importe = imp("611.85");
+    EXPECT_TRUE(cfdi::verificaPreTimbrado(c, contexto()).join(' ').contains(QStringLiteral("no corresponde a su base")));
+}
+
+}  // namespace

@@ -6,7 +6,7 @@
 // engine's text, and a row that other records still name is not deleted.
 
 #include "dialogs/MantenimientoCatalogo.h"
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 
 class ConjuntoDatos;
 class EnlaceDatos;

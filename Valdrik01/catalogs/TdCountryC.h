@@ -5,7 +5,7 @@
 // look-ups' "Agregar" with the parents' codes and the field of the level to add.
 
 #include "dialogs/MantenimientoCatalogo.h"
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 
 #include <array>
 

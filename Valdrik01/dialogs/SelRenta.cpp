@@ -1,7 +1,7 @@
 #include "dialogs/SelRenta.h"
 
 #include "dialogs/SelComun.h"
-#include "platform/screens/Derechos.h"
+#include "screens/Derechos.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/RegistroClases.h"
 #include "settings/Vldinsta.h"

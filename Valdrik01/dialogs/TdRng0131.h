@@ -12,7 +12,7 @@
 // por Tipo de Impuesto" (TrPrn0131). Reports register with VALDRIK_REGISTRA_RANGO, so
 // the tests open every one of them and prepare its statement.
 
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 
 #include <QStringList>
 #include <functional>

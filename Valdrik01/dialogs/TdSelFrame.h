@@ -21,7 +21,7 @@
 // member `orden`, checked), {filtro} (whatever preparaSentencia puts there). Values go
 // as named parameters (":pais"), set by preparaSentencia.
 
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 
 #include <QList>
 #include <QStringList>

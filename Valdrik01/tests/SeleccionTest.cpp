@@ -12,7 +12,7 @@
 #include "platform/dataset/ConjuntoDatos.h"
 #include "platform/grid/GridDatos.h"
 #include "platform/grid/ModeloConsulta.h"
-#include "platform/screens/Derechos.h"
+#include "screens/Derechos.h"
 #include "runtime/RegistroClases.h"
 
 #include <QApplication>

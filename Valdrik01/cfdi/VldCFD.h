@@ -1,0 +1,231 @@
+#pragma once
+// cCFD, the CFDI engine: one object that a document screen or a batch process holds
+// while it works on electronic documents. It carries the state of one document
+// operation at a time (which document, whether it passed, the message for the user, the
+// approved number range, the results of the last generation) and offers the numbering,
+// validation, certificate and folder operations; generation, stamping, cancellation and
+// printing are added by the units beside this one.
+//
+// The engine is headless. Refusals come back in `exito` and `mensaje`; a failure the
+// caller cannot go on from (a folder that cannot be made) is an ErrorCfdi. Every look-up
+// runs on the caller's query (which fixes the database), commits what the query's
+// transaction holds before and after, and binds every value as a parameter.
+//
+// Several generations of callers name the same members differently; the second names are
+// references to the first, so every caller compiles against the name it uses.
+
+#include "cfdi/Importe.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+#include <stdexcept>
+
+class FbQuery;
+class Instalacion;
+struct _xmlDoc;
+
+namespace cfdi {
+
+struct Comprobante40;
+
+// A failure of the engine that the caller must show, with the Spanish text the user sees.
+class ErrorCfdi : public std::runtime_error {
+public:
+    explicit ErrorCfdi(const QString& mensaje);
+    QString mensaje() const { return mensaje_; }
+
+private:
+    QString mensaje_;
+};
+
+struct LiberaDocXml {
+    void operator()(_xmlDoc* d) const;
+};
+// An XML document of libxml2, freed with the engine.
+using DocXml = std::unique_ptr<_xmlDoc, LiberaDocXml>;
+
+// The electronic columns of one document kept apart while its header is replaced.
+struct RespaldoCFD {
+    QVariantMap columnas;
+};
+
+// Document types the engine knows.
+namespace tipodoc {
+constexpr int Factura = 600;
+constexpr int FacturaGlobal = 650;
+constexpr int Devolucion = 800;
+constexpr int Traslado = 6000;
+constexpr int NotaCargo = 300001;
+constexpr int NotaCredito = 300002;
+constexpr int ReciboPago = 300004;
+constexpr int NotaCreditoMultiple = 300005;
+constexpr int ReciboPagoMDB = 300007;
+constexpr int ReciboArrendamiento = 310000;
+constexpr int ReciboHonorarios = 310001;
+constexpr int Retenciones = 330001;
+}  // namespace tipodoc
+
+// The customer code of the stored placeholder of a cancelled document.
+constexpr int kClienteCancelado = 9998;
+
+}  // namespace cfdi
+
+class cCFD {
+public:
+    // Bound to the caller's query and the global installation object / the given one.
+    // Neither is owned.
+    explicit cCFD(FbQuery* query);
+    cCFD(FbQuery* query, Instalacion* instalacion);
+    ~cCFD();
+    cCFD(const cCFD&) = delete;
+    cCFD& operator=(const cCFD&) = delete;
+
+    // --- the object and its document kinds
+    // File-name tag of a document type ("FAC", "NCRE", ...); empty for any other code.
+    static QString dameTipoDoc(int tipo);
+    // The statement that stores a stamp: on REPDO_ for 300007, on DOCTO_ otherwise (with
+    // CCPCodBarra last).
+    QString dameQueryGuardarTimbrado(int tipo) const;
+    // Distinct article codes among the document's lines.
+    long dameCantArticulos(long tipo, const QString& serie, long noDocto);
+
+    // --- electronic series and numbering
+    bool esSerieElectronica(const QString& serie);
+    long dameFolioNuevo(const QString& serie);
+    long existeFolio(const QString& serie, long noDocto);
+    bool hayFolioSiguiente(const QString& serie, long noDocto);
+    long dameTipoCFD(const QString& serie, long noDocto);
+    void VerifiFolDisp(const QString& serie);
+    bool validaRFCNoCert(const QString& rfc, const QString& noCert);
+    bool validaRFCFolios(const QString& rfc, const QString& serie, long folio, long anioAprob,
+                         long noAprob);
+
+    // --- validation of a document for the CFD 2.x and CFDI 3.2 forms
+    bool validaDocumento(long tipo, const QString& serie, long noDocto);
+    static bool validaDato(const QString& texto);
+    static bool validaRegimen(const QString& texto);
+    bool validaEmpresa();
+    bool validaEncabezado(long tipo, const QString& serie, long noDocto);
+    bool validaArticulos(long tipo, const QString& serie, long noDocto);
+
+    // --- signing certificates. Moments are compared in UTC, as the certificate states
+    // its validity; the integer date and time of a caller are the workstation's local
+    // time.
+    QString dameNoCertificado(long fecha, long hora, const QString& rfc);
+    QString dameNoCertificado(const QDateTime& momento, const QString& rfc);
+    QByteArray dameArchivoKEY(const QString& noSerie);
+    QString damePasswordKey(const QString& noSerie);
+    QString dameBase64Cer(const QString& noSerie);
+    QByteArray dameArchivoPfx(long tipo, const QString& serie, long noDocto);
+    QByteArray dameArchivoCER(long tipo, const QString& serie, long noDocto);
+    QByteArray dameArchivoKEY(long tipo, const QString& serie, long noDocto);
+    QString damePasswordKey(long tipo, const QString& serie, long noDocto);
+    bool VerifiVigenCert(long tipo, const QString& serie);
+
+    // --- file folders: the folder of a document date under "FERutaXML" / "FERutaPDF"
+    // (usarBase) or under the current folder, levels made as needed; "/" between levels,
+    // never at the end. ErrorCfdi when a level cannot be made.
+    QString dameRutaCompletaXML(long fecha, bool usarBase);
+    QString dameRutaCompletaPDF(long fecha, bool usarBase);
+
+    // --- CFDI 4.0 generation. The sealed XML, written to its file and stored in the
+    // document's row; empty with exito false and the reasons in mensaje when the document
+    // cannot be issued (nothing sealed, written or stored then). The pass-through text and
+    // options are for the generators of other document kinds.
+    QByteArray generarXMLCFDv40(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto,
+                                      const QString& texto, bool opcion1, bool opcion2, bool addenda);
+    // The foreign-trade complement of an export invoice from its document, customer,
+    // consignee and lines. False when the document is missing; FbError on a database error.
+    bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
+    // The stamping providers' rounding to cents of an amount held as a double (the
+    // six-decimal value, half away from zero at the third decimal) and the decimals of a
+    // currency's amounts; fiscal code works on cfdi::Importe with the same functions.
+    static double redondeoPac(double valor);
+    static int numeroDecimales(const QString& moneda);
+    // Trimmed, runs of blanks as one; and trimmed without dashes or blanks.
+    static QString borraEspaciosExtras(const QString& texto);
+    static QString borraGuiones(const QString& texto);
+    // The full path of a document's XML file in its dated folder.
+    QString nombreArchivoXML(long tipo, const QString& serie, long noDocto, long fecha);
+
+    // --- the members (callers set and read them directly)
+    Instalacion* instalacion = nullptr;
+    FbQuery* query = nullptr;
+    bool regenerar = false;
+    bool imprimiendoCancelado = false;
+    bool modoLote = false;
+    QString serieCopia;
+    long noDoctoCopia = 0;
+    QString serieCancelado;
+    long noDoctoCancelado = 0;
+    QString serie;
+    long noDocto = 0;
+    QString mensaje;
+    int tipo = 0;
+    QString serieActual;
+    long noDoctoActual = 0;
+    bool generarXML = false;
+    bool esFacturaGlobal = false;
+    long folioFinal = 0;
+    long noAprobacion = 0;
+    long anioAprobacion = 0;
+    QString rfcEmisor;
+    QString rfcReceptor;
+    cfdi::Importe totalDocto;
+    QString textoRelMensual;
+    cfdi::DocXml docXML;
+    QString noTienda;
+    QString codZona;
+    QString rutaXML;
+    QString passwordKey;
+    long foliosDisponibles = 0;
+    bool timbrarSinDialogo = false;
+    bool exito = true;
+    cfdi::RespaldoCFD respaldoCFD;
+
+    // --- the same members under their other names
+    bool& exitoCFD = exito;
+    QString& mensajeCFD = mensaje;
+    QString& archivoXML = rutaXML;
+    cfdi::DocXml& docAddenda = docXML;
+    bool& sinDialogo = timbrarSinDialogo;
+    bool& cancelado = imprimiendoCancelado;
+    bool& esCancelado = imprimiendoCancelado;
+    QString& serieOrig = serieCancelado;
+    QString& serieOrigen = serieCancelado;
+    long& noDoctoOrig = noDoctoCancelado;
+    long& folioOrigen = noDoctoCancelado;
+    long& anoAprobacion = anioAprobacion;
+    cfdi::Importe& totalComprobante = totalDocto;
+    cfdi::Importe& totalCFDI = totalDocto;
+    long& foliosRestantesCFD = foliosDisponibles;
+
+private:
+    QString tabla(const char* codigo) const;
+    // The electronic types of the shared numbering, as a list for an IN clause.
+    QString tiposNumeracion() const;
+    void confirma();
+    QString rutaCompleta(const QString& base, long fecha, bool usarBase);
+    QByteArray blobDeDocumento(const char* columna, long tipo, const QString& serie, long noDocto);
+    QString passwordDeFila(const QString& almacenado, const QString& noSerie);
+};
+
+namespace cfdi {
+
+// The series as documents store it: trimmed, one blank when empty.
+QString serieGuardada(const QString& serie);
+// The protected form of a certificate key password kept in PASSWORDKEY (the settings'
+// cipher under the installation key, bound to the certificate number), and back; a
+// value stored in the clear by earlier releases comes back unchanged. ErrorCfdi when
+// the installation key is missing or the value does not decipher.
+QString protegePasswordKey(const QString& password, const QString& noSerie);
+QString abrePasswordKey(const QString& almacenado, const QString& noSerie);
+// The Spanish abbreviation of a month (1 "ene" ... 12 "dic"), fixed on every workstation.
+QString mesCorto(int mes);
+
+}  // namespace cfdi

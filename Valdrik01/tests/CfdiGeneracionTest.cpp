@@ -1,0 +1,263 @@
+// CFDI 4.0 generated from a document of the template company: the bytes written to the
+// file, stored in the row and returned are the same, valid and sealed; a document the SAT
+// would refuse is refused before anything is sealed, written or stored.
+#include "EmpresaObjetosDatos.h"
+#include "OraculoSat.h"
+#include "cfdi/CadenaOriginal.h"
+#include "cfdi/Certificados.h"
+#include "cfdi/VldCFD.h"
+#include "cfdi/VldOSSLFunc01.h"
+#include "platform/reloj/Reloj.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString sat(const char* relativo)
+{
+    return prueba::dirSat() + QLatin1Char('/') + QString::fromUtf8(relativo);
+}
+
+class GeneracionCfdi : public EmpresaObjetosDatos {
+protected:
+    void SetUp() override
+    {
+        EmpresaObjetosDatos::SetUp();
+        rfcAntes = RFCFiscal;
+        RFCFiscal = QStringLiteral("EKU9003173C9");
+        ASSERT_TRUE(dir.isValid());
+        instal.FERutaXML = dir.path();
+        instal.FEDECodPos = QStringLiteral("86000");
+        instal.FENombreFiscalXML = QStringLiteral("ESCUELA  KEMPER URGATE ");
+        instal.FE33RegFiscal = QStringLiteral("601");
+        instal.restCFDAgruparPorDia = 0;
+        cfdi::Certificados c(db(), tabla("CFDCE_"));
+        const auto v = c.valida(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"),
+                                sat("csd/eku9003173c9_2023/EKU9003173C9.key"), QStringLiteral("12345678a"), RFCFiscal);
+        c.agrega(v, sat("csd/eku9003173c9_2023/EKU9003173C9.cer"), sat("csd/eku9003173c9_2023/EKU9003173C9.key"),
+                 QStringLiteral("12345678a"), QString());
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT, ImptoN, TasaReportar) "
+                               "values (1, 'IVA', '002', 'Tasa', 16, 15)").arg(tabla("IMPTO_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT) values (1, 'Pieza', 'H87')").arg(tabla("UNIDA_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, UVta, Impto1, ClaveSAT) values "
+                               "('GAMEPAD007', 'Control ñandú', 1, 1, '52161557')").arg(tabla("ARTIC_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT) values (1, 'Efectivo', '01')").arg(tabla("TPPGO_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, CodPos, CFDIRazonSocial, CFDIRegFiscal) values "
+                               "(7, 1, 'Municipio', 54700, 'municipio de  cuautitlan izcalli', '603')").arg(tabla("CLIEN_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, HoraFin, CliPro, RegFed, Nombre, Divisa, "
+                               "MetodoPago, CFDI33UsoCFDI, FiscCPgo) values (600, 'A', 15, 20250219, 83229, 7, "
+                               "'MCI-730624-9Y1', 'Municipio', 0, 1, 'G03', 0)").arg(tabla("DOCTO_")));
+        for (int l = 1; l <= 6; ++l)
+            ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, PUnit, MNPUnit, Monto, "
+                                   "MNMonto, IDescto, MNIDescto) values (600, 'A', 15, %2, 'GAMEPAD007', 1, 100.05, "
+                                   "100.05, 100.05, 100.05, 0, 0)").arg(tabla("MOVTO_")).arg(l));
+        motor = std::make_unique<cCFD>(consulta.get());
+    }
+    void TearDown() override
+    {
+        motor.reset();
+        RFCFiscal = rfcAntes;
+        EmpresaObjetosDatos::TearDown();
+    }
+
+    QTemporaryDir dir;
+    QString rfcAntes;
+    std::unique_ptr<cCFD> motor;
+};
+
+TEST_F(GeneracionCfdi, losMismosBytesEnArchivoFilaYResultado)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-FACA15.xml"));
+    QFile f(motor->rutaXML);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), xml);
+
+    const QVariantMap fila = this->fila(QStringLiteral("select FEXml, FECadOrig, FESello, FENoCert, FEVersion from %1 "
+                                                       "where Tipo = 600 and Serie = 'A' and NoDocto = 15").arg(tabla("DOCTO_")));
+    EXPECT_EQ(fila.value("FEXML").toString().toLatin1(), xml);
+    const QByteArray cadena = fila.value("FECADORIG").toString().toLatin1();
+    EXPECT_TRUE(cadena.contains("Control ñandú"));  // UTF-8 bytes, as sealed
+    EXPECT_EQ(cadena, cfdi::cadenaOriginalDeXml(xml).cadena);
+    EXPECT_EQ(cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_EQ(fila.value("FENOCERT").toString(), QStringLiteral("30001000000500003416"));
+    EXPECT_DOUBLE_EQ(fila.value("FEVERSION").toDouble(), 4.0);
+    QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+    ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(certFunciones().verificarSello(cer.readAll(), cadena, fila.value("FESELLO").toString(), 2));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+
+    // Six lines of 100.05 at 16 %: the summary is the concepts' sum, at the tax's own rate.
+    EXPECT_TRUE(xml.contains("SubTotal=\"600.30\""));
+    EXPECT_TRUE(xml.contains("TotalImpuestosTrasladados=\"96.06\""));
+    EXPECT_TRUE(xml.contains("Total=\"696.36\""));
+    EXPECT_FALSE(xml.contains("0.150000"));
+    EXPECT_EQ(motor->totalDocto.texto(2), QStringLiteral("696.36"));
+    EXPECT_TRUE(xml.contains("Rfc=\"MCI7306249Y1\""));
+    EXPECT_TRUE(xml.contains("Nombre=\"MUNICIPIO DE CUAUTITLAN IZCALLI\""));
+    EXPECT_TRUE(xml.contains("Nombre=\"ESCUELA KEMPER URGATE\""));
+    EXPECT_EQ(motor->rfcReceptor, QStringLiteral("MCI7306249Y1"));
+
+    // Generating again gives the same bytes.
+    const QByteArray otra = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    EXPECT_EQ(otra, xml);
+}
+
+TEST_F(GeneracionCfdi, unDocumentoQueElSatRechazariaNoSeSellaNiSeGuarda)
+{
+    ejecuta(QStringLiteral("update %1 set CFDIRazonSocial = null").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set Nombre = '  '").arg(tabla("DOCTO_")));
+    instal.FEDECodPos = QStringLiteral(" ");
+    instal.FEDFCodPos = QStringLiteral(" ");
+    // Four days after the document's date.
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 23), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(xml.isEmpty());
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("El receptor no tiene nombre")));
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("más de 72 horas")));
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("lugar de expedición")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty() ||
+                QDir(dir.path() + QStringLiteral("/2025/02-feb")).entryList(QDir::Files).isEmpty());
+    const QVariantMap fila = this->fila(QStringLiteral("select FEXml, FESello from %1").arg(tabla("DOCTO_")));
+    EXPECT_TRUE(fila.value("FEXML").isNull());
+    EXPECT_TRUE(fila.value("FESELLO").isNull());
+}
+
+TEST_F(GeneracionCfdi, tiposQueNoSonDeEsteGenerador)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    EXPECT_TRUE(motor->generarXMLCFDv40(700, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no se puede emitir")));
+    motor->esFacturaGlobal = true;
+    EXPECT_TRUE(motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("factura global")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeneracionCfdi, impuestosLocalesDelDocumentoEnSuComplementoYEnElTotal)
+{
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, TIPO) values (1, 'ISH', 0)").arg(tabla("CATOI_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, TIPO) values (2, 'CEDULAR', 1)").arg(tabla("CATOI_")));
+    // Two lines with the same tax and rate add up; the retention comes first.
+    for (int l = 1; l <= 2; ++l)
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, Codigo, PImpto1, Impto1, MnImpto1) "
+                               "values (600, 'A', 15, %2, 1, 3, 3.0015, 3.0015)").arg(tabla("OTIMP_")).arg(l));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, Codigo, PImpto1, Impto1, MnImpto1) "
+                           "values (600, 'A', 15, 1, 2, 1, 6.00, 6.00)").arg(tabla("OTIMP_")));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("implocal:RetencionesLocales ImpLocRetenido=\"CEDULAR\" TasadeRetencion=\"1.00\" Importe=\"6.00\""));
+    EXPECT_TRUE(xml.contains("implocal:TrasladosLocales ImpLocTrasladado=\"ISH\" TasadeTraslado=\"3.00\" Importe=\"6.00\""));
+    // 696.36 + 6.00 - 6.00, with the currency's decimals.
+    EXPECT_TRUE(xml.contains("Total=\"696.36\""));
+    EXPECT_LT(xml.indexOf("RetencionesLocales"), xml.indexOf("TrasladosLocales"));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeneracionCfdi, facturaDeExportacionEnPesosConSuComplemento)
+{
+    enciendeModulo(QStringLiteral("CFDI: Complemento Comercio Exterior"));
+    instal.cfdiCCEEstado = QStringLiteral("SON");
+    instal.cfdiCCECodPostal = QStringLiteral("86000");
+    instal.cfdiCCEMunicipio = QStringLiteral(" ");
+    instal.cfdiCCEPoblacion = QStringLiteral(" ");
+    instal.FEDFCalle = QStringLiteral("AV REFORMA");
+    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre, ClaveSAT, ClaveCCE) "
+                           "values (2, 0, 0, 0, 0, 'Estados Unidos', 'USA', 'USA')").arg(tabla("CNTRY_")));
+    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre, ClaveCCE) "
+                           "values (2, 5, 0, 0, 0, 'Texas', 'TX')").arg(tabla("CNTRY_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, Domicilio, CodPosEx, Pais, Estado, CFDIRazonSocial, "
+                           "CCEConComplemento, CCENumRegIdTribCli) values (8, 1, 'Acme', 'MAIN ST', '78000', 2, 5, "
+                           "'ACME IMPORTS INC', 1, '121585958')").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set CliPro = 8, RegFed = 'XEXX010101000', CFDI33UsoCFDI = 'S01', TCambio = 17.5")
+                .arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("update %1 set CFDIRegFiscal = '616', CodPos = 86000 where Codigo = 8").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set CCEFraccionArancelaria = '95041001', ClaveSAT = '52161557'").arg(tabla("ARTIC_")));
+    ejecuta(QStringLiteral("update %1 set ClaveCCE = '06'").arg(tabla("UNIDA_")));
+    ejecuta(QStringLiteral("update %1 set ImptoN = 0").arg(tabla("IMPTO_")));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("Exportacion=\"02\""));
+    // 100.05 pesos at 17.5 pesos a dollar, each line.
+    EXPECT_TRUE(xml.contains("ValorDolares=\"5.72\""));
+    EXPECT_TRUE(xml.contains("TotalUSD=\"34.32\""));
+    EXPECT_TRUE(xml.contains("ResidenciaFiscal=\"USA\""));
+    // Settings left blank are not written as blanks.
+    EXPECT_FALSE(xml.contains("Municipio=\" \""));
+    EXPECT_FALSE(xml.contains("Localidad=\" \""));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeneracionCfdi, notaDeCreditoConSuOrigenYSuListaDeRelacionados)
+{
+    ejecuta(QStringLiteral("update %1 set CFDIUUID = '6F35D3B5-3651-5370-BC2C-14CDBE384CD7'").arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, HoraFin, CliPro, RegFed, Nombre, Divisa, "
+                           "MetodoPago, CFDI33UsoCFDI, OriTipo, OriSerie, OriNoDocto, CFDITipoRelacion) values "
+                           "(300002, 'A', 16, 20250219, 83229, 7, 'MCI7306249Y1', 'x', 0, 1, 'G02', 600, 'A', 15, '')")
+                .arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, PUnit, MNPUnit, Monto, "
+                           "MNMonto, IDescto, MNIDescto) values (300002, 'A', 16, 1, 'GAMEPAD007', 1, 10, 10, 10, 10, 0, 0)")
+                .arg(tabla("MOVTO_")));
+    for (const char* u : {"11111111-2222-3333-4444-555555555555", "AAAAAAAA-2222-3333-4444-555555555555"})
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, OriTipo, OriSerie, OriNoDocto, UUID) values "
+                               "(300002, 'A', 16, 600, 'A', 15, '%2')").arg(tabla("DOCDR_"), QLatin1String(u)));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    // The list's relation type is empty: refused, nothing sealed.
+    EXPECT_TRUE(motor->generarXMLCFDv40(300002, QStringLiteral("A"), 16, QString(), false, false, false).isEmpty());
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no tienen tipo de relación"))) << motor->mensaje.toStdString();
+
+    ejecuta(QStringLiteral("update %1 set CFDITipoRelacion = '07' where Tipo = 300002").arg(tabla("DOCTO_")));
+    const QByteArray xml = motor->generarXMLCFDv40(300002, QStringLiteral("A"), 16, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("TipoDeComprobante=\"E\""));
+    EXPECT_EQ(xml.count("<cfdi:CfdiRelacionados "), 2);
+    EXPECT_TRUE(xml.contains("<cfdi:CfdiRelacionados TipoRelacion=\"07\"><cfdi:CfdiRelacionado UUID=\"6F35D3B5"));
+    EXPECT_EQ(xml.count("<cfdi:CfdiRelacionado "), 3);
+    EXPECT_TRUE(motor->rutaXML.endsWith(QStringLiteral("EKU9003173C9-NCREA16.xml")));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeneracionCfdi, codigosDelClienteYCartaPorteQueNoSePuedeOmitir)
+{
+    ejecuta(QStringLiteral("update %1 set UsaAddenda = 9").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("insert into %1 (CODART, PROVEEDOR, CODPROV) values ('GAMEPAD007', 7, 'WM-778')")
+                .arg(tabla("ARTCL_")));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("NoIdentificacion=\"WM-778\""));
+
+    enciendeModulo(QStringLiteral("CFDI: Complemento Carta Porte"));
+    ejecuta(QStringLiteral("update %1 set CAPOActivo = 1").arg(tabla("DOCTO_")));
+    ASSERT_TRUE(Instalacion::esCartaPorte());
+    EXPECT_TRUE(motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("Carta Porte")));
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 // cfdi::Certificados; the dialog shows what it found and what failed.
 
 #include "cfdi/Certificados.h"
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 
 class FbDatabase;
 class QLabel;

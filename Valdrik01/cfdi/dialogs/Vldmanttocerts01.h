@@ -4,7 +4,7 @@
 // cfdi::Certificados'; the screen lists, asks and shows.
 
 #include "cfdi/Certificados.h"
-#include "platform/screens/Pantalla.h"
+#include "screens/Pantalla.h"
 
 class FbDatabase;
 class GridDatos;

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "IniPrograma.h"
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -68,6 +70,9 @@ public:
     // password of an earlier release that matches is stored salted at once.
     bool CveUsuario(const QString& usuario, const QString& clave);
     static QString dameMD5(const QString& texto);
+
+    // The selected row as the list loaded it.
+    iniprograma::Empresa empresaSeleccionada() const;
 
     // Selects the row at that position of the list (0 = first) as a click would.
     void seleccionaFila(int fila);

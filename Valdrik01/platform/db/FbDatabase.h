@@ -91,6 +91,10 @@ public:
     // Detaches; runs the before-disconnect hook first. Never throws.
     void close();
     bool connected() const { return att_ != nullptr; }
+    // Takes over the attachment of origen (made on another thread, so that a server that
+    // never answers hangs that thread only); origen must hold no transaction and is left
+    // detached. This object must not be attached.
+    void tomaConexion(FbDatabase& origen);
 
     // Runs before every detach while the attachment is still usable.
     void setBeforeDisconnect(std::function<void()> f) { antesDesconectar_ = std::move(f); }

@@ -1,8 +1,10 @@
 // Entry point of the main program.
 #include "Arranque.h"
 #include "platform/net/ClienteHttp.h"
+#include "runtime/TDMValdrik.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QStringList>
 
 int main(int argc, char** argv)
@@ -17,6 +19,13 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("Valdrik"));
     // Before any thread: the HTTP library's global set-up is not thread-safe.
     http::inicializa();
+    // Asked to end (SIGTERM, Ctrl+C): every dialog is left as with Esc and the loops end,
+    // so the program shuts down by its ordinary path.
+    TDMValdrik::instalaTerminacion([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+        QCoreApplication::quit();
+    });
     const QStringList argumentos = app.arguments().mid(1);
-    return arranque::ejecutaPrograma(argumentos.join(QLatin1Char(' ')));
+    return TDMValdrik::fin(arranque::ejecutaPrograma(argumentos.join(QLatin1Char(' '))));
 }

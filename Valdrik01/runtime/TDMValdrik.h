@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -108,6 +109,20 @@ public:
     // When the login already opened the company for this session (empresaPreparada),
     // that opening is taken as it is.
     bool conectaDataBase();
+    // --- ending the process while an attach is stuck
+    // True while some attach thread has not returned (a server that never answered).
+    static bool hayConexionesPendientes();
+    // Makes every wait for an attach give up at once, as its cancel button would.
+    static void cancelaConexiones();
+    // SIGTERM and SIGINT reach the main thread's event loop: the waits for an attach are
+    // cancelled and alTerminar runs there (it closes the windows and ends the loops).
+    // Replaces the database client's own handlers, which would wait for the stuck thread.
+    static void instalaTerminacion(std::function<void()> alTerminar);
+    // The end of main(): with an attach thread still stuck, the database client's exit
+    // handlers would wait for it, so the process ends here with the status, its own
+    // clean-up already done; otherwise returns the status.
+    static int fin(int estado);
+
     // Set by the login after abreEmpresaSesion, so that the main window's set-up does not
     // open and verify the company a second time.
     void marcaEmpresaPreparada() { empresaPreparada_ = true; }

@@ -17,7 +17,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QSocketNotifier>
+
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -44,6 +52,27 @@ bool hayPantalla()
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
+std::atomic<int>& pendientes()
+{
+    static std::atomic<int> n{0};
+    return n;
+}
+
+std::atomic<bool>& cancelarTodas()
+{
+    static std::atomic<bool> si{false};
+    return si;
+}
+
+int tuboSenal[2] = {-1, -1};
+
+void alRecibirSenal(int)
+{
+    const char c = 1;
+    // Only what is safe in a signal handler: one write to our own pipe.
+    [[maybe_unused]] const ssize_t n = ::write(tuboSenal[1], &c, 1);
+}
+
 // One attach on a thread of its own. A server that accepts the connection and never
 // answers holds that thread only; when the user gives up, the thread keeps this state
 // alive until the engine returns and then lets the attachment go with it.
@@ -61,6 +90,7 @@ std::shared_ptr<Intento> intentaEnHilo(const QString& nombre, bool crear)
     auto db = std::make_unique<FbDatabase>();
     poneCuenta(*db, nombre);
     const bool noExisteLocal = archivoLocalInexistente(nombre);
+    ++pendientes();
     std::thread([intento, nombre, crear, noExisteLocal, db = std::move(db)]() mutable {
         std::optional<FbError> error;
         bool creada = false;
@@ -84,11 +114,14 @@ std::shared_ptr<Intento> intentaEnHilo(const QString& nombre, bool crear)
         } catch (const std::exception& e) {
             error = FbError(QString::fromLocal8Bit(e.what()));
         }
-        std::lock_guard bloqueo(intento->mutex);
-        intento->db = std::move(db);
-        intento->error = error;
-        intento->creada = creada;
-        intento->terminado = true;
+        {
+            std::lock_guard bloqueo(intento->mutex);
+            intento->db = std::move(db);
+            intento->error = error;
+            intento->creada = creada;
+            intento->terminado = true;
+        }
+        --pendientes();
     }).detach();
     return intento;
 }
@@ -158,7 +191,7 @@ void TDMValdrik::abreBaseEmpresa(const QString& baseDatos, bool crear)
             std::lock_guard bloqueo(intento->mutex);
             if (intento->terminado) break;
         }
-        if (dConectando && dConectando->cancelado())
+        if ((dConectando && dConectando->cancelado()) || cancelarTodas())
             throw ErrorConexion(ErrorConexion::Causa::Cancelada,
                                 QStringLiteral("Se canceló la conexión a la base de datos %1.")
                                     .arg(lugarDe(baseDatos)));
@@ -197,6 +230,37 @@ void TDMValdrik::abreBaseEmpresa(const QString& baseDatos, bool crear)
                             e.mensaje());
     }
     IBBasesD1->tomaConexion(*intento->db);
+}
+
+bool TDMValdrik::hayConexionesPendientes() { return pendientes() > 0; }
+
+void TDMValdrik::cancelaConexiones() { cancelarTodas() = true; }
+
+void TDMValdrik::instalaTerminacion(std::function<void()> alTerminar)
+{
+    if (tuboSenal[0] >= 0) return;
+    if (::pipe2(tuboSenal, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* aviso = new QSocketNotifier(tuboSenal[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(aviso, &QSocketNotifier::activated, aviso, [alTerminar = std::move(alTerminar)] {
+        char c[16];
+        while (::read(tuboSenal[0], c, sizeof c) > 0) {
+        }
+        cancelarTodas() = true;
+        if (alTerminar) alTerminar();
+    });
+    struct sigaction accion {};
+    accion.sa_handler = alRecibirSenal;
+    sigemptyset(&accion.sa_mask);
+    accion.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &accion, nullptr);
+    ::sigaction(SIGINT, &accion, nullptr);
+}
+
+int TDMValdrik::fin(int estado)
+{
+    if (!hayConexionesPendientes()) return estado;
+    std::fflush(nullptr);
+    std::quick_exit(estado);
 }
 
 bool TDMValdrik::AbrirBD(const QString& baseDatos, const QString&, const QString&)

@@ -3,6 +3,7 @@
 #include "Skins.h"
 #include "platform/crypto/ClaveSalada.h"
 #include "platform/db/FbDatabase.h"
+#include "platform/db/FbServicio.h"
 #include "platform/ini/IniFile.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
@@ -27,8 +28,9 @@ QString baseDe(const iniprograma::Empresa& e)
 }  // namespace
 
 bool verificaUsuario(FbDatabase& db, const QString& empresa, const QString& usuario,
-                     const QString& clave)
+                     const QString& clave, bool* migrada)
 {
+    if (migrada) *migrada = false;
     TIniFirebird ini(empresa, &db, QString());
     ini.verificarTabla();
     if (!ini.ValueExists(QStringLiteral("Usuarios"), usuario)) return false;
@@ -36,8 +38,11 @@ bool verificaUsuario(FbDatabase& db, const QString& empresa, const QString& usua
     claves::Resultado r = claves::verifica(clave, entrada, true);
     // An earlier release's empty password is still the empty password.
     if (entrada.isEmpty() && clave.isEmpty()) r = claves::Resultado::AceptadaHeredada;
-    if (r == claves::Resultado::AceptadaHeredada)
+    if (r == claves::Resultado::AceptadaHeredada) {
         ini.WriteString(QStringLiteral("Usuarios"), usuario, claves::hashSalado(clave));
+        // Only a password kept in the clear leaves something readable behind.
+        if (migrada) *migrada = !entrada.isEmpty() && !claves::esSalado(entrada);
+    }
     return r != claves::Resultado::Rechazada;
 }
 
@@ -73,13 +78,14 @@ Respuesta entra(const iniprograma::Empresa& empresa, const QString& usuarioTecle
     }
     FbDatabase& db = *DMValdrik->IBBasesD1;
     int administrador = porClave ? 1 : 0;
+    bool migrada = false;
     try {
         {
             FbTransaction tr(db);
             FbQuery q(db, &tr);
             DMValdrik->registraConexionSistema(q);
         }
-        if (!porClave && !verificaUsuario(db, empresa.nombre, usuario, clave)) {
+        if (!porClave && !verificaUsuario(db, empresa.nombre, usuario, clave, &migrada)) {
             db.close();
             return {Resultado::ClaveIncorrecta, QStringLiteral("Clave incorrecta, intente de nuevo por favor")};
         }
@@ -105,7 +111,46 @@ Respuesta entra(const iniprograma::Empresa& empresa, const QString& usuarioTecle
     ini.WriteString(estacion, QStringLiteral("Usuario"), usuarioTecleado);
     ini.WriteString(estacion, QStringLiteral("Skin"), skins::actual());
     ini.WriteInteger(estacion, QStringLiteral("Ultima Empresa"), empresa.indice);
-    return {Resultado::Aceptado, QString()};
+    Respuesta r{Resultado::Aceptado, QString()};
+    r.claveMigrada = migrada;
+    return r;
+}
+
+QString preguntaLimpieza()
+{
+    return QStringLiteral(
+        "Su clave estaba guardada sin cifrar por una versión anterior del programa; ya quedó "
+        "guardada cifrada. Sin embargo, el archivo de la base de datos conserva la versión "
+        "anterior de ese registro, legible, hasta que la base de datos se respalde y se "
+        "restaure.\n\n¿Desea respaldar y restaurar la base de datos ahora? Nadie más debe "
+        "estar usando la empresa mientras tanto.");
+}
+
+QString limpiaVersionesAnteriores(const QString& baseDatos,
+                                  const std::function<bool(const QString&)>& avance)
+{
+    QString respaldo;
+    try {
+        respaldo = fbservicio::respaldaYRestaura(baseDatos, avance);
+    } catch (const FbError& e) {
+        const QString archivo = FbDatabase::archivo(baseDatos);
+        throw ErrorConexion(
+            ErrorConexion::Causa::Fallo,
+            FbDatabase::esLocal(baseDatos)
+                ? QStringLiteral("No se pudo respaldar y restaurar la base de datos «%1»; la base "
+                                 "de datos quedó como estaba.")
+                      .arg(archivo)
+                : QStringLiteral("No se pudo respaldar y restaurar la base de datos «%1». Si la "
+                                 "restauración no terminó, el respaldo está en el servidor, en "
+                                 "%1.respaldo.fbk.")
+                      .arg(archivo),
+            e.mensaje());
+    }
+    QString texto = QStringLiteral("La base de datos se respaldó y se restauró: ya no conserva "
+                                   "las claves anteriores sin cifrar.");
+    if (!respaldo.isEmpty())
+        texto += QStringLiteral(" El respaldo quedó en el servidor, en %1.").arg(respaldo);
+    return texto;
 }
 
 Respuesta abreEmpresa()

@@ -13,10 +13,13 @@
 #include "runtime/TDMValdrik.h"
 #include "runtime/THModulos.h"
 #include "runtime/TIniFirebird.h"
+#include "runtime/TdConectando.h"
+#include "platform/thread/Trabajador.h"
 #include "settings/Vldinsta.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -486,6 +489,41 @@ bool TdEmpresas::CveUsuario(const QString& usuario, const QString& clave)
     return aceptada;
 }
 
+void TdEmpresas::ofreceLimpieza(const QString& baseDatos)
+{
+    if (mensajes::muestra(sesion::preguntaLimpieza(), QStringLiteral("Claves de versiones anteriores"),
+                          mensajes::Tipo::Pregunta, mensajes::Botones::SiNo, this) != mensajes::Si)
+        return;
+    QString resultado;
+    QString falla;
+    ConectandoAlcance ventana(QStringLiteral("Respaldando y restaurando la base de datos..."));
+    if (dConectando) dConectando->permiteCancelar(true);
+    Trabajador trabajo([&](Trabajador& yo) {
+        try {
+            resultado = sesion::limpiaVersionesAnteriores(baseDatos, [&yo](const QString& linea) {
+                yo.avisa(linea);
+                return !yo.cancelado();
+            });
+        } catch (const ErrorConexion& e) {
+            falla = e.completo();
+        }
+    });
+    QEventLoop espera;
+    connect(&trabajo, &Trabajador::aviso, this, [](const QString& linea) {
+        // the event loop runs here: a plain update paints it
+        if (dConectando) dConectando->vMensaje->setText(linea.trimmed());
+    });
+    connect(&trabajo, &Trabajador::terminado, &espera, &QEventLoop::quit);
+    if (dConectando) connect(dConectando, &TdConectando::cancelar, &trabajo, &Trabajador::cancela);
+    trabajo.inicia();
+    if (trabajo.enCurso()) espera.exec();
+    if (dConectando) dConectando->permiteCancelar(false);
+    if (falla.isEmpty())
+        mensajes::informa(resultado, QStringLiteral("Claves de versiones anteriores"));
+    else
+        mensajes::error(falla, QStringLiteral("Claves de versiones anteriores"));
+}
+
 void TdEmpresas::vEntrarClick()
 {
     if (dxMDEmpresas->isEmpty()) {
@@ -496,6 +534,7 @@ void TdEmpresas::vEntrarClick()
     const sesion::Respuesta r = sesion::entra(empresaSeleccionada(), vUsuario->text(), vClave->text());
     switch (r.resultado) {
     case sesion::Resultado::Aceptado:
+        if (r.claveMigrada) ofreceLimpieza(QStringLiteral("%1:%2").arg(EmpDBServidor, EmpDBBaseDatos));
         vClave->clear();
         accept();
         return;

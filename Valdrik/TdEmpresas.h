@@ -71,6 +71,11 @@ public:
     bool CveUsuario(const QString& usuario, const QString& clave);
     static QString dameMD5(const QString& texto);
 
+    // After a password of an earlier release was stored salted: asks whether to rebuild
+    // the database from a backup (so the old clear-text version leaves the file) and does
+    // it on a worker with the connecting window, which can cancel it.
+    void ofreceLimpieza(const QString& baseDatos);
+
     // The selected row as the list loaded it.
     iniprograma::Empresa empresaSeleccionada() const;
 

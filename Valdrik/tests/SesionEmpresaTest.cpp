@@ -229,6 +229,58 @@ TEST_F(SesionTest, EmpresaLocalAbiertaPorOtroProgramaDaElMensajeYVuelveAlLogin)
     EXPECT_TRUE(captura.textos().first().contains(QStringLiteral("lock"))) << "the engine's text as detail";
 }
 
+// ---- a clear-text password of an earlier release ----------------------------------------
+
+bool archivoContiene(const QString& archivo, const QByteArray& texto)
+{
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) && f.readAll().contains(texto);
+}
+
+TEST_F(SesionTest, ClavePlanaMigradaSaleDelArchivoAlRespaldarYRestaurar)
+{
+    const QString base = baseDe(QStringLiteral("ACME"));
+    agregaUsuario(QStringLiteral("ACME"), QStringLiteral("PEPE"), QStringLiteral("ZANAHORIA77"));
+    ASSERT_TRUE(archivoContiene(base, "ZANAHORIA77"));
+
+    // Declined: the password is stored salted, and its old version is still in the file.
+    dialogo(0);
+    {
+        mensajes::CapturaMensajes captura;
+        captura.responde(mensajes::No);
+        entra(QStringLiteral("PEPE"), QStringLiteral("zanahoria77"));
+        EXPECT_EQ(dlg_->result(), QDialog::Accepted);
+        ASSERT_EQ(captura.registros().size(), 1u) << captura.textos().join('\n').toStdString();
+        EXPECT_EQ(captura.registros()[0].botones, mensajes::Botones::SiNo);
+        EXPECT_TRUE(captura.textos().first().contains(QStringLiteral("respalde y se restaure")));
+    }
+    EXPECT_TRUE(claves::esSalado(leeStore(QStringLiteral("ACME"), QStringLiteral("Usuarios"), QStringLiteral("PEPE"))));
+    EXPECT_TRUE(archivoContiene(base, "ZANAHORIA77")) << "the fault this offer mends";
+
+    // Accepted: the database is rebuilt and nothing of the clear text is left.
+    agregaUsuario(QStringLiteral("ACME"), QStringLiteral("LUIS"), QStringLiteral("BETABEL55"));
+    dialogo(0);
+    mensajes::CapturaMensajes captura;
+    captura.responde(mensajes::Si);
+    entra(QStringLiteral("LUIS"), QStringLiteral("BETABEL55"));
+    EXPECT_EQ(dlg_->result(), QDialog::Accepted);
+    ASSERT_EQ(captura.registros().size(), 2u) << captura.textos().join('\n').toStdString();
+    EXPECT_TRUE(captura.textos().last().startsWith(QStringLiteral("La base de datos se respaldó y se restauró")))
+        << captura.textos().last().toStdString();
+    EXPECT_FALSE(archivoContiene(base, "ZANAHORIA77"));
+    EXPECT_FALSE(archivoContiene(base, "BETABEL55"));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".respaldo.fbk")));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".anterior")));
+    // The rebuilt company is the same company: both users still enter.
+    for (const auto& [usuario, clave] : {std::pair{"PEPE", "ZANAHORIA77"}, std::pair{"LUIS", "BETABEL55"}}) {
+        dialogo(0);
+        mensajes::CapturaMensajes otra;
+        entra(QString::fromLatin1(usuario), QString::fromLatin1(clave));
+        EXPECT_EQ(dlg_->result(), QDialog::Accepted) << usuario << otra.textos().join('\n').toStdString();
+        EXPECT_TRUE(otra.registros().empty()) << "asked once only";
+    }
+}
+
 // ---- the first login of a new company -------------------------------------------------
 
 TEST_F(SesionTest, EmpresaNuevaSeCreaConLaVentanaDeConexionVisible)

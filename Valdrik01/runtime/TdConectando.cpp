@@ -17,7 +17,12 @@ namespace {
 // pending paint and map events over now and then it would show black until the end.
 void pinta()
 {
+    // Never from inside itself: an event handled here may set a message again.
+    static bool pintando = false;
+    if (pintando) return;
+    pintando = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pintando = false;
 }
 
 }  // namespace

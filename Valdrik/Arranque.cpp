@@ -87,7 +87,7 @@ int ejecutaLotes(const Switches& s)
         if (s.reaplicaInventario) ejecutaReaplicaInventario();
         if (s.actualizaPerfilTransaccional) ejecutaActualizaPerfilTransaccional();
     } catch (const std::exception& e) {
-        mensajes::error(QString::fromLocal8Bit(e.what()), QStringLiteral("Valdrik (proceso por lotes)"));
+        mensajes::error(textoDeError(e), QStringLiteral("Valdrik (proceso por lotes)"));
         estado = 1;
     } catch (...) {
         mensajes::error(QStringLiteral("Error desconocido"), QStringLiteral("Valdrik (proceso por lotes)"));
@@ -128,8 +128,8 @@ int ejecutaPrograma(const QString& lineaComandos)
         if (principal) principal->detieneServicios();
         if (DMValdrik) DMValdrik->descargaModulos();
     } catch (const std::exception& e) {
-        registraErrorArchivo(QString::fromLocal8Bit(e.what()));
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        registraErrorArchivo(textoDeError(e));
+        mensajes::error(textoDeError(e));
     } catch (...) {
         mensajes::error(QString());
     }

@@ -5,6 +5,7 @@
 #include "platform/crypto/ClaveSalada.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Mensajes.h"
+#include "runtime/TDMValdrik.h"
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
@@ -341,7 +342,7 @@ void TdEmpCnf::FormShow()
         }
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        mensajes::error(textoDeError(e));
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -417,7 +418,7 @@ void TdEmpCnf::cxGrabarClick()
         // The database (and its folder) is made by the first login, under the name saved
         // here: the dialog itself creates no file.
     } catch (const std::exception& e) {
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        mensajes::error(textoDeError(e));
         return;
     }
     accept();
@@ -431,7 +432,7 @@ void TdEmpCnf::vModulosExit()
         poneDatosUsr();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        mensajes::error(textoDeError(e));
         return;
     }
     QApplication::restoreOverrideCursor();

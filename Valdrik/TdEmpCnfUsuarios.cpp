@@ -140,14 +140,14 @@ QWidget* TdEmpCnf::construyeUsuarios()
         try {
             cxGrabarUsuarioClick();
         } catch (const std::exception& e) {
-            mensajes::error(QString::fromLocal8Bit(e.what()));
+            mensajes::error(textoDeError(e));
         }
     });
     connect(cxBorrarUsuario, &QPushButton::clicked, this, [this] {
         try {
             cxBorrarUsuarioClick();
         } catch (const std::exception& e) {
-            mensajes::error(QString::fromLocal8Bit(e.what()));
+            mensajes::error(textoDeError(e));
         }
     });
     return hoja;

@@ -242,7 +242,7 @@ void TdEmpresas::protege(const std::function<void()>& f)
     try {
         f();
     } catch (const std::exception& e) {
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        mensajes::error(textoDeError(e));
     }
 }
 
@@ -585,7 +585,7 @@ int muestraEmpresas(bool inicio)
         } catch (const std::exception& e) {
             // Later logins fail back to the login dialog: with the main window hidden and
             // the dialog closed nothing would be left on the screen.
-            mensajes::error(QString::fromLocal8Bit(e.what()));
+            mensajes::error(textoDeError(e));
             dMain03->detieneServicios();
             try {
                 if (DMValdrik) DMValdrik->desconectaDataBase();

@@ -42,6 +42,11 @@ private:
     QString detalle_;
 };
 
+// The text for the user of an error that escaped an operation: an engine failure is put
+// in a Spanish sentence with the engine's own words as the detail; any other error keeps
+// its text.
+QString textoDeError(const std::exception& e);
+
 class TDMValdrik : public QObject {
 public:
     explicit TDMValdrik(QObject* owner = nullptr);

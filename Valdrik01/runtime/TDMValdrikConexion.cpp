@@ -158,6 +158,17 @@ QString ErrorConexion::completo() const
     return detalle_.isEmpty() ? texto_ : texto_ + QStringLiteral("\n\nDetalle: ") + detalle_;
 }
 
+QString textoDeError(const std::exception& e)
+{
+    if (const auto* c = dynamic_cast<const ErrorConexion*>(&e)) return c->completo();
+    if (const auto* f = dynamic_cast<const FbError*>(&e))
+        return ErrorConexion(ErrorConexion::Causa::Fallo,
+                             QStringLiteral("La base de datos no pudo completar la operación."),
+                             f->mensaje())
+            .completo();
+    return QString::fromLocal8Bit(e.what());
+}
+
 void TDMValdrik::abreBaseEmpresa(const QString& baseDatos, bool crear)
 {
     // The user name and password of the caller are not the database's: the company

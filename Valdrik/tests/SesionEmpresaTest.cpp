@@ -7,6 +7,7 @@
 #include "PruebaBD.h"
 #include "SesionEmpresa.h"
 #include "TdEmpresas.h"
+#include "TdMain03.h"
 #include "platform/crypto/ClaveSalada.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ini/IniFile.h"
@@ -317,6 +318,44 @@ TEST_F(SesionTest, EmpresaNuevaSeCreaConLaVentanaDeConexionVisible)
     // The main window's set-up takes this opening as it is.
     EXPECT_TRUE(DMValdrik->conectaDataBase());
     EXPECT_TRUE(DMValdrik->IBBasesD1->connected());
+    DMValdrik->desconectaDataBase();
+}
+
+// ---- the whole login as the user goes through it ---------------------------------------
+
+TEST_F(SesionTest, LaVentanaPrincipalApareceSoloConLaEmpresaAbierta)
+{
+    auto principal = std::make_unique<TdMain03>();
+    dialogo(0);
+    dlg_->carpetaModulos = dir_;  // no packages: the loader only reports them missing
+    mensajes::CapturaMensajes captura;
+    bool clic = false;
+    bool vioConectando = false;
+    bool principalAntes = false;  // the main window seen while the company was not open
+    QTimer guia;
+    QObject::connect(&guia, &QTimer::timeout, [&] {
+        if (dConectando && dConectando->isVisible()) {
+            vioConectando = true;
+            if (principal->isVisible()) principalAntes = true;
+        }
+        if (principal->isVisible() && !DMValdrik->IBBasesD1->connected()) principalAntes = true;
+        if (!clic && dlg_->isVisible() && dlg_->vEntrar->isEnabled()) {
+            clic = true;
+            dlg_->vUsuario->setText(QStringLiteral("ADMIN"));
+            dlg_->vClave->setText(QStringLiteral("SECRETO"));
+            dlg_->vEntrar->click();
+        }
+    });
+    guia.start(10);
+    const int r = muestraEmpresas(false);
+    guia.stop();
+    EXPECT_EQ(r, 1) << captura.textos().join('\n').toStdString();
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_TRUE(DMValdrik->IBBasesD1->connected());
+    EXPECT_TRUE(vioConectando);
+    EXPECT_FALSE(principalAntes);
+    principal->detieneServicios();
+    principal->hide();
     DMValdrik->desconectaDataBase();
 }
 

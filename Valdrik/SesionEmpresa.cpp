@@ -116,6 +116,23 @@ Respuesta entra(const iniprograma::Empresa& empresa, const QString& usuarioTecle
     return r;
 }
 
+bool compruebaUsuario(const iniprograma::Empresa& empresa, const QString& usuario,
+                      const QString& clave)
+{
+    if (!DMValdrik) return false;
+    if (!DMValdrik->AbrirBD(baseDe(empresa), usuario, clave)) return false;
+    FbDatabase& db = *DMValdrik->IBBasesD1;
+    bool aceptada = false;
+    try {
+        aceptada = verificaUsuario(db, empresa.nombre, usuario, clave);
+    } catch (...) {
+        db.close();
+        throw;
+    }
+    db.close();
+    return aceptada;
+}
+
 QString preguntaLimpieza()
 {
     return QStringLiteral(

@@ -42,6 +42,12 @@ Respuesta entra(const iniprograma::Empresa& empresa, const QString& usuario, con
 bool verificaUsuario(FbDatabase& db, const QString& empresa, const QString& usuario,
                      const QString& clave, bool* migrada = nullptr);
 
+// The user's password in the company of the list row: opens its database (creating a
+// local company's file at its first use), checks, closes. A database that cannot be
+// opened is reported and counts as a refusal.
+bool compruebaUsuario(const iniprograma::Empresa& empresa, const QString& usuario,
+                      const QString& clave);
+
 // The question asked after a password of an earlier release was stored salted.
 QString preguntaLimpieza();
 

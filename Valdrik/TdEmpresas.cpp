@@ -6,13 +6,11 @@
 #include "TdEmpCnf.h"
 #include "TdMain03.h"
 #include "platform/crypto/ClaveSalada.h"
-#include "platform/db/FbDatabase.h"
 #include "platform/ini/IniFile.h"
 #include "platform/memtable/TablaMemoria.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/THModulos.h"
-#include "runtime/TIniFirebird.h"
 #include "runtime/TdConectando.h"
 #include "platform/thread/Trabajador.h"
 #include "settings/Vldinsta.h"
@@ -473,20 +471,8 @@ iniprograma::Empresa TdEmpresas::empresaSeleccionada() const
 
 bool TdEmpresas::CveUsuario(const QString& usuario, const QString& clave)
 {
-    if (!DMValdrik || dxMDEmpresas->isEmpty()) return false;
-    const iniprograma::Empresa e = empresaSeleccionada();
-    if (!DMValdrik->AbrirBD(QStringLiteral("%1:%2").arg(e.servidor, e.baseDatos), usuario, clave))
-        return false;
-    FbDatabase& db = *DMValdrik->IBBasesD1;
-    bool aceptada = false;
-    try {
-        aceptada = sesion::verificaUsuario(db, e.nombre, usuario, clave);
-    } catch (...) {
-        db.close();
-        throw;
-    }
-    db.close();
-    return aceptada;
+    if (dxMDEmpresas->isEmpty()) return false;
+    return sesion::compruebaUsuario(empresaSeleccionada(), usuario, clave);
 }
 
 void TdEmpresas::ofreceLimpieza(const QString& baseDatos)

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,7 @@ void alRecibirSenal(int)
 // alive until the engine returns and then lets the attachment go with it.
 struct Intento {
     std::mutex mutex;
+    std::condition_variable listo;
     bool terminado = false;
     bool creada = false;
     std::unique_ptr<FbDatabase> db;
@@ -121,6 +123,7 @@ std::shared_ptr<Intento> intentaEnHilo(const QString& nombre, bool crear)
             intento->creada = creada;
             intento->terminado = true;
         }
+        intento->listo.notify_all();
         --pendientes();
     }).detach();
     return intento;
@@ -197,6 +200,13 @@ void TDMValdrik::abreBaseEmpresa(const QString& baseDatos, bool crear)
     const qint64 limite = qint64(qMax(1, esperaConexion)) * 1000;
     QElapsedTimer transcurrido;
     transcurrido.start();
+    {
+        // Most attaches (a local file, a server that answers) end in a moment: they are
+        // waited for here, without turning the event loop.
+        std::unique_lock bloqueo(intento->mutex);
+        intento->listo.wait_for(bloqueo, std::chrono::milliseconds(150),
+                                [&] { return intento->terminado; });
+    }
     for (;;) {
         {
             std::lock_guard bloqueo(intento->mutex);

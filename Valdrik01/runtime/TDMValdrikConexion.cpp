@@ -86,11 +86,15 @@ struct Intento {
     std::optional<FbError> error;
 };
 
-std::shared_ptr<Intento> intentaEnHilo(const QString& nombre, bool crear)
+std::shared_ptr<Intento> intentaEnHilo(const QString& nombre, bool crear, int espera)
 {
     auto intento = std::make_shared<Intento>();
     auto db = std::make_unique<FbDatabase>();
     poneCuenta(*db, nombre);
+    // The client's own wait bounded a little past the same setting: the time-out the
+    // user sees is this program's (with its message), and a thread left behind by a
+    // cancel or a time-out ends a few seconds later instead of minutes later.
+    db->setEsperaConexion(espera + 5);
     const bool noExisteLocal = archivoLocalInexistente(nombre);
     ++pendientes();
     std::thread([intento, nombre, crear, noExisteLocal, db = std::move(db)]() mutable {
@@ -196,7 +200,7 @@ void TDMValdrik::abreBaseEmpresa(const QString& baseDatos, bool crear)
     } sinCancelar;
     if (dConectando) dConectando->permiteCancelar(true);
 
-    const std::shared_ptr<Intento> intento = intentaEnHilo(baseDatos, crear);
+    const std::shared_ptr<Intento> intento = intentaEnHilo(baseDatos, crear, qMax(1, esperaConexion));
     const qint64 limite = qint64(qMax(1, esperaConexion)) * 1000;
     QElapsedTimer transcurrido;
     transcurrido.start();

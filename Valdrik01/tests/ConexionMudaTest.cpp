@@ -1,7 +1,11 @@
 // A server that accepts the connection and never answers: the attach gives up after the
 // time-out, and the process that tried it still ends normally, on its own or when told
 // to, although the engine's thread is still waiting on that server.
+#include "runtime/TDMValdrik.h"
+
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -73,6 +77,27 @@ TEST(ConexionMuda, TerminarLoMientrasEsperaLoTermina)
     ASSERT_TRUE(p.waitForFinished(30000)) << "SIGTERM did not end the process";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by its own path, not by the signal";
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+// In this process: the attach given up after its time-out does not leave its thread
+// waiting on the silent server for minutes.
+TEST(ConexionMuda, ElHiloDelIntentoTerminaPocoDespuesDeLaEspera)
+{
+    ServidorMudo mudo;
+    ASSERT_GT(mudo.puerto(), 0);
+    TDMValdrik datos;
+    datos.esperaConexion = 1;
+    try {
+        datos.abreBaseEmpresa(mudo.base(), false);
+        FAIL() << "a silent server cannot open";
+    } catch (const ErrorConexion& e) {
+        EXPECT_EQ(e.causa(), ErrorConexion::Causa::SinRespuesta);
+    }
+    EXPECT_TRUE(TDMValdrik::hayConexionesPendientes());
+    QElapsedTimer espera;
+    espera.start();
+    while (TDMValdrik::hayConexionesPendientes() && espera.elapsed() < 30000) QThread::msleep(50);
+    EXPECT_FALSE(TDMValdrik::hayConexionesPendientes()) << "the thread still waits on the server";
 }
 
 }  // namespace

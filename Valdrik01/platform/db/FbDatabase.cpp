@@ -178,6 +178,7 @@ void FbDatabase::attach(bool crear)
         dpb->insertString(&st, isc_dpb_user_name, latin1(usuario.isEmpty() ? "SYSDBA" : usuario).constData());
         if (!clave.isEmpty()) dpb->insertString(&st, isc_dpb_password, clave.toUtf8().constData());
         if (!forcedWrites_) dpb->insertInt(&st, isc_dpb_force_write, 0);
+        if (!local && esperaConexion_ > 0) dpb->insertInt(&st, isc_dpb_connect_timeout, esperaConexion_);
         // A plain path must never slip through a server holding the file: the embedded
         // engine opens it or the attach fails.
         if (local) dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");

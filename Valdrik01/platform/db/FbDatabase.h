@@ -81,6 +81,9 @@ public:
     void setUserName(const QString& u) { usuario_ = u; }
     QString userName() const { return usuario_; }
     void setPassword(const QString& p) { clave_ = p; }
+    // Seconds the client waits for a server's answer while attaching (0: the client's own
+    // setting, three minutes by default).
+    void setEsperaConexion(int segundos) { esperaConexion_ = segundos; }
     // Forced writes off: only test databases ask for it (3-4 times faster DDL).
     void setForcedWrites(bool on) { forcedWrites_ = on; }
 
@@ -125,6 +128,7 @@ private:
     QString usuario_ = QStringLiteral("SYSDBA");
     QString clave_;
     bool forcedWrites_ = true;
+    int esperaConexion_ = 0;
     Firebird::IAttachment* att_ = nullptr;
     std::unique_ptr<FbTransaction> default_;
     std::function<void()> antesDesconectar_;

@@ -2,6 +2,7 @@
 
 #include "TdEmpresas.h"
 #include "TdMain03.h"
+#include "platform/ini/IniFile.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -57,8 +59,58 @@ void ejecutaActualizaPerfilTransaccional()
                 QStringLiteral("ActualizaPerfilTransaccional"));
 }
 
+namespace {
+
+// In batch mode nobody sits at the screen: a message would wait for ever. Every message
+// goes to the error log and to standard error, and a question takes its cautious answer.
+int mensajeDeLote(const mensajes::Registro& r)
+{
+    const QString linea = QStringLiteral("%1: %2").arg(r.titulo, r.texto);
+    registraErrorArchivo(linea);
+    std::fprintf(stderr, "%s\n", linea.toLocal8Bit().constData());
+    std::fflush(stderr);
+    switch (r.botones) {
+    case mensajes::Botones::Ok: return mensajes::Ok;
+    case mensajes::Botones::SiNo: return mensajes::No;
+    default: return mensajes::Cancelar;
+    }
+}
+
+int ejecutaLotes(const Switches& s)
+{
+    mensajes::setPresentador(mensajeDeLote);
+    int estado = 0;
+    std::unique_ptr<TDMValdrik> datos;
+    try {
+        datos = std::make_unique<TDMValdrik>();
+        SistemaActual = QStringLiteral("Valdrik");
+        if (s.reaplicaInventario) ejecutaReaplicaInventario();
+        if (s.actualizaPerfilTransaccional) ejecutaActualizaPerfilTransaccional();
+    } catch (const std::exception& e) {
+        mensajes::error(textoDeError(e), QStringLiteral("Valdrik (proceso por lotes)"));
+        estado = 1;
+    } catch (...) {
+        mensajes::error(QStringLiteral("Error desconocido"), QStringLiteral("Valdrik (proceso por lotes)"));
+        estado = 1;
+    }
+    try {
+        if (DMValdrik) DMValdrik->descargaModulos();
+    } catch (const std::exception& e) {
+        registraErrorArchivo(QString::fromLocal8Bit(e.what()));
+    }
+    datos.reset();
+    mensajes::setPresentador({});
+    return estado;
+}
+
+}  // namespace
+
 int ejecutaPrograma(const QString& lineaComandos)
 {
+    IniFile::setAvisoCodificacion([](const QString& texto) { registraErrorArchivo(texto); });
+    const Switches s = buscaSwitches(lineaComandos);
+    if (s.alguno()) return ejecutaLotes(s);
+
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     // The login dialog is the only window while the main window waits hidden: closing it
     // must not end the program by itself.
@@ -71,20 +123,13 @@ int ejecutaPrograma(const QString& lineaComandos)
         principal = std::make_unique<TdMain03>();
         empresas = std::make_unique<TdEmpresas>();
         SistemaActual = QStringLiteral("Valdrik");
-        const Switches s = buscaSwitches(lineaComandos);
-        int resultado = 0;
-        if (s.alguno()) {
-            if (s.reaplicaInventario) ejecutaReaplicaInventario();
-            if (s.actualizaPerfilTransaccional) ejecutaActualizaPerfilTransaccional();
-        } else {
-            resultado = muestraEmpresas(true);
-        }
+        const int resultado = muestraEmpresas(true);
         if (resultado == 1 && app) app->exec();
         if (principal) principal->detieneServicios();
         if (DMValdrik) DMValdrik->descargaModulos();
     } catch (const std::exception& e) {
-        registraErrorArchivo(QString::fromLocal8Bit(e.what()));
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        registraErrorArchivo(textoDeError(e));
+        mensajes::error(textoDeError(e));
     } catch (...) {
         mensajes::error(QString());
     }

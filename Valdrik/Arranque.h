@@ -24,8 +24,10 @@ Switches buscaSwitches(const QString& lineaComandos);
 void ejecutaReaplicaInventario();
 void ejecutaActualizaPerfilTransaccional();
 
-// Steps of the entry point; always returns 0. An error that escapes is shown in the error
-// box and ends the program.
+// Steps of the entry point. Interactive: always returns 0; an error that escapes is shown
+// in the error box and ends the program. Batch (a switch given): no window ever opens,
+// every message goes to the error log and standard error, and the result is 1 when a
+// process failed, 0 otherwise.
 int ejecutaPrograma(const QString& lineaComandos);
 
 }  // namespace arranque

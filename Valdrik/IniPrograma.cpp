@@ -56,6 +56,12 @@ QString paginaWeb()
                           QStringLiteral("www.valdrik.com.mx"));
 }
 
+int esperaConexion()
+{
+    const IniFile ini(archivoIniPrograma());
+    return qMax(1, ini.ReadInteger(seccionPrograma(), QStringLiteral("EsperaConexion"), 15));
+}
+
 QVector<Empresa> leeEmpresas(int* seleccion)
 {
     const IniFile ini(archivoIniPrograma());

@@ -34,6 +34,10 @@ QString urlEstadisticas();
 // The maker's web address shown in the main window's status bar ("Valdrik" / "PaginaWeb").
 QString paginaWeb();
 
+// Seconds the attach of a company database may take ("Valdrik" / "EsperaConexion"; 15,
+// at least 1) before the user gets the login dialog back.
+int esperaConexion();
+
 struct Empresa {
     QString nombre;
     QString razonSocial;

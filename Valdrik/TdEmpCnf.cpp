@@ -5,6 +5,7 @@
 #include "platform/crypto/ClaveSalada.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Mensajes.h"
+#include "runtime/TDMValdrik.h"
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
@@ -184,6 +185,42 @@ QChar TdEmpCnf::modo() const
 
 QString TdEmpCnf::dameMD5(const QString& texto) { return claves::md5Ansi(texto); }
 
+namespace {
+
+// Where a database lies, so that two spellings of one file compare equal: the embedded
+// engine and a server on this machine open the same path.
+QString lugarNormalizado(const QString& servidor, const QString& base)
+{
+    QString srv = servidor.trimmed().toLower();
+    if (srv == QLatin1String("localhost") || srv == QLatin1String("127.0.0.1")) srv.clear();
+    QString archivo = base.trimmed();
+    if (srv.isEmpty()) {
+        const QFileInfo info(archivo);
+        archivo = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    }
+    return srv + QLatin1Char(':') + archivo;
+}
+
+}  // namespace
+
+QString TdEmpCnf::empresaQueUsaBase(const QString& servidor, const QString& base,
+                                    const QString& excepto)
+{
+    const QString buscado = lugarNormalizado(servidor, base);
+    for (const iniprograma::Empresa& e : iniprograma::leeEmpresas()) {
+        if (!excepto.isEmpty() && e.nombre.compare(excepto, Qt::CaseInsensitive) == 0) continue;
+        if (lugarNormalizado(e.servidor, e.baseDatos) == buscado) return e.nombre;
+    }
+    return QString();
+}
+
+QString TdEmpCnf::empresaConNombre(const QString& nombre)
+{
+    for (const iniprograma::Empresa& e : iniprograma::leeEmpresas())
+        if (e.nombre.compare(nombre, Qt::CaseInsensitive) == 0) return e.nombre;
+    return QString();
+}
+
 QString TdEmpCnf::baseDatosLocalPorOmision(const QString& nombre)
 {
     QString archivo;
@@ -192,7 +229,15 @@ QString TdEmpCnf::baseDatosLocalPorOmision(const QString& nombre)
     if (archivo.isEmpty()) archivo = QStringLiteral("ORBAL");
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                             QStringLiteral("/empresas");
-    return QDir::cleanPath(carpeta + QLatin1Char('/') + archivo + QStringLiteral(".FDB"));
+    // Names that differ only in what the file name cannot hold ("Empresa 1", "Empresa-1")
+    // would share a file: the suggestion skips every file in use or on disk.
+    for (int n = 1;; ++n) {
+        const QString sufijo = n == 1 ? QString() : QStringLiteral("_%1").arg(n);
+        const QString ruta =
+            QDir::cleanPath(carpeta + QLatin1Char('/') + archivo + sufijo + QStringLiteral(".FDB"));
+        if (!QFileInfo::exists(ruta) && empresaQueUsaBase(QString(), ruta, QString()).isEmpty())
+            return ruta;
+    }
 }
 
 void TdEmpCnf::sugiereBaseDatos(const QString& nombre)
@@ -297,7 +342,7 @@ void TdEmpCnf::FormShow()
         }
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        mensajes::error(textoDeError(e));
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -334,6 +379,27 @@ void TdEmpCnf::cxGrabarClick()
         }
         const QString servidor = cxDBServidor->text();
         const QString base = cxDBBaseDatos->text();
+        // A company is changed from its own row, with its own key: a name already listed
+        // (in any letter case) would take over that company's entries, key included.
+        const QString propia = modo() == QLatin1Char('M') ? EmpresaActual : QString();
+        const QString otra = empresaConNombre(nombre);
+        if (!otra.isEmpty() && otra.compare(propia, Qt::CaseInsensitive) != 0) {
+            mensajes::muestra(QStringLiteral("Ya existe la empresa «%1» en la lista. Para cambiarla "
+                                             "use el botón de configuración de su propio renglón, "
+                                             "con su clave de administrador.")
+                                  .arg(otra),
+                              QStringLiteral("Nombre de Empresa"), mensajes::Tipo::Error);
+            return;
+        }
+        // Two companies on one file would see each other's data.
+        const QString duena = empresaQueUsaBase(servidor, base, propia);
+        if (!duena.isEmpty()) {
+            mensajes::muestra(QStringLiteral("La base de datos «%1» ya es de la empresa «%2». Cada "
+                                             "empresa necesita su propio archivo; indique otro.")
+                                  .arg(base, duena),
+                              QStringLiteral("Base de Datos"), mensajes::Tipo::Error);
+            return;
+        }
         ini.WriteString(iniprograma::seccionEmpresas(), nombre, QStringLiteral("%1:%2").arg(servidor, base));
         ini.WriteString(iniprograma::seccionCianom(), nombre, vDesc->text());
         SucursalRemota = sbSucRem->isChecked() ? 1 : 0;
@@ -349,11 +415,10 @@ void TdEmpCnf::cxGrabarClick()
             ini.WriteString(nombre, it->text(),
                             it->checkState() == Qt::Checked ? QStringLiteral("Si") : QStringLiteral("No"));
         }
-        // A local file is created by the first login; its folder must exist by then.
-        if (servidor.trimmed().isEmpty() && QFileInfo(base).isAbsolute())
-            QDir().mkpath(QFileInfo(base).absolutePath());
+        // The database (and its folder) is made by the first login, under the name saved
+        // here: the dialog itself creates no file.
     } catch (const std::exception& e) {
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        mensajes::error(textoDeError(e));
         return;
     }
     accept();
@@ -367,7 +432,7 @@ void TdEmpCnf::vModulosExit()
         poneDatosUsr();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        mensajes::error(textoDeError(e));
         return;
     }
     QApplication::restoreOverrideCursor();

@@ -75,8 +75,16 @@ public:
     static QString dameMD5(const QString& texto);
 
     // The database file offered to a new company: a file of the user's data folder,
-    // opened by the embedded engine (empty server).
+    // opened by the embedded engine (empty server), that no company uses and that does
+    // not exist yet.
     static QString baseDatosLocalPorOmision(const QString& nombre);
+
+    // The company of the INI file whose database is that one (the same server and file),
+    // apart from excepto; empty when none.
+    static QString empresaQueUsaBase(const QString& servidor, const QString& base,
+                                     const QString& excepto);
+    // The listed company with that name in any letter case; empty when none.
+    static QString empresaConNombre(const QString& nombre);
 
     // The mode's letter: 'A' add, 'M' modify, 'B' delete.
     QChar modo() const;

@@ -11,7 +11,6 @@
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,17 +24,26 @@
 
 namespace {
 
-// The company database for one operation of the tab, with the store over it.
+// The company database for one operation of the tab, with the store over it. The tab
+// never creates the database: a company's file is made by its first login, under the
+// name the dialog saved.
 class ConexionUsuarios {
 public:
     ConexionUsuarios(const QString& empresa, const QString& servidor, const QString& base)
     {
         if (!DMValdrik) return;
-        // A new local company is created here by its first user; its folder must exist.
-        if (servidor.trimmed().isEmpty() && QFileInfo(base).isAbsolute())
-            QDir().mkpath(QFileInfo(base).absolutePath());
-        abierta_ = DMValdrik->AbrirBD(QStringLiteral("%1:%2").arg(servidor, base));
-        if (!abierta_) return;
+        const QString nombre = QStringLiteral("%1:%2").arg(servidor, base);
+        if (FbDatabase::esLocal(nombre) && !QFileInfo::exists(FbDatabase::archivo(nombre))) {
+            sinBase_ = true;
+            return;
+        }
+        try {
+            DMValdrik->abreBaseEmpresa(nombre, false);
+        } catch (const ErrorConexion& e) {
+            if (e.causa() != ErrorConexion::Causa::Cancelada)
+                mensajes::error(e.completo(), QStringLiteral("Error de conexión"));
+            return;
+        }
         FbDatabase& db = *DMValdrik->IBBasesD1;
         tr_ = std::make_unique<FbTransaction>(db);
         q_ = std::make_unique<FbQuery>(db, tr_.get());
@@ -50,15 +58,25 @@ public:
         tr_.reset();
         if (DMValdrik && DMValdrik->IBBasesD1->connected()) DMValdrik->IBBasesD1->close();
     }
-    bool abierta() const { return abierta_ && ini_; }
+    bool abierta() const { return ini_ != nullptr; }
+    // The company's local file does not exist yet (a company being added).
+    bool sinBase() const { return sinBase_; }
     TIniFirebird& ini() { return *ini_; }
 
 private:
-    bool abierta_ = false;
+    bool sinBase_ = false;
     std::unique_ptr<FbTransaction> tr_;
     std::unique_ptr<FbQuery> q_;
     std::unique_ptr<TIniFirebird> ini_;
 };
+
+void avisaSinBase()
+{
+    mensajes::advierte(QStringLiteral("La base de datos de la empresa se crea la primera vez que "
+                                      "se entra a ella. Acepte la empresa, entre con la clave de "
+                                      "administrador y después agregue los usuarios."),
+                       QStringLiteral("Usuarios"));
+}
 
 QLineEdit* campoMayusculas(QWidget* padre)
 {
@@ -122,14 +140,14 @@ QWidget* TdEmpCnf::construyeUsuarios()
         try {
             cxGrabarUsuarioClick();
         } catch (const std::exception& e) {
-            mensajes::error(QString::fromLocal8Bit(e.what()));
+            mensajes::error(textoDeError(e));
         }
     });
     connect(cxBorrarUsuario, &QPushButton::clicked, this, [this] {
         try {
             cxBorrarUsuarioClick();
         } catch (const std::exception& e) {
-            mensajes::error(QString::fromLocal8Bit(e.what()));
+            mensajes::error(textoDeError(e));
         }
     });
     return hoja;
@@ -193,6 +211,10 @@ void TdEmpCnf::cxGrabarUsuarioClick()
     const QString usuario = vUsuario->text();
     {
         ConexionUsuarios c(vNombre->text(), cxDBServidor->text(), cxDBBaseDatos->text());
+        if (c.sinBase()) {
+            avisaSinBase();
+            return;
+        }
         if (c.abierta()) {
             // Passwords are stored salted; an untouched box keeps the entry of the user
             // last shown (before any was shown it stands for the empty password).
@@ -222,6 +244,10 @@ void TdEmpCnf::cxBorrarUsuarioClick()
     const QString usuario = vUsuario->text();
     {
         ConexionUsuarios c(vNombre->text(), cxDBServidor->text(), cxDBBaseDatos->text());
+        if (c.sinBase()) {
+            avisaSinBase();
+            return;
+        }
         if (c.abierta()) {
             c.ini().EraseSection(usuario);
             c.ini().DeleteKey(QStringLiteral("Usuarios"), usuario);

@@ -1,21 +1,23 @@
 #include "TdEmpresas.h"
 
 #include "IniPrograma.h"
+#include "SesionEmpresa.h"
 #include "Skins.h"
 #include "TdEmpCnf.h"
 #include "TdMain03.h"
 #include "platform/crypto/ClaveSalada.h"
-#include "platform/db/FbDatabase.h"
 #include "platform/ini/IniFile.h"
 #include "platform/memtable/TablaMemoria.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/THModulos.h"
-#include "runtime/TIniFirebird.h"
+#include "runtime/TdConectando.h"
+#include "platform/thread/Trabajador.h"
 #include "settings/Vldinsta.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -238,7 +240,7 @@ void TdEmpresas::protege(const std::function<void()>& f)
     try {
         f();
     } catch (const std::exception& e) {
-        mensajes::error(QString::fromLocal8Bit(e.what()));
+        mensajes::error(textoDeError(e));
     }
 }
 
@@ -455,36 +457,57 @@ void TdEmpresas::vClaveKeyDown(int tecla)
     if (tecla == 13 && vEntrar->isEnabled()) vEntrarClick();
 }
 
+iniprograma::Empresa TdEmpresas::empresaSeleccionada() const
+{
+    iniprograma::Empresa e;
+    e.nombre = dxMDEmpresas->fieldByName(QStringLiteral("NomEmpresa")).asString();
+    e.razonSocial = dxMDEmpresas->fieldByName(QStringLiteral("RazonSocial")).asString();
+    e.rfc = dxMDEmpresas->fieldByName(QStringLiteral("RFCFiscal")).asString();
+    e.servidor = dxMDEmpresas->fieldByName(QStringLiteral("EmpDBServidor")).asString();
+    e.baseDatos = dxMDEmpresas->fieldByName(QStringLiteral("EmpDBBaseDatos")).asString();
+    e.indice = dxMDEmpresas->fieldByName(QStringLiteral("Indice")).asInteger();
+    return e;
+}
+
 bool TdEmpresas::CveUsuario(const QString& usuario, const QString& clave)
 {
-    if (!DMValdrik || dxMDEmpresas->isEmpty()) return false;
-    const QString base = QStringLiteral("%1:%2").arg(
-        dxMDEmpresas->fieldByName(QStringLiteral("EmpDBServidor")).asString(),
-        dxMDEmpresas->fieldByName(QStringLiteral("EmpDBBaseDatos")).asString());
-    if (!DMValdrik->AbrirBD(base, usuario, clave)) return false;
-    FbDatabase& db = *DMValdrik->IBBasesD1;
-    bool aceptada = false;
-    try {
-        FbTransaction tr(db);
-        FbQuery q(db, &tr);
-        DMValdrik->registraConexionSistema(q);
-        TIniFirebird ini(dxMDEmpresas->fieldByName(QStringLiteral("NomEmpresa")).asString(), &db, QString());
-        ini.verificarTabla();
-        if (ini.ValueExists(QStringLiteral("Usuarios"), usuario)) {
-            const QString entrada = ini.ReadString(QStringLiteral("Usuarios"), usuario, QString());
-            claves::Resultado r = claves::verifica(clave, entrada, true);
-            // An earlier release's empty password is still the empty password.
-            if (entrada.isEmpty() && clave.isEmpty()) r = claves::Resultado::AceptadaHeredada;
-            aceptada = r != claves::Resultado::Rechazada;
-            if (r == claves::Resultado::AceptadaHeredada)
-                ini.WriteString(QStringLiteral("Usuarios"), usuario, claves::hashSalado(clave));
+    if (dxMDEmpresas->isEmpty()) return false;
+    return sesion::compruebaUsuario(empresaSeleccionada(), usuario, clave);
+}
+
+void TdEmpresas::ofreceLimpieza(const QString& baseDatos)
+{
+    if (mensajes::muestra(sesion::preguntaLimpieza(), QStringLiteral("Claves de versiones anteriores"),
+                          mensajes::Tipo::Pregunta, mensajes::Botones::SiNo, this) != mensajes::Si)
+        return;
+    QString resultado;
+    QString falla;
+    ConectandoAlcance ventana(QStringLiteral("Respaldando y restaurando la base de datos..."));
+    if (dConectando) dConectando->permiteCancelar(true);
+    Trabajador trabajo([&](Trabajador& yo) {
+        try {
+            resultado = sesion::limpiaVersionesAnteriores(baseDatos, [&yo](const QString& linea) {
+                yo.avisa(linea);
+                return !yo.cancelado();
+            });
+        } catch (const ErrorConexion& e) {
+            falla = e.completo();
         }
-    } catch (...) {
-        if (db.connected()) db.close();
-        throw;
-    }
-    if (db.connected()) db.close();
-    return aceptada;
+    });
+    QEventLoop espera;
+    connect(&trabajo, &Trabajador::aviso, this, [](const QString& linea) {
+        // the event loop runs here: a plain update paints it
+        if (dConectando) dConectando->vMensaje->setText(linea.trimmed());
+    });
+    connect(&trabajo, &Trabajador::terminado, &espera, &QEventLoop::quit);
+    if (dConectando) connect(dConectando, &TdConectando::cancelar, &trabajo, &Trabajador::cancela);
+    trabajo.inicia();
+    if (trabajo.enCurso()) espera.exec();
+    if (dConectando) dConectando->permiteCancelar(false);
+    if (falla.isEmpty())
+        mensajes::informa(resultado, QStringLiteral("Claves de versiones anteriores"));
+    else
+        mensajes::error(falla, QStringLiteral("Claves de versiones anteriores"));
 }
 
 void TdEmpresas::vEntrarClick()
@@ -494,63 +517,25 @@ void TdEmpresas::vEntrarClick()
                           QStringLiteral("SIN EMPRESAS"), mensajes::Tipo::Error, mensajes::Botones::Ok, this);
         return;
     }
-    IniFile ini(archivoIniPrograma());
-    const QString empresa = dxMDEmpresas->fieldByName(QStringLiteral("NomEmpresa")).asString();
-    const int indice = dxMDEmpresas->fieldByName(QStringLiteral("Indice")).asInteger();
-    EmpresaActual = empresa;
-    UsuarioActual = vUsuario->text();
-    CiaNom = ini.ReadString(iniprograma::seccionCianom(), empresa, iniprograma::razonSocialPorOmision());
-    SucursalRemota = ini.ReadInteger(empresa, QStringLiteral("SucursalRemota"), 0);
-    RFCFiscal = ini.ReadString(empresa, QStringLiteral("RFCFiscal"), QStringLiteral("XAXX010101000"));
-    EmpDBServidor = ini.ReadString(empresa, QStringLiteral("DBServidor"), QStringLiteral("localhost"));
-    EmpDBBaseDatos = ini.ReadString(empresa, QStringLiteral("DBBaseDatos"), QStringLiteral("ORBAL.FDB"));
-
-    const QString clave = vClave->text().toUpper();
-    const QString usuario = vUsuario->text().toUpper();
-    // The administrator key enters under a user's name only: an empty name would leave no
-    // trace of who entered.
-    const bool porClave = !usuario.trimmed().isEmpty() &&
-                          iniprograma::verificaClaveAdministrador(empresa, clave);
-    int administrador = 0;
-    if (porClave) {
-        administrador = 1;
-    } else if (!CveUsuario(usuario, clave)) {
-        mensajes::muestra(QStringLiteral("Clave incorrecta, intente de nuevo por favor"),
-                          QStringLiteral("Clave Inválida"), mensajes::Tipo::Error);
-        vClave->selectAll();
-        vClave->setFocus();
+    const sesion::Respuesta r = sesion::entra(empresaSeleccionada(), vUsuario->text(), vClave->text());
+    switch (r.resultado) {
+    case sesion::Resultado::Aceptado:
+        if (r.claveMigrada) ofreceLimpieza(QStringLiteral("%1:%2").arg(EmpDBServidor, EmpDBBaseDatos));
+        vClave->clear();
+        accept();
         return;
+    case sesion::Resultado::ClaveIncorrecta:
+        mensajes::muestra(r.mensaje, QStringLiteral("Clave Inválida"), mensajes::Tipo::Error);
+        break;
+    case sesion::Resultado::Fallo:
+        mensajes::muestra(r.mensaje, QStringLiteral("Error de conexión"), mensajes::Tipo::Error);
+        break;
+    case sesion::Resultado::Cancelado:
+        break;
     }
-    Administrador = administrador;
-    ClaveUsuario = clave;
-
-    const QString estacion = iniprograma::seccionEstacion();
-    ini.WriteString(estacion, QStringLiteral("Usuario"), vUsuario->text());
-    ini.WriteString(estacion, QStringLiteral("Skin"), skins::actual());
-    ini.WriteInteger(estacion, QStringLiteral("Ultima Empresa"), indice);
-
-    const QString base = QStringLiteral("%1:%2").arg(
-        dxMDEmpresas->fieldByName(QStringLiteral("EmpDBServidor")).asString(),
-        dxMDEmpresas->fieldByName(QStringLiteral("EmpDBBaseDatos")).asString());
-    if (DMValdrik && DMValdrik->AbrirBD(base, UsuarioActual, ClaveUsuario)) {
-        FbDatabase& db = *DMValdrik->IBBasesD1;
-        try {
-            FbTransaction tr(db);
-            FbQuery q(db, &tr);
-            DMValdrik->registraConexionSistema(q);
-            TIniFirebird store(empresa, &db, QString());
-            store.verificarTabla();
-            const QString opcion = store.ReadString(UsuarioActual, QStringLiteral("Administrador"),
-                                                    QStringLiteral("No"));
-            if (!opcion.isEmpty() && opcion.at(0).toUpper() == QLatin1Char('S')) Administrador = 1;
-        } catch (...) {
-            if (db.connected()) db.close();
-            throw;
-        }
-        if (db.connected()) db.close();
-    }
-    vClave->clear();
-    accept();
+    // The user stays at the company list with the password ready to type again.
+    vClave->selectAll();
+    vClave->setFocus();
 }
 
 int muestraEmpresas(bool inicio)
@@ -563,6 +548,16 @@ int muestraEmpresas(bool inicio)
             return r;
         }
         if (!dMain03) return 1;
+        // The company is opened (its schema made or verified) under the connecting window
+        // before the main window is set up: the main window appears only for an open
+        // company, and a company that does not open brings the list back.
+        const sesion::Respuesta apertura = sesion::abreEmpresa();
+        if (apertura.resultado != sesion::Resultado::Aceptado) {
+            if (!apertura.mensaje.isEmpty())
+                mensajes::muestra(apertura.mensaje, QStringLiteral("Error al abrir la empresa"),
+                                  mensajes::Tipo::Error);
+            continue;
+        }
         if (inicio) {
             // At start-up a failing set-up reaches the entry point, which ends the program.
             dMain03->iniciaSesion();
@@ -576,7 +571,7 @@ int muestraEmpresas(bool inicio)
         } catch (const std::exception& e) {
             // Later logins fail back to the login dialog: with the main window hidden and
             // the dialog closed nothing would be left on the screen.
-            mensajes::error(QString::fromLocal8Bit(e.what()));
+            mensajes::error(textoDeError(e));
             dMain03->detieneServicios();
             try {
                 if (DMValdrik) DMValdrik->desconectaDataBase();

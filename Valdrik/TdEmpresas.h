@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "IniPrograma.h"
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -68,6 +70,14 @@ public:
     // password of an earlier release that matches is stored salted at once.
     bool CveUsuario(const QString& usuario, const QString& clave);
     static QString dameMD5(const QString& texto);
+
+    // After a password of an earlier release was stored salted: asks whether to rebuild
+    // the database from a backup (so the old clear-text version leaves the file) and does
+    // it on a worker with the connecting window, which can cancel it.
+    void ofreceLimpieza(const QString& baseDatos);
+
+    // The selected row as the list loaded it.
+    iniprograma::Empresa empresaSeleccionada() const;
 
     // Selects the row at that position of the list (0 = first) as a click would.
     void seleccionaFila(int fila);

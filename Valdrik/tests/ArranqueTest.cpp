@@ -6,6 +6,9 @@
 #include "runtime/TDMValdrik.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -47,7 +50,7 @@ TEST(ArranqueTest, LoteLlegaAlModuloSinVentanas)
     const int r = arranque::ejecutaPrograma(QStringLiteral("/reaplicainv"));
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) ++ventanasVisibles;
-    EXPECT_EQ(r, 0);
+    EXPECT_EQ(r, 1) << "a failed process is a failed batch";
     EXPECT_EQ(ventanasVisibles, 0);
     ASSERT_EQ(captura.registros().size(), 1u) << captura.textos().join('\n').toStdString();
     EXPECT_EQ(captura.registros()[0].texto,
@@ -58,10 +61,40 @@ TEST(ArranqueTest, LoteLlegaAlModuloSinVentanas)
 TEST(ArranqueTest, LoteDePerfilTransaccionalUsaElPaqueteDeCobranza)
 {
     mensajes::CapturaMensajes captura;
-    EXPECT_EQ(arranque::ejecutaPrograma(QStringLiteral("/actpertrans")), 0);
+    EXPECT_EQ(arranque::ejecutaPrograma(QStringLiteral("/actpertrans")), 1);
     ASSERT_EQ(captura.registros().size(), 1u);
     EXPECT_EQ(captura.registros()[0].texto,
               QStringLiteral("El proceso ActualizaPerfilTransaccional no existe en TdValdrikCCForm"));
+}
+
+// A scheduled task on a machine with no display: the program opens no window, waits for
+// nobody, and leaves its failure in the error log, on standard error and in its status.
+TEST(ArranqueTest, LoteSinPantallaTerminaConEstadoYRegistro)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString log = dir.filePath(QStringLiteral("errores.log"));
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove(QStringLiteral("DISPLAY"));
+    entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    entorno.insert(QStringLiteral("VALDRIK_ERRORES"), log);
+    entorno.insert(QStringLiteral("VALDRIK_INI"), dir.filePath(QStringLiteral("Valdrik.INI")));
+    QProcess programa;
+    programa.setProcessEnvironment(entorno);
+    programa.start(QStringLiteral(VALDRIK_EXE), {QStringLiteral("/reaplicainv")});
+    ASSERT_TRUE(programa.waitForStarted(10000));
+    // A modal box would wait for ever; the bound only tells a hang from an answer.
+    ASSERT_TRUE(programa.waitForFinished(60000)) << "the batch start waited for someone";
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programa.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(programa.readAllStandardError());
+    EXPECT_TRUE(error.contains(QStringLiteral("El proceso ReaplicaInventario no existe en TdValdrikUtForm")))
+        << error.toStdString();
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll())
+                    .contains(QStringLiteral("El proceso ReaplicaInventario no existe en TdValdrikUtForm")));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void EntornoPrograma::TearDown()
 QString EntornoPrograma::agregaEmpresa(const QString& nombre, const QStringList& modulos,
                                        const QString& claveAdmin, bool md5Heredado)
 {
-    const QString base = copiaPlantilla(nombre.left(8));
+    // Each company its own file, also when two names begin alike.
+    const QString base = copiaPlantilla(QString::number(bases_.size()) + nombre.left(8));
     bases_[nombre] = base;
     IniFile ini(ini_);
     ini.WriteString(QStringLiteral("Empresas"), nombre, QStringLiteral(":") + base);

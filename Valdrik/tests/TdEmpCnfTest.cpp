@@ -13,6 +13,10 @@
 #include "settings/Vldinsta.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +108,120 @@ TEST_F(EmpCnfTest, NombreQueRompeElArchivoSeRechazaConMensaje)
         EXPECT_EQ(captura.registros().size(), 1u) << nombre;
         EXPECT_FALSE(IniFile(ini_).SectionExists(QStringLiteral("Empresas"))) << nombre;
     }
+}
+
+// A company's file is its own and a listed name is never taken over: each case is
+// refused with its one message, and the INI file and every database file stay as they
+// were.
+struct CasoRechazo {
+    const char* nombre;
+    const char* modo;         // "Adicionando..." or "Modificando..."
+    const char* actual;       // EmpresaActual for a change
+    const char* empresa;      // the name typed
+    const char* servidor;
+    const char* base;         // "=X": the file of company X; "~X": X's file written otherwise
+    const char* mensaje;      // a part of the one message
+};
+
+const CasoRechazo casosRechazo[] = {
+    {"mismo_archivo_que_empresa_1", "Adicionando...", "", "Empresa-1", "", "=Empresa 1",
+     "ya es de la empresa «Empresa 1»"},
+    {"nombre_listado_en_mayusculas", "Adicionando...", "", "EMPRESA B", "", "nueva.fdb",
+     "Ya existe la empresa «Empresa B»"},
+    {"mismo_archivo_por_el_servidor_local", "Adicionando...", "", "Otra", "localhost", "=Empresa B",
+     "ya es de la empresa «Empresa B»"},
+    {"mismo_archivo_escrito_de_otra_forma", "Adicionando...", "", "Otra", "", "~Empresa B",
+     "ya es de la empresa «Empresa B»"},
+    {"cambiar_al_nombre_de_otra", "Modificando...", "Empresa 1", "empresa b", "", "=Empresa 1",
+     "Ya existe la empresa «Empresa B»"},
+    {"cambiar_al_archivo_de_otra", "Modificando...", "Empresa 1", "Empresa 1", "", "=Empresa B",
+     "ya es de la empresa «Empresa B»"},
+};
+
+TEST_F(EmpCnfTest, ArchivoONombreDeOtraEmpresaSeRechazaSinTocarNada)
+{
+    agregaEmpresa(QStringLiteral("Empresa 1"), {QStringLiteral("Inventario")});
+    agregaEmpresa(QStringLiteral("Empresa B"), {QStringLiteral("Inventario")}, QStringLiteral("CLAVEB"));
+    // Opening a company for a change reads its users from its database (and notes the
+    // connection there): the state to keep is the one just before Aceptar.
+    auto huellas = [&] {
+        QStringList l;
+        QFile ini(ini_);
+        if (ini.open(QIODevice::ReadOnly)) l << QString::fromLatin1(ini.readAll().toHex());
+        for (const QString& empresa : {QStringLiteral("Empresa 1"), QStringLiteral("Empresa B")}) {
+            QFile f(baseDe(empresa));
+            if (f.open(QIODevice::ReadOnly))
+                l << QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+        }
+        return l.join(QLatin1Char('\n')).toStdString();
+    };
+    for (const CasoRechazo& c : casosRechazo) {
+        SCOPED_TRACE(c.nombre);
+        EmpresaActual = QString::fromUtf8(c.actual);
+        auto d = abre(QString::fromUtf8(c.modo));
+        QString base = QString::fromUtf8(c.base);
+        if (base.startsWith('='))
+            base = baseDe(base.mid(1));
+        else if (base.startsWith('~')) {
+            const QFileInfo info(baseDe(base.mid(1)));
+            base = info.absolutePath() + QStringLiteral("/./") + info.fileName();
+        } else
+            base = dir_ + QLatin1Char('/') + base;
+        d->vNombre->setText(QString::fromUtf8(c.empresa));
+        d->cxDBServidor->setText(QString::fromUtf8(c.servidor));
+        d->cxDBBaseDatos->setText(base);
+        d->vCveAdm->setText(QStringLiteral("TOMA"));
+        d->vCveVer->setText(QStringLiteral("TOMA"));
+        const std::string antes = huellas();
+        mensajes::CapturaMensajes captura;
+        d->cxGrabarClick();
+        EXPECT_NE(d->result(), QDialog::Accepted);
+        ASSERT_EQ(captura.registros().size(), 1u) << captura.textos().join('\n').toStdString();
+        EXPECT_TRUE(captura.textos().first().contains(QString::fromUtf8(c.mensaje)))
+            << captura.textos().first().toStdString();
+        EXPECT_EQ(huellas(), antes);
+    }
+    // The seized company still answers to its own key only.
+    EXPECT_TRUE(iniprograma::verificaClaveAdministrador(QStringLiteral("Empresa B"), QStringLiteral("CLAVEB")));
+    EXPECT_FALSE(iniprograma::verificaClaveAdministrador(QStringLiteral("Empresa B"), QStringLiteral("TOMA")));
+}
+
+TEST_F(EmpCnfTest, ElArchivoSugeridoEsUnicoYElDialogoNoCreaNingunArchivo)
+{
+    // the suggestions go to the user's data folder: this test's own
+    const QByteArray datosAntes = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (dir_ + QStringLiteral("/datos-usuario")).toLocal8Bit());
+    struct Restaura {
+        QByteArray v;
+        ~Restaura() { v.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", v); }
+    } restaura{datosAntes};
+    auto guarda = [&](const QString& nombre) {
+        auto d = abre(QStringLiteral("Adicionando..."));
+        // typed, then corrected before Aceptar: the file follows the final name
+        d->vNombre->setText(QStringLiteral("Borrador"));
+        emit d->vNombre->textEdited(d->vNombre->text());
+        d->vModulosExit();  // leaving the module list once made the database
+        d->vNombre->setText(nombre);
+        emit d->vNombre->textEdited(nombre);
+        d->vCveAdm->setText(QStringLiteral("K"));
+        d->vCveVer->setText(QStringLiteral("K"));
+        mensajes::CapturaMensajes captura;
+        d->cxGrabarUsuarioClick();  // no database yet: said so, nothing made
+        EXPECT_TRUE(captura.contiene(QStringLiteral("se crea la primera vez que se entra")));
+        d->cxGrabarClick();
+        EXPECT_EQ(d->result(), QDialog::Accepted) << captura.textos().join('\n').toStdString();
+        return d->cxDBBaseDatos->text();
+    };
+    const QString uno = guarda(QStringLiteral("Empresa 1"));
+    const QString otro = guarda(QStringLiteral("Empresa-1"));
+    EXPECT_TRUE(uno.endsWith(QStringLiteral("/EMPRESA_1.FDB"))) << uno.toStdString();
+    EXPECT_NE(uno, otro);
+    EXPECT_TRUE(otro.endsWith(QStringLiteral("/EMPRESA_1_2.FDB"))) << otro.toStdString();
+    EXPECT_FALSE(QFile::exists(uno));
+    EXPECT_FALSE(QFile::exists(otro));
+    EXPECT_FALSE(QFile::exists(TdEmpCnf::baseDatosLocalPorOmision(QStringLiteral("Borrador"))));
+    EXPECT_EQ(TdEmpCnf::empresaQueUsaBase(QString(), otro, QString()), QStringLiteral("Empresa-1"));
+    EXPECT_FALSE(QDir(dir_ + QStringLiteral("/datos-usuario")).exists()) << "not even the folder";
 }
 
 TEST_F(EmpCnfTest, ModificarLeeLasEntradasYBorrarConservaRazonSocialYClave)

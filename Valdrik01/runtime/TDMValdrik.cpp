@@ -22,7 +22,7 @@ TDMValdrik* DMValdrik = nullptr;
 
 
 const std::array<const char*, TDMValdrik::kPaquetes> TDMValdrik::kOrdenPaquetes = {
-    "Vt", "In", "CC", "Cn", "En", "Ra", "Co", "CS", "EM", "NP", "Ut", "So"};
+    VALDRIK_PAQUETES};
 
 struct TDMValdrik::Privado {
     std::unique_ptr<FbDatabase> principal = std::make_unique<FbDatabase>();

@@ -4,11 +4,15 @@
 // that the packages publish, the package handles and the logs. One instance, made
 // by the program before any window and reached through DMValdrik.
 
+#include "runtime/Paquetes.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 class FbDatabase;
 class FbTransaction;
@@ -29,6 +33,29 @@ struct ResultadoVerificacion {
     QStringList fallas;  // what could not be brought up to its declaration
     explicit operator bool() const { return terminada; }
 };
+
+// Why a company database could not be opened, in a Spanish sentence for the user; the
+// engine's own text, when there is one, is the detail.
+class ErrorConexion : public std::runtime_error {
+public:
+    enum class Causa { Cancelada, SinRespuesta, EnUso, Fallo };
+    ErrorConexion(Causa causa, const QString& texto, const QString& detalle = QString());
+    Causa causa() const { return causa_; }
+    QString texto() const { return texto_; }
+    QString detalle() const { return detalle_; }
+    // The sentence followed by the detail, as shown to the user and logged.
+    QString completo() const;
+
+private:
+    Causa causa_;
+    QString texto_;
+    QString detalle_;
+};
+
+// The text for the user of an error that escaped an operation: an engine failure is put
+// in a Spanish sentence with the engine's own words as the detail; any other error keeps
+// its text.
+QString textoDeError(const std::exception& e);
 
 class TDMValdrik : public QObject {
 public:
@@ -65,8 +92,9 @@ public:
 
     int pantallasMaximizadas = 0;
 
-    // Package handles in the order Vt, In, CC, Cn, En, Ra, Co, CS, EM, NP, Ut, So.
-    static constexpr int kPaquetes = 12;
+    // Package handles in the order of the build's package list (VALDRIK_PAQUETES of the
+    // top-level CMakeLists.txt).
+    static constexpr int kPaquetes = VALDRIK_NUM_PAQUETES;
     static const std::array<const char*, kPaquetes> kOrdenPaquetes;
     std::array<QLibrary*, kPaquetes> modulos{};
     static int indicePaquete(const QString& clave);  // "Vt" -> 0 ... -1 unknown
@@ -75,11 +103,44 @@ public:
     void cargaPaquete(const QString& carpeta, const QString& archivo);
 
     // --- operations
-    // Attaches IBBasesD1 to "server:file"; creates the database only when the file does
-    // not exist. Never throws: false on failure, with the reason reported.
+    // Seconds an attach may take before it is given up (a server that accepts and never
+    // answers); the program sets it from its INI file.
+    int esperaConexion = 15;
+
+    // Attaches IBBasesD1 to "server:file" on a worker thread, showing the connecting
+    // window with a cancel button while it waits at most esperaConexion seconds. Creates
+    // the database only when crear is true and the file does not exist. Throws
+    // ErrorConexion (cancelled, no answer, held by another program, any other failure).
+    void abreBaseEmpresa(const QString& baseDatos, bool crear);
+    // The same, never throwing: false on failure, with the reason shown and logged.
     bool AbrirBD(const QString& baseDatos, const QString& usuario = QString(),
                  const QString& clave = QString());
+    // Opens the current company (the session globals) for the session: attach, connection
+    // registry, settings, schema verification, logs; the connecting window shows each
+    // step. Throws ErrorConexion (or the error of the step that failed) and leaves the
+    // company closed.
+    void abreEmpresaSesion();
+    // The post-login opening: abreEmpresaSesion with its failure shown; false on failure.
+    // When the login already opened the company for this session (empresaPreparada),
+    // that opening is taken as it is.
     bool conectaDataBase();
+    // --- ending the process while an attach is stuck
+    // True while some attach thread has not returned (a server that never answered).
+    static bool hayConexionesPendientes();
+    // Makes every wait for an attach give up at once, as its cancel button would.
+    static void cancelaConexiones();
+    // SIGTERM and SIGINT reach the main thread's event loop: the waits for an attach are
+    // cancelled and alTerminar runs there (it closes the windows and ends the loops).
+    // Replaces the database client's own handlers, which would wait for the stuck thread.
+    static void instalaTerminacion(std::function<void()> alTerminar);
+    // The end of main(): with an attach thread still stuck, the database client's exit
+    // handlers would wait for it, so the process ends here with the status, its own
+    // clean-up already done; otherwise returns the status.
+    static int fin(int estado);
+
+    // Set by the login after abreEmpresaSesion, so that the main window's set-up does not
+    // open and verify the company a second time.
+    void marcaEmpresaPreparada() { empresaPreparada_ = true; }
     void desconectaDataBase();
     void registraConexionSistema(FbQuery& consulta);
     bool conectaSecundaria(const QString& conexion);
@@ -119,6 +180,7 @@ private:
     bool abreAuxiliar(FbDatabase& db, const QString& nombre);
     struct Privado;
     std::unique_ptr<Privado> d;
+    bool empresaPreparada_ = false;
 };
 
 extern TDMValdrik* DMValdrik;

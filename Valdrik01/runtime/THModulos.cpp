@@ -9,9 +9,10 @@ THModulos::THModulos() : carpeta(QCoreApplication::applicationDirPath()) {}
 
 QStringList THModulos::archivos()
 {
-    QStringList l;
-    for (const char* clave : {"Ra", "Vt", "In", "CC", "Cn", "En", "Co", "CS", "EM", "NP", "Ut", "So"})
-        l << QStringLiteral("Valdrik%1.so").arg(QLatin1String(clave));
+    // The slaughterhouse package first, then the others in slot order.
+    QStringList l{QStringLiteral("ValdrikRa.so")};
+    for (const char* clave : TDMValdrik::kOrdenPaquetes)
+        if (qstrcmp(clave, "Ra") != 0) l << QStringLiteral("Valdrik%1.so").arg(QLatin1String(clave));
     return l;
 }
 

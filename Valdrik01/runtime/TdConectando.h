@@ -1,17 +1,32 @@
 #pragma once
-// The small window shown while a company database is opened, verified or closed.
+// The small window shown while a company database is opened, verified or closed. While
+// the attach itself waits for the server it offers a cancel button.
 
 #include <QDialog>
 
 class QLabel;
+class QProgressBar;
+class QPushButton;
 
 class TdConectando : public QDialog {
     Q_OBJECT
 public:
     explicit TdConectando(QWidget* parent = nullptr);
-    // Sets the message and repaints at once: the caller is busy on this thread.
+    // Sets the message and paints it at once: the caller is busy on this thread.
     void muestraMensaje(const QString& texto);
+    // Shows or hides the cancel button; showing it clears an earlier cancellation.
+    void permiteCancelar(bool si);
+    bool cancelado() const { return cancelado_; }
+
     QLabel* vMensaje;
+    QProgressBar* vProgreso;
+    QPushButton* vCancelar;
+
+signals:
+    void cancelar();
+
+private:
+    bool cancelado_ = false;
 };
 
 // The one instance while a company is being opened; null otherwise.

@@ -425,9 +425,19 @@ struct MotorAjustes {
 
     // The stored form of a secret. An empty secret stores nothing worth hiding; one that
     // this workstation could not decipher and nobody retyped is kept as it was stored.
-    QString cierraSecreto(const QString& sec, const QString& k, const QString& valor)
+    QString cierraSecreto(const QString& sec, const QString& k, const QString& valor,
+                          bool hayCifrados)
     {
         if (valor.isEmpty()) return i.secretosIlegibles_.value(idSecreto(sec, k));
+        // A workstation without the key file must not make a second key: the secrets
+        // already stored would then be readable nowhere together.
+        if (hayCifrados && !clave && !QFileInfo::exists(archivoClaveInstalacion()))
+            throw ErrorInstalacion(
+                QStringLiteral("No se grabó la configuración: esta estación no tiene el archivo "
+                               "de clave de la instalación (%1) y la empresa ya tiene claves "
+                               "cifradas con él. Copie ese archivo desde una estación que lo "
+                               "tenga y vuelva a grabar.")
+                    .arg(archivoClaveInstalacion()));
         try {
             return cifrado::cifra(claveInstalacion(true), valor, k.toUtf8());
         } catch (const cifrado::ErrorCifrado& e) {
@@ -532,11 +542,16 @@ void Instalacion::Graba()
                 ajustes::mensajeParteInvalida(QString::fromLatin1(a.claveEscrita()), valor)
                 + QStringLiteral(" No se grabó la configuración."));
     }
+    bool hayCifrados = !secretosIlegibles_.isEmpty();
+    for (const Ajuste& a : tabla)
+        if (a.secreto && !hayCifrados)
+            hayCifrados = cifrado::estaCifrado(
+                ini.ReadString(motor.seccion(a), QString::fromLatin1(a.clave), QString()));
     QHash<const Ajuste*, QString> secretos;
     for (const Ajuste& a : tabla)
         if (a.secreto && a.escritura != Escritura::Ninguna)
             secretos.insert(&a, motor.cierraSecreto(motor.seccion(a), QString::fromLatin1(a.clave),
-                                                    motor.miembro<QString>(a.miembro)));
+                                                    motor.miembro<QString>(a.miembro), hayCifrados));
 
     try {
         for (const Ajuste& a : tabla) motor.escribe(a, secretos);

@@ -219,6 +219,33 @@ TEST(IniFile, ArchivoQueNoEsUtf8SeLeeComoWindows1252)
               QString::fromUtf16(u"10€"));
 }
 
+TEST(IniFile, MarcaUtf8ConUnByteMaloConservaLosAcentosYLaMarcaAlGrabar)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("Valdrik.ini");
+    const QByteArray bom("\xEF\xBB\xBF");
+    escribeBytes(ruta, bom + QString::fromUtf16(u"[Empresas]\nLácteos Peñón=:/d/a.fdb\n"
+                                                 u"[Cianom]\nLácteos Peñón=Razón Señal\n")
+                               .toUtf8() +
+                           "Nota=ma\xFFla\n");
+    QStringList avisos;
+    IniFile::setAvisoCodificacion([&](const QString& t) { avisos << t; });
+    IniFile ini(ruta);
+    EXPECT_EQ(ini.ReadString("cianom", QString::fromUtf16(u"LÁCTEOS PEÑÓN"), ""),
+              QString::fromUtf16(u"Razón Señal"));
+    ini.WriteString("Valdrik", "PaginaWeb", QString::fromUtf16(u"www.ñ.mx"));
+    IniFile::setAvisoCodificacion({});
+    const QByteArray despues = leeBytes(ruta);
+    EXPECT_TRUE(despues.startsWith(bom)) << "the mark stays on write";
+    const QString texto = QString::fromUtf8(despues.mid(3));
+    EXPECT_TRUE(texto.contains(QString::fromUtf16(u"Lácteos Peñón=:/d/a.fdb")));
+    EXPECT_TRUE(texto.contains(QString::fromUtf16(u"Lácteos Peñón=Razón Señal")));
+    EXPECT_TRUE(texto.contains(QString::fromUtf16(u"Nota=ma\uFFFDla")));
+    EXPECT_TRUE(texto.contains(QString::fromUtf16(u"PaginaWeb=www.ñ.mx")));
+    ASSERT_EQ(avisos.size(), 1) << "reported once, not at every read";
+    EXPECT_TRUE(avisos.first().contains(ruta));
+}
+
 // ---- writing: the exact bytes left on disk --------------------------------------------
 
 struct CasoEscritura {

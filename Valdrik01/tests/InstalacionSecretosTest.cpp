@@ -100,6 +100,42 @@ TEST_F(Secretos, unaEstacionSinLaClaveAvisaSinMostrarNadaYNoPierdeElSecreto)
     EXPECT_EQ(almacenado("regist"), QString("Otro registro"));
 }
 
+// Two workstations on one company: the first keeps the key file beside its INI, the
+// second has none. The second must not make a key of its own for a new secret.
+TEST_F(Secretos, unaEstacionSinLaClaveNoCreaOtraYLaPrimeraSigueLeyendoTodo)
+{
+    auto i = leeNueva();
+    i->FEProveedor = "CONTPAQi";
+    i->FESMTPClave = clave;
+    i->FEClaveAcceso = acceso;
+    i->Graba();
+    const QString llave = archivoClaveInstalacion();
+    const QString llaveEstacion1 = llave + ".estacion1";
+    ASSERT_TRUE(QFile::rename(llave, llaveEstacion1));  // now the second workstation
+
+    auto j = leeNueva();
+    mensajesCapturados.limpia();
+    j->cardovaPassword = "nueva-de-la-estacion-2";
+    j->regist = "no debe quedar";
+    try {
+        j->Graba();
+        FAIL() << "la segunda estación grabó un secreto con una clave nueva";
+    } catch (const ErrorInstalacion& e) {
+        EXPECT_TRUE(e.mensaje().contains("Copie ese archivo desde una estación que lo tenga"))
+            << e.mensaje().toStdString();
+        EXPECT_TRUE(e.mensaje().contains(llave));
+        EXPECT_FALSE(e.mensaje().contains("nueva-de-la-estacion-2"));
+    }
+    EXPECT_FALSE(QFile::exists(llave)) << "no second key was made";
+    EXPECT_EQ(almacenado("cardovaPassword"), QString());
+    EXPECT_EQ(almacenado("regist"), QString("Registros de la Empresa"));
+
+    ASSERT_TRUE(QFile::rename(llaveEstacion1, llave));  // the first workstation again
+    const auto k = leeNueva();
+    EXPECT_EQ(k->FESMTPClave, clave);
+    EXPECT_EQ(k->FEClaveAcceso, acceso);
+}
+
 TEST_F(Secretos, unaClaveQueOtrosPuedenLeerNoSeUsaYNoSeGrabaNada)
 {
     auto i = leeNueva();

@@ -273,4 +273,20 @@ TEST_F(ModuloDatos, unaVerificacionIncompletaSeMuestraYQuedaPendiente)
     dm->desconectaDataBase();
 }
 
+// What a user reads of an error: the engine's English only as the detail of a Spanish
+// sentence.
+TEST(TextoDeError, ElTextoDelMotorVaComoDetalleDeUnaFraseEnEspanol)
+{
+    const FbError motor(QStringLiteral("I/O error during \"read\" operation for file \"x.fdb\""), -902,
+                        {fbcodigo::io_error});
+    const QString t = textoDeError(motor);
+    EXPECT_TRUE(t.startsWith(QStringLiteral("La base de datos no pudo completar la operación.")))
+        << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("Detalle: I/O error during \"read\" operation for file \"x.fdb\"")))
+        << t.toStdString();
+    const ErrorConexion conexion(ErrorConexion::Causa::EnUso, QStringLiteral("Frase."), QStringLiteral("detalle"));
+    EXPECT_EQ(textoDeError(conexion), QStringLiteral("Frase.\n\nDetalle: detalle"));
+    EXPECT_EQ(textoDeError(std::runtime_error("Texto propio")), QStringLiteral("Texto propio"));
+}
+
 }  // namespace

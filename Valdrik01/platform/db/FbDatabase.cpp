@@ -178,6 +178,7 @@ void FbDatabase::attach(bool crear)
         dpb->insertString(&st, isc_dpb_user_name, latin1(usuario.isEmpty() ? "SYSDBA" : usuario).constData());
         if (!clave.isEmpty()) dpb->insertString(&st, isc_dpb_password, clave.toUtf8().constData());
         if (!forcedWrites_) dpb->insertInt(&st, isc_dpb_force_write, 0);
+        if (!local && esperaConexion_ > 0) dpb->insertInt(&st, isc_dpb_connect_timeout, esperaConexion_);
         // A plain path must never slip through a server holding the file: the embedded
         // engine opens it or the attach fails.
         if (local) dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
@@ -213,6 +214,17 @@ void FbDatabase::close()
     a->detach(&st);
     if (st.getState() & IStatus::STATE_ERRORS) a->release();
     st.dispose();
+}
+
+void FbDatabase::tomaConexion(FbDatabase& origen)
+{
+    if (att_ || !origen.att_ || !origen.transacciones_.empty() || origen.default_)
+        throw FbError(QStringLiteral("La conexión no se puede traspasar"));
+    att_ = origen.att_;
+    origen.att_ = nullptr;
+    nombre_ = origen.nombre_;
+    usuario_ = origen.usuario_;
+    clave_ = origen.clave_;
 }
 
 FbTransaction& FbDatabase::defaultTransaction()
@@ -1053,3 +1065,176 @@ const FbField& FbQuery::field(int i) const
     }
     return filas_[actual_].at(i);
 }
+
+// ---------------------------------------------------------------- services manager
+
+#include "platform/db/FbServicio.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace fbservicio {
+
+namespace {
+
+struct Destino {
+    bool local = true;
+    QString servidor;  // "host" or "host/port"
+    QString archivo;
+};
+
+Destino destinoDe(const QString& nombre)
+{
+    Destino d;
+    d.local = FbDatabase::esLocal(nombre);
+    d.archivo = FbDatabase::archivo(nombre);
+    if (!d.local) d.servidor = nombre.left(nombre.indexOf(QLatin1Char(':')));
+    return d;
+}
+
+class Servicio {
+public:
+    explicit Servicio(const Destino& d)
+    {
+        const FbCuenta cuenta = FbCuenta::administrador();
+        const QByteArray nombre =
+            latin1(d.local ? QStringLiteral("service_mgr") : d.servidor + QStringLiteral(":service_mgr"));
+        protegido([&] {
+            Estado st;
+            IXpbBuilder* spb = util()->getXpbBuilder(&st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+            struct Libera {
+                IXpbBuilder* b;
+                ~Libera() { b->dispose(); }
+            } libera{spb};
+            spb->insertString(&st, isc_spb_user_name, latin1(cuenta.usuario).constData());
+            if (!d.local && !cuenta.clave.isEmpty())
+                spb->insertString(&st, isc_spb_password, cuenta.clave.toUtf8().constData());
+            // A local file goes to the embedded engine, as FbDatabase opens it.
+            if (d.local) spb->insertString(&st, isc_spb_config, "Providers=Engine12");
+            svc_ = proveedor()->attachServiceManager(&st, nombre.constData(), spb->getBufferLength(&st),
+                                                      spb->getBuffer(&st));
+        });
+    }
+    ~Servicio()
+    {
+        if (!svc_) return;
+        CheckStatusWrapper st(maestro()->getStatus());
+        svc_->detach(&st);
+        if (st.getState() & IStatus::STATE_ERRORS) svc_->release();
+        st.dispose();
+    }
+
+    void inicia(const std::function<void(IXpbBuilder*, ThrowStatusWrapper*)>& arma)
+    {
+        protegido([&] {
+            Estado st;
+            IXpbBuilder* b = util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+            struct Libera {
+                IXpbBuilder* b;
+                ~Libera() { b->dispose(); }
+            } libera{b};
+            arma(b, &st);
+            svc_->start(&st, b->getBufferLength(&st), b->getBuffer(&st));
+        });
+    }
+
+    // Reads the engine's report line by line until the service ends.
+    void sigue(const Avance& avance)
+    {
+        const unsigned char pide[] = {isc_info_svc_line};
+        std::vector<unsigned char> buffer(32 * 1024);
+        for (;;) {
+            protegido([&] {
+                Estado st;
+                svc_->query(&st, 0, nullptr, sizeof pide, pide, static_cast<unsigned>(buffer.size()),
+                            buffer.data());
+            });
+            const unsigned char* p = buffer.data();
+            if (*p != isc_info_svc_line) return;
+            ++p;
+            const int largo = static_cast<int>(isc_portable_integer(p, 2));
+            p += 2;
+            if (largo == 0) return;  // the service has ended
+            const QString linea = QString::fromLatin1(reinterpret_cast<const char*>(p), largo);
+            if (avance && !avance(linea)) throw FbError(QStringLiteral("Proceso cancelado por el usuario"));
+        }
+    }
+
+private:
+    IService* svc_ = nullptr;
+};
+
+}  // namespace
+
+void respalda(const QString& baseDatos, const QString& archivoRespaldo, const Avance& avance)
+{
+    const Destino d = destinoDe(baseDatos);
+    Servicio s(d);
+    s.inicia([&](IXpbBuilder* b, ThrowStatusWrapper* st) {
+        b->insertTag(st, isc_action_svc_backup);
+        b->insertString(st, isc_spb_dbname, latin1(d.archivo).constData());
+        b->insertString(st, isc_spb_bkp_file, latin1(archivoRespaldo).constData());
+        b->insertTag(st, isc_spb_verbose);
+    });
+    s.sigue(avance);
+}
+
+void restaura(const QString& archivoRespaldo, const QString& baseDatos, bool reemplaza,
+              const Avance& avance)
+{
+    const Destino d = destinoDe(baseDatos);
+    Servicio s(d);
+    s.inicia([&](IXpbBuilder* b, ThrowStatusWrapper* st) {
+        b->insertTag(st, isc_action_svc_restore);
+        b->insertString(st, isc_spb_bkp_file, latin1(archivoRespaldo).constData());
+        b->insertString(st, isc_spb_dbname, latin1(d.archivo).constData());
+        b->insertInt(st, isc_spb_options, reemplaza ? isc_spb_res_replace : isc_spb_res_create);
+        b->insertTag(st, isc_spb_verbose);
+    });
+    s.sigue(avance);
+}
+
+QString respaldaYRestaura(const QString& baseDatos, const Avance& avance)
+{
+    const Destino d = destinoDe(baseDatos);
+    const QString respaldo = d.archivo + QStringLiteral(".respaldo.fbk");
+    if (!d.local) {
+        respalda(baseDatos, respaldo, avance);
+        restaura(respaldo, baseDatos, true, avance);
+        return respaldo;
+    }
+    const QString nuevo = d.archivo + QStringLiteral(".restaurada");
+    const QString anterior = d.archivo + QStringLiteral(".anterior");
+    QFile::remove(respaldo);
+    QFile::remove(nuevo);
+    try {
+        respalda(baseDatos, respaldo, avance);
+        restaura(respaldo, nuevo, false, avance);
+    } catch (...) {
+        // The database itself was never touched.
+        QFile::remove(respaldo);
+        QFile::remove(nuevo);
+        throw;
+    }
+    // The same permissions as the file it replaces: other users of this machine may
+    // share it.
+    QFile::setPermissions(nuevo, QFileInfo(d.archivo).permissions());
+    QFile::remove(anterior);
+    if (!QFile::rename(d.archivo, anterior)) {
+        QFile::remove(respaldo);
+        QFile::remove(nuevo);
+        throw FbError(QStringLiteral("No se pudo apartar el archivo %1").arg(d.archivo));
+    }
+    if (!QFile::rename(nuevo, d.archivo)) {
+        QFile::rename(anterior, d.archivo);
+        QFile::remove(respaldo);
+        QFile::remove(nuevo);
+        throw FbError(QStringLiteral("No se pudo poner la base restaurada en lugar de %1").arg(d.archivo));
+    }
+    // What the clean-up is for: the old file, with the old record versions, goes.
+    QFile::remove(anterior);
+    QFile::remove(respaldo);
+    return QString();
+}
+
+}  // namespace fbservicio

@@ -81,6 +81,9 @@ public:
     void setUserName(const QString& u) { usuario_ = u; }
     QString userName() const { return usuario_; }
     void setPassword(const QString& p) { clave_ = p; }
+    // Seconds the client waits for a server's answer while attaching (0: the client's own
+    // setting, three minutes by default).
+    void setEsperaConexion(int segundos) { esperaConexion_ = segundos; }
     // Forced writes off: only test databases ask for it (3-4 times faster DDL).
     void setForcedWrites(bool on) { forcedWrites_ = on; }
 
@@ -91,6 +94,10 @@ public:
     // Detaches; runs the before-disconnect hook first. Never throws.
     void close();
     bool connected() const { return att_ != nullptr; }
+    // Takes over the attachment of origen (made on another thread, so that a server that
+    // never answers hangs that thread only); origen must hold no transaction and is left
+    // detached. This object must not be attached.
+    void tomaConexion(FbDatabase& origen);
 
     // Runs before every detach while the attachment is still usable.
     void setBeforeDisconnect(std::function<void()> f) { antesDesconectar_ = std::move(f); }
@@ -121,6 +128,7 @@ private:
     QString usuario_ = QStringLiteral("SYSDBA");
     QString clave_;
     bool forcedWrites_ = true;
+    int esperaConexion_ = 0;
     Firebird::IAttachment* att_ = nullptr;
     std::unique_ptr<FbTransaction> default_;
     std::function<void()> antesDesconectar_;

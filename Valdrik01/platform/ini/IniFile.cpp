@@ -1,11 +1,35 @@
 #include "platform/ini/IniFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMutex>
+#include <QSet>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+namespace {
+std::function<void(const QString&)>& avisador()
+{
+    static std::function<void(const QString&)> f;
+    return f;
+}
+}  // namespace
+
+void IniFile::setAvisoCodificacion(std::function<void(const QString&)> aviso)
+{
+    avisador() = std::move(aviso);
+}
+
+void IniFile::avisaCodificacion(const QString& texto)
+{
+    if (avisador())
+        avisador()(texto);
+    else
+        qWarning("%s", qPrintable(texto));
+}
 
 namespace {
 
@@ -214,8 +238,30 @@ void IniFile::carga(const QByteArray& bytesArchivo) const
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString texto = utf8.decode(b);
     if (utf8.hasError()) {
-        codificacion_ = Codificacion::Windows1252;
-        texto = deWindows1252(b);
+        if (codificacion_ == Codificacion::Utf8ConBom) {
+            // The mark says what the file is: one bad byte (a stray edit, a damaged
+            // copy) must not turn every accented name of it into two Windows-1252
+            // characters. The bad bytes become U+FFFD and the owner is told.
+            qsizetype malos = 0;
+            for (QChar c : texto)
+                if (c == QChar::ReplacementCharacter) ++malos;
+            // Every call reads the file again: the same damage is reported once.
+            static QMutex mutex;
+            static QSet<QByteArray> vistos;
+            const QByteArray huella =
+                ruta_.toUtf8() + '\n' + QCryptographicHash::hash(b, QCryptographicHash::Sha1);
+            QMutexLocker bloqueo(&mutex);
+            if (!vistos.contains(huella)) {
+                vistos.insert(huella);
+                avisaCodificacion(QStringLiteral("El archivo %1 tiene la marca de UTF-8 pero %2 "
+                                                 "byte(s) no válidos; se reemplazaron por \uFFFD.")
+                                      .arg(ruta_)
+                                      .arg(malos));
+            }
+        } else {
+            codificacion_ = Codificacion::Windows1252;
+            texto = deWindows1252(b);
+        }
     }
 
     const qsizetype primerSalto = texto.indexOf(u'\n');

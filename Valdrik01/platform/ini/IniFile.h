@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,7 +58,12 @@ public:
     // file), for callers that want the file to exist.
     void UpdateFile();
 
+    // Where a file read with bytes replaced is reported (the program's error log); by
+    // default a Qt warning. Set once at start-up.
+    static void setAvisoCodificacion(std::function<void(const QString&)> aviso);
+
 private:
+    static void avisaCodificacion(const QString& texto);
     enum class Codificacion { Utf8, Utf8ConBom, Windows1252 };
 
     struct Clave {

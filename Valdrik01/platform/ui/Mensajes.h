@@ -45,7 +45,7 @@ bool pregunta(const QString& texto, const QString& titulo = QString());
 // question never blocks the wait.
 void atiendePendientes();
 
-// Tests only: replaces the message box (on the main thread, like the box) with a
+// Tests and the batch mode: replaces the message box (on the main thread, like the box) with a
 // function that returns the answer; an empty function restores the box.
 using Presentador = std::function<int(const Registro&)>;
 void setPresentador(Presentador presentador);

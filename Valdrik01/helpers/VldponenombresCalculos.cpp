@@ -331,8 +331,10 @@ double cPNombres::sumaDocumento(int tipo, int numero, const QString& serieDocto)
     }
     confirma();
 
+    // Each line figure is rounded to cents by the database before it is added (round, not
+    // a cast: a dialect 1 database keeps decimal(15,2) as a double and would not round).
     auto c2 = [](const char* col) {
-        return QStringLiteral("cast(coalesce(m.%1, 0) as decimal(15,2))").arg(QLatin1String(col));
+        return QStringLiteral("round(coalesce(m.%1, 0), 2)").arg(QLatin1String(col));
     };
     auto cab = [&docto](const char* col, const char* alias) {
         return QStringLiteral("coalesce((select d.%1 from %2 d where d.Tipo=:TIPO and "
@@ -346,9 +348,9 @@ double cPNombres::sumaDocumento(int tipo, int numero, const QString& serieDocto)
             .arg(c2("Cant1"), c2("Cant2"), c2("MNMonto"), c2("MNIDescto"), c2("MNImpto1"),
                  c2("MNImpto2"));
     if (tipo != 300004) {
-        const QString pagar = QStringLiteral("cast(sum(%1 - %2 + %3 + %4) as decimal(15,2))")
+        const QString pagar = QStringLiteral("round(sum(%1 - %2 + %3 + %4), 2)")
                                   .arg(c2("Monto"), c2("IDescto"), c2("Impto1"), c2("Impto2"));
-        const QString mnPagar = QStringLiteral("cast(sum(%1 - %2 + %3 + %4) as decimal(15,2))")
+        const QString mnPagar = QStringLiteral("round(sum(%1 - %2 + %3 + %4), 2)")
                                     .arg(c2("MNMonto"), c2("MNIDescto"), c2("MNImpto1"),
                                          c2("MNImpto2"));
         sql = QStringLiteral("select %1  %2 as TPagar, %2 as TDllPagar, %3 as TMNPagar,\n"
@@ -370,9 +372,9 @@ double cPNombres::sumaDocumento(int tipo, int numero, const QString& serieDocto)
                   .arg(cab("pretencion2", "PRetencion2"), cab("divisa", "DoctoDivisa"),
                        cab("tcambio", "DoctoTcambio"));
     } else {
-        const QString pagar = QStringLiteral("cast(sum(%1 - %2 + %3) as decimal(15,2))")
+        const QString pagar = QStringLiteral("round(sum(%1 - %2 + %3), 2)")
                                   .arg(c2("Monto"), c2("Impto1"), c2("Impto2"));
-        const QString mnPagar = QStringLiteral("cast(sum(%1 - %2 + %3) as decimal(15,2))")
+        const QString mnPagar = QStringLiteral("round(sum(%1 - %2 + %3), 2)")
                                     .arg(c2("MNMonto"), c2("MNImpto1"), c2("MNImpto2"));
         sql = QStringLiteral("select %1  %2 as TPagar, %2 as TDllPagar, %3 as TMNPagar,\n"
                              "  0.0 as Deduccion, 0.0 as Retencion, 0.0 as PRetencion, "
@@ -447,12 +449,12 @@ void cPNombres::agregarDesgloseImpuestos(int tipo, const QString& serieDocto, in
     FbQuery qLineas(db, &trLineas), qDesglose(db, &trDesglose), qInserta(db, &trInserta);
     const QString movto = tabla(QStringLiteral("MOVTO_"));
     auto c2 = [](const char* col) {
-        return QStringLiteral("cast(coalesce(p.%1, 0) as decimal(15,2))").arg(QLatin1String(col));
+        return QStringLiteral("round(coalesce(p.%1, 0), 2)").arg(QLatin1String(col));
     };
     try {
         qLineas.setSQL(
             QStringLiteral("select m.linea, m.monto, m.tcambio, m.rptipo, m.rpserie, m.rpnodocto,\n"
-                           "  (select cast(sum(%1 - %2 + %3 + %4 - %5 - %6) as decimal(15,2))\n"
+                           "  (select round(sum(%1 - %2 + %3 + %4 - %5 - %6), 2)\n"
                            "   from %7 p where p.Tipo=m.rptipo and p.Serie=m.rpserie and "
                            "p.NoDocto=m.rpnodocto) as totalDocto\n"
                            "from %7 m where m.Tipo=:TIPO and m.Serie=:SERIE and m.NoDocto=:NODOCTO")
@@ -470,9 +472,9 @@ void cPNombres::agregarDesgloseImpuestos(int tipo, const QString& serieDocto, in
     const QString art = tabla(QStringLiteral("ARTIC_"));
     const QString imp = tabla(QStringLiteral("IMPTO_"));
     const QString ret = tabla(QStringLiteral("CLIDE_"));
-    const QString dif = QStringLiteral("cast(coalesce(m.monto, 0) - coalesce(m.idescto, 0) as decimal(15,2))");
+    const QString dif = QStringLiteral("round(coalesce(m.monto, 0) - coalesce(m.idescto, 0), 2)");
     const QString mnDif =
-        QStringLiteral("cast(coalesce(m.mnmonto, 0) - coalesce(m.mnidescto, 0) as decimal(15,2))");
+        QStringLiteral("round(coalesce(m.mnmonto, 0) - coalesce(m.mnidescto, 0), 2)");
     auto grupoImpto = [&](const char* col, bool soloConCodigo) {
         return QStringLiteral("select 0 as timre, i.codigo, i.IMPTON as tasa, sum(%1) as total, "
                               "sum(%2) as mntotal\nfrom %3 m\n"

@@ -195,6 +195,49 @@ public:
     // (the failure is logged).
     bool actualizaPrecio(const QString& codArt, double precio, int fecha);
 
+    // --- exchange rates (DOLAR_)
+    double dameTCambioV(int fecha);  // 1 without a rate; open
+    bool existeTCambioDll(int fecha);
+    bool hayTCambioHoyDll();
+    // False (and an activity-log entry) when the rates cannot be written.
+    bool actualizaTCambiosDll(int fecha, double compra, double venta, double empresa);
+    // Raises FbError (logged) when the lines cannot be converted; nothing changes then.
+    void cambiaTCambio(int tipo, const QString& serieDocto, int numero, int divisa, double tCambio);
+
+    // --- accounting
+    bool esUltimoNivel(int mayor, int n2 = 0, int n3 = 0, int n4 = 0, int n5 = 0, int n6 = 0,
+                       int n7 = 0, int n8 = 0, int n9 = 0, int n10 = 0);
+    bool esTieneSubNivel(int mayor, int n2 = 0, int n3 = 0, int n4 = 0, int n5 = 0, int n6 = 0,
+                         int n7 = 0, int n8 = 0, int n9 = 0, int n10 = 0);
+    bool ConTieneCenCos(int mayor, int subCta, int sSubCta, int ssSubCta, int subCta05);
+    bool esTieneSubNivelCenCos(int cenCos, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0,
+                               int d5 = 0, int d6 = 0, int d7 = 0, int d8 = 0, int d9 = 0);
+    bool BuscaCenCos(int cenCos, int d1, int d2, int d3, int d4, int = 0, int = 0, int = 0,
+                     int = 0, int = 0);
+    QString poneFechasEjercicio(int ejercicio);
+    QString poneFechasEjerPeriodo(int ejercicio, int periodo);
+    void ConRellenaSaldosConCeros();
+    bool balanzaActiva(int fecha);
+    int fecIniEjercicio = 0, fecFinEjercicio = 0, fecIniPeriodo = 0, fecFinPeriodo = 0;
+
+    // --- stock at a date and costs (the other stock and cost forms are above)
+    bool operaLote(const QString& codArt);    // open
+    bool operaSeries(const QString& codArt);
+    double dameExistenciaInsumos(const QString& codArt, int almacen, int lote);
+    // Stock at the start of the date in the warehouses of the range (empty: all); raises
+    // ErrorRango for an item of the range that is not a warehouse number.
+    double dameSaldoInventario(const QString& codArt, int fecha, const QString& rangoAlmacenes);
+    double dameCostoP(const QString& codArt, int fecha, bool insumos);
+    double dameCostoP(const QString& codArt, int almacen, int lote, int fecha, bool insumos);
+    // The supplies database's costs, on a query of their own: the caller's query keeps its
+    // binding.
+    double dameICostoP(const QString& codArt);
+    double dameICostoP(const QString& codArt, int almacen, int lote);
+    double dameICostoU(const QString& codArt);
+    // False (and an activity-log entry) when the cost cannot be written.
+    bool actualizaCostoP(const QString& codArt, double costo);
+    double saldoInvCant1 = 0, saldoInvCant2 = 0, saldoInvCosto = 0;
+
     // --- odds and ends
     // Runs one statement in a transaction of its own; a failure is rolled back, written
     // to the activity log and raised (FbError).
@@ -253,6 +296,12 @@ private:
                           double faltante);
     QString unidadDeArticulo(const QString& codArt, const char* unidad);
     bool existe(const QString& sql, int codigo, bool cierra);
+    int cuentaNiveles(const char* tablaCodigo, const char* mayor, int valorMayor,
+                      const std::vector<int>& niveles, const char* const* columnas);
+    QString sqlExistenciaALaFecha(bool insumos, const QString& condicion) const;
+    void ligaExistenciaALaFecha(int fecha, const QString& codArt, const QString& rangos);
+    double costoALaFecha(const QString& codArt, int almacen, int lote, int fecha, bool insumos,
+                         bool& hubo);
     void registraError(const QString& mensaje, int linea, const QString& datos);
     // Commits the query's open transaction and opens the statement on it; false when it
     // cannot be opened (the failure reads as no row).

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <vector>
 #include <initializer_list>
 #include <utility>
@@ -238,6 +239,34 @@ public:
     bool actualizaCostoP(const QString& codArt, double costo);
     double saldoInvCant1 = 0, saldoInvCant2 = 0, saldoInvCosto = 0;
 
+    // --- receivables figures, credit and collection
+    double dameCCSaldo(int cliente, const QString& factura, int plazo);   // raise when unreadable
+    double dameCPSaldo(int proveedor, const QString& factura, int plazo);
+    double dameCCSaldoTotal(int cliente);
+    double dameCCVencido(int cliente, int fecha);
+    double dameCCPorVencer(int cliente, int fecha);
+    double dameCCSaldoFecha(int fecha);  // reads and clears textoExtra
+    double dameAntiguedadGlobal();       // fills grafAntSdo
+    int diasRotacionCxC(int cliente, int fechaIni, int fechaFin);
+    void ccAnual(int cliente, int anio);
+    void ccAnual(int anio);
+    // Raises FbError (and logs it) when the limit or the balance cannot be read.
+    bool excedeLimiteCredito(int cliente);
+    double dameLimiteCredito(int cliente);
+    bool validaRangoLimiteCredito(double limite);
+    int dameDiasCredito(int cliente);
+    double dameBonifClte(int cliente);
+    // Raise FbError (logged) when the assignment cannot be written.
+    void asignaCobranza(int cliente, const QString& factura, int cobrador, int estado);
+    void desasignaCobranza(int cliente, const QString& factura, int cobrador, int fecha);
+    double sumaCobranzaAsignada(int cobrador);
+    bool existeUsuarioWEB(const QString& usuario);  // open
+    double saldo = 0;
+    int diasPeriodo = 0, diasRotacion = 0;
+    double rotacion = 0, ventasPeriodo = 0;
+    std::array<double, 12> cargosMes{}, abonosMes{};
+    int codigoUsuarioWEB = 0;
+
     // --- odds and ends
     // Runs one statement in a transaction of its own; a failure is rolled back, written
     // to the activity log and raised (FbError).
@@ -302,6 +331,9 @@ private:
     void ligaExistenciaALaFecha(int fecha, const QString& codArt, const QString& rangos);
     double costoALaFecha(const QString& codArt, int almacen, int lote, int fecha, bool insumos,
                          bool& hubo);
+    double unValor(const QString& sql, Valores valores, const char* campo);
+    void ccAnualDe(int cliente, bool unCliente, int anio);
+    bool leeLimite(int cliente, double& limite);
     void registraError(const QString& mensaje, int linea, const QString& datos);
     // Commits the query's open transaction and opens the statement on it; false when it
     // cannot be opened (the failure reads as no row).

@@ -328,7 +328,8 @@ private:
     int cuentaNiveles(const char* tablaCodigo, const char* mayor, int valorMayor,
                       const std::vector<int>& niveles, const char* const* columnas);
     QString sqlExistenciaALaFecha(bool insumos, const QString& condicion) const;
-    void ligaExistenciaALaFecha(int fecha, const QString& codArt, const QString& rangos);
+    void ligaExistenciaALaFecha(int fecha, const QString& codArt, const QString& rangos,
+                                bool insumos);
     double costoALaFecha(const QString& codArt, int almacen, int lote, int fecha, bool insumos,
                          bool& hubo);
     double unValor(const QString& sql, Valores valores, const char* campo);

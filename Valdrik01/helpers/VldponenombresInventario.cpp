@@ -64,23 +64,27 @@ double cPNombres::dameExistenciaInsumos(const QString& cod, int almacen, int lot
     return r;
 }
 
-QString cPNombres::sqlExistenciaALaFecha(bool insumos, const QString& condicion) const
+QString cPNombres::sqlExistenciaALaFecha(bool, const QString& condicion) const
 {
     // The article and warehouse reach the procedure's output as bound values: nothing the
     // user typed becomes part of the statement the procedure builds.
-    const BaseTablas base = insumos ? BaseTablas::Insumos : BaseTablas::Empresa;
-    const QString docto = instalacion->nombreTabla(QStringLiteral("DOCTO_"), base);
     return QStringLiteral("select CODART, ALMACEN, LOTE, CANT1, CANT2, COSTO from "
-                          "INVEXISTALAFECHA(:FECHA, '%1', '%2', '%3', '%4', '%5', :RANGOS, "
-                          ":APLICFAC, :APLICREM)\nwhere CODART=:CODART%6")
-        .arg(docto, instalacion->nombreTabla(QStringLiteral("MOVTO_"), base),
-             instalacion->nombreTabla(QStringLiteral("ARTIC_"), base),
-             instalacion->nombreTabla(QStringLiteral("UNIDA_"), base),
-             QStringLiteral("DOCOR_") + docto.mid(6), condicion);
+                          "INVEXISTALAFECHA(:FECHA, :TDOCTO, :TMOVTO, :TARTIC, :TUNIDA, :TDOCOR, "
+                          ":RANGOS, :APLICFAC, :APLICREM)\nwhere CODART=:CODART%1")
+        .arg(condicion);
 }
 
-void cPNombres::ligaExistenciaALaFecha(int fecha, const QString& cod, const QString& rangos)
+void cPNombres::ligaExistenciaALaFecha(int fecha, const QString& cod, const QString& rangos,
+                                       bool insumos)
 {
+    const BaseTablas base = insumos ? BaseTablas::Insumos : BaseTablas::Empresa;
+    const QString docto = instalacion->nombreTabla(QStringLiteral("DOCTO_"), base);
+    query->paramByName(QStringLiteral("TDOCTO")).setString(docto);
+    query->paramByName(QStringLiteral("TMOVTO")).setString(instalacion->nombreTabla(QStringLiteral("MOVTO_"), base));
+    query->paramByName(QStringLiteral("TARTIC")).setString(instalacion->nombreTabla(QStringLiteral("ARTIC_"), base));
+    query->paramByName(QStringLiteral("TUNIDA")).setString(instalacion->nombreTabla(QStringLiteral("UNIDA_"), base));
+    // The origins keep the documents' name part.
+    query->paramByName(QStringLiteral("TDOCOR")).setString(QStringLiteral("DOCOR_") + docto.mid(6));
     query->paramByName(QStringLiteral("FECHA")).setInteger(fecha);
     query->paramByName(QStringLiteral("RANGOS")).setString(rangos.isEmpty() ? QStringLiteral(" ") : rangos);
     query->paramByName(QStringLiteral("APLICFAC")).setInteger(instalacion->restAplicaFact);
@@ -101,7 +105,7 @@ double cPNombres::dameSaldoInventario(const QString& cod, int fecha, const QStri
     query->setSQL(QStringLiteral("select CodArt, sum(CANT1) as TCant1, sum(CANT2) as TCant2, "
                                  "sum(COSTO) as TCosto from (%1) group by CodArt")
                       .arg(sqlExistenciaALaFecha(false, QString())));
-    ligaExistenciaALaFecha(diaAnterior, cod, rangos);
+    ligaExistenciaALaFecha(diaAnterior, cod, rangos, false);
     query->open();
     saldoInvCant1 = numero("TCant1");
     saldoInvCant2 = numero("TCant2");
@@ -114,7 +118,7 @@ double cPNombres::costoALaFecha(const QString& cod, int almacen, int lote, int f
 {
     confirma();
     query->setSQL(sqlExistenciaALaFecha(insumos, condicionAlmacenLoteLigada(almacen, lote, "ALMACEN", "LOTE")));
-    ligaExistenciaALaFecha(fecha, cod, QString());
+    ligaExistenciaALaFecha(fecha, cod, QString(), insumos);
     if (almacen != -1) query->paramByName(QStringLiteral("ALMACEN")).setInteger(almacen);
     if (lote != -1) query->paramByName(QStringLiteral("LOTE")).setInteger(lote);
     double cantidad = 0, valor = 0;

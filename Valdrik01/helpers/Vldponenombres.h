@@ -19,6 +19,7 @@
 class FbQuery;
 class FbField;
 class Instalacion;
+class QObject;
 
 class cPNombres {
 public:
@@ -274,6 +275,9 @@ public:
     void guardaLogenTxt(const QString& archivo, const QString& linea);
     QString dameValdrikFile(const QString& codigoTabla) const;
     QString buscaArchivo(const QString& archivo, const QString& rutaMascara);
+    // The open module form of that class (the application owns it), created through the
+    // class registry when none is open; std::invalid_argument for an unregistered class.
+    QObject* verificaFormaCreada(const QString& clase);
 
     // --- result registers of these families
     QString codArt;

@@ -5,12 +5,15 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
 #include "platform/report/Mascara.h"
+#include "runtime/RegistroClases.h"
+#include "runtime/TdBaseModuloForm.h"
 #include "settings/Vldinsta.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <stdexcept>
 
 void cPNombres::execSQL(const QString& sql)
 {
@@ -104,4 +107,18 @@ QString cPNombres::buscaArchivo(const QString& archivo, const QString& rutaMasca
     const QString r = busca(archivo, info.path(), mascara);
     if (!r.isEmpty()) archivoBuscado = r;
     return archivoBuscado;
+}
+
+QObject* cPNombres::verificaFormaCreada(const QString& clase)
+{
+    TdBaseModuloForm* encontrada = nullptr;
+    if (QCoreApplication::instance())
+        for (QObject* o : QCoreApplication::instance()->children())
+            if (auto* f = qobject_cast<TdBaseModuloForm*>(o);
+                f && QLatin1String(f->metaObject()->className()) == clase)
+                encontrada = f;  // the last one, as the application lists them
+    if (encontrada) return encontrada;
+    QObject* nueva = RegistroClases::instancia().creaClase(clase, QCoreApplication::instance());
+    if (!nueva) throw std::invalid_argument(QStringLiteral("La clase %1 no está registrada.").arg(clase).toStdString());
+    return nueva;
 }

@@ -4,6 +4,8 @@
 #include "helpers/Vldponenombres.h"
 #include "platform/rutinas/RutinasBase.h"
 #include "schema/VldTablas01.h"
+#include "runtime/RegistroClases.h"
+#include "runtime/TdBaseModuloForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -514,3 +516,53 @@ TEST(RedondeaParTest, EmpatesAlPar)
     EXPECT_DOUBLE_EQ(RedondeaPar(1.2345678, 4), 1.2346);
     EXPECT_EQ(RedondeaPar(std::nan(""), 2), 0);
 }
+
+TEST_F(Nombres, OtraEmpresaConSusPropiosNombresDeTabla)
+{
+    auto otraBase = prueba::abreLocal(prueba::copiaPlantilla(QStringLiteral("otra")));
+    {
+        FbTransaction tr(*otraBase);
+        FbQuery q(*otraBase, &tr);
+        q.setSQL(QStringLiteral("create table ALMAC_BODEGAS (Codigo integer not null primary key, Nombre varchar(40))"));
+        q.execute();
+        tr.commit();
+        q.setSQL(QStringLiteral("insert into ALMAC_BODEGAS values (1, 'Bodega de la otra')"));
+        q.execute();
+        tr.commit();
+    }
+    inserta(tabla("ALMAC_"), {{QStringLiteral("CODIGO"), 1}, {QStringLiteral("NOMBRE"), QStringLiteral("Matriz")}});
+    Instalacion otra;
+    otra.fAlmac = QStringLiteral("BODEGAS");
+    FbTransaction tr(*otraBase);
+    FbQuery q(*otraBase, &tr);
+    {
+        cPNombres ajeno(q, otra);
+        EXPECT_EQ(ajeno.poneAlmacen(1), QStringLiteral("Bodega de la otra"));
+    }
+    EXPECT_EQ(h->poneAlmacen(1), QStringLiteral("Matriz"));
+    h->asignarInstalacion(otra);
+    EXPECT_EQ(h->poneAlmacen(1), kNoReg);  // this company has no such table
+    h->asignarInstalacion(instal);
+    q.close();
+    tr.deshaceSinFallar();
+    otraBase->close();
+}
+
+class FormaModuloPrueba : public TdBaseModuloForm {
+    Q_OBJECT
+public:
+    using TdBaseModuloForm::TdBaseModuloForm;
+};
+
+TEST_F(Nombres, FormaDeModuloSeCreaUnaVez)
+{
+    RegistroClases::instancia().registraClase(QStringLiteral("FormaModuloPrueba"),
+                                              [](QObject* p) -> QObject* { return new FormaModuloPrueba(p); });
+    QObject* f = h->verificaFormaCreada(QStringLiteral("FormaModuloPrueba"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(h->verificaFormaCreada(QStringLiteral("FormaModuloPrueba")), f);
+    EXPECT_THROW(h->verificaFormaCreada(QStringLiteral("NoExiste")), std::invalid_argument);
+    delete f;
+}
+
+#include "VldponenombresTest.moc"

@@ -283,3 +283,84 @@ TEST_F(Cifras, CobranzaAsignadaYUsuarioWeb)
     EXPECT_FALSE(h->existeUsuarioWEB(QStringLiteral("' or 1=1 --")));
     EXPECT_EQ(h->codigoUsuarioWEB, 0);
 }
+
+// ------------------------------------------------------------- rates of customers and articles
+
+TEST_F(Cifras, TasasDeClientesYOtrosImpuestos)
+{
+    generaTablas({"CLIOI_", "CATOI_", "CLIDE_"});
+    inserta(tabla("CLIDE_"), {{QStringLiteral("CODIGO"), 3}, {QStringLiteral("NOMBRE"), QStringLiteral("ISR")}, {QStringLiteral("IMPTON"), 10.6667}});
+    inserta(tabla("CLIEN_"), {{QStringLiteral("CODIGO"), 1}, {QStringLiteral("TIPOREG"), 1}, {QStringLiteral("NOMBRE"), QStringLiteral("Uno")},
+                              {QStringLiteral("DEDUCCION"), 3}, {QStringLiteral("TIPO"), 7}});
+    inserta(tabla("CLIEN_"), {{QStringLiteral("CODIGO"), 2}, {QStringLiteral("TIPOREG"), 1}, {QStringLiteral("NOMBRE"), QStringLiteral("Dos")},
+                              {QStringLiteral("TIPO"), 5}});
+    EXPECT_MONTO(h->dameRetenClien1(1), 10.6667);
+    EXPECT_EQ(h->dameRetenClien1(2), 0);
+    EXPECT_EQ(h->poneRetencion(3), QStringLiteral("ISR"));
+    EXPECT_TRUE(h->poneReten1Artic(QStringLiteral("NADA"), 0).isEmpty());
+
+    for (auto [cod, tasa] : {std::pair{1, 3.0}, std::pair{2, 5.0}}) {
+        inserta(tabla("CATOI_"), {{QStringLiteral("CODIGO"), cod}, {QStringLiteral("NOMBRE"), QStringLiteral("OI")},
+                                  {QStringLiteral("IMPTON"), tasa}, {QStringLiteral("TIPO"), 1}});
+        inserta(tabla("CLIOI_"), {{QStringLiteral("CODIGOCLIE"), 1}, {QStringLiteral("CODIGOOIMPTO"), cod}});
+    }
+    articulo(QStringLiteral("CON"), {{QStringLiteral("OTROSIMPTOS"), 1}, {QStringLiteral("TIPOART"), 2}});
+    articulo(QStringLiteral("SIN"), {{QStringLiteral("TIPOART"), 3}});
+    EXPECT_MONTO(h->dameOtroImpto(1, QStringLiteral("CON")), 8);
+    EXPECT_EQ(h->dameOtroImpto(1, QStringLiteral("SIN")), 0);
+
+    instal.taxusaTipoCliGob = QStringLiteral(" ");
+    instal.taxusaTipoCliProd = QStringLiteral(" ");
+    instal.taxusaTipoCliTipoArtProd = QStringLiteral(" ");
+    EXPECT_TRUE(h->taxUSAAplicaImpto(2, QStringLiteral("CON")));
+    instal.taxusaTipoCliGob = QStringLiteral("5");
+    EXPECT_FALSE(h->taxUSAAplicaImpto(2, QStringLiteral("CON")));
+    instal.taxusaTipoCliProd = QStringLiteral("7");
+    instal.taxusaTipoCliTipoArtProd = QStringLiteral("2");
+    EXPECT_FALSE(h->taxUSAAplicaImpto(1, QStringLiteral("CON")));
+    EXPECT_TRUE(h->taxUSAAplicaImpto(1, QStringLiteral("SIN")));
+    instal.taxusaTipoCliGob = QStringLiteral("5;delete");
+    EXPECT_THROW(h->taxUSAAplicaImpto(1, QStringLiteral("SIN")), ErrorRango);
+    instal.taxusaTipoCliGob = instal.taxusaTipoCliProd = instal.taxusaTipoCliTipoArtProd = QStringLiteral(" ");
+
+    // Document retentions reach only the lines whose article has none of its own.
+    articulo(QStringLiteral("RET"), {{QStringLiteral("RETIMP1"), 3}});
+    documento(600, QStringLiteral(" "), 1);
+    linea(600, QStringLiteral(" "), 1, 1, {.codArt = QStringLiteral("SIN"), .cant1 = 1, .monto = 100, .tCambio = 20});
+    linea(600, QStringLiteral(" "), 1, 2, {.codArt = QStringLiteral("RET"), .cant1 = 1, .monto = 100, .tCambio = 20});
+    h->aplicaRetencionMovtos(600, QStringLiteral(" "), 1, 3, 10.6667, 0, 0);
+    const auto l = lineas(600, QStringLiteral(" "), 1);
+    EXPECT_MONTO(l[0].value("RET1").toDouble(), 10.6667);
+    EXPECT_MONTO(l[0].value("MNRET1").toDouble(), 213.334);
+    EXPECT_MONTO(l[0].value("PRET1").toDouble(), 10.6667);
+    EXPECT_EQ(l[1].value("RET1").toDouble(), 0);
+}
+
+TEST_F(Cifras, PreciosDePaquetesYCambioDePrecio)
+{
+    articulo(QStringLiteral("X"), {{QStringLiteral("PRECIO"), 10.0}, {QStringLiteral("CTOPRO"), 6.0}});
+    articulo(QStringLiteral("Y"), {{QStringLiteral("PRECIO"), 5.0}, {QStringLiteral("CTOPRO"), 4.0}});
+    inserta(tabla("PAQUE_"), {{QStringLiteral("CODIGO"), QStringLiteral("K")}, {QStringLiteral("CODART"), QStringLiteral("X")}, {QStringLiteral("CANTIDAD"), 2.0}});
+    inserta(tabla("PAQUE_"), {{QStringLiteral("CODIGO"), QStringLiteral("K")}, {QStringLiteral("CODART"), QStringLiteral("Y")}, {QStringLiteral("CANTIDAD"), 1.0}});
+    EXPECT_MONTO(h->precioPaquete(QStringLiteral("K")), 25);
+    EXPECT_MONTO(h->ctoProPaquete(QStringLiteral("K")), 16);
+    EXPECT_MONTO(h->utilidPaquete(QStringLiteral("K")), 9);
+    EXPECT_MONTO(h->margenPaquete(QStringLiteral("K")), 36);
+    EXPECT_EQ(h->margenPaquete(QStringLiteral("VACIO")), 0);
+}
+
+TEST_F(Cifras, SaldosContablesNulosQuedanEnCero)
+{
+    QVariantMap llave = {{QStringLiteral("EJERCICIO"), 2026}, {QStringLiteral("CTAMAYOR"), 1100},
+                         {QStringLiteral("PER03C"), 5.0}};
+    for (const char* c : {"SUBCTA", "SSUBCTA", "SSSUBCTA", "SUBCTA05", "SUBCTA06", "SUBCTA07",
+                          "SUBCTA08", "SUBCTA09", "SUBCTA10"})
+        llave.insert(QLatin1String(c), 0);
+    inserta(tabla("CONSD_"), llave);
+    h->ConRellenaSaldosConCeros();
+    const auto f = fila(QStringLiteral("select PolApC, Per01A, Per03C, CierrA from %1").arg(tabla("CONSD_")));
+    EXPECT_EQ(f.value("POLAPC").toDouble(), 0);
+    EXPECT_FALSE(f.value("PER01A").isNull());
+    EXPECT_EQ(f.value("PER03C").toDouble(), 5);
+    EXPECT_FALSE(f.value("CIERRA").isNull());
+}

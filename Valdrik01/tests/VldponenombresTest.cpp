@@ -566,3 +566,18 @@ TEST_F(Nombres, FormaDeModuloSeCreaUnaVez)
 }
 
 #include "VldponenombresTest.moc"
+
+TEST_F(Nombres, ClienteQueNoSePuedeLeerQuedaEnLaBitacora)
+{
+    inserta(tabla("CLIEN_"), {{QStringLiteral("CODIGO"), 10}, {QStringLiteral("TIPOREG"), 1},
+                              {QStringLiteral("NOMBRE"), QStringLiteral("Cliente Diez")}});
+    ejecuta(QStringLiteral("drop table %1").arg(tabla("CLIDE_")));
+    const auto antes = bitacora().size();
+    EXPECT_EQ(h->poneCliente(10), kNoReg);
+    const auto despues = bitacora();
+    ASSERT_EQ(despues.size(), antes + 1);
+    const auto e = bitacora(QStringLiteral("PANTALLA='VldPoneNombres'"));
+    ASSERT_EQ(e.size(), 1);
+    EXPECT_EQ(e[0].value("ERROR").toString(), QStringLiteral("Error al consultar datos de Cliente"));
+    EXPECT_EQ(e[0].value("DATOS").toString(), QStringLiteral("10"));
+}

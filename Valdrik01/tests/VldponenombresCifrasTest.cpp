@@ -364,3 +364,35 @@ TEST_F(Cifras, SaldosContablesNulosQuedanEnCero)
     EXPECT_EQ(f.value("PER03C").toDouble(), 5);
     EXPECT_FALSE(f.value("CIERRA").isNull());
 }
+
+TEST_F(Cifras, CostosDeInsumosNoMuevenLaConsultaDelLlamador)
+{
+    dm->IBBasesInsumos->setDatabaseName(prueba::copiaPlantilla(QStringLiteral("insumos")));
+    dm->IBBasesInsumos->setForcedWrites(false);
+    dm->IBBasesInsumos->open();
+    const QString exist = instal.nombreTabla(QStringLiteral("EXIST_"), BaseTablas::Insumos);
+    const QString artic = instal.nombreTabla(QStringLiteral("ARTIC_"), BaseTablas::Insumos);
+    auto ejecutaInsumos = [&](const QString& sql) {
+        FbTransaction tr(*dm->IBBasesInsumos);
+        FbQuery q(*dm->IBBasesInsumos, &tr);
+        q.setSQL(sql);
+        q.execute();
+        tr.commit();
+    };
+    // The template company also holds the supplies copies of the tables.
+    ejecutaInsumos(QStringLiteral("insert into %1 (Codigo, Almacen, Lote, SaldoUni1, SaldoUni2, SaldoImp) "
+                                  "values ('SAL', 1, 0, -4, 0, -60)").arg(exist));
+    ejecutaInsumos(QStringLiteral("insert into %1 (Codigo, Nombre, Precio, PrecioMin, CtoPro, CtoUlt, CtoRep) "
+                                  "values ('SAL', 'Sal', 0, 0, 9, 11, 0)").arg(artic));
+
+    FbTransaction propia(db());
+    FbQuery q(db(), &propia);
+    cPNombres otro(q);
+    EXPECT_MONTO(otro.dameICostoP(QStringLiteral("SAL")), 15);
+    EXPECT_MONTO(otro.dameICostoP(QStringLiteral("SAL"), 1, -1), 15);
+    EXPECT_MONTO(otro.dameICostoU(QStringLiteral("SAL")), 11);
+    EXPECT_EQ(&q.transaction(), &propia);
+    EXPECT_EQ(&q.database(), &db());
+    EXPECT_MONTO(otro.dameExistenciaInsumos(QStringLiteral("SAL"), -1, -1), -4);
+    dm->IBBasesInsumos->close();
+}

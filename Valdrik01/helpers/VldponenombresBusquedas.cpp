@@ -1,37 +1,19 @@
 // Name look-ups over the catalogs and the existence and usage checks.
 #include "helpers/Vldponenombres.h"
+#include "helpers/VldponenombresComun.h"
 
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QSet>
-#include <QThread>
+
+using vldponenombres::CursorEspera;
 
 namespace {
 
 const QString kActivo = QStringLiteral("*** ACTIVO ***");
-
-// The hourglass only on the main thread: the helper also runs in workers.
-class CursorEspera {
-public:
-    CursorEspera()
-    {
-        activo_ = qApp && QThread::currentThread() == qApp->thread() &&
-                  qobject_cast<QApplication*>(qApp);
-        if (activo_) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~CursorEspera()
-    {
-        if (activo_) QApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool activo_ = false;
-};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Line amounts, document totals, tax and retention rates, the tax breakdown of payment
 // receipts, and the prices, units and kit prices of articles.
 #include "helpers/Vldponenombres.h"
+#include "helpers/VldponenombresComun.h"
 
 #include "platform/db/FbDatabase.h"
 #include "platform/rutinas/RutinasBase.h"
@@ -10,14 +11,9 @@
 
 #include <cmath>
 
-namespace {
+using vldponenombres::claveSerie;
 
-// The series key of a document: trimmed, one blank for a document without series.
-QString claveSerie(const QString& serie)
-{
-    const QString s = serie.trimmed();
-    return s.isEmpty() ? QStringLiteral(" ") : s;
-}
+namespace {
 
 // A quotient that is 0 instead of inf or NaN when the divisor is 0.
 double divide(double a, double b) { return b == 0 ? 0 : a / b; }

@@ -1,6 +1,7 @@
 // Receivables and payables figures: balances, aging, turnover and monthly totals; credit
 // limits and days; collection assignments; the web user names of the contacts.
 #include "helpers/Vldponenombres.h"
+#include "helpers/VldponenombresComun.h"
 
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
@@ -9,30 +10,9 @@
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QThread>
 #include <cmath>
 
-namespace {
-
-class CursorEspera {
-public:
-    CursorEspera()
-    {
-        activo_ = qobject_cast<QApplication*>(qApp) && QThread::currentThread() == qApp->thread();
-        if (activo_) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~CursorEspera()
-    {
-        if (activo_) QApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool activo_ = false;
-};
-
-}  // namespace
+using vldponenombres::CursorEspera;
 
 double cPNombres::unValor(const QString& sql, Valores valores, const char* campo)
 {

@@ -1,6 +1,7 @@
 // Exchange rates of the dollar and the accounting look-ups: account and cost-centre levels,
 // fiscal-year dates, empty balances and the periods of active SAT trial balances.
 #include "helpers/Vldponenombres.h"
+#include "helpers/VldponenombresComun.h"
 
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
@@ -8,12 +9,6 @@
 #include "settings/Vldinsta.h"
 
 namespace {
-
-QString claveSerie(const QString& serie)
-{
-    const QString s = serie.trimmed().toUpper();
-    return s.isEmpty() ? QStringLiteral(" ") : s;
-}
 
 const char* const kNivelesCuenta[] = {"SubCta",   "SSubCta",  "SSSubCta", "SubCta05", "SubCta06",
                                       "SubCta07", "SubCta08", "SubCta09", "SubCta10"};
@@ -91,7 +86,7 @@ void cPNombres::cambiaTCambio(int tipo, const QString& serieDocto, int numero, i
         q.paramByName(QStringLiteral("DIVISA")).setInteger(divisa);
         q.paramByName(QStringLiteral("TC")).setDouble(RedondeaPar(tCambio, 6));
         q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
-        q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serieDocto));
+        q.paramByName(QStringLiteral("SERIE")).setString(vldponenombres::claveSerie(serieDocto).toUpper());
         q.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
         q.execute();
         tr.commit();

@@ -2,6 +2,7 @@
 // the template company.
 #include "DmDocumentosPrueba.h"
 
+#include "dataobjects/Vlddmexist.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/reloj/Reloj.h"
 #include "runtime/Vldrutinas.h"
@@ -54,14 +55,14 @@ TEST_F(Cifras, ExistenciaYCostosTrasAplicarDocumentos)
 {
     instalaProcedimientos({QStringLiteral("InvExistALaFecha")});
     articulo(QStringLiteral("O'BRIEN"), {{QStringLiteral("CTOPRO"), 7.0}, {QStringLiteral("CTOULT"), 8.0}});
-    // Two entries by concept: 10 units for 150.00 in warehouse 1 on the 5th, 5 units for
-    // 100.00 in warehouse 2 on the 10th; the stock rows as applying them leaves them.
+    // Two entries by concept, applied to stock: 10 units for 150.00 in warehouse 1 on the
+    // 5th, 5 units for 100.00 in warehouse 2 on the 10th.
     documento(100, QStringLiteral(" "), 1, 20260105);
     linea(100, QStringLiteral(" "), 1, 1, {.codArt = QStringLiteral("O'BRIEN"), .cant1 = 10, .monto = 150, .almcen = 1});
     documento(100, QStringLiteral(" "), 2, 20260110);
     linea(100, QStringLiteral(" "), 2, 1, {.codArt = QStringLiteral("O'BRIEN"), .cant1 = 5, .monto = 100, .almcen = 2});
-    existencia(QStringLiteral("O'BRIEN"), 1, 0, 10, 150);
-    existencia(QStringLiteral("O'BRIEN"), 2, 0, 5, 100);
+    cDMExist(db()).aplicaDocto(100, QStringLiteral(" "), 1, 0);
+    cDMExist(db()).aplicaDocto(100, QStringLiteral(" "), 2, 0);
     const QString a = QStringLiteral("O'BRIEN");
 
     EXPECT_MONTO(h->dameExistencia(a, -1, -1, false), 15);

@@ -64,7 +64,7 @@ double cPNombres::dameExistenciaInsumos(const QString& cod, int almacen, int lot
     return r;
 }
 
-QString cPNombres::sqlExistenciaALaFecha(bool, const QString& condicion) const
+QString cPNombres::sqlExistenciaALaFecha(const QString& condicion) const
 {
     // The article and warehouse reach the procedure's output as bound values: nothing the
     // user typed becomes part of the statement the procedure builds.
@@ -104,7 +104,7 @@ double cPNombres::dameSaldoInventario(const QString& cod, int fecha, const QStri
     const int diaAnterior = Fec2Date(fecha).addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
     query->setSQL(QStringLiteral("select CodArt, sum(CANT1) as TCant1, sum(CANT2) as TCant2, "
                                  "sum(COSTO) as TCosto from (%1) group by CodArt")
-                      .arg(sqlExistenciaALaFecha(false, QString())));
+                      .arg(sqlExistenciaALaFecha(QString())));
     ligaExistenciaALaFecha(diaAnterior, cod, rangos, false);
     query->open();
     saldoInvCant1 = numero("TCant1");
@@ -117,7 +117,7 @@ double cPNombres::costoALaFecha(const QString& cod, int almacen, int lote, int f
                                 bool& hubo)
 {
     confirma();
-    query->setSQL(sqlExistenciaALaFecha(insumos, condicionAlmacenLoteLigada(almacen, lote, "ALMACEN", "LOTE")));
+    query->setSQL(sqlExistenciaALaFecha(condicionAlmacenLoteLigada(almacen, lote, "ALMACEN", "LOTE")));
     ligaExistenciaALaFecha(fecha, cod, QString(), insumos);
     if (almacen != -1) query->paramByName(QStringLiteral("ALMACEN")).setInteger(almacen);
     if (lote != -1) query->paramByName(QStringLiteral("LOTE")).setInteger(lote);

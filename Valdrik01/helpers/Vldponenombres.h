@@ -170,7 +170,7 @@ public:
     QString poneReten1Artic(const QString& codArt, int proveedor);
     QString poneReten2Artic(const QString& codArt, int proveedor);
     bool taxUSAAplicaImpto(int cliente, const QString& codArt);
-    // Raises FbError when the lines cannot be written (nothing changes then).
+    // A failing update is shown ("21407 - ..."), logged and leaves the lines unchanged.
     void aplicaRetencionMovtos(int tipo, const QString& serieDocto, int numero, int tRet1,
                                double pRet1, int tRet2, double pRet2);
     // Tax breakdown of a payment receipt's lines, stored in MIMRE_.

@@ -211,8 +211,8 @@ void cPNombres::aplicaRetencionMovtos(int tipo, const QString& serieDocto, int n
         const QString texto = numeroError(21407, e);
         registraError(texto, __LINE__,
                       QStringLiteral("%1 %2 %3").arg(tipo).arg(serieDocto).arg(numero));
+        // The user is told here and the lines stay as they were; the screen goes on.
         mensajes::error(texto);
-        throw;
     }
 }
 

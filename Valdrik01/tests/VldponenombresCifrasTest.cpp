@@ -271,6 +271,10 @@ TEST_F(Cifras, CobranzaAsignadaYUsuarioWeb)
     saldoCxC(1, QStringLiteral("F1"), 2, 50, 20260201);
     h->asignaCobranza(1, QStringLiteral("F1"), 9, 1);
     EXPECT_MONTO(h->sumaCobranzaAsignada(9), 150);
+    // The log's key takes one assignment per collector, day, customer and invoice: a second
+    // one the same day is refused, not dropped in silence.
+    EXPECT_THROW(h->asignaCobranza(1, QStringLiteral("F1"), 9, 1), FbError);
+    EXPECT_MONTO(h->sumaCobranzaAsignada(9), 150);
     EXPECT_EQ(h->sumaCobranzaAsignada(8), 0);
     h->desasignaCobranza(1, QStringLiteral("F1"), 9, 20260202);
     EXPECT_MONTO(h->sumaCobranzaAsignada(9), 150);
@@ -335,6 +339,20 @@ TEST_F(Cifras, TasasDeClientesYOtrosImpuestos)
     EXPECT_MONTO(l[0].value("MNRET1").toDouble(), 213.334);
     EXPECT_MONTO(l[0].value("PRET1").toDouble(), 10.6667);
     EXPECT_EQ(l[1].value("RET1").toDouble(), 0);
+
+    // A line another workstation holds: the user is told, the lines stay as they were.
+    auto otra = prueba::abreLocal(db().databaseName());
+    FbTransaction trOtra(*otra);
+    FbQuery qOtra(*otra, &trOtra);
+    qOtra.setSQL(QStringLiteral("update %1 set Cant2=1 where Tipo=600 and Linea=1").arg(tabla("MOVTO_")));
+    qOtra.execute();
+    const auto antes = bitacora().size();
+    h->aplicaRetencionMovtos(600, QStringLiteral(" "), 1, 3, 50, 0, 0);
+    trOtra.rollback();
+    ASSERT_FALSE(mensajes.textos().isEmpty());
+    EXPECT_TRUE(mensajes.textos().last().startsWith(QStringLiteral("21407 - ")));
+    EXPECT_EQ(bitacora().size(), antes + 1);
+    EXPECT_MONTO(lineas(600, QStringLiteral(" "), 1)[0].value("RET1").toDouble(), 10.6667);
 }
 
 TEST_F(Cifras, PreciosDePaquetesYCambioDePrecio)

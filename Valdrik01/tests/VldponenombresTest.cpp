@@ -423,6 +423,31 @@ TEST_F(Nombres, DesgloseDeImpuestosDelRecibo)
     EXPECT_EQ(r[1].value("RENGLON").toInt(), 2);
     EXPECT_EQ(r[0].value("SERIE").toString(), QStringLiteral(" "));
     EXPECT_TRUE(mensajes.registros().empty());
+    // The paid document without a total gets no rows, and the log says so.
+    EXPECT_EQ(bitacora(QStringLiteral("PANTALLA='VldPoneNombres'")).size(), 2);
+}
+
+TEST_F(Nombres, DesgloseConRetencionPagadaCompleta)
+{
+    impuesto(1, 16);
+    inserta(tabla("CLIDE_"), {{QStringLiteral("CODIGO"), 3}, {QStringLiteral("NOMBRE"), QStringLiteral("Ret 10")}, {QStringLiteral("IMPTON"), 10.0}});
+    articulo(QStringLiteral("A"), {{QStringLiteral("IMPTO1"), 1}});
+    documento(600, QStringLiteral("F"), 1);
+    linea(600, QStringLiteral("F"), 1, 1, {.codArt = QStringLiteral("A"), .cant1 = 1, .monto = 100, .impto1 = 16,
+                                            .extra = {{QStringLiteral("RET1"), 10.0}, {QStringLiteral("TRET1"), 3}}});
+    documento(300004, QString(QStringLiteral(" ")), 6);
+    linea(300004, QStringLiteral(" "), 6, 1, {.codArt = QString(), .monto = 106, .tCambio = 1,
+           .extra = {{QStringLiteral("RPTIPO"), 600}, {QStringLiteral("RPSERIE"), QStringLiteral("F")},
+                     {QStringLiteral("RPNODOCTO"), 1}}});
+    h->agregarDesgloseImpuestos(300004, QStringLiteral(" "), 6);
+    const auto r = filas(QStringLiteral("select * from %1 order by TImRe").arg(tabla("MIMRE_")));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_MONTO(r[0].value("BASE").toDouble(), 100);
+    EXPECT_MONTO(r[0].value("IMPORTE").toDouble(), 16);
+    EXPECT_EQ(r[1].value("TIMRE").toInt(), 1);
+    EXPECT_MONTO(r[1].value("BASE").toDouble(), 100);
+    EXPECT_MONTO(r[1].value("TASA").toDouble(), 0.1);
+    EXPECT_MONTO(r[1].value("IMPORTE").toDouble(), 10);
 }
 
 // ------------------------------------------------------------- prices and writers

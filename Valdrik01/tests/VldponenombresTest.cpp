@@ -2,11 +2,13 @@
 #include "DmDocumentosPrueba.h"
 
 #include "helpers/Vldponenombres.h"
+#include "platform/reloj/Reloj.h"
 #include "platform/rutinas/RutinasBase.h"
 #include "schema/VldTablas01.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TdBaseModuloForm.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -605,4 +607,27 @@ TEST_F(Nombres, ClienteQueNoSePuedeLeerQuedaEnLaBitacora)
     ASSERT_EQ(e.size(), 1);
     EXPECT_EQ(e[0].value("ERROR").toString(), QStringLiteral("Error al consultar datos de Cliente"));
     EXPECT_EQ(e[0].value("DATOS").toString(), QStringLiteral("10"));
+}
+
+TEST_F(Nombres, GuardaLogSinCarpetaPosibleEscribeElRespaldo)
+{
+    reloj::RelojFijo fijo(QDateTime(QDate(2026, 1, 31), QTime(8, 5, 9)));
+    QTemporaryDir dir;
+    QFile estorbo(dir.filePath(QStringLiteral("archivo")));
+    ASSERT_TRUE(estorbo.open(QIODevice::WriteOnly));
+    estorbo.close();
+    const QString respaldo = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logError.txt"));
+    QFile r(respaldo);
+    const qint64 antes = r.exists() ? r.size() : 0;
+    // A file stands where the folder should be: neither the folder nor the log can be made.
+    h->guardaLogenTxt(dir.filePath(QStringLiteral("archivo/sub/run.log")), QStringLiteral("paso 3"));
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    r.seek(antes);
+    const QString agregado = QString::fromUtf8(r.readAll());
+    r.close();
+    if (antes == 0) QFile::remove(respaldo);
+    EXPECT_TRUE(agregado.contains(QStringLiteral("Empresa: ") + EmpresaActual)) << agregado.toStdString();
+    EXPECT_TRUE(agregado.contains(QStringLiteral("Ult. Dato: paso 3")));
+    EXPECT_TRUE(agregado.contains(QStringLiteral("Fecha-Hora: 31/ene/2026 08:05:09")));
+    EXPECT_TRUE(agregado.contains(QStringLiteral("18752 - ")));
 }

@@ -631,3 +631,23 @@ TEST_F(Nombres, GuardaLogSinCarpetaPosibleEscribeElRespaldo)
     EXPECT_TRUE(agregado.contains(QStringLiteral("Fecha-Hora: 31/ene/2026 08:05:09")));
     EXPECT_TRUE(agregado.contains(QStringLiteral("18752 - ")));
 }
+
+TEST_F(Nombres, LineaYConceptoDeSalidaDeInsumos)
+{
+    // The supplies copies live under their own name parts; the statement still runs on
+    // the helper's query.
+    instal.fIFami = QStringLiteral("LINEASINS");
+    instal.fICSal = QStringLiteral("CSALIDASINS");
+    ejecuta(QStringLiteral("create table %1 (CenCos integer, Depto integer, Nombre varchar(40))")
+                .arg(instal.nombreTabla(QStringLiteral("FAMIL_"), BaseTablas::Insumos)));
+    ejecuta(QStringLiteral("insert into %1 values (4, 0, 'Carnes')")
+                .arg(instal.nombreTabla(QStringLiteral("FAMIL_"), BaseTablas::Insumos)));
+    ejecuta(QStringLiteral("create table %1 (Codigo integer, Nombre varchar(40))")
+                .arg(instal.nombreTabla(QStringLiteral("CSALI_"), BaseTablas::Insumos)));
+    ejecuta(QStringLiteral("insert into %1 values (2, 'Merma')")
+                .arg(instal.nombreTabla(QStringLiteral("CSALI_"), BaseTablas::Insumos)));
+    EXPECT_EQ(h->poneFamilia(4, 0), kNoReg);
+    h->usaInsumos = true;
+    EXPECT_EQ(h->poneFamilia(4, 0), QStringLiteral("Carnes"));
+    EXPECT_EQ(h->poneConcSalida(2), QStringLiteral("Merma"));
+}

@@ -331,6 +331,7 @@ private:
     bool existe(const QString& sql, int codigo, bool cierra);
     int cuentaNiveles(const char* tablaCodigo, const char* mayor, int valorMayor,
                       const std::vector<int>& niveles, const char* const* columnas);
+    void fijaArticuloALaFecha(const QString& codArt);
     QString sqlExistenciaALaFecha(const QString& condicion) const;
     void ligaExistenciaALaFecha(int fecha, const QString& codArt, const QString& rangos,
                                 bool insumos);

@@ -64,10 +64,29 @@ double cPNombres::dameExistenciaInsumos(const QString& cod, int almacen, int lot
     return r;
 }
 
+namespace {
+
+// The procedure builds its statement from text. The article reaches it as a context
+// variable of this transaction, set from a bound parameter: the procedure reads only that
+// article's lines, and no typed text ever becomes part of the statement it builds.
+const QString kArticuloContexto =
+    QStringLiteral(" and m.CodArt=rdb$get_context('USER_TRANSACTION', 'VLD_CODART')");
+
+}  // namespace
+
+void cPNombres::fijaArticuloALaFecha(const QString& cod)
+{
+    query->setSQL(QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'VLD_CODART', :CODART) "
+                                 "as Hecho from rdb$database"));
+    query->paramByName(QStringLiteral("CODART")).setString(cod);
+    query->open();
+    query->close();
+}
+
 QString cPNombres::sqlExistenciaALaFecha(const QString& condicion) const
 {
-    // The article and warehouse reach the procedure's output as bound values: nothing the
-    // user typed becomes part of the statement the procedure builds.
+    // The article (again) and the warehouse and lot filter the procedure's rows as bound
+    // values.
     return QStringLiteral("select CODART, ALMACEN, LOTE, CANT1, CANT2, COSTO from "
                           "INVEXISTALAFECHA(:FECHA, :TDOCTO, :TMOVTO, :TARTIC, :TUNIDA, :TDOCOR, "
                           ":RANGOS, :APLICFAC, :APLICREM)\nwhere CODART=:CODART%1")
@@ -86,7 +105,7 @@ void cPNombres::ligaExistenciaALaFecha(int fecha, const QString& cod, const QStr
     // The origins keep the documents' name part.
     query->paramByName(QStringLiteral("TDOCOR")).setString(QStringLiteral("DOCOR_") + docto.mid(6));
     query->paramByName(QStringLiteral("FECHA")).setInteger(fecha);
-    query->paramByName(QStringLiteral("RANGOS")).setString(rangos.isEmpty() ? QStringLiteral(" ") : rangos);
+    query->paramByName(QStringLiteral("RANGOS")).setString(kArticuloContexto + rangos);
     query->paramByName(QStringLiteral("APLICFAC")).setInteger(instalacion->restAplicaFact);
     query->paramByName(QStringLiteral("APLICREM")).setInteger(instalacion->restAplicaRemis);
     query->paramByName(QStringLiteral("CODART")).setString(cod);
@@ -102,6 +121,7 @@ double cPNombres::dameSaldoInventario(const QString& cod, int fecha, const QStri
                                : QStringLiteral(" and ") + Rango2Where(rangoAlmacenes.trimmed(),
                                                                        QStringLiteral("m.ALMCEN"));
     const int diaAnterior = Fec2Date(fecha).addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
+    fijaArticuloALaFecha(cod);
     query->setSQL(QStringLiteral("select CodArt, sum(CANT1) as TCant1, sum(CANT2) as TCant2, "
                                  "sum(COSTO) as TCosto from (%1) group by CodArt")
                       .arg(sqlExistenciaALaFecha(QString())));
@@ -117,13 +137,14 @@ double cPNombres::costoALaFecha(const QString& cod, int almacen, int lote, int f
                                 bool& hubo)
 {
     confirma();
-    query->setSQL(sqlExistenciaALaFecha(condicionAlmacenLoteLigada(almacen, lote, "ALMACEN", "LOTE")));
-    ligaExistenciaALaFecha(fecha, cod, QString(), insumos);
-    if (almacen != -1) query->paramByName(QStringLiteral("ALMACEN")).setInteger(almacen);
-    if (lote != -1) query->paramByName(QStringLiteral("LOTE")).setInteger(lote);
     double cantidad = 0, valor = 0;
     hubo = false;
     try {
+        fijaArticuloALaFecha(cod);
+        query->setSQL(sqlExistenciaALaFecha(condicionAlmacenLoteLigada(almacen, lote, "ALMACEN", "LOTE")));
+        ligaExistenciaALaFecha(fecha, cod, QString(), insumos);
+        if (almacen != -1) query->paramByName(QStringLiteral("ALMACEN")).setInteger(almacen);
+        if (lote != -1) query->paramByName(QStringLiteral("LOTE")).setInteger(lote);
         query->open();
         for (; !query->eof(); query->next()) {
             hubo = true;

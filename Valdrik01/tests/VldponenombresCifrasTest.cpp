@@ -59,6 +59,8 @@ TEST_F(Cifras, ExistenciaYCostosTrasAplicarDocumentos)
     // 5th, 5 units for 100.00 in warehouse 2 on the 10th.
     documento(100, QStringLiteral(" "), 1, 20260105);
     linea(100, QStringLiteral(" "), 1, 1, {.codArt = QStringLiteral("O'BRIEN"), .cant1 = 10, .monto = 150, .almcen = 1});
+    articulo(QStringLiteral("OTRO"));
+    linea(100, QStringLiteral(" "), 1, 2, {.codArt = QStringLiteral("OTRO"), .cant1 = 3, .monto = 999, .almcen = 1});
     documento(100, QStringLiteral(" "), 2, 20260110);
     linea(100, QStringLiteral(" "), 2, 1, {.codArt = QStringLiteral("O'BRIEN"), .cant1 = 5, .monto = 100, .almcen = 2});
     cDMExist(db()).aplicaDocto(100, QStringLiteral(" "), 1, 0);

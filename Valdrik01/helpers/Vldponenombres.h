@@ -10,12 +10,16 @@
 // integer keys go into the text as numbers.
 
 #include <QString>
+#include <QVariant>
+#include <array>
+#include <vector>
 #include <initializer_list>
 #include <utility>
 
 class FbQuery;
 class FbField;
 class Instalacion;
+class QObject;
 
 class cPNombres {
 public:
@@ -67,6 +71,233 @@ public:
     void copiaEtiquetas(int tipo, const QString& serie, int noDocto, int oriTipo,
                         const QString& oriSerie, int oriNoDocto, const QString& codArt);
 
+    // ===== Look-ups, checks and figures (one source file per family) ======================
+    // Name look-ups answer a missing code with kNoRegistrado and leave the name in `nombre`
+    // unless said otherwise; "open" ones leave their row on the query for FieldByName.
+    static inline const QString kNoRegistrado = QStringLiteral("*** NO REGISTRADO ***");
+
+    // --- generic catalogs by physical table name; Clasif leaves its row open
+    QString poneTipos(const QString& tablaFisica, int codigo);
+    QString poneClases(const QString& tablaFisica, int codigo);
+    QString poneClasif(const QString& tablaFisica, int codigo);
+#define VLD_PONE_CATALOGO(metodo, tabla, generico) QString metodo(int codigo);
+#include "helpers/VldponenombresCatalogos.h"
+#undef VLD_PONE_CATALOGO
+    // One entry per catalog wrapper above, in the order declared.
+    struct CatalogoNombre {
+        const char* metodo;
+        const char* tabla;
+        const char* generico;  // "Tipos", "Clases" or "Clasif"
+        QString (cPNombres::*llamada)(int);
+    };
+    static const std::vector<CatalogoNombre>& catalogosNombre();
+
+    // --- look-ups with a statement of their own (read-only: poneUso, poneEPolitica,
+    // poneCliPro, poneCliente)
+    QString poneUso(int codigo);                  // open
+    QString poneOxxoTienda(int codigo);           // `corto`
+    QString poneStatus(int codigo);               // "*** ACTIVO ***" below 1 when missing
+    QString poneConcEntrada(int codigo);
+    QString poneConcSalida(int codigo);           // honours usaInsumos
+    QString poneEstanque(int codigo);             // `valorNum` hectares
+    QString poneEPolitica(int pais, int estado, int municipio, int poblacion, int colonia);  // open
+    QString poneCliPro(int codigo);               // suppliers; `diasCredito`; open
+    QString poneProveedor(int codigo);
+    QString poneEngMaquila(int codigo);
+    QString poneCliente(int codigo);              // open; geography and deductions columns
+    QString poneAlmacen(int codigo);
+    QString poneDivisa(int codigo);               // `simbolo`, `corto`
+    QString poneGiro(int codigo);
+    QString poneCierreCobranza(int codigo);
+    QString poneDirectorio(int codigo);
+    QString poneVendedor(int codigo);
+    QString poneEngGranja(int codigo);
+    QString poneCCTipoMov(int codigo);            // open ("CargoAbono")
+    QString poneCPTipoMov(int codigo);            // open ("CargoAbono")
+    QString poneArticulo(const QString& codigo);  // code, bar code or supplier's code; `codArt`; open
+    QString poneEquipo(const QString& codigo);
+    QString poneTrnEquipo(const QString& codigo);
+    QString poneUnidad(int codigo);               // `nombre` untouched
+    QString poneUnidad(const QString& codArt);    // sales unit; `codigo`; open
+    QString poneUnidadAdq(const QString& codArt); // purchase unit; `codigo`; open
+    QString poneUnidadNombre(int codigo);         // open
+    QString poneUnidadCorto(int codigo);          // "***" when missing; open
+    QString poneUCtl(const QString& codArt);      // open
+    QString poneFamilia(int linea, int sLinea);   // honours usaInsumos; open
+    QString poneDescto(int noTabla);              // open
+    QString poneImpto(int codigo);                // empty when missing; open
+    QString poneImpto1(const QString& codArt);    // open
+    QString poneImpto2(const QString& codArt);    // open
+    QString poneEngEtapa(const QString& codigo);
+    QString poneFinCentro(int sucursal, int centro);               // open
+    QString poneFinGrupo(int sucursal, int centro, int grupo);     // open
+
+    // --- existence and usage checks
+    bool existeCliente(int codigo);
+    bool existeCliente(const QString& nombreCliente);
+    bool existeProveedor(int codigo);
+    bool existeTipoMovto(int codigo);
+    bool existeAlmacen(int codigo);
+    bool existeSucursal(int codigo);
+    bool existeDirectorio(int codigo);
+    bool clteTieneMovtos(int codigo);
+    bool provTieneMovtos(int codigo);
+    bool artiTieneMovtos(const QString& codArt);
+
+    // --- line amounts (registers below)
+    void inicializaVarsCalculoNormal();
+    void calculoNormal(const QString& codArt, int proveedor);
+    void calculoInverso(const QString& codArt);
+    double calculaImptos(const QString& codArt);
+    double calculaRetenciones(const QString& codArt, int proveedor);
+    double calculaOtroImpto(int cliente, const QString& codArt);
+    void calculoOINormal(int cliente, const QString& codArt);
+    double calculaUVta(const QString& codArt, double cantidadCompra);
+
+    // --- document totals
+    double sumaDocumento(int tipo, int numero, const QString& serieDocto);  // open
+    double dameSubTotalDocto(int tipo, const QString& serieDocto, int numero);
+    double damePorcGlobalImpto(int numImpto, int tipo, const QString& serieDocto, int numero);
+
+    // --- tax and retention rates and names
+    double dameImpto2(const QString& codArt);
+    double dameRetenArtic1(const QString& codArt, int proveedor);
+    double dameRetenArtic2(const QString& codArt, int proveedor);
+    double dameRetenClien1(int cliente);
+    double dameRetenClien2(int cliente);
+    double dameOtroImpto(int cliente, const QString& codArt);
+    QString poneRetencion(int codigo);
+    QString poneReten1Artic(const QString& codArt, int proveedor);
+    QString poneReten2Artic(const QString& codArt, int proveedor);
+    bool taxUSAAplicaImpto(int cliente, const QString& codArt);
+    // A failing update is shown ("21407 - ..."), logged and leaves the lines unchanged.
+    void aplicaRetencionMovtos(int tipo, const QString& serieDocto, int numero, int tRet1,
+                               double pRet1, int tRet2, double pRet2);
+    // Tax breakdown of a payment receipt's lines, stored in MIMRE_.
+    void agregarDesgloseImpuestos(int tipo, const QString& serieDocto, int numero);
+
+    // --- prices, units and kits
+    double damePPublico(const QString& codArt, bool insumos);  // open
+    double damePMinimo(const QString& codArt);
+    double dameMargenArticulo(const QString& codArt);
+    double dameArtPeso(const QString& codArt);
+    double dameUniFacConv(const QString& codArt);
+    double dameUVtaEmb(const QString& codArt);
+    double dameUAdqEmb(const QString& codArt);
+    QString poneTipoPrecio(int tipoPrecio);
+    double dameUnidadesTipPre(int tipoPrecio);
+    double damePrecioClase(const QString& codArt, int tipoPrecio);
+    double damePrecioSegunTipoPrecio(const QString& codArt, double cant, double precioOmision);
+    QString dameUnidadesSegunTipoPrecio(const QString& codArt, double cant);
+    double precioPaquete(const QString& kit);
+    double ctoProPaquete(const QString& kit);
+    double utilidPaquete(const QString& kit);
+    double margenPaquete(const QString& kit);
+    // False when the article is missing, has a later change, or the row cannot be written
+    // (the failure is logged).
+    bool actualizaPrecio(const QString& codArt, double precio, int fecha);
+
+    // --- exchange rates (DOLAR_)
+    double dameTCambioV(int fecha);  // 1 without a rate; open
+    bool existeTCambioDll(int fecha);
+    bool hayTCambioHoyDll();
+    // False (and an activity-log entry) when the rates cannot be written.
+    bool actualizaTCambiosDll(int fecha, double compra, double venta, double empresa);
+    // Raises FbError (logged) when the lines cannot be converted; nothing changes then.
+    void cambiaTCambio(int tipo, const QString& serieDocto, int numero, int divisa, double tCambio);
+
+    // --- accounting
+    bool esUltimoNivel(int mayor, int n2 = 0, int n3 = 0, int n4 = 0, int n5 = 0, int n6 = 0,
+                       int n7 = 0, int n8 = 0, int n9 = 0, int n10 = 0);
+    bool esTieneSubNivel(int mayor, int n2 = 0, int n3 = 0, int n4 = 0, int n5 = 0, int n6 = 0,
+                         int n7 = 0, int n8 = 0, int n9 = 0, int n10 = 0);
+    bool ConTieneCenCos(int mayor, int subCta, int sSubCta, int ssSubCta, int subCta05);
+    bool esTieneSubNivelCenCos(int cenCos, int d1 = 0, int d2 = 0, int d3 = 0, int d4 = 0,
+                               int d5 = 0, int d6 = 0, int d7 = 0, int d8 = 0, int d9 = 0);
+    bool BuscaCenCos(int cenCos, int d1, int d2, int d3, int d4, int = 0, int = 0, int = 0,
+                     int = 0, int = 0);
+    QString poneFechasEjercicio(int ejercicio);
+    QString poneFechasEjerPeriodo(int ejercicio, int periodo);
+    void ConRellenaSaldosConCeros();
+    bool balanzaActiva(int fecha);
+    int fecIniEjercicio = 0, fecFinEjercicio = 0, fecIniPeriodo = 0, fecFinPeriodo = 0;
+
+    // --- stock at a date and costs (the other stock and cost forms are above)
+    bool operaLote(const QString& codArt);    // open
+    bool operaSeries(const QString& codArt);
+    double dameExistenciaInsumos(const QString& codArt, int almacen, int lote);
+    // Stock at the start of the date in the warehouses of the range (empty: all); raises
+    // ErrorRango for an item of the range that is not a warehouse number.
+    double dameSaldoInventario(const QString& codArt, int fecha, const QString& rangoAlmacenes);
+    double dameCostoP(const QString& codArt, int fecha, bool insumos);
+    double dameCostoP(const QString& codArt, int almacen, int lote, int fecha, bool insumos);
+    // The supplies database's costs, on a query of their own: the caller's query keeps its
+    // binding.
+    double dameICostoP(const QString& codArt);
+    double dameICostoP(const QString& codArt, int almacen, int lote);
+    double dameICostoU(const QString& codArt);
+    // False (and an activity-log entry) when the cost cannot be written.
+    bool actualizaCostoP(const QString& codArt, double costo);
+    double saldoInvCant1 = 0, saldoInvCant2 = 0, saldoInvCosto = 0;
+
+    // --- receivables figures, credit and collection
+    double dameCCSaldo(int cliente, const QString& factura, int plazo);   // raise when unreadable
+    double dameCPSaldo(int proveedor, const QString& factura, int plazo);
+    double dameCCSaldoTotal(int cliente);
+    double dameCCVencido(int cliente, int fecha);
+    double dameCCPorVencer(int cliente, int fecha);
+    double dameCCSaldoFecha(int fecha);  // reads and clears textoExtra
+    double dameAntiguedadGlobal();       // fills grafAntSdo
+    int diasRotacionCxC(int cliente, int fechaIni, int fechaFin);
+    void ccAnual(int cliente, int anio);
+    void ccAnual(int anio);
+    // Raises FbError (and logs it) when the limit or the balance cannot be read.
+    bool excedeLimiteCredito(int cliente);
+    double dameLimiteCredito(int cliente);
+    bool validaRangoLimiteCredito(double limite);
+    int dameDiasCredito(int cliente);
+    double dameBonifClte(int cliente);
+    // Raise FbError (logged) when the assignment cannot be written.
+    void asignaCobranza(int cliente, const QString& factura, int cobrador, int estado);
+    void desasignaCobranza(int cliente, const QString& factura, int cobrador, int fecha);
+    double sumaCobranzaAsignada(int cobrador);
+    bool existeUsuarioWEB(const QString& usuario);  // open
+    double saldo = 0;
+    int diasPeriodo = 0, diasRotacion = 0;
+    double rotacion = 0, ventasPeriodo = 0;
+    std::array<double, 12> cargosMes{}, abonosMes{};
+    int codigoUsuarioWEB = 0;
+
+    // --- odds and ends
+    // Runs one statement in a transaction of its own; a failure is rolled back, written
+    // to the activity log and raised (FbError).
+    void execSQL(const QString& sql);
+    void guardaLogenTxt(const QString& archivo, const QString& linea);
+    QString dameValdrikFile(const QString& codigoTabla) const;
+    QString buscaArchivo(const QString& archivo, const QString& rutaMascara);
+    // The open module form of that class (the application owns it), created through the
+    // class registry when none is open; std::invalid_argument for an unregistered class.
+    QObject* verificaFormaCreada(const QString& clase);
+
+    // --- result registers of these families
+    QString codArt;
+    int diasCredito = 0;
+    QString simbolo;
+    double valorNum = 0;
+    double cantidad = 0, unitario = 0, importe = 0, pDescto = 0, iDescto = 0, impto1 = 0,
+           impto2 = 0, otroImpto = -1.0, reten1 = 0, reten2 = 0, total = 0, gastosProrrateo = 0,
+           unitarioConGastos = 0, gastoUnitario = 0, unidadesProrrateo = 0, importeProrrateo = 0;
+    int filtroDirectorio = -1;
+    int muestraBarra = 1;
+    double totCant1 = 0, totCant2 = 0, subTotal = 0, totDesctos = 0, totImpto1 = 0, totImpto2 = 0,
+           totMNPagar = 0, totDllPagar = 0, baseRetencion = 0, movRet1 = 0, movRet2 = 0,
+           enganche = 0, deduccion = 0, retencion = 0, pRetencion = 0, retencion2 = 0,
+           pRetencion2 = 0;
+    int codImpto = 0;
+    int tipoImpto = 0;
+    double precioClase = 0;
+    QString textoExtra;
+
     // --- members (public, as every caller reads them)
     Instalacion* instalacion = nullptr;
     FbQuery* query = nullptr;
@@ -80,6 +311,36 @@ public:
     int noDocto = 0;  // remisionFacturada: the invoice's number
 
 private:
+    // The look-ups of the families above: commit when active, then open with every value
+    // bound; false (query closed) when the statement fails. The read-only form starts the
+    // transaction read-only only when it starts it, and leaves its mode as it found it.
+    using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
+    bool consulta(const QString& sql, Valores valores = {});
+    bool consultaLectura(const QString& sql, Valores valores = {});
+    // Reads a column of the open row; 0 / empty when closed, at the end or null.
+    double numero(const char* campo) const;
+    QString texto(const char* campo) const;
+    double tasaArticulo(const QString& codArt, const char* columna, const char* catalogo,
+                        bool sinRetencion);
+    double tasaProveedor(int proveedor, const char* columna);
+    QString nombreRetencion(const QString& codArt, int proveedor, const char* columnaArt,
+                            const char* columnaProv);
+    double unidadArticulo(const QString& codArt, const char* unidad, const char* columna,
+                          double faltante);
+    QString unidadDeArticulo(const QString& codArt, const char* unidad);
+    bool existe(const QString& sql, int codigo, bool cierra);
+    int cuentaNiveles(const char* tablaCodigo, const char* mayor, int valorMayor,
+                      const std::vector<int>& niveles, const char* const* columnas);
+    void fijaArticuloALaFecha(const QString& codArt);
+    QString sqlExistenciaALaFecha(const QString& condicion) const;
+    void ligaExistenciaALaFecha(int fecha, const QString& codArt, const QString& rangos,
+                                bool insumos);
+    double costoALaFecha(const QString& codArt, int almacen, int lote, int fecha, bool insumos,
+                         bool& hubo);
+    double unValor(const QString& sql, Valores valores, const char* campo);
+    void ccAnualDe(int cliente, bool unCliente, int anio);
+    bool leeLimite(int cliente, double& limite);
+    void registraError(const QString& mensaje, int linea, const QString& datos);
     // Commits the query's open transaction and opens the statement on it; false when it
     // cannot be opened (the failure reads as no row).
     bool abre(const QString& sql,

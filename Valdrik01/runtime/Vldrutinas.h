@@ -84,3 +84,13 @@ QString feRango2Where(const QString& rango, const QString& columna);
 // columns CtaMayor, SubCta, SSubCta, SSSubCta and SubCta05 behind the prefix ("p2." or
 // empty); one group per account, the groups joined by OR.
 QString cuRango2Where(const QString& cuentas, const QString& prefijo);
+
+// The aging buckets of open receivables, shared by the balance look-ups and the aging
+// graphs: days overdue from-to (inclusive) and the balance gathered in each; a row whose
+// from-days is 0 ends the table.
+struct RangoAntiguedad {
+    int desde;
+    int hasta;
+    double saldo;
+};
+extern RangoAntiguedad grafAntSdo[6];

@@ -698,6 +698,7 @@ const CodigoParte kSecundaria[] = {{"DOCTO_", &I::fSecDocto}, {"MOVTO_", &I::fSe
 const CodigoParte kInsumos[] = {
     {"ARTIC_", &I::fIArti}, {"EXIST_", &I::fIExis}, {"DOCTO_", &I::fIDoct},
     {"MOVTO_", &I::fIMovt}, {"UNIDA_", &I::fIUnid}, {"ALMAC_", &I::fIAlma},
+    {"FAMIL_", &I::fIFami}, {"CENTR_", &I::fICEnt}, {"CSALI_", &I::fICSal},
 };
 
 template <std::size_t N>

@@ -89,3 +89,15 @@ double Redondea(double valor, int decimales)
     if (leido.ec != std::errc() || !std::isfinite(r)) return 0;
     return valor < 0 ? -r : r;
 }
+
+double RedondeaPar(double valor, int decimales)
+{
+    if (!std::isfinite(valor)) return 0;
+    decimales = std::clamp(decimales, -20, 20);
+    const double escala = std::pow(10.0, decimales);
+    const double escalado = valor * escala;
+    if (!std::isfinite(escalado)) return 0;
+    // nearbyint follows the current rounding mode, which is to nearest, ties to even.
+    const double r = std::nearbyint(escalado) / escala;
+    return std::isfinite(r) ? r : 0;
+}

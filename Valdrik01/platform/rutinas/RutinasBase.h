@@ -21,3 +21,8 @@ int DifDias(int fecha1, int fecha2);
 // to tens, hundreds ...), as the decimal the value was meant to be: 2.675 gives 2.68.
 // 0 for a value that is not a finite number.
 double Redondea(double valor, int decimales);
+
+// The value rounded at the given decimals with ties to even on the scaled binary value
+// (2.5 gives 2, 3.5 gives 4, 0.125 at 2 decimals gives 0.12), as the line and payment
+// figures of documents round. 0 for a value or a result that is not a finite number.
+double RedondeaPar(double valor, int decimales);

@@ -26,7 +26,7 @@ void FuncionesConfig::cargaMenus(QMenu* reportes, const QString& forma)
     if (!DMValdrik || !DMValdrik->IBBasesD1) return;
     std::vector<ConfigGuardada> filas;
     try {
-        AlmacenConfig almacen(*DMValdrik->IBBasesD1, instal.nombreTabla(QStringLiteral("CONFI")));
+        AlmacenConfig almacen(*DMValdrik->IBBasesD1, instal.nombreTabla(QStringLiteral("CONFI_")));
         filas = almacen.lista(forma);
     } catch (const std::exception&) {
         return;  // the menu stays empty, as it always did
@@ -55,7 +55,7 @@ void FuncionesConfig::menuClick(QAction* entrada)
 {
     if (!entrada || !Pivot || !DMValdrik || !DMValdrik->IBBasesD1) return;
     try {
-        AlmacenConfig almacen(*DMValdrik->IBBasesD1, instal.nombreTabla(QStringLiteral("CONFI")));
+        AlmacenConfig almacen(*DMValdrik->IBBasesD1, instal.nombreTabla(QStringLiteral("CONFI_")));
         bool existe = false;
         QByteArray datos = almacen.datos(FormaMenu, entrada->data().toInt(), &existe);
         if (!existe || datos.isEmpty()) {

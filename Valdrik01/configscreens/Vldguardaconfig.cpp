@@ -27,7 +27,7 @@ std::unique_ptr<AlmacenConfig> almacen()
 {
     if (!DMValdrik || !DMValdrik->IBBasesD1) throw ErrorInstalacion(QStringLiteral("No hay una empresa abierta."));
     return std::make_unique<AlmacenConfig>(*DMValdrik->IBBasesD1,
-                                           instal.nombreTabla(QStringLiteral("CONFI")));
+                                           instal.nombreTabla(QStringLiteral("CONFI_")));
 }
 
 // Letters typed into the name and the description are upper-cased as they are typed.

@@ -634,8 +634,8 @@ void TdInstalG::preparaAuxiliares()
             }
     };
     // The tax regimes are read from the company database, as the payment forms are.
-    llena(QStringLiteral("SATRF"), {QStringLiteral("cxRegFiscal33")});
-    llena(QStringLiteral("TPPGO"), {QStringLiteral("cxFmaPgoCred"), QStringLiteral("cxFmaPgoCont")});
+    llena(QStringLiteral("SATRF_"), {QStringLiteral("cxRegFiscal33")});
+    llena(QStringLiteral("TPPGO_"), {QStringLiteral("cxFmaPgoCred"), QStringLiteral("cxFmaPgoCont")});
 }
 
 void TdInstalG::cxButton1Click()

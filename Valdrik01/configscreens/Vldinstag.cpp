@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QPixmap>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -251,31 +252,46 @@ void TdInstalG::construye()
 
 void TdInstalG::agregaSelector(QLineEdit* e, bool carpeta, const QString& filtro)
 {
-    auto* fila = e->parentWidget();
-    auto* b = new QToolButton(fila);
+    QFormLayout* l = formularios_.value(e->objectName());
+    if (!l) return;
+    int r = -1;
+    QFormLayout::ItemRole rol;
+    l->getWidgetPosition(e, &r, &rol);
+    if (r < 0) return;
+    QWidget* padre = e->parentWidget();
+    l->takeRow(r);
+    auto* caja = new QWidget(padre);
+    auto* h = new QHBoxLayout(caja);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(e, 1);
+    auto* b = new QToolButton(caja);
     b->setText(QStringLiteral("..."));
     b->setObjectName(e->objectName() + QStringLiteral("Boton"));
-    if (auto* l = qobject_cast<QFormLayout*>(fila->layout())) {
-        int r = -1;
-        QFormLayout::ItemRole rol;
-        l->getWidgetPosition(e, &r, &rol);
-        if (r >= 0) {
-            l->takeRow(r);
-            auto* caja = new QWidget(fila);
-            auto* h = new QHBoxLayout(caja);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(e, 1);
-            h->addWidget(b);
-            l->insertRow(r, etiquetas_.value(e->objectName()), caja);
-        }
-    }
-    connect(b, &QToolButton::clicked, this, [this, e, carpeta, filtro] {
+    h->addWidget(b);
+    l->insertRow(r, etiquetas_.value(e->objectName()), caja);
+    const bool logo = e->objectName() == QLatin1String("vLogoRep");
+    connect(b, &QToolButton::clicked, this, [this, e, carpeta, filtro, logo] {
         const QString elegido =
             carpeta ? QFileDialog::getExistingDirectory(this, QStringLiteral("Seleccione Ruta"), e->text())
                     : QFileDialog::getOpenFileName(this, QStringLiteral("Selección Imagen para Logotipo"),
                                                    e->text(), filtro);
-        if (!elegido.isEmpty()) e->setText(elegido);
+        if (elegido.isEmpty()) return;
+        e->setText(elegido);
+        if (logo) cargaLogo();
     });
+}
+
+void TdInstalG::cargaLogo()
+{
+    const QString ruta = qobject_cast<QLineEdit*>(control(QStringLiteral("vLogoRep")))->text();
+    QPixmap p;
+    if (!ruta.trimmed().isEmpty() && ruta.trimmed() != QLatin1String("*") && QFile::exists(ruta)) {
+        if (!p.load(ruta)) {
+            mensajes::error(QStringLiteral("No se puede leer la imagen \"%1\".").arg(ruta));
+            return;
+        }
+    }
+    iLogoRep_->setPixmap(p);
 }
 
 QWidget* TdInstalG::construyePagina(const QString& item)
@@ -309,6 +325,26 @@ QWidget* TdInstalG::construyePagina(const QString& item)
         }
         QWidget* w = creaControl(c, caja);
         if (c.tipo == Tipo::Casilla) {
+            static const QHash<QString, QString> pistas{
+                {QStringLiteral("vrestResumDet"),
+                 QStringLiteral("Totaliza por Producto-Almacén en Detalle al momento de  Generar "
+                                "Documento a partir de otros")},
+                {QStringLiteral("vrestSoloOrigenDiferenteCero"),
+                 QStringLiteral("Al seleccionar los movimientos de los documentos origen, se tomará "
+                                "en cuenta si la cantidad total o el monto total por artículo es "
+                                "cero, en ese caso no lo tomará en cuenta.")},
+                {QStringLiteral("vrestCFDUsarLimiteCBB"),
+                 QStringLiteral("Cuando se trabaja en conjunto CBB y CFD/CFDi, esta restricción "
+                                "varlidará que sólo se emitan documentos CBB por menos de cantidad "
+                                "límite configurable en el apartado de Comprobantes Fiscales "
+                                "Digitales.")}};
+            w->setToolTip(pistas.value(c.nombre));
+            // Kept, loaded and saved, but not offered.
+            if (c.nombre == QLatin1String("vrestEntRemAlmcen")
+                || c.nombre == QLatin1String("vrestAutoEnviarEMail")) {
+                w->hide();
+                continue;
+            }
             const int cols = restricciones ? 2 : 1;
             casillas->addWidget(w, nCasillas / cols, nCasillas % cols);
             ++nCasillas;
@@ -317,6 +353,15 @@ QWidget* TdInstalG::construyePagina(const QString& item)
         auto* et = new QLabel(c.titulo, caja);
         etiquetas_.insert(c.nombre, et);
         form->addRow(et, w);
+        formularios_.insert(c.nombre, form);
+        if (c.nombre == QLatin1String("vLogoRep")) {
+            iLogoRep_ = new QLabel(caja);
+            iLogoRep_->setObjectName(QStringLiteral("iLogoRep"));
+            iLogoRep_->setFixedSize(156, 120);
+            iLogoRep_->setScaledContents(true);
+            iLogoRep_->setFrameShape(QFrame::Box);
+            form->addRow(QStringLiteral("(Alto) 1 x (Ancho) 1.3"), iLogoRep_);
+        }
         if (c.nombre == QLatin1String("vCodImpresora")) {
             bProbarCorte_ = new QPushButton(QStringLiteral("Probar codigos de corte"), caja);
             bProbarCorte_->setObjectName(QStringLiteral("bProbarCorte"));
@@ -595,6 +640,13 @@ void TdInstalG::FormShow()
         n->setEnabled(!Instalacion::esCodBidimensional());
     if (auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("vCodImpresora"))))
         bProbarCorte_->setEnabled(!e->text().isEmpty());
+    if (iLogoRep_) {
+        // A missing or unreadable logo only leaves the preview empty when opening.
+        const QString ruta = instal.LogoRepo;
+        QPixmap p;
+        if (QFile::exists(ruta)) p.load(ruta);
+        iLogoRep_->setPixmap(p);
+    }
     cargando_ = false;
     // The provider's fields are shown for the stored provider without reading its
     // section again: the values just loaded are the stored ones.
@@ -780,7 +832,8 @@ void TdInstalG::vFEProveedorPropertiesChange()
     if (QLabel* l = etiquetas_.value(QStringLiteral("vFEUserAcceso")))
         l->setText(QStringLiteral("Cuenta  de acceso a servicios:"));
     auto* grupoProv = findChild<QGroupBox*>(QStringLiteral("grupo_Datos de proveedores de CFD"));
-    switch (prov->currentIndex()) {
+    // The list is editable: what counts is the item whose text stands in it.
+    switch (prov->findText(prov->currentText())) {
     case 1:
         for (const char* n : {"vFERFCAcceso", "vFEUserAcceso", "vFEClaveAcceso"}) muestraFila(QLatin1String(n), true);
         muestraGrupo(QStringLiteral("Datos de proveedores de CFD"), true);

@@ -68,12 +68,15 @@ private:
     void confirmaRFC();
     void agregaSelector(QLineEdit* e, bool carpeta, const QString& filtro);
     bool confirmaSalida();
+    void cargaLogo();
 
     QListWidget* navegacion_ = nullptr;
     QStackedWidget* detalle_ = nullptr;
     QHash<QString, QWidget*> paginas_;     // by navigation item
     QHash<QString, QWidget*> controles_;   // by control name
     QHash<QString, QLabel*> etiquetas_;    // the caption of each control
+    QHash<QString, class QFormLayout*> formularios_;  // the form that holds each control
+    QLabel* iLogoRep_ = nullptr;
     QPushButton* bProbarCorte_ = nullptr;
     QLabel* panelTexto_ = nullptr;
     bool cargando_ = false;

@@ -5,17 +5,11 @@
 #include "configscreens/logica/RegistroTienda.h"
 #include "platform/ini/IniFile.h"
 #include "platform/raw/RawPort.h"
+#include "ServicioFalso.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <arpa/inet.h>
-#include <atomic>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <string>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -100,68 +94,6 @@ TEST_F(PuertoCrudo, modoCrudoNoTocaLosBytes)
     ASSERT_TRUE(p.cierra());
     EXPECT_EQ(enviado(), QByteArray("\x1b\x40\n\x00\xff", 5));
 }
-
-// One HTTP exchange on 127.0.0.1: answers the status and keeps the request.
-class ServicioFalso {
-public:
-    explicit ServicioFalso(int estado)
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 4);
-        socklen_t n = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
-        puerto_ = ntohs(a.sin_port);
-        hilo_ = std::thread([this, estado] { atiende(estado); });
-    }
-    ~ServicioFalso()
-    {
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        if (hilo_.joinable()) hilo_.join();
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/s").arg(puerto_); }
-    std::string peticion() const { return peticion_; }
-    int atendidas() const { return atendidas_; }
-
-private:
-    void atiende(int estado)
-    {
-        for (;;) {
-            const int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) return;
-            std::string r;
-            char buf[4096];
-            size_t largo = std::string::npos;
-            for (;;) {
-                const ssize_t k = ::recv(c, buf, sizeof buf, 0);
-                if (k <= 0) break;
-                r.append(buf, static_cast<size_t>(k));
-                const size_t fin = r.find("\r\n\r\n");
-                if (fin == std::string::npos) continue;
-                if (largo == std::string::npos) {
-                    const size_t p = r.find("Content-Length:");
-                    largo = fin + 4 + (p == std::string::npos ? 0 : std::stoul(r.substr(p + 15)));
-                }
-                if (r.size() >= largo) break;
-            }
-            peticion_ = r;
-            const std::string resp = "HTTP/1.1 " + std::to_string(estado)
-                                     + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-            ::send(c, resp.data(), resp.size(), 0);
-            ::close(c);
-            ++atendidas_;
-        }
-    }
-    int fd_ = -1;
-    int puerto_ = 0;
-    std::thread hilo_;
-    std::string peticion_;
-    std::atomic<int> atendidas_{0};
-};
 
 class RegistroTienda : public PuertoCrudo {
 protected:

@@ -19,6 +19,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/reloj/Reloj.h"
 #include "runtime/RegistroClases.h"
+#include "ServicioFalso.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -96,6 +97,7 @@ protected:
     static void retrata(QWidget& w, const QString& nombre)
     {
         w.resize(1366, 768);
+        for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
         const QString dir = prueba::dirPruebas() + QStringLiteral("/pantallas");
         QDir().mkpath(dir);
         w.grab().save(dir + QLatin1Char('/') + nombre + QStringLiteral(".png"));
@@ -493,6 +495,138 @@ TEST_F(ImportacionIni, unaImportacionFallidaNoCambiaNada)
     pantalla.cxButton1Click();
     EXPECT_TRUE(mensajesCapturados.contiene(QStringLiteral("No existe el archivo INI")));
     EXPECT_EQ(filasAlmacenadas(), antes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PantallasConfig, registroDeTiendaSoloConRespuestaCorrecta)
+{
+    {
+        IniFile f(ini);
+        f.WriteString(QStringLiteral("Empresas"), QStringLiteral("EMP00"), QStringLiteral("x"));
+        f.WriteString(QStringLiteral("Empresas"), EmpresaActual, QStringLiteral("x"));
+    }
+    TdInstalG pantalla;
+    pantalla.show();
+    auto* estado = qobject_cast<QComboBox*>(pantalla.control(QStringLiteral("vecomShopifyRegistrado")));
+    EXPECT_FALSE(estado->isEnabled());
+    {
+        ServicioFalso s(500);
+        IniFile(ini).WriteString(QStringLiteral("E-Commerce"), QStringLiteral("urlServicio"), s.url());
+        estado->setCurrentIndex(1);
+        pantalla.cxShopifyRegistrarClick();
+        EXPECT_EQ(estado->currentText(), QStringLiteral("No Registrado"));
+        EXPECT_TRUE(mensajesCapturados.contiene(QStringLiteral("500")));
+    }
+    {
+        ServicioFalso s(201);
+        IniFile(ini).WriteString(QStringLiteral("E-Commerce"), QStringLiteral("urlServicio"), s.url());
+        mensajesCapturados.limpia();
+        pantalla.cxShopifyRegistrarClick();
+        EXPECT_EQ(estado->currentText(), QStringLiteral("Registrado"));
+        EXPECT_TRUE(mensajesCapturados.textos().isEmpty());
+        EXPECT_NE(s.peticion().find("\"sucursal\":2"), std::string::npos) << s.peticion();
+    }
+    EXPECT_EQ(IniFile(ini).ReadInteger(EmpresaActual, QStringLiteral("ftsIdSucursal"), 0), 2);
+    // Only "Grabar" stores the status.
+    EXPECT_EQ(leeNueva()->ecomShopifyRegistrado, 0);
+    pantalla.cxButton1Click();
+    EXPECT_EQ(leeNueva()->ecomShopifyRegistrado, 1);
+}
+
+TEST_F(PantallasConfig, pruebaDeCortePorElPuertoDeLaEstacion)
+{
+    TdInstalG pantalla;
+    pantalla.show();
+    auto* codigos = qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vCodImpresora")));
+    auto* boton = pantalla.findChild<QWidget*>(QStringLiteral("bProbarCorte"));
+    codigos->setText(QStringLiteral("27,105"));
+    EXPECT_TRUE(boton->isEnabled());
+    pantalla.bProbarCorteClick();
+    EXPECT_TRUE(mensajesCapturados.contiene(QStringLiteral("No se puede establecer conexion con impresora")));
+
+    const QString puerto = dir.filePath(QStringLiteral("lp0"));
+    IniFile(ini).WriteString(QStringLiteral("Puertos"), QStringLiteral("LPT1"), puerto);
+    mensajesCapturados.limpia();
+    pantalla.bProbarCorteClick();
+    EXPECT_TRUE(mensajesCapturados.contiene(QStringLiteral("Impresión finalizada")));
+    QFile f(puerto);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith(QByteArray("\x1b\x69")));
+    codigos->clear();
+    EXPECT_FALSE(boton->isEnabled());
+}
+
+TEST_F(PantallasConfig, operacionesEspecialesDeLaPaginaFiscal)
+{
+    TdInstalG pantalla;
+    pantalla.show();
+    auto visible = [&](const char* n) { return pantalla.control(QLatin1String(n))->isVisibleTo(&pantalla); };
+    auto* modo = qobject_cast<QComboBox*>(pantalla.control(QStringLiteral("cxModoCFD")));
+    pantalla.muestraPagina(QStringLiteral("dxNBIFactElectronica"));
+    EXPECT_FALSE(visible("vFEDFCalle"));
+    modo->setCurrentIndex(5);
+    EXPECT_FALSE(visible("vFEDFCalle"));
+    EXPECT_TRUE(visible("cxRegFiscal33"));
+    EXPECT_TRUE(visible("cxFmaPgoCred"));
+    EXPECT_FALSE(visible("vFEDecimalesXML"));
+    modo->setCurrentIndex(3);
+    EXPECT_TRUE(visible("vFEDFCalle"));
+    EXPECT_FALSE(visible("cxRegFiscal33"));
+    EXPECT_FALSE(visible("cxFmaPgoCred"));
+
+    // The provider's access data come from its own section of the store.
+    guarda(QStringLiteral("FEUserAcceso"), QStringLiteral("LIC-1"), QStringLiteral("CONTPAQi"));
+    auto* prov = qobject_cast<QComboBox*>(pantalla.control(QStringLiteral("vFEProveedor")));
+    prov->setCurrentText(QStringLiteral("CONTPAQi"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vFEUserAcceso")))->text(),
+              QStringLiteral("LIC-1"));
+    EXPECT_TRUE(visible("vFEZonaHoraria"));
+    EXPECT_FALSE(visible("vFERFCAcceso"));
+    prov->setCurrentText(QStringLiteral("Orbalen Software"));
+    EXPECT_FALSE(visible("vFEUserAcceso"));
+    // A provider with no section of its own shows its fields empty (the store's one blank).
+    EXPECT_EQ(qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vFEUserAcceso")))->text(),
+              QString());
+    retrata(pantalla, QStringLiteral("TdInstalG_CFDI33"));
+
+    // Fiscal address fills an empty issue address, never a filled one.
+    auto* calle = qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vFEDFCalle")));
+    auto* calleExp = qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vFEDECalle")));
+    calleExp->setText(QStringLiteral("   "));
+    calle->setText(QStringLiteral(" Juárez 10 "));
+    emit calle->editingFinished();
+    EXPECT_EQ(calleExp->text(), QStringLiteral("Juárez 10"));
+    calle->setText(QStringLiteral("Hidalgo"));
+    emit calle->editingFinished();
+    EXPECT_EQ(calleExp->text(), QStringLiteral("Juárez 10"));
+}
+
+struct CasoNiveles {
+    const char* nombres[5];
+    bool habilitados[4];
+};
+
+TEST_F(PantallasConfig, nivelesDeCentroDeCostos)
+{
+    const CasoNiveles casos[] = {
+        {{"Sin Nombre", "A", "B", "C", "D"}, {false, false, false, false}},
+        {{"Centro", "Sin Nombre", "A", "B", "C"}, {true, false, false, false}},
+        {{"Centro", "Depto", "A", "B", "C"}, {true, true, true, true}},
+        {{"", "A", "B", "C", "D"}, {false, false, false, false}},
+        {{"Centro", "Depto", "sin nombre", "", "X"}, {true, true, true, false}}};
+    TdInstalG pantalla;
+    pantalla.show();
+    const char* ctl[] = {"vCenCos", "vDepto01", "vDepto02", "vDepto03", "vDepto04"};
+    for (const CasoNiveles& c : casos) {
+        for (int k = 4; k >= 0; --k)
+            qobject_cast<QLineEdit*>(pantalla.control(QLatin1String(ctl[k])))->setText(QString::fromUtf8(c.nombres[k]));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(pantalla.control(QLatin1String(ctl[k + 1]))->isEnabled(), c.habilitados[k])
+                << c.nombres[0] << " nivel " << k + 2;
+    }
 }
 
 }  // namespace

@@ -630,3 +630,90 @@ TEST_F(PantallasConfig, nivelesDeCentroDeCostos)
 }
 
 }  // namespace
+
+#include "configscreens/Vldsucursalc.h"
+#include "runtime/Vldlog.h"
+
+namespace {
+
+class CatalogoSucursalesPantalla : public PantallasConfig {
+protected:
+    void SetUp() override
+    {
+        PantallasConfig::SetUp();
+        dm->logDocUsr->configura(&db(), 0, UsuarioActual, EmpresaActual, QStringLiteral("Valdrik.exe"));
+    }
+    // The change-log entries of the branches, in order.
+    QStringList entradas()
+    {
+        FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
+        FbQuery q(db(), &tr);
+        q.setSQL("select ACCION, TITULO, DATOSANT, DATOSNVO from LOUSR_LOGGING order by FECHA, LINEA");
+        QStringList l;
+        try {
+            for (q.open(); !q.eof(); q.next())
+                l << q.fieldByName("ACCION").asString() + "|" + q.fieldByName("TITULO").asString().trimmed();
+        } catch (const FbError&) {
+        }
+        return l;
+    }
+    static void teclea(TdSucursalC& p, const char* columna, const QString& t)
+    {
+        auto* e = qobject_cast<QLineEdit*>(p.editor(QLatin1String(columna)));
+        e->setText(t);
+        emit e->textEdited(t);
+    }
+};
+
+TEST_F(CatalogoSucursalesPantalla, altaEdicionYBajaQuedanRegistradas)
+{
+    TdSucursalC pantalla;
+    pantalla.show();
+    EXPECT_EQ(pantalla.lista()->rowCount(), 0);
+    pantalla.cxButton1Click();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(pantalla.editor("Codigo"))->text(), QStringLiteral("1"));
+    teclea(pantalla, "Nombre", QStringLiteral("  Sucursal Norte "));
+    teclea(pantalla, "RAHoraNormalIni", QStringLiteral("08:30"));
+    teclea(pantalla, "SerieContrato", QStringLiteral("ctr"));
+    retrata(pantalla, QStringLiteral("TdSucursalC"));
+    pantalla.bGrabarClick();
+    ASSERT_TRUE(mensajesCapturados.textos().isEmpty()) << mensajesCapturados.textos().join("|").toStdString();
+    ASSERT_EQ(pantalla.lista()->rowCount(), 1);
+    sucursalesc::Catalogo cat(db(), instal.nombreTabla("SUCUR_"));
+    const auto r = cat.lee(1);
+    EXPECT_EQ(r.value("RAHORANORMALINI").toInt(), 830);
+    EXPECT_EQ(r.value("SERIECONTRATO").toString(), QStringLiteral("CTR"));
+    EXPECT_EQ(entradas(), (QStringList{"6001|Adicionando Sucursal", "6001|Sucursal Grabada: 1 - SUCURSAL NORTE"}));
+
+    // An edit that keeps the code is not recorded.
+    pantalla.seleccionaFila(0);
+    teclea(pantalla, "Corto", QStringLiteral("NTE"));
+    EXPECT_TRUE(pantalla.editando());
+    pantalla.bGrabarClick();
+    EXPECT_EQ(cat.lee(1).value("CORTO").toString(), QStringLiteral("NTE"));
+    EXPECT_EQ(entradas().size(), 2);
+
+    // A second branch typed with a code that exists is refused with the warning.
+    pantalla.cxButton1Click();
+    teclea(pantalla, "Codigo", QStringLiteral("1"));
+    pantalla.bGrabarClick();
+    EXPECT_TRUE(mensajesCapturados.contiene(QStringLiteral("Atención, esta ingresando un código que ya existe")));
+    EXPECT_TRUE(pantalla.editando());
+    teclea(pantalla, "Codigo", QStringLiteral("18"));
+    pantalla.bGrabarClick();
+    EXPECT_TRUE(cat.existeCodigo(18));
+    pantalla.cxButton1Click();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(pantalla.editor("Codigo"))->text(), QStringLiteral("19"));
+    pantalla.seleccionaFila(0);
+
+    // No keeps it; Si records the stored data and deletes it.
+    mensajesCapturados.responde(mensajes::No);
+    pantalla.cxButton2Click();
+    EXPECT_TRUE(cat.existeCodigo(1));
+    pantalla.lista()->setCurrentCell(0, 0);
+    pantalla.cxButton2Click();
+    EXPECT_FALSE(cat.existeCodigo(1));
+    EXPECT_TRUE(entradas().last().startsWith("6003|Sucursal Eliminada: 1 - SUCURSAL NORTE"));
+}
+
+}  // namespace

@@ -717,3 +717,32 @@ TEST_F(CatalogoSucursalesPantalla, altaEdicionYBajaQuedanRegistradas)
 }
 
 }  // namespace
+
+#include "configscreens/Vldingresarsucursal.h"
+
+namespace {
+
+TEST_F(CatalogoSucursalesPantalla, ingresarSucursalMuestraElNombreYDevuelveElCodigo)
+{
+    sucursalesc::Catalogo cat(db(), instal.nombreTabla("SUCUR_"));
+    ASSERT_TRUE(cat.inserta({{"CODIGO", 7}, {"NOMBRE", QStringLiteral("Centro")}}, QStringLiteral("x")));
+    TdIngresarSucursal dlg;
+    dlg.show();
+    dlg.cxSucursal->setText(QStringLiteral("7"));
+    EXPECT_EQ(dlg.cxLSucursal->text(), QStringLiteral("Centro"));
+    dlg.cxSucursal->setText(QStringLiteral("8x"));
+    EXPECT_EQ(dlg.cxLSucursal->text(), QStringLiteral("*** NO REGISTRADO ***"));
+    retrata(dlg, QStringLiteral("TdIngresarSucursal"));
+    dlg.cxIngresarClick();
+    EXPECT_EQ(dlg.sucursalIngresada, 8);
+    EXPECT_EQ(dlg.result(), PantallaModal::Ok);
+
+    TdIngresarSucursal cerrada;
+    cerrada.show();
+    cerrada.cxSucursal->setText(QStringLiteral("7"));
+    cerrada.close();
+    EXPECT_EQ(cerrada.result(), PantallaModal::Ok);
+    EXPECT_EQ(cerrada.sucursalIngresada, 0);
+}
+
+}  // namespace

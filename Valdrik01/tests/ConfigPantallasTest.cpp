@@ -746,3 +746,72 @@ TEST_F(CatalogoSucursalesPantalla, ingresarSucursalMuestraElNombreYDevuelveElCod
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PantallasConfig, sinRastroNiSalaDeCorteSusAjustesNoSeTocan)
+{
+    QFile::remove(ini);  // no module switched on
+    guarda(QStringLiteral("kv3LotesReses"), QStringLiteral("31-39"));
+    instal.Lee();
+    TdInstalG pantalla;
+    pantalla.show();
+    for (const Control& c : instalg::controles())
+        if (c.nombre == QLatin1String("cxLotesRes")) pantalla.ponValorControl(c, QStringLiteral("1-2"));
+    pantalla.cxButton1Click();
+    EXPECT_EQ(almacenado(QStringLiteral("kv3LotesReses")), QStringLiteral("31-39"));
+    // The feedlot page is hidden but its settings are still saved.
+    EXPECT_TRUE(almacenado(QStringLiteral("engCfgTrans")).has_value());
+}
+
+struct CasoAcceso {
+    int modo;
+    const char* servidorEsperado;  // nullptr: this workstation's name
+    const char* base;
+    const char* tcpip;
+};
+
+TEST_F(PantallasConfig, modosDeAccesoGuardanSoloLoDeSuModo)
+{
+    const CasoAcceso casos[] = {{1, "srvlan", "/lan/emp.fdb", "10.0.0.9"},
+                                {2, "antes", "/wan/emp.fdb", "10.0.0.9"},
+                                {0, nullptr, "/local/emp.fdb", "10.0.0.9"}};
+    for (const CasoAcceso& c : casos) {
+        instal.DBTipoBD = c.modo;
+        instal.DBServidor = QStringLiteral("antes");
+        instal.DBTCPIP = QStringLiteral("10.0.0.9");
+        instal.DBBaseDatos = QString::fromLatin1(c.base);
+        TdInstalC pantalla;
+        pantalla.show();
+        if (c.modo == 1) pantalla.edicion(QStringLiteral("vFileServer"))->setText(QStringLiteral("srvlan"));
+        EXPECT_EQ(pantalla.edicion(QStringLiteral("vIP"))->isReadOnly(), true);
+        pantalla.grabaDatos();
+        // The session takes the location from the company list at login; what the
+        // screen saved is in the store.
+        EXPECT_EQ(almacenado(QStringLiteral("DBTipoBD")), QString::number(c.modo));
+        EXPECT_EQ(almacenado(QStringLiteral("DBBaseDatos")), QString::fromLatin1(c.base)) << c.modo;
+        EXPECT_EQ(almacenado(QStringLiteral("DBTCPIP")), QString::fromLatin1(c.tcpip)) << c.modo;
+        if (c.servidorEsperado)
+            EXPECT_EQ(almacenado(QStringLiteral("DBServidor")), QString::fromLatin1(c.servidorEsperado)) << c.modo;
+        else
+            EXPECT_NE(almacenado(QStringLiteral("DBServidor")), QStringLiteral("antes"));
+    }
+}
+
+TEST(GridPivoteConfig, unaDisposicionIlegibleNoCambiaNada)
+{
+    QWidget w;
+    GridPivote* p = pivotePrueba(&w);
+    QBuffer malo;
+    malo.setData("VPIV1\n{no es json");
+    malo.open(QIODevice::ReadOnly);
+    EXPECT_THROW(p->restauraDisposicion(malo), ErrorDisposicion);
+    EXPECT_EQ(p->campo(QStringLiteral("cliente"))->area, GridPivote::Area::Fila);
+    EXPECT_EQ(p->encabezados(), (QStringList{"Cliente", "01 / Importe", "02 / Importe"}));
+    EXPECT_EQ(p->celda(0, 1), QStringLiteral("10.00"));
+    EXPECT_EQ(p->celda(1, 2), QString());  // LUIS has nothing in 02
+    p->setDescendente(QStringLiteral("cliente"), true);
+    EXPECT_EQ(p->celda(0, 0), QStringLiteral("LUIS"));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The module form of the core package: the door through which the main window opens the
+// core's own screens by name (muestraForma<Screen>).
+
+#include "runtime/TdBaseModuloForm.h"
+
+class TdValdrik01Form : public TdBaseModuloForm {
+    Q_OBJECT
+public:
+    explicit TdValdrik01Form(QObject* owner = nullptr);
+
+    Q_INVOKABLE void muestraFormaTdInstalG();
+    Q_INVOKABLE void muestraFormaTdInstalC();
+    Q_INVOKABLE void muestraFormaTdSelecSucursal();
+    Q_INVOKABLE void muestraFormaTdImportarIniAnterior();
+};

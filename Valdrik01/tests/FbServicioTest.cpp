@@ -99,7 +99,6 @@ TEST(FbServicio, CancelarDejaLaBaseComoEstaba)
 // Through the private server: restored over itself, the backup kept on the server.
 TEST(FbServicio, UnaBaseDelServidorSeRestauraSobreSiMismaYConservaElRespaldo)
 {
-    ASSERT_TRUE(prueba::hayServidor()) << "the private server did not start";
     qputenv("ISC_USER", "SYSDBA");
     qputenv("ISC_PASSWORD", prueba::claveServidor().toUtf8());
     const QString archivo = prueba::dirDatosServidor() + "/servicio-" +

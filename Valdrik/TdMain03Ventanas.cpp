@@ -261,6 +261,11 @@ void TdMain03::dxBBArchivosClick()
 
 void TdMain03::dxBBdRepUsrClick()
 {
+    // The open screens stay as they are when the dialog is not built yet.
+    if (!RegistroClases::instancia().existeClase(QStringLiteral("TdRepUsr"))) {
+        mensajes::informa(textoNoDisponible(tituloDe(this, "dxBBdRepUsr")));
+        return;
+    }
     minimizaVentanas();
     if (DMValdrik && DMValdrik->ventanaAbierta(QStringLiteral("dRepUsr"))) return;
     QObject* o = RegistroClases::instancia().creaClase(QStringLiteral("TdRepUsr"), nullptr);

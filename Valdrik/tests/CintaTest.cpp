@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 // A package with one screen, to tell an item that opens its screen from one that answers
@@ -128,9 +130,11 @@ TEST_F(CintaTest, UnaOpcionNoDisponibleNoCierraLasPantallasNiLaEmpresa)
     mensajes::CapturaMensajes captura;
     main_->dxRibbon1->item(QStringLiteral("dxBBCorteCaja"))->trigger();
     ASSERT_EQ(main_->areaMdi->subWindowList().size(), 1);
-    for (const char* n : {"dxBBConfGral", "dxBBArchivos", "dxBBReAplic01"}) {
+    // Items whose dialog is not built (the configuration dialogs are, so they are not here).
+    for (const char* n : {"dxBBReAplic01", "dxBBdRepUsr"}) {
         captura.limpia();
         QAction* a = main_->dxRibbon1->item(QLatin1String(n));
+        ASSERT_NE(a, nullptr) << n;
         a->trigger();
         EXPECT_EQ(captura.textos(), QStringList{TdMain03::textoNoDisponible(a->text())}) << n;
         EXPECT_EQ(main_->areaMdi->subWindowList().size(), 1) << n << " closed the open screen";
@@ -210,15 +214,29 @@ TEST_F(CintaTest, CadaItemAbreSuPantallaOAvisaQueNoEstaDisponible)
     QStringList vistos;
     int abiertas = 0;
     int avisos = 0;
+    // A built dialog opens modally: it counts as opened and is closed so the walk goes on.
+    QStringList modales;
+    QTimer cierraModal;
+    QObject::connect(&cierraModal, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modales << QString::fromLatin1(w->metaObject()->className());
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            else w->close();
+        }
+    });
+    cierraModal.start(20);
     auto prueba = [&](QAction* a, const std::function<void()>& pulsa, const QString& donde) {
         if (!a->isVisible() || !a->isEnabled() || a->isSeparator() || kPropios.contains(a->objectName())) return;
         captura.limpia();
         const int antes = static_cast<int>(main_->areaMdi->subWindowList().size());
+        const auto modalesAntes = modales.size();
         pulsa();
         QApplication::processEvents();
         const int despues = static_cast<int>(main_->areaMdi->subWindowList().size());
         const QStringList textos = captura.textos();
-        if (despues > antes) {
+        if (modales.size() > modalesAntes) {
+            ++abiertas;  // its own questions on closing are its business
+        } else if (despues > antes) {
             ++abiertas;
             EXPECT_TRUE(textos.isEmpty()) << donde.toStdString();
         } else {

@@ -6,7 +6,6 @@
 
 namespace {
 
-QString tabla() { return instal.nombreTabla(QStringLiteral("DOCAC_")); }
 
 // The terms after the key, in table order.
 const QStringList& terminos()
@@ -32,7 +31,7 @@ void cDMAnaCo::preparaInsert()
 {
     prepara(Insert, QStringLiteral("insert into %1 (TIPO, SERIE, NODOCTO, %2)\n"
                                    "values (%3, :SERIE, :NODOCTO, :%4)")
-                        .arg(tabla(), terminos().join(QStringLiteral(", ")))
+                        .arg(tabla("DOCAC_"), terminos().join(QStringLiteral(", ")))
                         .arg(getTipoDocto())
                         .arg(terminos().join(QStringLiteral(", :"))));
 }
@@ -43,7 +42,7 @@ void cDMAnaCo::preparaUpdate()
     for (const QString& c : terminos()) asignaciones << QStringLiteral("%1 = :%1").arg(c);
     prepara(Update, QStringLiteral("update %1 set %2\nwhere TIPO=%3 and SERIE=:SERIE and "
                                    "NODOCTO=:NODOCTO")
-                        .arg(tabla(), asignaciones.join(QStringLiteral(", ")))
+                        .arg(tabla("DOCAC_"), asignaciones.join(QStringLiteral(", ")))
                         .arg(getTipoDocto()));
 }
 
@@ -51,7 +50,7 @@ void cDMAnaCo::preparaDelete()
 {
     prepara(Delete, QStringLiteral("delete from %1 where Tipo=%2 and Serie=:SERIE and "
                                    "NoDocto=:NODOCTO")
-                        .arg(tabla())
+                        .arg(tabla("DOCAC_"))
                         .arg(getTipoDocto()));
 }
 
@@ -59,6 +58,6 @@ void cDMAnaCo::preparaSelect()
 {
     prepara(Select, QStringLiteral("select * from %1 where Tipo=%2 and Serie=:SERIE and "
                                    "NoDocto=:NODOCTO")
-                        .arg(tabla())
+                        .arg(tabla("DOCAC_"))
                         .arg(getTipoDocto()));
 }

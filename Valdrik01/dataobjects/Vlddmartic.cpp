@@ -8,7 +8,6 @@
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 QString clave(const QString& codigo) { return codigo.trimmed().toUpper(); }
 

@@ -4,7 +4,6 @@
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 }  // namespace
 

@@ -36,7 +36,6 @@ const char* const kColumnas[] = {
     "NOMBREDOCTO"};
 // clang-format on
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 }  // namespace
 

@@ -8,7 +8,6 @@ using namespace generacion;
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 QString claveSerie(const QString& serie)
 {

@@ -13,7 +13,6 @@ const char* const kColumnasExp[] = {
     "LOTEEXP", "NOFURGON", "SELLOMAG", "TARACAM", "NOMBARCOI"};
 // clang-format on
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 // The series of a document as the statements look it up: trimmed, upper-cased, " " empty.
 QString claveSerie(const QString& serie)

@@ -11,7 +11,6 @@
 using namespace generacion;
 
 namespace {
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 }  // namespace
 
 void cDMDocto::desglosaKitEnMovto(cDMMovto& movto, int linea, int, const QString& serie,

@@ -6,7 +6,6 @@
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 // The parameter as a double inside an expression: the engine cannot type "? * ?".
 QString real(const char* param)
@@ -90,7 +89,7 @@ QString textoInsert(int tipo)
         valores << valor(c, c.insert);
     }
     return QStringLiteral("INSERT INTO %1\n(%2)\nVALUES (%3)")
-        .arg(tabla("MOVTO_"), nombres.join(QStringLiteral(", ")),
+        .arg(tablaActual("MOVTO_"), nombres.join(QStringLiteral(", ")),
              valores.join(QStringLiteral(", ")));
 }
 
@@ -101,7 +100,7 @@ QString textoUpdate(int tipo)
         asignaciones << QStringLiteral("%1 = %2").arg(QLatin1String(c.nombre), valor(c, c.update));
     return QStringLiteral("update %1\nset %2\n"
                           "where TIPO=%3 and SERIE=:SERIE and NODOCTO=:NODOCTO and LINEA=:LINEA")
-        .arg(tabla("MOVTO_"), asignaciones.join(QStringLiteral(",\n    ")))
+        .arg(tablaActual("MOVTO_"), asignaciones.join(QStringLiteral(",\n    ")))
         .arg(tipo);
 }
 
@@ -123,8 +122,8 @@ QString selectLineas(const QString& totalPagar, const QString& condicion)
                "     left outer join %5 uv on (uv.Codigo=a.UVta)\n"
                "     left outer join %6 cl on (cl.Codigo=m.AcuCliente)\n"
                "%7")
-        .arg(totalPagar, tabla("MOVTO_"), tabla("DOCTO_"), tabla("ARTIC_"), tabla("UNIDA_"),
-             tabla("CLIEN_"), condicion);
+        .arg(totalPagar, tablaActual("MOVTO_"), tablaActual("DOCTO_"), tablaActual("ARTIC_"), tablaActual("UNIDA_"),
+             tablaActual("CLIEN_"), condicion);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 namespace {
 
-QString tabla() { return instal.nombreTabla(QStringLiteral("SERIE_")); }
 
 const char* const kEntrada[] = {"ENTTIPO", "ENTSERIE", "ENTNODOCTO", "ENTFECHA", "ENTPROV"};
 const char* const kSalida[] = {"SALTIPO", "SALSERIE", "SALNODOCTO", "SALFECHA", "SALCLTE"};
@@ -39,37 +38,37 @@ void cDMSeries::preparaInsert()
                         "values (:CODART, :SERIE, :ENTTIPO, :ENTSERIE, :ENTNODOCTO, :ENTFECHA, "
                         ":ENTPROV, :SALTIPO, :SALSERIE, :SALNODOCTO, :SALFECHA, :SALCLTE, "
                         ":FECBAJA, :VENCEGAR, :RAZONBAJA, 0)")
-                        .arg(tabla()));
+                        .arg(tabla("SERIE_")));
 }
 
 void cDMSeries::preparaUpdate()
 {
     prepara(Update,
             QStringLiteral("update %1\nset %2\n%3")
-                .arg(tabla(), asignaciones({kEntrada, kSalida, kOtras}, {5, 5, 4}), kLlave));
+                .arg(tabla("SERIE_"), asignaciones({kEntrada, kSalida, kOtras}, {5, 5, 4}), kLlave));
 }
 
 void cDMSeries::preparaUpdEnt()
 {
     prepara(Update, QStringLiteral("update %1\nset %2\n%3")
-                        .arg(tabla(), asignaciones({kEntrada}, {5}), kLlave));
+                        .arg(tabla("SERIE_"), asignaciones({kEntrada}, {5}), kLlave));
 }
 
 void cDMSeries::preparaUpdSal()
 {
     prepara(
         Update,
-        QStringLiteral("update %1\nset %2\n%3").arg(tabla(), asignaciones({kSalida}, {5}), kLlave));
+        QStringLiteral("update %1\nset %2\n%3").arg(tabla("SERIE_"), asignaciones({kSalida}, {5}), kLlave));
 }
 
 void cDMSeries::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1\n%2").arg(tabla(), kLlave));
+    prepara(Delete, QStringLiteral("delete from %1\n%2").arg(tabla("SERIE_"), kLlave));
 }
 
 void cDMSeries::preparaSelect()
 {
-    prepara(Select, QStringLiteral("select * from %1\n%2").arg(tabla(), kLlave));
+    prepara(Select, QStringLiteral("select * from %1\n%2").arg(tabla("SERIE_"), kLlave));
 }
 
 bool cDMSeries::existe(const QString& codArt, const QString& serie)
@@ -103,5 +102,5 @@ void cDMSeries::preparaCreate()
                                      "  RAZONBAJA INTEGER,\n"
                                      "  STATUS INTEGER,\n"
                                      "CONSTRAINT PX%1 PRIMARY KEY (CODART, SERIE))")
-                          .arg(tabla()));
+                          .arg(tabla("SERIE_")));
 }

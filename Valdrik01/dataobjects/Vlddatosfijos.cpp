@@ -2,8 +2,8 @@
 
 #include "platform/db/FbDatabase.h"
 #include "platform/memtable/TablaMemoria.h"
-#include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "schemaupgrade/AccionesVerificacion.h"
 #include "settings/Vldinsta.h"
@@ -133,10 +133,6 @@ namespace datosFijos {
 
 namespace {
 
-// Rows are committed in groups: a copy that fails keeps every row before the
-// failing one (the engine undoes only the failed statement).
-constexpr int kPorConfirmacion = 1000;
-
 int copia(FbDatabase& baseDatos, const char* codigo, TablaMemoria* TdDMDatosFijos::*miembro,
           const QStringList& columnasDestino, const QStringList& camposOrigen)
 {
@@ -155,13 +151,14 @@ int copia(FbDatabase& baseDatos, const char* codigo, TablaMemoria* TdDMDatosFijo
         return -1;
     }
 
-    FbTransaction tr(baseDatos);
-    FbQuery q(baseDatos, &tr);
+    // The table is emptied and filled in one unit: a copy that fails leaves the rows the
+    // company had, never half a catalog.
+    UnidadTrabajo unidad(baseDatos);
+    FbQuery q(baseDatos, &unidad.transaccion());
     int copiados = 0;
     try {
         q.setSQL(QStringLiteral("delete from %1").arg(tabla));
         q.execute();
-        tr.commit();
         QStringList parametros;
         for (const QString& c : columnasDestino) parametros << QLatin1Char(':') + c;
         q.setSQL(QStringLiteral("insert into %1 (%2) values (%3)")
@@ -177,15 +174,14 @@ int copia(FbDatabase& baseDatos, const char* codigo, TablaMemoria* TdDMDatosFijo
                     p.setString(campo.asString());
             }
             q.execute();
-            if (++copiados % kPorConfirmacion == 0) tr.commit();
+            ++copiados;
         }
-        tr.commit();
+        q.close();
+        unidad.commit();
     } catch (const FbError& e) {
-        try {
-            if (tr.inTransaction()) tr.commit();
-        } catch (const FbError&) {
-        }
-        mensajes::error(e.mensaje() + QStringLiteral(" - ") + q.sql());
+        // Headless: the verification that runs the copy reports through the log.
+        unidad.contexto().registra(e.mensaje() + QStringLiteral(" - ") + q.sql(),
+                                   QStringLiteral("VldDatosFijos"), 2, tabla);
         return -1;
     }
     return copiados;

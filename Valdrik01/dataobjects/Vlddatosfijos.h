@@ -65,10 +65,10 @@ extern TdDMDatosFijos* dDMDatosFijos;
 namespace datosFijos {
 
 // The refresh of one SAT catalog table of the company database: the table is
-// emptied and every row of the catalog inserted. A catalog the program could
-// not read leaves the table as it was (the reason goes to the activity log). A
-// database error is shown (its text, " - " and the statement) and ends that
-// copy; the rows copied until then stay. Returns the rows copied, -1 on
+// emptied and every row of the catalog inserted, as one unit of work. A catalog
+// the program could not read leaves the table as it was (the reason goes to the
+// activity log). A database error goes to the activity log (its text, " - " and
+// the statement) and leaves the table as it was. Returns the rows copied, -1 on
 // failure.
 int actualizaCatSATAR(FbDatabase& baseDatos);
 int actualizaCatSATMP(FbDatabase& baseDatos);

@@ -22,13 +22,15 @@ bool casiCero(double v) { return v >= -0.01 && v <= 0.01; }
 cDMCCMov::cDMCCMov(FbQuery& consulta) : cDMCCMov(consulta, &instal, DMValdrik) {}
 
 cDMCCMov::cDMCCMov(FbQuery& consulta, Instalacion* instalacion, TDMValdrik* modulo)
-    : cDMGeneral(consulta), instalacion_(instalacion), modulo_(modulo)
+    : cDMGeneral(consulta), modulo_(modulo)
 {
+    setInstalacion(instalacion);
 }
 
-QString cDMCCMov::tabla(const char* codigo) const
+cDMCCMov::cDMCCMov(UnidadTrabajo& unidad, Instalacion* instalacion, TDMValdrik* modulo)
+    : cDMGeneral(unidad), modulo_(modulo ? modulo : DMValdrik)
 {
-    return instalacion_->nombreTabla(QLatin1String(codigo));
+    setInstalacion(instalacion);
 }
 
 void cDMCCMov::preparaInsert()
@@ -201,7 +203,6 @@ void cDMCCMov::insertMovto(const QString& referencia, int fecha, int cliente,
     ParamByName(QStringLiteral("FechaPago")).setInteger(fechaPago);
     ParamByName(QStringLiteral("AGRUPADOR")).setInteger(agrupador);
     ExecSQL();
-    Commit();
 }
 
 void cDMCCMov::updateMovto(const QString& referencia, int fecha, int renglon, int cliente,
@@ -253,7 +254,6 @@ void cDMCCMov::updateMovto(const QString& referencia, int fecha, int renglon, in
     ParamByName(QStringLiteral("MontoISRRetInt")).setDouble(montoIsrRetInt);
     ParamByName(QStringLiteral("FormaPago")).setInteger(formaPago);
     ExecSQL();
-    Commit();
 }
 
 void cDMCCMov::preparaDocto(const QString& referencia, int fecha)

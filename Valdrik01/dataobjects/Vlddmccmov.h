@@ -26,6 +26,10 @@ public:
     // or with another company's (neither is owned).
     explicit cDMCCMov(FbQuery& consulta);
     cDMCCMov(FbQuery& consulta, Instalacion* instalacion, TDMValdrik* modulo);
+    // In the caller's unit of work (the current company's settings and data module
+    // when none given).
+    explicit cDMCCMov(UnidadTrabajo& unidad, Instalacion* instalacion = nullptr,
+                      TDMValdrik* modulo = nullptr);
 
     void preparaInsert();
     void preparaUpdate();
@@ -76,11 +80,9 @@ public:
     QString serie;
 
 private:
-    QString tabla(const char* codigo) const;
     // The statements of the keyed select and of preparaDocto share the select
     // query.
     QString textoSelect(bool documento) const;
 
-    Instalacion* instalacion_;
     TDMValdrik* modulo_;
 };

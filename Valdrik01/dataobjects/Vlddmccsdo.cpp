@@ -8,7 +8,6 @@
 #include "settings/Vldinsta.h"
 
 #include <QRegularExpression>
-#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -19,29 +18,19 @@ QString d(const char* parametro)
     return QStringLiteral("cast(:%1 as double precision)").arg(QLatin1String(parametro));
 }
 
-// Times a write conflict is tried again before it reaches the caller.
-constexpr int kIntentos = 10;
-
-bool reintentable(const FbError& e)
-{
-    return e.esConflicto() || e.contiene(fbcodigo::unique_key_violation) ||
-           e.contiene(fbcodigo::no_dup);
-}
-
-void espera(int intento) { QThread::msleep(20 * intento); }
-
 }  // namespace
 
 cDMCCSdo::cDMCCSdo(FbQuery& consulta, const QString& texto) : cDMCCSdo(consulta, &instal, texto) {}
 
 cDMCCSdo::cDMCCSdo(FbQuery& consulta, Instalacion* instalacion, const QString&)
-    : cDMGeneral(consulta), instalacion_(instalacion)
+    : cDMGeneral(consulta)
 {
+    setInstalacion(instalacion);
 }
 
-QString cDMCCSdo::tabla(const char* codigo) const
+cDMCCSdo::cDMCCSdo(UnidadTrabajo& unidad, Instalacion* instalacion) : cDMGeneral(unidad)
 {
-    return instalacion_->nombreTabla(QLatin1String(codigo));
+    setInstalacion(instalacion);
 }
 
 void cDMCCSdo::preparaInsert()
@@ -127,23 +116,15 @@ bool cDMCCSdo::existeSaldo(int cliente, const wchar_t* factura, int plazo)
 
 double cDMCCSdo::dameTCambioV(int fecha)
 {
+    // A rate that could not be read raises: 1 stands only for a day without a rate.
     FbQuery& q = consulta(Auxiliar);
     double tc = 0;
-    try {
-        q.close();
-        // In manual mode the auxiliary query shares the caller's pending work:
-        // nothing of it is committed here.
-        if (getModoCommit() == 0 && q.transaction().inTransaction()) q.transaction().commit();
-        q.setSQL(
-            QStringLiteral("select TCambioV from %1 where Fecha = :FECHA").arg(tabla("DOLAR_")));
-        q.paramByName(QStringLiteral("FECHA")).setInteger(fecha);
-        q.open();
-        if (!q.eof()) tc = q.fieldByName(QStringLiteral("TCAMBIOV")).asDouble();
-        q.close();
-    } catch (const FbError&) {
-        q.close();
-        tc = 0;
-    }
+    q.close();
+    q.setSQL(QStringLiteral("select TCambioV from %1 where Fecha = :FECHA").arg(tabla("DOLAR_")));
+    q.paramByName(QStringLiteral("FECHA")).setInteger(fecha);
+    q.open();
+    if (!q.eof()) tc = q.fieldByName(QStringLiteral("TCAMBIOV")).asDouble();
+    q.close();
     return tc == 0 ? 1.0 : tc;
 }
 
@@ -159,22 +140,6 @@ void cDMCCSdo::ultimos(bool cargo, double importe, int fecha)
         ParamByName(QStringLiteral("MULTCGO")).setDouble(mUltCgo);
         ParamByName(QStringLiteral("FECULTA")).setInteger(std::max(fecUltA, fecha));
         ParamByName(QStringLiteral("MULTABO")).setDouble(fecUltA < fecha ? importe : mUltAbo);
-    }
-}
-
-void cDMCCSdo::ejecuta()
-{
-    for (int intento = 1;; ++intento) {
-        try {
-            ExecSQL();
-            return;
-        } catch (const FbError& e) {
-            // ExecSQL rolled the statement back. In manual mode that took the
-            // caller's pending work with it, so only automatic mode may try again.
-            if (getModoCommit() != 0 || !e.esConflicto() || intento >= kIntentos) throw;
-            espera(intento);
-            StartTransaction();
-        }
     }
 }
 
@@ -196,7 +161,7 @@ void cDMCCSdo::updateSaldo(int cliente, const QString& factura, int plazo, doubl
     const double dll = importe * tCambio / tcDll;
     ParamByName(QStringLiteral("DLLCARGOS")).setDouble(cargo ? dll : 0);
     ParamByName(QStringLiteral("DLLABONOS")).setDouble(cargo ? 0 : dll);
-    ejecuta();
+    ExecSQL();
 }
 
 void cDMCCSdo::insertSaldo(const QString& referencia, int fecha, int cliente,
@@ -233,7 +198,7 @@ void cDMCCSdo::insertSaldo(const QString& referencia, int fecha, int cliente,
     ParamByName(QStringLiteral("DLLCARGOS")).setDouble(dllCargos);
     ParamByName(QStringLiteral("DLLABONOS")).setDouble(dllAbonos);
     ParamByName(QStringLiteral("DLLSALDO")).setDouble(dllCargos - dllAbonos);
-    ejecuta();
+    ExecSQL();
 }
 
 void cDMCCSdo::procAplMovtos(const QString& referencia, int fecha, int cliente,
@@ -248,9 +213,7 @@ void cDMCCSdo::procAplMovtos(const QString& referencia, int fecha, int cliente,
         throw FbError(QStringLiteral("Nombre de procedimiento no válido: '%1'").arg(nombreAplMov));
 
     FbQuery& q = consulta(Auxiliar);
-    FbTransaction& tr = q.transaction();
     q.close();
-    if (tr.inTransaction()) tr.commit();
     q.setSQL(QStringLiteral("execute procedure %1(:REFERENCIA, :FECHA, :CLIENTE, :TIPO, "
                             ":FACTURA, :PLAZO, :FECVTO, :OBSERV, :IMPORTE, :DIVISA, :TCAMBIO, "
                             ":TIPODOC, :SERIE, :NODOCTO, :CARGOABONO, :FILE_DOLAR, "
@@ -277,29 +240,16 @@ void cDMCCSdo::procAplMovtos(const QString& referencia, int fecha, int cliente,
     q.paramByName(QStringLiteral("FILE_DOLAR")).setString(tabla("DOLAR_"));
     q.paramByName(QStringLiteral("FILE_CCSALDO")).setString(tabla("CCSDO_"));
 
-    for (int intento = 1;; ++intento) {
-        try {
-            q.execute();
-            tr.commit();
-            return;
-        } catch (const FbError& e) {
-            try {
-                if (tr.inTransaction()) tr.rollback();
-            } catch (const FbError&) {
-            }
-            // Another workstation changed (or created) the same balance meanwhile:
-            // the movement is applied again on what that one left.
-            if (reintentable(e) && intento < kIntentos) {
-                espera(intento);
-                continue;
-            }
-            if (DMValdrik && DMValdrik->logActividad)
-                DMValdrik->logActividad->guardaRegistro(2, e.mensaje(),
-                                                        QStringLiteral("VldDMCCSdo"), 1, q.sql(),
-                                                        tipoDoc, serie, noDocto);
-            throw;
-        }
+    try {
+        // Another workstation changing (or creating) the same balance meanwhile is
+        // waited for and the movement applied again on what that one left.
+        unidad().ejecuta([&q] { q.execute(); });
+    } catch (const FbError& e) {
+        registra(e.mensaje(), QStringLiteral("VldDMCCSdo"), 1, q.sql(), tipoDoc, serie, noDocto);
+        if (unidad().propia()) unidad().deshace();
+        throw;
     }
+    Commit();
 }
 
 void cDMCCSdo::cargaProcedures()

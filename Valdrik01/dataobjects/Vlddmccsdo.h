@@ -14,8 +14,8 @@
 //  movement.
 // The sums are always added inside the database, never rewritten from values
 // read before, so two workstations applying movements to one receivable lose
-// nothing: a write conflict between them is retried (automatic commit mode,
-// procAplMovtos) or reaches the caller as FbError.
+// nothing: a write conflict between them is run again by the unit of work's
+// retry policy, and what still fails reaches the caller as FbError.
 //
 // Charge or credit: the CargoAbono text, upper-cased, "C" a charge, anything
 // else a credit. Dollar values are national-currency values over the selling
@@ -32,6 +32,8 @@ public:
     // The text argument has no effect; callers pass an empty one.
     cDMCCSdo(FbQuery& consulta, const QString& texto = QString());
     cDMCCSdo(FbQuery& consulta, Instalacion* instalacion, const QString& texto = QString());
+    // In the caller's unit of work (with the current company's settings when none given).
+    explicit cDMCCSdo(UnidadTrabajo& unidad, Instalacion* instalacion = nullptr);
 
     void preparaInsert();
     // Adds a movement's charge and credit to the row of CLIENTE, FACTURA and
@@ -58,7 +60,8 @@ public:
     // The selling rate of the dollar for the date; 1 when the day has none or it
     // is 0.
     double dameTCambioV(int fecha);
-    // Applies one movement through cxcAplMov and commits. Reference, invoice and
+    // Applies one movement through cxcAplMov (kept at once in automatic mode with a
+    // unit of its own). Reference, invoice and
     // series go trimmed and upper-cased; apostrophes are taken out of the
     // remarks. A write conflict is retried; what still fails is written to the
     // activity log and raised (FbError).
@@ -81,13 +84,7 @@ public:
     QString nombreAplicaMovtos = QStringLiteral("CCAplicaMovtos");
 
 private:
-    QString tabla(const char* codigo) const;
     bool existe(int cliente, const QString& factura, int plazo, bool carga);
     // The four last-movement parameters of a movement by the rule above.
     void ultimos(bool cargo, double importe, int fecha);
-    // Executes the current statement; in automatic mode a write conflict is
-    // retried.
-    void ejecuta();
-
-    Instalacion* instalacion_;
 };

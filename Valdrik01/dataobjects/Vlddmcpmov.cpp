@@ -19,10 +19,7 @@ bool casiCero(double v) { return v >= -0.01 && v <= 0.01; }
 
 cDMCPMov::cDMCPMov(FbQuery& consulta) : cDMGeneral(consulta) {}
 
-QString cDMCPMov::tabla(const char* codigo) const
-{
-    return instal.nombreTabla(QLatin1String(codigo));
-}
+cDMCPMov::cDMCPMov(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
 
 void cDMCPMov::preparaInsert()
 {
@@ -120,22 +117,19 @@ void cDMCPMov::insertMovto(const QString& referencia, int fecha, int proveedor,
     if (tCambio == 0) tCambio = 1;
 
     // The highest line read with the reference bound as a parameter (a reference
-    // may hold any character of a series).
+    // may hold any character of a series). A failed read raises: as "line 0" the
+    // movement would take the number of one that exists.
     {
         FbQuery& q = consulta(Auxiliar);
         int ultimo = 0;
-        try {
-            q.close();
-            q.setSQL(QStringLiteral("select max(Renglon) as Ultimo from %1\n"
-                                    "where Referencia = :REFERENCIA and Fecha = :FECHA")
-                         .arg(tabla("CPMOV_")));
-            q.paramByName(QStringLiteral("REFERENCIA")).setString(referencia);
-            q.paramByName(QStringLiteral("FECHA")).setInteger(fecha);
-            q.open();
-            if (!q.eof()) ultimo = q.fieldByName(QStringLiteral("ULTIMO")).asInteger();
-        } catch (const FbError&) {
-            ultimo = 0;
-        }
+        q.close();
+        q.setSQL(QStringLiteral("select max(Renglon) as Ultimo from %1\n"
+                                "where Referencia = :REFERENCIA and Fecha = :FECHA")
+                     .arg(tabla("CPMOV_")));
+        q.paramByName(QStringLiteral("REFERENCIA")).setString(referencia);
+        q.paramByName(QStringLiteral("FECHA")).setInteger(fecha);
+        q.open();
+        if (!q.eof()) ultimo = q.fieldByName(QStringLiteral("ULTIMO")).asInteger();
         q.close();
         renglon_ = ultimo + 1;
     }

@@ -14,6 +14,8 @@
 class cDMCPMov : public cDMGeneral {
 public:
     explicit cDMCPMov(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMCPMov(UnidadTrabajo& unidad);
 
     void preparaInsert();
     void preparaUpdate();
@@ -50,7 +52,6 @@ public:
     QString serie;
 
 private:
-    QString tabla(const char* codigo) const;
     QString textoSelect(bool documento) const;
     void registra(const QString& mensaje, const QString& referencia, int fecha, int renglon,
                   int proveedor, int tipo, const QString& factura, int plazo, int fecVto,

@@ -15,7 +15,7 @@ QString d(const char* parametro)
 
 cDMCPSdo::cDMCPSdo(FbQuery& consulta) : cDMGeneral(consulta) {}
 
-QString cDMCPSdo::tabla() const { return instal.nombreTabla(QStringLiteral("CPSDO_")); }
+cDMCPSdo::cDMCPSdo(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
 
 void cDMCPSdo::preparaInsert()
 {
@@ -33,7 +33,7 @@ void cDMCPSdo::preparaInsert()
                                    ":DIVISA, :TCAMBIO, %4 * %5, %4 * %2, %4 * "
                                    "%3, %4 * %2 - %4 * %3, :FECULTC, "
                                    ":MULTCGO, :FECULTA, :MULTABO)")
-                        .arg(tabla(), d("CARGOS"), d("ABONOS"), d("TCAMBIO"), d("IMPORTE")));
+                        .arg(tabla("CPSDO_"), d("CARGOS"), d("ABONOS"), d("TCAMBIO"), d("IMPORTE")));
 }
 
 void cDMCPSdo::preparaUpdate()
@@ -48,21 +48,21 @@ void cDMCPSdo::preparaUpdate()
                            ":FECULTC, "
                            "MULTCGO = :MULTCGO, FECULTA = :FECULTA, MULTABO = :MULTABO\n"
                            "where CLIENTE = :CLIENTE and FACTURA = :FACTURA and PLAZO = :PLAZO")
-                .arg(tabla(), d("CARGOS"), d("ABONOS"), d("TCAMBIO")));
+                .arg(tabla("CPSDO_"), d("CARGOS"), d("ABONOS"), d("TCAMBIO")));
 }
 
 void cDMCPSdo::preparaDelete()
 {
     prepara(Delete, QStringLiteral("delete from %1\nwhere CLIENTE = :CLIENTE and "
                                    "FACTURA = :FACTURA and PLAZO = :PLAZO")
-                        .arg(tabla()));
+                        .arg(tabla("CPSDO_")));
 }
 
 void cDMCPSdo::preparaSelect()
 {
     prepara(Select, QStringLiteral("select * from %1\nwhere CLIENTE = :CLIENTE and "
                                    "FACTURA = :FACTURA and PLAZO = :PLAZO")
-                        .arg(tabla()));
+                        .arg(tabla("CPSDO_")));
 }
 
 bool cDMCPSdo::existe(int proveedor, const QString& factura, int plazo, bool carga)

@@ -17,6 +17,8 @@
 class cDMCPSdo : public cDMGeneral {
 public:
     explicit cDMCPSdo(FbQuery& consulta);
+    // In the caller\'s unit of work.
+    explicit cDMCPSdo(UnidadTrabajo& unidad);
 
     void preparaInsert();
     void preparaUpdate();
@@ -43,7 +45,6 @@ public:
     double mUltAbo = 0;
 
 private:
-    QString tabla() const;
     bool existe(int proveedor, const QString& factura, int plazo, bool carga);
     void ultimos(bool cargo, double importe, int fecha);
 };

@@ -1,5 +1,6 @@
 #include "dataobjects/Vlddmdocto.h"
 
+#include "platform/reloj/Reloj.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
@@ -44,11 +45,12 @@ cDMDocto::cDMDocto(FbQuery& consulta, int tipoDocto) : cDMGeneral(consulta)
     setTipoDocto(tipoDocto);
 }
 
-cDMDocto::~cDMDocto()
+cDMDocto::cDMDocto(UnidadTrabajo& unidad, int tipoDocto) : cDMGeneral(unidad)
 {
-    obsDet_.reset();
-    trObsDet_.reset();
+    setTipoDocto(tipoDocto);
 }
+
+cDMDocto::~cDMDocto() { obsDet_.reset(); }
 
 void cDMDocto::registraError(const QString& mensaje, int linea, const QString& datos,
                              const QString& serie, int noDocto) const
@@ -73,7 +75,7 @@ void cDMDocto::preparaHeader(int tipo, const std::function<QString()>& texto, in
                                 : inst ? inst->mensaje()
                                        : QString::fromLocal8Bit(e.what());
         consulta(tipo).setSQL(QString());
-        registraError(mensaje, lineaLog, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        registraError(mensaje, lineaLog, reloj::hoy().toString(QStringLiteral("yyyyMMdd")));
         throw FbError(QStringLiteral("%1 - %2").arg(lineaLog + 1).arg(mensaje));
     }
 }

@@ -29,6 +29,8 @@ enum class Forma;
 class cDMDocto : public cDMGeneral {
 public:
     cDMDocto(FbQuery& consulta, int tipoDocto);
+    // In the caller's unit of work.
+    cDMDocto(UnidadTrabajo& unidad, int tipoDocto);
     ~cDMDocto() override;
 
     // --- header statements
@@ -75,6 +77,9 @@ public:
 
     // The observation query exists only during a generation run.
     FbQuery* obsDet() const { return obsDet_.get(); }
+    // What the last generation run left out and why ("El Artículo ... no se adicionó por
+    // falta de existencia"), for the caller to show under "Observaciones".
+    const QStringList& observaciones() const { return observaciones_; }
 
     // Figures left by dameCantMov.
     double movPUnit = 0, movCant1 = 0, movCant2 = 0, movMonto = 0, movImpto1 = 0, movImpto2 = 0;
@@ -85,12 +90,13 @@ private:
     void preparaHeader(int tipo, const std::function<QString()>& texto, int lineaLog);
     void registraError(const QString& mensaje, int linea, const QString& datos,
                        const QString& serie = QString(), int noDocto = 0) const;
-    // Opens a statement on the auxiliary query; a failure is logged under the line and
-    // reads as no rows.
+    // Opens a statement on the auxiliary query with SERIE, TIPO (the object's type) and
+    // NODOCTO (noDocto, or consultado when given) bound where it names them; a failure is
+    // logged under the line and raised.
     bool abreAuxiliar(const QString& sql, const QString& serie, int linea, int fecha,
-                      const QString& serieLog, int noDocto);
+                      const QString& serieLog, int noDocto, int consultado = -1);
     int cuenta(const QString& sql, const QString& serie, int linea, int fecha,
-               const QString& serieLog, int noDocto);
+               const QString& serieLog, int noDocto, int consultado = -1);
     // Takes out the receivables charge of a delivery note (reference and date) when
     // nothing has been paid on it.
     void liberaCargosRemision(const QString& referencia, int fecha);
@@ -109,6 +115,6 @@ private:
                               int lineaLog);
     void aplicaInventario(const QString& serie, int noDocto);
 
-    std::unique_ptr<FbTransaction> trObsDet_;
     std::unique_ptr<FbQuery> obsDet_;
+    QStringList observaciones_;
 };

@@ -57,11 +57,9 @@ public:
     int productor = 0;
 
 private:
-    QString tabla(const char* codigo) const;
     // Opens the list query on the statement (after committing what it held);
     // false when it cannot be opened.
-    bool abre(const QString& sql, const QString& claveArg, const QString& areteArg,
-              bool avisaError = false);
+    bool abre(const QString& sql, const QString& claveArg, const QString& areteArg);
     const FbField& campo(const char* nombre) const;
     void terminaConsulta();
 };

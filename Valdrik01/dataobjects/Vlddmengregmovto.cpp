@@ -17,11 +17,6 @@ const char* const kColumnas =
 
 cDMEngRegMovto::cDMEngRegMovto(FbQuery& consulta) : cDMGeneral(consulta) {}
 
-QString cDMEngRegMovto::tabla(const char* codigo) const
-{
-    return instal.nombreTabla(QLatin1String(codigo));
-}
-
 void cDMEngRegMovto::preparaInsert()
 {
     QString valores = QStringLiteral(":") + QString::fromLatin1(kColumnas);
@@ -76,7 +71,6 @@ int cDMEngRegMovto::cuenta(const QString& tablaFisica, const QString& condicion,
 {
     FbQuery& q = consulta(Lista);
     q.close();
-    if (q.transaction().inTransaction()) q.transaction().commit();
     q.setSQL(
         QStringLiteral("Select Count(*) as Cuantos from %1 where %2").arg(tablaFisica, condicion));
     if (q.hasParam(QStringLiteral("CLAVE")))
@@ -91,19 +85,16 @@ int cDMEngRegMovto::cuenta(const QString& tablaFisica, const QString& condicion,
 
 int cDMEngRegMovto::dameFechaAperturaLote(int granja, int lote)
 {
+    // A lot without a row opens on the default date; a read that failed raises.
     FbQuery& q = consulta(Lista);
     int fecha = 19801231;
-    try {
-        q.close();
-        if (q.transaction().inTransaction()) q.transaction().commit();
-        q.setSQL(QStringLiteral("select FechaApertura from %1 where Granja = %2 and Lote = %3")
-                     .arg(tabla("ELOTE_"))
-                     .arg(granja)
-                     .arg(lote));
-        q.open();
-        if (!q.eof()) fecha = q.fieldByName(QStringLiteral("FECHAAPERTURA")).asInteger();
-    } catch (const FbError&) {
-    }
+    q.close();
+    q.setSQL(QStringLiteral("select FechaApertura from %1 where Granja = :GRANJA and Lote = :LOTE")
+                 .arg(tabla("ELOTE_")));
+    q.paramByName(QStringLiteral("GRANJA")).setInteger(granja);
+    q.paramByName(QStringLiteral("LOTE")).setInteger(lote);
+    q.open();
+    if (!q.eof()) fecha = q.fieldByName(QStringLiteral("FECHAAPERTURA")).asInteger();
     q.close();
     return fecha;
 }

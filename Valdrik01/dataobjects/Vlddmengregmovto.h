@@ -33,7 +33,6 @@ public:
     QString mensaje;
 
 private:
-    QString tabla(const char* codigo) const;
     // Rows counted by the condition (list query; a failure to open reaches the
     // caller).
     int cuenta(const QString& tablaFisica, const QString& condicion, const QString& clave = {},

@@ -42,7 +42,7 @@ void cDMExist::construye()
     qDocto_ = std::make_unique<FbQuery>(*db_, tr);
     qMovto_ = std::make_unique<FbQuery>(*db_, tr);
     qMovtoSdo_ = std::make_unique<FbQuery>(*db_, tr);
-    nombres_ = std::make_unique<cPNombres>(*qProc_);
+    nombres_ = std::make_unique<cPNombres>(*unidad_);
     procedimientos_ = {
         QStringLiteral("invSumaInv"),       QStringLiteral("invRestaInv"),
         QStringLiteral("invSumaVta"),       QStringLiteral("invSumaRem"),

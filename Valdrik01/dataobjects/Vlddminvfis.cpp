@@ -56,7 +56,7 @@ int cDMInvFis::dameUltimaLinea(int fecha, int hoja)
     FbQuery& q = consulta(Auxiliar);
     int ultimo = 0;
     try {
-        if (q.transaction().inTransaction()) q.transaction().commit();
+        q.close();
         q.setSQL(QStringLiteral("select Max(Linea) as Ultimo from %1\n"
                                 "where Fecha=:Fecha and Hoja=:Hoja")
                      .arg(tabla("INVFI_")));

@@ -133,6 +133,11 @@ cDMMovto::cDMMovto(FbQuery& consulta, int tipoDocto) : cDMGeneral(consulta)
     setTipoDocto(tipoDocto);
 }
 
+cDMMovto::cDMMovto(UnidadTrabajo& unidad, int tipoDocto) : cDMGeneral(unidad)
+{
+    setTipoDocto(tipoDocto);
+}
+
 cDMMovto::cDMMovto(FbDatabase& baseDatos, int tipoDocto) : cDMGeneral(baseDatos)
 {
     setTipoDocto(tipoDocto);
@@ -166,7 +171,6 @@ void cDMMovto::preparaDelete()
                                    "LINEA=:LINEA")
                         .arg(tabla("MOVTO_"))
                         .arg(getTipoDocto()));
-    Commit();
 }
 
 void cDMMovto::preparaDeleteGeneral()
@@ -209,13 +213,13 @@ int cDMMovto::dameUltimaLinea(int tipo, const QString& serie, int noDocto)
     FbQuery& q = consulta(Auxiliar);
     int ultimo = 0;
     try {
-        if (q.transaction().inTransaction()) q.transaction().commit();
+        q.close();
         q.setSQL(QStringLiteral("select Max(Linea) as Ultimo from %1\n"
-                                "where Tipo=%2 and Serie=:SERIE and NoDocto=%3")
-                     .arg(tabla("MOVTO_"))
-                     .arg(tipo)
-                     .arg(noDocto));
+                                "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")
+                     .arg(tabla("MOVTO_")));
+        q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
         q.paramByName(QStringLiteral("SERIE")).setString(serie);
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
         q.open();
         if (!q.eof()) ultimo = q.fieldByName(QStringLiteral("Ultimo")).asInteger();
     } catch (const FbError&) {

@@ -16,6 +16,8 @@ class cDMMovto : public cDMGeneral {
 public:
     cDMMovto(FbQuery& consulta, int tipoDocto);
     cDMMovto(FbDatabase& baseDatos, int tipoDocto);
+    // In the caller's unit of work: the lines go with the caller's document.
+    cDMMovto(UnidadTrabajo& unidad, int tipoDocto);
 
     void preparaInsert();
     void preparaUpdate();

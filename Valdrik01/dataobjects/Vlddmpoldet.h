@@ -33,6 +33,8 @@ class cDMPolDet : public cDMGeneral {
 public:
     explicit cDMPolDet(FbDatabase& baseDatos);
     explicit cDMPolDet(FbQuery& consulta);
+    // In the caller's unit of work: the lines go with the caller's document.
+    explicit cDMPolDet(UnidadTrabajo& unidad);
     ~cDMPolDet() override;
 
     void preparaInsert();
@@ -61,8 +63,8 @@ public:
     int dameCodTasaRet(double tasa);
 
     // Attaches one CFDI to a journal line (the same folio again rewrites its row
-    // with the next sequence number). A failure is shown ("931 - ...") and not
-    // raised.
+    // with the next sequence number). A failure raises FbError "931 - ..." for the
+    // caller to show.
     void agregaCFDI(int clasePol, int fechaPol, const QString& tipoPol, int numPol, int linea,
                     const QString& folio, const QString& rfc, int moneda, double total,
                     double tipoCambio);
@@ -86,11 +88,9 @@ public:
 
 private:
     void construye();
-    QString tabla(const char* codigo) const;
     int operAdic(int ctaMayor);
     int codigoTasa(const char* codigoTabla, double tasa);
 
     std::vector<listaCFDI> lista_;
-    std::unique_ptr<FbTransaction> trCfdi_;
     std::unique_ptr<FbQuery> qCfdi_;
 };

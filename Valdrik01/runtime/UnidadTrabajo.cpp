@@ -48,6 +48,7 @@ UnidadTrabajo::UnidadTrabajo(const ContextoDatos& contexto) : contexto_(contexto
 {
     if (!contexto_.baseDatos) throw FbError(QStringLiteral("Unidad de trabajo sin base de datos"));
     propiaTr_ = std::make_unique<FbTransaction>(*contexto_.baseDatos);
+    propiaTr_->setEsperaBloqueo(contexto_.esperaBloqueo);
     tr_ = propiaTr_.get();
     tr_->start();
 }

@@ -30,6 +30,9 @@ struct ContextoDatos {
     FbDatabase* baseDatos = nullptr;
     Instalacion* instalacion = nullptr;
     cLog* bitacora = nullptr;
+    // Seconds a statement waits for a row another workstation holds before the retry
+    // policy takes over.
+    int esperaBloqueo = 10;
 
     // The current company's settings (instal) and the central module's activity log.
     static ContextoDatos de(FbDatabase& baseDatos, Instalacion* instalacion = nullptr);
@@ -83,7 +86,7 @@ public:
     // Write conflicts, lock timeouts, deadlocks and the duplicate key of two workstations
     // that both found a row missing: running the statement again sees the other's work.
     static bool reintentable(const FbError& e);
-    static constexpr int kIntentos = 12;
+    static constexpr int kIntentos = 6;
 
 private:
     void puntoGuardado(const QString& sql);

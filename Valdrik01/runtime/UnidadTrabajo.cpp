@@ -112,6 +112,7 @@ void UnidadTrabajo::ejecuta(const std::function<void()>& paso, bool conPuntoGuar
 {
     transaccion().asegura();
     const QString nombre = QStringLiteral("VLD_PASO_%1").arg(raiz_->puntos_);
+    int esperas = 0;
     for (int intento = 1;; ++intento) {
         if (conPuntoGuardado) {
             puntoGuardado(QStringLiteral("savepoint ") + nombre);
@@ -136,9 +137,12 @@ void UnidadTrabajo::ejecuta(const std::function<void()>& paso, bool conPuntoGuar
                 }
             }
             if (!reintentable(e) || intento >= kIntentos) throw;
-            // The lock wait already let the other transaction finish; a short random pause
-            // keeps two workstations from colliding in step again.
-            QThread::msleep(QRandomGenerator::global()->bounded(1, 2 + 3 * intento));
+            const bool cambiada = e.contiene(fbcodigo::update_conflict) ||
+                                  e.contiene(fbcodigo::unique_key_violation) ||
+                                  e.contiene(fbcodigo::no_dup);
+            if (!cambiada && ++esperas >= kEsperas) throw;
+            // A short random pause keeps two workstations from colliding in step again.
+            QThread::msleep(QRandomGenerator::global()->bounded(1, 2 + 2 * intento));
         } catch (...) {
             if (conPuntoGuardado) {
                 --raiz_->puntos_;

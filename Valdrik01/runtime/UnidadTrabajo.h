@@ -86,7 +86,13 @@ public:
     // Write conflicts, lock timeouts, deadlocks and the duplicate key of two workstations
     // that both found a row missing: running the statement again sees the other's work.
     static bool reintentable(const FbError& e);
-    static constexpr int kIntentos = 6;
+    // A row another workstation changed and committed meanwhile is run again up to this
+    // many times (each attempt sees the other's work, so only a burst of workstations on
+    // one row needs more than one) ...
+    static constexpr int kIntentos = 25;
+    // ... a row another workstation still holds after the whole lock wait (or a deadlock)
+    // only this many times: waiting longer rarely helps, and the user is waiting.
+    static constexpr int kEsperas = 3;
 
 private:
     void puntoGuardado(const QString& sql);

@@ -184,7 +184,7 @@ TEST_F(UnidadDocumento, unRenglonBloqueadoPorOtraEstacionDejaCadaTablaComoEstaba
         EXPECT_TRUE(e.esConflicto()) << e.mensaje().toStdString();
     }
     // The retry policy waited for the other workstation a bounded number of times.
-    EXPECT_GE(reloj.elapsed(), 1000 * (UnidadTrabajo::kIntentos - 1));
+    EXPECT_GE(reloj.elapsed(), 1000 * UnidadTrabajo::kEsperas);
     trOtra.rollback();
     otra.close();
     EXPECT_EQ(volcado(), antes);

@@ -24,6 +24,11 @@ declare variable valor double precision;
 declare variable costo double precision;
 declare variable n integer;
 begin
+  -- The article's row is locked before any figure is read: two workstations applying
+  -- lines of one article then read the stock sums one after the other, each seeing what
+  -- the other committed, and the average costs follow one serial order.
+  execute statement ('update ' || file_artic || ' set CtoPro = CtoPro where Codigo = :cod')
+    (cod := :codart);
   tuni = null;
   timp = null;
   if (costoGlobal = 1) then

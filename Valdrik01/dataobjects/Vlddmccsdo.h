@@ -21,13 +21,13 @@
 // else a credit. Dollar values are national-currency values over the selling
 // rate of the movement's date (DOLAR_), 1 for a day without a rate.
 
-#include "runtime/cDMGeneral.h"
+#include "dataobjects/Vlddmsaldos.h"
 
 #include <QString>
 
 class Instalacion;
 
-class cDMCCSdo : public cDMGeneral {
+class cDMCCSdo : public cDMSaldos {
 public:
     // The text argument has no effect; callers pass an empty one.
     cDMCCSdo(FbQuery& consulta, const QString& texto = QString());
@@ -35,36 +35,16 @@ public:
     // In the caller's unit of work (with the current company's settings when none given).
     explicit cDMCCSdo(UnidadTrabajo& unidad, Instalacion* instalacion = nullptr);
 
-    void preparaInsert();
-    // Adds a movement's charge and credit to the row of CLIENTE, FACTURA and
-    // PLAZO.
-    void preparaUpdate();
-    void preparaDelete();
-    void preparaSelect();
-
     // Whether the balance row exists; loads its last-movement values into
     // fecUltC, mUltCgo, fecUltA and mUltAbo (all 0 without a row).
     bool existeSaldo(int cliente, const QString& factura, int plazo);
     // The same test without loading anything.
     bool existeSaldo(int cliente, const wchar_t* factura, int plazo);
 
-    // Adds one movement to an existing row. The last charge (or credit) moves to
-    // the movement only when its date is later than the loaded one.
-    void updateSaldo(int cliente, const QString& factura, int plazo, double importe, double tCambio,
-                     const QString& cargoAbono, int fecha);
-    // Creates the row of a receivable from its first movement.
-    void insertSaldo(const QString& referencia, int fecha, int cliente, const QString& factura,
-                     int plazo, int fecVto, int tipo, double importe, double tCambio,
-                     const QString& observaciones, const QString& cargoAbono, int tipoDoc,
-                     int noDocto, const QString& serie);
-    // The selling rate of the dollar for the date; 1 when the day has none or it
-    // is 0.
-    double dameTCambioV(int fecha);
     // Applies one movement through cxcAplMov (kept at once in automatic mode with a
-    // unit of its own). Reference, invoice and
-    // series go trimmed and upper-cased; apostrophes are taken out of the
-    // remarks. A write conflict is retried; what still fails is written to the
-    // activity log and raised (FbError).
+    // unit of its own). Reference, invoice and series go trimmed and upper-cased;
+    // apostrophes are taken out of the remarks. A write conflict is retried; what still
+    // fails is written to the activity log and raised (FbError).
     void procAplMovtos(const QString& referencia, int fecha, int cliente, const QString& factura,
                        int plazo, int fecVto, int tipo, double importe, double tCambio,
                        const QString& observaciones, const QString& cargoAbono, int tipoDoc,
@@ -74,17 +54,6 @@ public:
     // the others.
     void cargaProcedures();
 
-    // Last-movement values of the row read by the last loading existeSaldo.
-    int fecUltC = 0;
-    int fecUltA = 0;
-    double mUltCgo = 0;
-    double mUltAbo = 0;
-
     QString nombreAplMov = QStringLiteral("cxcAplMov");
     QString nombreAplicaMovtos = QStringLiteral("CCAplicaMovtos");
-
-private:
-    bool existe(int cliente, const QString& factura, int plazo, bool carga);
-    // The four last-movement parameters of a movement by the rule above.
-    void ultimos(bool cargo, double importe, int fecha);
 };

@@ -69,7 +69,7 @@ bool cDMExist::propia() const { return unidad_->propia(); }
 // Keeps the work of a unit of its own; in the caller's unit the caller keeps it.
 void cDMExist::conserva()
 {
-    if (propia() && unidad_->transaccion().inTransaction()) unidad_->commit();
+    if (propia()) unidad_->commit();
 }
 
 QString cDMExist::tabla(const char* codigo) const

@@ -148,8 +148,6 @@ void cDMPolDet2::ExecSQL()
 
 void cDMPolDet2::Commit()
 {
-    if (tipoActual_ >= Insert && tipoActual_ <= Update && unidad_->propia() &&
-        unidad_->transaccion().inTransaction())
-        unidad_->commit();
+    if (tipoActual_ >= Insert && tipoActual_ <= Update) unidad_->commit();
     tipoActual_ = Select;
 }

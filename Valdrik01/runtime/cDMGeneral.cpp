@@ -244,7 +244,7 @@ void cDMGeneral::StartTransaction()
 
 void cDMGeneral::forzaCommit()
 {
-    if (propia() && transaccion().inTransaction()) unidad_->commit();
+    if (propia()) unidad_->commit();
 }
 
 void cDMGeneral::prepara(int tipo, const QString& sql)

@@ -78,12 +78,12 @@ QString valor(const Columna& c, const QString& expresion)
     return expresion.isEmpty() ? QStringLiteral(":") + QLatin1String(c.nombre) : expresion;
 }
 
-QString textoInsert(int tipo)
+QString textoInsert()
 {
     QStringList nombres{QStringLiteral("TIPO"), QStringLiteral("SERIE"), QStringLiteral("NODOCTO"),
                         QStringLiteral("LINEA")};
-    QStringList valores{QString::number(tipo), QStringLiteral(":SERIE"), QStringLiteral(":NODOCTO"),
-                        QStringLiteral(":LINEA")};
+    QStringList valores{QStringLiteral(":TIPO"), QStringLiteral(":SERIE"),
+                        QStringLiteral(":NODOCTO"), QStringLiteral(":LINEA")};
     for (const Columna& c : columnas()) {
         nombres << QLatin1String(c.nombre);
         valores << valor(c, c.insert);
@@ -93,15 +93,14 @@ QString textoInsert(int tipo)
              valores.join(QStringLiteral(", ")));
 }
 
-QString textoUpdate(int tipo)
+QString textoUpdate()
 {
     QStringList asignaciones;
     for (const Columna& c : columnas())
         asignaciones << QStringLiteral("%1 = %2").arg(QLatin1String(c.nombre), valor(c, c.update));
     return QStringLiteral("update %1\nset %2\n"
-                          "where TIPO=%3 and SERIE=:SERIE and NODOCTO=:NODOCTO and LINEA=:LINEA")
-        .arg(tablaActual("MOVTO_"), asignaciones.join(QStringLiteral(",\n    ")))
-        .arg(tipo);
+                          "where TIPO=:TIPO and SERIE=:SERIE and NODOCTO=:NODOCTO and LINEA=:LINEA")
+        .arg(tablaActual("MOVTO_"), asignaciones.join(QStringLiteral(",\n    ")));
 }
 
 // The joins and columns shared by the standard select and the copy's select.
@@ -143,14 +142,13 @@ cDMMovto::cDMMovto(FbDatabase& baseDatos, int tipoDocto) : cDMGeneral(baseDatos)
     setTipoDocto(tipoDocto);
 }
 
-QString cDMMovto::textoSelect(int tipoDocto)
+QString cDMMovto::textoSelect(int)
 {
     return selectLineas(
         QStringLiteral("coalesce(m.MNMONTO, 0.0) - coalesce(m.MNIDESCTO, 0.0) + "
                        "coalesce(m.MNIMPTO1, 0.0) + coalesce(m.MNIMPTO2, 0.0) - "
                        "coalesce(m.MNRET1, 0.0) - coalesce(m.MNRET2, 0.0)"),
-        QStringLiteral("where m.Tipo = %1 and m.Serie =:SERIE and m.NoDocto =:NODOCTO")
-            .arg(tipoDocto));
+        QStringLiteral("where m.Tipo = :TIPO and m.Serie =:SERIE and m.NoDocto =:NODOCTO"));
 }
 
 QString cDMMovto::textoSelectCopia()
@@ -160,25 +158,46 @@ QString cDMMovto::textoSelectCopia()
         QStringLiteral("where m.Tipo=:TIPO and m.Serie=:SERIE and m.NoDocto=:NODOCTO"));
 }
 
-void cDMMovto::preparaInsert() { prepara(Insert, textoInsert(getTipoDocto())); }
+void cDMMovto::fijaTipo()
+{
+    FbQuery& q = consulta(getTipoActual());
+    if (q.hasParam(QStringLiteral("TIPO")) && q.sql() != textoSelectCopia())
+        q.paramByName(QStringLiteral("TIPO")).setInteger(getTipoDocto());
+}
 
-void cDMMovto::preparaUpdate() { prepara(Update, textoUpdate(getTipoDocto())); }
+void cDMMovto::limpiaParametros()
+{
+    consulta(getTipoActual()).clearParams();
+    fijaTipo();
+}
+
+void cDMMovto::preparaInsert()
+{
+    prepara(Insert, textoInsert());
+    fijaTipo();
+}
+
+void cDMMovto::preparaUpdate()
+{
+    prepara(Update, textoUpdate());
+    fijaTipo();
+}
 
 void cDMMovto::preparaDelete()
 {
     prepara(Delete, QStringLiteral("delete from %1\n"
-                                   "where Tipo=%2 and Serie=:SERIE and NoDocto=:NODOCTO and "
+                                   "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO and "
                                    "LINEA=:LINEA")
-                        .arg(tabla("MOVTO_"))
-                        .arg(getTipoDocto()));
+                        .arg(tabla("MOVTO_")));
+    fijaTipo();
 }
 
 void cDMMovto::preparaDeleteGeneral()
 {
     prepara(Delete, QStringLiteral("delete from %1\n"
-                                   "where tipo = %2 and serie =:SERIE and NoDocto =:NODOCTO")
-                        .arg(tabla("MOVTO_"))
-                        .arg(getTipoDocto()));
+                                   "where tipo = :TIPO and serie =:SERIE and NoDocto =:NODOCTO")
+                        .arg(tabla("MOVTO_")));
+    fijaTipo();
 }
 
 void cDMMovto::preparaSelect()
@@ -187,9 +206,11 @@ void cDMMovto::preparaSelect()
     FbQuery& q = consulta(Select);
     if (q.prepared()) {
         prepara(Select, q.sql());
-        return;
+    } else {
+        prepara(Select,
+                sqlSelectAlterno.isEmpty() ? textoSelect(getTipoDocto()) : sqlSelectAlterno);
     }
-    prepara(Select, sqlSelectAlterno.isEmpty() ? textoSelect(getTipoDocto()) : sqlSelectAlterno);
+    fijaTipo();
 }
 
 void cDMMovto::updMovtoCostos(int tipo, const QString& serie, int noDocto, int linea, double costoP,

@@ -5,8 +5,8 @@
 // of a line's two costs and the copy of a document's lines into another with their
 // stock effect.
 //
-// The document type goes into the statements as a number; series, number and line are
-// parameters. Callers set every parameter that changes before each execution: a value
+// The document type, series, number and line are parameters (the object binds its own
+// type). Callers set every parameter that changes before each execution: a value
 // not set keeps what the previous line had (null on a fresh object). A document without
 // series is written and read with the series " "; the callers put it there.
 
@@ -29,9 +29,9 @@ public:
     // is not prepared yet.
     void preparaSelect();
 
-    // Every parameter of the current statement back to null, for a writer that must not
-    // carry a previous line's values into the next one.
-    void limpiaParametros() { consulta(getTipoActual()).clearParams(); }
+    // Every parameter of the current statement back to null (but the object's document
+    // type), for a writer that must not carry a previous line's values into the next one.
+    void limpiaParametros();
 
     // Writes CostoP and CostoU of one line and commits. The update slot keeps this
     // statement until the next preparaUpdate.
@@ -49,7 +49,11 @@ public:
                      const QString& oriSerie, int oriNoDocto);
 
     // The standard select over the physical tables (TotalPagar with withholdings) and the
-    // copy's select, whose type is the parameter TIPO.
-    static QString textoSelect(int tipoDocto);
+    // copy's select; both take the type as the parameter TIPO (the object binds its own
+    // type in every statement but the copy's).
+    static QString textoSelect(int tipoDocto = 0);
     static QString textoSelectCopia();
+
+private:
+    void fijaTipo();
 };

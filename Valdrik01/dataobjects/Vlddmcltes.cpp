@@ -2,10 +2,12 @@
 
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 namespace {
 
+sentencias::Fila fila() { return sentencias::de("CLIEN_", tablaActual("CLIEN_")); }
 
 }  // namespace
 
@@ -65,26 +67,18 @@ void cDMClientes::preparaGuardado(int tipo, const QString& sql, const char* nomb
 
 void cDMClientes::preparaInsert()
 {
-    preparaGuardado(Insert,
-                    QStringLiteral("insert into %1 (%2)\nvalues (:%3)")
-                        .arg(tabla("CLIEN_"), columnas().join(QStringLiteral(", ")),
-                             columnas().join(QStringLiteral(", :"))),
-                    "preparaInsert", 253);
+    preparaGuardado(Insert, sentencias::inserta(fila(), columnas()), "preparaInsert", 253);
 }
 
 void cDMClientes::preparaUpdate()
 {
-    QStringList asignaciones;
-    for (const QString& c : columnas().mid(1)) asignaciones << QStringLiteral("%1 = :%1").arg(c);
-    preparaGuardado(Update,
-                    QStringLiteral("update %1 set %2\nwhere CODIGO=:CODIGO")
-                        .arg(tabla("CLIEN_"), asignaciones.join(QStringLiteral(", "))),
-                    "preparaUpdate", 388);
+    preparaGuardado(Update, sentencias::actualiza(fila(), columnas().mid(1)), "preparaUpdate",
+                    388);
 }
 
 void cDMClientes::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1 where CODIGO=:CODIGO").arg(tabla("CLIEN_")));
+    prepara(Delete, sentencias::borra(fila()));
 }
 
 void cDMClientes::preparaSelect()

@@ -5,6 +5,7 @@
 // posting threads hand to cDMPolDet. An item without an alphanumeric code is
 // kept under the code " ".
 
+#include "dataobjects/SentenciasFila.h"
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
@@ -28,5 +29,6 @@ public:
 
 private:
     void construye();
-    QString tabla() const;
+    // CONCF_ by its declaration.
+    sentencias::Fila fila() const;
 };

@@ -1,5 +1,6 @@
 #include "dataobjects/Vlddmexist.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "runtime/UnidadTrabajo.h"
@@ -210,8 +211,8 @@ void cDMExist::sumaRemisionInv(const QString& codigo, int almacen, int lote, dou
 // --------------------------------------------------------------- one stock row
 
 namespace {
-const QString kCondicionRenglon =
-    QStringLiteral(" where Codigo = :codigo and Almacen = :almacen and Lote = :lote");
+// The stock row of an article, warehouse and lot, by its declared key.
+sentencias::Fila renglon(const QString& tabla) { return sentencias::de("EXIST_", tabla); }
 }
 
 bool cDMExist::existeSaldo(const QString& codigo, int almacen, int lote)
@@ -219,8 +220,8 @@ bool cDMExist::existeSaldo(const QString& codigo, int almacen, int lote)
     QString sql;
     try {
         qRenglon_->close();
-        sql = QStringLiteral("select Codigo, Almacen, Lote, SaldoUni1, SaldoImp from ") +
-              tabla("EXIST_") + kCondicionRenglon;
+        sql = QStringLiteral("select Codigo, Almacen, Lote, SaldoUni1, SaldoImp from %1 where %2")
+                  .arg(tabla("EXIST_"), sentencias::condicionLlave(renglon(tabla("EXIST_"))));
         qRenglon_->setSQL(sql);
         qRenglon_->paramByName(QStringLiteral("codigo")).setString(codigo);
         qRenglon_->paramByName(QStringLiteral("almacen")).setInteger(almacen);
@@ -239,7 +240,7 @@ void cDMExist::Delete(const QString& codigo, int almacen, int lote)
 {
     try {
         Commit();
-        qRenglon_->setSQL(QStringLiteral("delete from ") + tabla("EXIST_") + kCondicionRenglon);
+        qRenglon_->setSQL(sentencias::borra(renglon(tabla("EXIST_"))));
         ParamByName(QStringLiteral("codigo")).setString(codigo);
         ParamByName(QStringLiteral("almacen")).setInteger(almacen);
         ParamByName(QStringLiteral("lote")).setInteger(lote);
@@ -258,7 +259,7 @@ void cDMExist::Select(const QString& codigo, int almacen, int lote)
 {
     try {
         Commit();
-        qRenglon_->setSQL(QStringLiteral("select * from ") + tabla("EXIST_") + kCondicionRenglon);
+        qRenglon_->setSQL(sentencias::selecciona(renglon(tabla("EXIST_"))));
         ParamByName(QStringLiteral("codigo")).setString(codigo);
         ParamByName(QStringLiteral("almacen")).setInteger(almacen);
         ParamByName(QStringLiteral("lote")).setInteger(lote);

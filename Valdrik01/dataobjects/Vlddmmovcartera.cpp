@@ -1,5 +1,7 @@
 #include "dataobjects/Vlddmmovcartera.h"
 
+#include "dataobjects/SentenciasFila.h"
+
 #include <QStringList>
 
 QString cDMMovCartera::mn(const char* columna)
@@ -101,9 +103,7 @@ void cDMMovCartera::asignaInsert(const MovimientoCartera& m, int renglon)
 
 void cDMMovCartera::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1\nwhere REFERENCIA = :REFERENCIA and "
-                                   "FECHA = :FECHA and RENGLON = :RENGLON")
-                        .arg(tabla(def_.movimientos)));
+    prepara(Delete, sentencias::borra(sentencias::de(def_.movimientos, tabla(def_.movimientos))));
 }
 
 QString cDMMovCartera::textoSelect(bool documento) const

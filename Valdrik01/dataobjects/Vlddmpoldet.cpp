@@ -1,5 +1,6 @@
 #include "dataobjects/Vlddmpoldet.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 #include <QStringList>
@@ -95,53 +96,33 @@ void cDMPolDet::construye()
         QStringLiteral("select Codigo, Nombre from %1 order by Codigo").arg(tabla("ARTIC_"));
 }
 
-void cDMPolDet::preparaInsert()
+namespace {
+
+// The columns a journal line is written with, key first.
+const QStringList& columnasLinea()
 {
-    prepara(Insert,
-            QStringLiteral("insert into %1 (POLIZA, FECHA, LINEA, CTAMAYOR, SUBCTA, SSUBCTA, "
-                           "SSSUBCTA, SUBCTA05, SUBCTA06, SUBCTA07, SUBCTA08, SUBCTA09, "
-                           "SUBCTA10, "
-                           "CENCOS, DEPTO, CONFLUJO, DIVISA, IMPORTE, IMPDIV, TCAMBIO, CGOABO, "
-                           "OBSERV, TIPODOC, NODOCTO, SERIE, FACTURA, CLIPRO, TASA, MNMONTO, "
-                           "TIPOPOL, NUMPOL)\n"
-                           "values (:POLIZA, :FECHA, :LINEA, :CTAMAYOR, :SUBCTA, :SSUBCTA, "
-                           ":SSSUBCTA, :SUBCTA05, :SUBCTA06, :SUBCTA07, :SUBCTA08, :SUBCTA09, "
-                           ":SUBCTA10, :CENCOS, :DEPTO, :CONFLUJO, :DIVISA, :IMPORTE, :IMPDIV, "
-                           ":TCAMBIO, :CGOABO, :OBSERV, :TIPODOC, :NODOCTO, :SERIE, :FACTURA, "
-                           ":CLIPRO, :TASA, :MNMONTO, :TIPOPOL, :NUMPOL)")
-                .arg(tabla("CONPD_")));
+    static const QStringList l = QStringLiteral(
+        "POLIZA FECHA LINEA CTAMAYOR SUBCTA SSUBCTA SSSUBCTA SUBCTA05 SUBCTA06 SUBCTA07 SUBCTA08 "
+        "SUBCTA09 SUBCTA10 CENCOS DEPTO CONFLUJO DIVISA IMPORTE IMPDIV TCAMBIO CGOABO OBSERV "
+        "TIPODOC NODOCTO SERIE FACTURA CLIPRO TASA MNMONTO TIPOPOL NUMPOL")
+                                     .split(QLatin1Char(' '));
+    return l;
 }
+
+}  // namespace
+
+sentencias::Fila cDMPolDet::fila() const { return sentencias::de("CONPD_", tabla("CONPD_")); }
+
+void cDMPolDet::preparaInsert() { prepara(Insert, sentencias::inserta(fila(), columnasLinea())); }
 
 void cDMPolDet::preparaUpdate()
 {
-    prepara(Update,
-            QStringLiteral("update %1 set CTAMAYOR = :CTAMAYOR, SUBCTA = :SUBCTA, "
-                           "SSUBCTA = :SSUBCTA, SSSUBCTA = :SSSUBCTA, SUBCTA05 = :SUBCTA05, "
-                           "SUBCTA06 = :SUBCTA06, SUBCTA07 = :SUBCTA07, SUBCTA08 = :SUBCTA08, "
-                           "SUBCTA09 = :SUBCTA09, SUBCTA10 = :SUBCTA10, CENCOS = :CENCOS, "
-                           "DEPTO = :DEPTO, CONFLUJO = :CONFLUJO, DIVISA = :DIVISA, "
-                           "IMPORTE = :IMPORTE, IMPDIV = :IMPDIV, TCAMBIO = :TCAMBIO, "
-                           "CGOABO = :CGOABO, OBSERV = :OBSERV, TIPODOC = :TIPODOC, "
-                           "NODOCTO = :NODOCTO, SERIE = :SERIE, FACTURA = :FACTURA, "
-                           "CLIPRO = :CLIPRO, TASA = :TASA, MNMONTO = :MNMONTO, "
-                           "TIPOPOL = :TIPOPOL, NUMPOL = :NUMPOL\n"
-                           "where POLIZA = :POLIZA and FECHA = :FECHA and LINEA = :LINEA")
-                .arg(tabla("CONPD_")));
+    prepara(Update, sentencias::actualiza(fila(), columnasLinea().mid(3)));
 }
 
-void cDMPolDet::preparaDelete()
-{
-    prepara(Delete, QStringLiteral("delete from %1\nwhere POLIZA = :POLIZA and FECHA = :FECHA "
-                                   "and LINEA = :LINEA")
-                        .arg(tabla("CONPD_")));
-}
+void cDMPolDet::preparaDelete() { prepara(Delete, sentencias::borra(fila())); }
 
-void cDMPolDet::preparaSelect()
-{
-    prepara(Select, QStringLiteral("select * from %1\nwhere POLIZA = :POLIZA and FECHA = :FECHA "
-                                   "and LINEA = :LINEA")
-                        .arg(tabla("CONPD_")));
-}
+void cDMPolDet::preparaSelect() { prepara(Select, sentencias::selecciona(fila())); }
 
 // A look-up on a statement made for the call, in the object's unit: it reads and
 // never ends the pending work.

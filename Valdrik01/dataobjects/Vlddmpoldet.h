@@ -13,6 +13,7 @@
 // begin with "&" or "*", which the number skips; when the whole text begins
 // with one of them the lines take the alternative remarks.
 
+#include "dataobjects/SentenciasFila.h"
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
@@ -88,6 +89,7 @@ public:
 
 private:
     void construye();
+    sentencias::Fila fila() const;
     int operAdic(int ctaMayor);
     int codigoTasa(const char* codigoTabla, double tasa);
 

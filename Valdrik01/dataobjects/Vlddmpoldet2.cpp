@@ -1,5 +1,6 @@
 #include "dataobjects/Vlddmpoldet2.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "platform/db/FbDatabase.h"
 #include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
@@ -121,8 +122,7 @@ void cDMPolDet2::preparaInsert()
 void cDMPolDet2::preparaDelete()
 {
     prepara(Delete, *qDelete_,
-            QStringLiteral("delete from %1\n%2 and RENGLON = :RENGLON")
-                .arg(tabla(), QLatin1String(kLlave)));
+            sentencias::borra(sentencias::de("CONP2_", tabla())));
 }
 
 FbParam& cDMPolDet2::ParamByName(const QString& nombre) { return actual().paramByName(nombre); }

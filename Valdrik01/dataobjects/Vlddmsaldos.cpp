@@ -1,5 +1,7 @@
 #include "dataobjects/Vlddmsaldos.h"
 
+#include "dataobjects/SentenciasFila.h"
+
 #include <algorithm>
 
 namespace {
@@ -9,9 +11,6 @@ QString d(const char* parametro)
 {
     return QStringLiteral("cast(:%1 as double precision)").arg(QLatin1String(parametro));
 }
-
-const QString kLlave =
-    QStringLiteral("\nwhere CLIENTE = :CLIENTE and FACTURA = :FACTURA and PLAZO = :PLAZO");
 
 bool esCargo(const QString& cargoAbono) { return cargoAbono.toUpper() == QLatin1String("C"); }
 
@@ -52,17 +51,19 @@ void cDMSaldos::preparaUpdate()
                                 "DLLABONOS = coalesce(DLLABONOS, 0) + %2, "
                                 "DLLSALDO = coalesce(DLLSALDO, 0) + %1 - %2")
                      .arg(d("DLLCARGOS"), d("DLLABONOS"));
-    prepara(Update, QStringLiteral("update %1 set %2").arg(tabla(def_.tabla), sumas) + kLlave);
+    const sentencias::Fila f = sentencias::de(def_.tabla, tabla(def_.tabla));
+    prepara(Update, QStringLiteral("update %1 set %2\nwhere %3")
+                        .arg(f.tabla, sumas, sentencias::condicionLlave(f)));
 }
 
 void cDMSaldos::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1").arg(tabla(def_.tabla)) + kLlave);
+    prepara(Delete, sentencias::borra(sentencias::de(def_.tabla, tabla(def_.tabla))));
 }
 
 void cDMSaldos::preparaSelect()
 {
-    prepara(Select, QStringLiteral("select * from %1").arg(tabla(def_.tabla)) + kLlave);
+    prepara(Select, sentencias::selecciona(sentencias::de(def_.tabla, tabla(def_.tabla))));
 }
 
 bool cDMSaldos::existe(int cliente, const QString& factura, int plazo, bool carga)

@@ -2,6 +2,7 @@
 // observation query of a generation run.
 #include "dataobjects/Vlddmdocto.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 namespace {
@@ -21,6 +22,15 @@ QString claveSerie(const QString& serie)
     return s.isEmpty() ? QStringLiteral(" ") : s;
 }
 
+sentencias::Fila filaExp() { return sentencias::de("DOCEX_", tablaActual("DOCEX_")); }
+
+QStringList columnasExp()
+{
+    QStringList l;
+    for (const char* c : kColumnasExp) l << QLatin1String(c);
+    return l;
+}
+
 }  // namespace
 
 void cDMDocto::preparaInsertExp()
@@ -28,17 +38,8 @@ void cDMDocto::preparaInsertExp()
     preparaHeader(
         Insert,
         [this] {
-            QStringList columnas{QStringLiteral("TIPO"), QStringLiteral("SERIE"),
-                                 QStringLiteral("NODOCTO")};
-            QStringList valores{QString::number(getTipoDocto()), QStringLiteral(":SERIE"),
-                                QStringLiteral(":NODOCTO")};
-            for (const char* c : kColumnasExp) {
-                columnas << QLatin1String(c);
-                valores << QStringLiteral(":") + QLatin1String(c);
-            }
-            return QStringLiteral("INSERT INTO %1\n(%2)\nVALUES (%3)")
-                .arg(tabla("DOCEX_"), columnas.join(QStringLiteral(", ")),
-                     valores.join(QStringLiteral(", ")));
+            const sentencias::Fila f = filaExp();
+            return sentencias::inserta(f, f.llave + columnasExp());
         },
         1719);
 }
@@ -47,15 +48,7 @@ void cDMDocto::preparaUpdateExp()
 {
     preparaHeader(
         Update,
-        [this] {
-            QStringList asignaciones;
-            for (const char* c : kColumnasExp)
-                asignaciones << QStringLiteral("%1=:%1").arg(QLatin1String(c));
-            return QStringLiteral(
-                       "update %1\nset %2\nwhere TIPO=%3 and SERIE=:SERIE and NODOCTO=:NODOCTO")
-                .arg(tabla("DOCEX_"), asignaciones.join(QStringLiteral(",\n    ")))
-                .arg(getTipoDocto());
-        },
+        [this] { return sentencias::actualiza(filaExp(), columnasExp()); },
         1782);
 }
 
@@ -63,12 +56,7 @@ void cDMDocto::preparaDeleteExp()
 {
     preparaHeader(
         Delete,
-        [this] {
-            return QStringLiteral(
-                       "delete from %1\nwhere Tipo=%2 and Serie=:SERIE and NoDocto=:NODOCTO;")
-                .arg(tabla("DOCEX_"))
-                .arg(getTipoDocto());
-        },
+        [this] { return sentencias::borra(filaExp()); },
         1822);
 }
 

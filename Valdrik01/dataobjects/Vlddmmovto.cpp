@@ -160,9 +160,8 @@ QString cDMMovto::textoSelectCopia()
 
 void cDMMovto::fijaTipo()
 {
-    FbQuery& q = consulta(getTipoActual());
-    if (q.hasParam(QStringLiteral("TIPO")) && q.sql() != textoSelectCopia())
-        q.paramByName(QStringLiteral("TIPO")).setInteger(getTipoDocto());
+    // The copy's select takes the origin's type, which the copy binds itself.
+    if (consulta(getTipoActual()).sql() != textoSelectCopia()) ligaTipoDocto();
 }
 
 void cDMMovto::limpiaParametros()

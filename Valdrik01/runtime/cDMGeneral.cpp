@@ -66,6 +66,13 @@ QString cDMGeneral::tabla(const char* codigo) const
     return instalacion().nombreTabla(QLatin1String(codigo));
 }
 
+void cDMGeneral::ligaTipoDocto()
+{
+    FbQuery& q = consulta(tipoActual_);
+    if (q.hasParam(QStringLiteral("TIPO")))
+        q.paramByName(QStringLiteral("TIPO")).setInteger(tipoDocto_);
+}
+
 void cDMGeneral::enlaza()
 {
     for (FbQuery* q : {qUpdate_, qInsert_, qDelete_, qSelect_, qAux_, qLista_, spProc_})

@@ -143,6 +143,9 @@ protected:
     // given (the unit's context when none).
     QString tabla(const char* codigo) const;
     void setInstalacion(Instalacion* instalacion) { instalacion_ = instalacion; }
+    // Binds the object's document type to the parameter TIPO of the current kind's
+    // statement, when it has one: the type is a value like any other, never statement text.
+    void ligaTipoDocto();
     Instalacion& instalacion() const { return instalacion_ ? *instalacion_ : contexto().settings(); }
     // An error entry in the context's activity log; never throws.
     void registra(const QString& mensaje, const QString& fuente, int linea,

@@ -1,5 +1,6 @@
 #include "dataobjects/Vlddmseries.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 namespace {
@@ -9,19 +10,15 @@ const char* const kEntrada[] = {"ENTTIPO", "ENTSERIE", "ENTNODOCTO", "ENTFECHA",
 const char* const kSalida[] = {"SALTIPO", "SALSERIE", "SALNODOCTO", "SALFECHA", "SALCLTE"};
 const char* const kOtras[] = {"FECBAJA", "VENCEGAR", "RAZONBAJA", "STATUS"};
 
-QString asignaciones(std::initializer_list<const char* const*> grupos,
-                     std::initializer_list<int> tamanos)
+QStringList columnas(std::initializer_list<std::pair<const char* const*, int>> grupos)
 {
-    QStringList a;
-    auto t = tamanos.begin();
-    for (const char* const* g : grupos) {
-        for (int i = 0; i < *t; ++i) a << QStringLiteral("%1=:%1").arg(QLatin1String(g[i]));
-        ++t;
-    }
-    return a.join(QStringLiteral(", "));
+    QStringList c;
+    for (const auto& [g, n] : grupos)
+        for (int i = 0; i < n; ++i) c << QLatin1String(g[i]);
+    return c;
 }
 
-const QString kLlave = QStringLiteral("where CODART=:CODART and SERIE=:SERIE");
+sentencias::Fila fila() { return sentencias::de("SERIE_", tablaActual("SERIE_")); }
 
 }  // namespace
 
@@ -44,31 +41,27 @@ void cDMSeries::preparaInsert()
 void cDMSeries::preparaUpdate()
 {
     prepara(Update,
-            QStringLiteral("update %1\nset %2\n%3")
-                .arg(tabla("SERIE_"), asignaciones({kEntrada, kSalida, kOtras}, {5, 5, 4}), kLlave));
+            sentencias::actualiza(fila(), columnas({{kEntrada, 5}, {kSalida, 5}, {kOtras, 4}})));
 }
 
 void cDMSeries::preparaUpdEnt()
 {
-    prepara(Update, QStringLiteral("update %1\nset %2\n%3")
-                        .arg(tabla("SERIE_"), asignaciones({kEntrada}, {5}), kLlave));
+    prepara(Update, sentencias::actualiza(fila(), columnas({{kEntrada, 5}})));
 }
 
 void cDMSeries::preparaUpdSal()
 {
-    prepara(
-        Update,
-        QStringLiteral("update %1\nset %2\n%3").arg(tabla("SERIE_"), asignaciones({kSalida}, {5}), kLlave));
+    prepara(Update, sentencias::actualiza(fila(), columnas({{kSalida, 5}})));
 }
 
 void cDMSeries::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1\n%2").arg(tabla("SERIE_"), kLlave));
+    prepara(Delete, sentencias::borra(fila()));
 }
 
 void cDMSeries::preparaSelect()
 {
-    prepara(Select, QStringLiteral("select * from %1\n%2").arg(tabla("SERIE_"), kLlave));
+    prepara(Select, sentencias::selecciona(fila()));
 }
 
 bool cDMSeries::existe(const QString& codArt, const QString& serie)

@@ -4,6 +4,7 @@
 // form, with the bank data of the payment. A document without series is kept
 // under the series " ".
 
+#include "dataobjects/SentenciasFila.h"
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
@@ -29,6 +30,5 @@ public:
     bool existePago(int tipo, const QString& serie, int noDocto, int tipoPago);
 
 private:
-    QString tabla() const;
-    Instalacion* instalacion_;
+    sentencias::Fila fila() const;
 };

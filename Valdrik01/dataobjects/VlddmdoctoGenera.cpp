@@ -195,9 +195,9 @@ int cDMDocto::cuenta(const QString& sql, const QString& serie, int linea, int fe
 
 void cDMDocto::liberaCargosRemision(const QString& referencia, int fecha)
 {
-    FbQuery& base = consulta(Select);
-    cDMCCSdo saldos(base, QString());
-    cDMCCMov movimientos(base);
+    // In the document's unit: the released charge goes with the generated lines.
+    cDMCCSdo saldos(unidad());
+    cDMCCMov movimientos(unidad());
 
     struct Movimiento {
         int cliente, plazo;

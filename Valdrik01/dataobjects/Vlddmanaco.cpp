@@ -28,6 +28,11 @@ cDMAnaCo::cDMAnaCo(FbQuery& consulta, int tipoDocto) : cDMGeneral(consulta)
     setTipoDocto(tipoDocto);
 }
 
+cDMAnaCo::cDMAnaCo(UnidadTrabajo& unidad, int tipoDocto) : cDMGeneral(unidad)
+{
+    setTipoDocto(tipoDocto);
+}
+
 namespace {
 sentencias::Fila fila() { return sentencias::de("DOCAC_", tablaActual("DOCAC_")); }
 }  // namespace

@@ -9,6 +9,8 @@ cDMArtFotos::cDMArtFotos(FbQuery& consulta) : cDMGeneral(consulta) {}
 
 cDMArtFotos::cDMArtFotos(FbDatabase& baseDatos) : cDMGeneral(baseDatos) {}
 
+cDMArtFotos::cDMArtFotos(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
+
 void cDMArtFotos::preparaInsert()
 {
     prepara(Insert, QStringLiteral("insert into %1 (CODART, FOTO, FNFOTO) values (:CODART, "

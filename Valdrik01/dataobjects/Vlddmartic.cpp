@@ -21,6 +21,8 @@ cDMArtic::cDMArtic(FbQuery& consulta) : cDMGeneral(consulta) { construye(); }
 
 cDMArtic::cDMArtic(FbDatabase& baseDatos) : cDMGeneral(baseDatos) { construye(); }
 
+cDMArtic::cDMArtic(UnidadTrabajo& unidad) : cDMGeneral(unidad) { construye(); }
+
 void cDMArtic::construye()
 {
     sqlNavegacion =

@@ -21,6 +21,11 @@ cDMClientes::cDMClientes(FbDatabase& baseDatos) : cDMGeneral(baseDatos)
     sqlNavegacion = QStringLiteral("select * from %1 order by Codigo").arg(tabla("CLIEN_"));
 }
 
+cDMClientes::cDMClientes(UnidadTrabajo& unidad) : cDMGeneral(unidad)
+{
+    sqlNavegacion = QStringLiteral("select * from %1 order by Codigo").arg(tabla("CLIEN_"));
+}
+
 const QStringList& cDMClientes::columnas()
 {
     static const QStringList l =

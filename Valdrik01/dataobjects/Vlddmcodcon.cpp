@@ -28,6 +28,8 @@ cDMCodCon::cDMCodCon(FbDatabase& baseDatos) : cDMGeneral(baseDatos) { construye(
 
 cDMCodCon::cDMCodCon(FbQuery& consulta) : cDMGeneral(consulta) { construye(); }
 
+cDMCodCon::cDMCodCon(UnidadTrabajo& unidad) : cDMGeneral(unidad) { construye(); }
+
 void cDMCodCon::construye()
 {
     sqlNavegacion = QStringLiteral("select Codigo, Nombre from %1 order by Codigo")

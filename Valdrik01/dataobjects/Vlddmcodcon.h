@@ -14,6 +14,8 @@ class cDMCodCon : public cDMGeneral {
 public:
     explicit cDMCodCon(FbDatabase& baseDatos);
     explicit cDMCodCon(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMCodCon(UnidadTrabajo& unidad);
 
     void preparaInsert();
     // The forty account texts of the row keyed by FUENTE, CODIGONUM, CODIGOALF,

@@ -17,6 +17,11 @@ cDMDirectorio::cDMDirectorio(FbDatabase& baseDatos) : cDMGeneral(baseDatos)
     sqlNavegacion = QStringLiteral("select * from %1 order by Codigo").arg(tabla("DIREC_"));
 }
 
+cDMDirectorio::cDMDirectorio(UnidadTrabajo& unidad) : cDMGeneral(unidad)
+{
+    sqlNavegacion = QStringLiteral("select * from %1 order by Codigo").arg(tabla("DIREC_"));
+}
+
 const QStringList& cDMDirectorio::columnas()
 {
     static const QStringList l =

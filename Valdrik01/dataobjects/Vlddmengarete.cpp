@@ -22,6 +22,8 @@ QString nombre(const FbField& f, const QString& siFalta)
 
 cDMEngArete::cDMEngArete(FbQuery& consulta) : cDMGeneral(consulta) {}
 
+cDMEngArete::cDMEngArete(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
+
 void cDMEngArete::preparaInsert()
 {
     prepara(Insert, QStringLiteral("insert into %1 (CLAVE, ARETE) values (:CLAVE, :ARETE)")

@@ -15,6 +15,8 @@
 class cDMEngArete : public cDMGeneral {
 public:
     explicit cDMEngArete(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMEngArete(UnidadTrabajo& unidad);
 
     void preparaInsert();  // CLAVE and ARETE
     void preparaUpdate();  // FECHA of CLAVE and ARETE

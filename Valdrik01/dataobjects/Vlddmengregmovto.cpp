@@ -17,6 +17,8 @@ const char* const kColumnas =
 
 cDMEngRegMovto::cDMEngRegMovto(FbQuery& consulta) : cDMGeneral(consulta) {}
 
+cDMEngRegMovto::cDMEngRegMovto(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
+
 void cDMEngRegMovto::preparaInsert()
 {
     QString valores = QStringLiteral(":") + QString::fromLatin1(kColumnas);

@@ -12,6 +12,8 @@
 class cDMEngRegMovto : public cDMGeneral {
 public:
     explicit cDMEngRegMovto(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMEngRegMovto(UnidadTrabajo& unidad);
 
     // The 30 columns; MFECHA is the moment of the insert.
     void preparaInsert();

@@ -13,6 +13,11 @@ cDMFmaPgo::cDMFmaPgo(FbDatabase& baseDatos, Instalacion* instalacion) : cDMGener
     setInstalacion(instalacion);
 }
 
+cDMFmaPgo::cDMFmaPgo(UnidadTrabajo& unidad, Instalacion* instalacion) : cDMGeneral(unidad)
+{
+    setInstalacion(instalacion);
+}
+
 sentencias::Fila cDMFmaPgo::fila() const { return sentencias::de("CAJON_", tabla("CAJON_")); }
 
 void cDMFmaPgo::preparaInsert()

@@ -17,6 +17,8 @@ public:
     // settings or with the given ones (not owned).
     explicit cDMFmaPgo(FbQuery& consulta, Instalacion* instalacion = nullptr);
     explicit cDMFmaPgo(FbDatabase& baseDatos, Instalacion* instalacion = nullptr);
+    // In the caller's unit of work.
+    explicit cDMFmaPgo(UnidadTrabajo& unidad, Instalacion* instalacion = nullptr);
 
     // Every column but STATUS, which a new row takes as 0.
     void preparaInsert();

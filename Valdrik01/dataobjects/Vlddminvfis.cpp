@@ -9,6 +9,8 @@ namespace {
 
 cDMInvFis::cDMInvFis(FbQuery& consulta) : cDMGeneral(consulta) { setTipoDocto(0); }
 
+cDMInvFis::cDMInvFis(UnidadTrabajo& unidad) : cDMGeneral(unidad) { setTipoDocto(0); }
+
 void cDMInvFis::preparaInsert()
 {
     prepara(Insert, QStringLiteral("INSERT INTO %1\n(FECHA, HOJA, LINEA, CODART, ALMACEN, LOTE, "

@@ -26,6 +26,8 @@ cDMSeries::cDMSeries(FbQuery& consulta) : cDMGeneral(consulta) {}
 
 cDMSeries::cDMSeries(FbDatabase& baseDatos) : cDMGeneral(baseDatos) {}
 
+cDMSeries::cDMSeries(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
+
 void cDMSeries::preparaInsert()
 {
     prepara(Insert, QStringLiteral(

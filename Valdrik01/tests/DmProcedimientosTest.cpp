@@ -30,8 +30,8 @@ protected:
 };
 
 // A company database just created (the stock procedures are static SQL over the
-// company's stock and exchange-rate tables, so those come first): nothing to replace,
-// every procedure created.
+// company's stock, rate, article, unit, origin and line tables, so those come first):
+// nothing to replace, every procedure created.
 TEST_F(Instalador, InstalaLosVeintiochoEnUnaBaseNuevaYOtraVezSinErrores)
 {
     FbDatabase nueva;
@@ -40,7 +40,8 @@ TEST_F(Instalador, InstalaLosVeintiochoEnUnaBaseNuevaYOtraVezSinErrores)
     nueva.create();
     {
         VldTablas01 g(nueva);
-        for (const char* c : {"EXIST_", "DOLAR_"}) g.agregaTablaGenerar(t(QLatin1String(c)));
+        for (const char* c : {"EXIST_", "DOLAR_", "ARTIC_", "UNIDA_", "DOCOR_", "MOVTO_"})
+            g.agregaTablaGenerar(t(QLatin1String(c)));
         ASSERT_TRUE(g.fallas().isEmpty());
     }
     cDMExist(nueva).cargaProcedures();

@@ -3,6 +3,7 @@
 #include "dataobjects/SentenciasFila.h"
 
 #include <QStringList>
+#include <utility>
 
 QString cDMMovCartera::mn(const char* columna)
 {
@@ -80,19 +81,23 @@ void cDMMovCartera::asignaInsert(const MovimientoCartera& m, int renglon)
     entero("COBRCOMI", 0);
     entero("DIVISA", m.divisa);
     real("BONIFICACION", 0);
-    real("PINTERES", m.pInteres);
-    real("PINTMORATORIO", m.pIntMoratorio);
-    real("MONTOINTERES", m.montoInteres);
-    real("MONTOINTMOR", m.montoIntMor);
-    real("MONTOFONGAR", m.montoFonGar);
-    real("MONTOMANEJOCTA", m.montoManejoCta);
-    real("MONTOIVAINT", m.montoIvaInt);
-    real("MONTOIVAMANCTA", m.montoIvaManCta);
-    real("MONTOIVAINTMOR", m.montoIvaIntMor);
-    real("CAPITAL", m.capital);
-    real("MontoTotComis", m.montoTotComis);
-    real("MontoTotComisIVA", m.montoTotComisIva);
-    real("MontoISRRetInt", m.montoIsrRetInt);
+    // The rates and the amounts, each under its column.
+    static const std::pair<const char*, double MovimientoCartera::*> kMontos[] = {
+        {"PINTERES", &MovimientoCartera::pInteres},
+        {"PINTMORATORIO", &MovimientoCartera::pIntMoratorio},
+        {"MONTOINTERES", &MovimientoCartera::montoInteres},
+        {"MONTOINTMOR", &MovimientoCartera::montoIntMor},
+        {"MONTOFONGAR", &MovimientoCartera::montoFonGar},
+        {"MONTOMANEJOCTA", &MovimientoCartera::montoManejoCta},
+        {"MONTOIVAINT", &MovimientoCartera::montoIvaInt},
+        {"MONTOIVAMANCTA", &MovimientoCartera::montoIvaManCta},
+        {"MONTOIVAINTMOR", &MovimientoCartera::montoIvaIntMor},
+        {"CAPITAL", &MovimientoCartera::capital},
+        {"MontoTotComis", &MovimientoCartera::montoTotComis},
+        {"MontoTotComisIVA", &MovimientoCartera::montoTotComisIva},
+        {"MontoISRRetInt", &MovimientoCartera::montoIsrRetInt},
+    };
+    for (const auto& [columna, campo] : kMontos) real(columna, m.*campo);
     if (def_.cuentaPorCliente) {
         entero("FormaPago", m.formaPago);
         entero("REPDivisaPrincipal", m.repDivisaPrincipal);

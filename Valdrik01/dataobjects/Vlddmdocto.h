@@ -2,14 +2,15 @@
 // The header of one document type (DOCTO_) with its export data (DOCEX_), and the
 // generation of a new document's lines from the documents it was made from.
 //
-// Header and export statements are built anew at each prepare (their parameters start
-// empty); the document type goes into them as a number, the series and every other value
-// as parameters. A statement that cannot be built or prepared is written to the activity
-// log and raised again as "<line> - <message>".
+// Header and export statements are made from the table declarations at each prepare
+// (their parameters start empty but the document type, which the object binds). A
+// statement that cannot be built or prepared is written to the activity log and raised
+// again as "<line> - <message>".
 //
-// Line generation (generaMovtos and its variants) writes every line through a line
-// object of its own, one committed insert per line, and then moves the document's stock
-// once; nothing of it spans one transaction.
+// Line generation (generaMovtos and its variants) writes the lines, the released
+// delivery-note charges and the document's stock in the object's unit of work: one
+// operation, kept at its end in automatic mode with a unit of its own, with the caller's
+// document otherwise. A read that fails stops it (nothing half-generated is kept).
 
 #include "runtime/cDMGeneral.h"
 
@@ -71,7 +72,8 @@ public:
     // delivery-note generation; always 0, the figures are left in the members below
     double dameCantMov(const QString& serie, int noDocto, const QString& serieGen, int noDoctoGen,
                        const QString& codArt, int bandera, int linea);
-    // Commits the observation query's transaction when a generation run holds one open.
+    // Closes the observation query when a generation run holds one open (its work is the
+    // run's unit's).
     void preparaObsDet(int, const QString&, int, int, int, const QString&, int, int, double, int,
                        int, int, int, int);
 

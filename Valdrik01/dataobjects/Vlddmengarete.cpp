@@ -56,6 +56,11 @@ bool cDMEngArete::abre(const QString& sql, const QString& claveArg, const QStrin
             q.paramByName(QStringLiteral("CLAVE")).setString(claveArg);
         if (q.hasParam(QStringLiteral("ARETE")))
             q.paramByName(QStringLiteral("ARETE")).setString(areteArg);
+        // The restricted search names the farm, lot and opening the members hold.
+        for (const auto& [nombre, valor] : {std::pair{"GRANJA", granja}, std::pair{"LOTE", lote},
+                                            std::pair{"FECHAAPERTURA", fechaApertura}})
+            if (q.hasParam(QLatin1String(nombre)))
+                q.paramByName(QLatin1String(nombre)).setInteger(valor);
         q.open();
         return true;
     } catch (const FbError&) {
@@ -128,10 +133,8 @@ bool cDMEngArete::poneDatosArete(const QString& claveBuscada, const QString& are
                                  "(reg.DadoDeBaja = 0 or reg.DadoDeBaja is null)")
                       .arg(eregi, tabla("ERAZA_"), tabla("ECLRE_"));
     if (restringido)
-        sql += QStringLiteral(" and reg.Granja = %1 and reg.Lote = %2 and reg.FechaApertura = %3")
-                   .arg(granja)
-                   .arg(lote)
-                   .arg(fechaApertura);
+        sql += QStringLiteral(" and reg.Granja = :GRANJA and reg.Lote = :LOTE and "
+                              "reg.FechaApertura = :FECHAAPERTURA");
     sql += QStringLiteral("\norder by reg.Fecha desc");
     const bool encontrado = abre(sql, clave, arete) && !consulta(Lista).eof();
 

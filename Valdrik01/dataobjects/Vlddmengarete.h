@@ -6,7 +6,7 @@
 // weights, daily gain, days in the lot and the weight estimated for today.
 //
 // The look-ups run on the list query and leave the current statement kind
-// alone; keys and tags are bound as parameters, numbers written into the text.
+// alone; keys, tags and numbers are bound as parameters.
 
 #include "runtime/cDMGeneral.h"
 
@@ -59,8 +59,7 @@ public:
     int productor = 0;
 
 private:
-    // Opens the list query on the statement (after committing what it held);
-    // false when it cannot be opened.
+    // Opens the list query on the statement; a failure to open raises.
     bool abre(const QString& sql, const QString& claveArg, const QString& areteArg);
     const FbField& campo(const char* nombre) const;
     void terminaConsulta();

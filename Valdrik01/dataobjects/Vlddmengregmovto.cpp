@@ -69,7 +69,8 @@ void cDMEngRegMovto::preparaSelect()
 }
 
 int cDMEngRegMovto::cuenta(const QString& tablaFisica, const QString& condicion,
-                           const QString& clave, const QString& arete)
+                           const QString& clave, const QString& arete,
+                           std::initializer_list<std::pair<const char*, int>> enteros)
 {
     FbQuery& q = consulta(Lista);
     q.close();
@@ -79,6 +80,8 @@ int cDMEngRegMovto::cuenta(const QString& tablaFisica, const QString& condicion,
         q.paramByName(QStringLiteral("CLAVE")).setString(clave);
     if (q.hasParam(QStringLiteral("ARETE")))
         q.paramByName(QStringLiteral("ARETE")).setString(arete);
+    for (const auto& [nombre, valor] : enteros)
+        if (q.hasParam(QLatin1String(nombre))) q.paramByName(QLatin1String(nombre)).setInteger(valor);
     q.open();
     const int n = q.fieldByName(QStringLiteral("CUANTOS")).asInteger();
     q.close();
@@ -111,19 +114,19 @@ bool cDMEngRegMovto::validaDatos(int granja, int lote, const QString& clave, con
         const char* mensaje;
     };
     const Prueba pruebas[] = {
-        {cliente != 0, tabla("CLIEN_"), QStringLiteral("Codigo = %1").arg(cliente),
+        {cliente != 0, tabla("CLIEN_"), QStringLiteral("Codigo = :CLIENTE"),
          "Atención, no se han encontrado coincidencias para el cliente, "
          "verifique."},
-        {true, tabla("DIREC_"), QStringLiteral("Codigo = %1").arg(granja),
+        {true, tabla("DIREC_"), QStringLiteral("Codigo = :GRANJA"),
          "Atención, no se han encontrado coincidencias para el Rancho, "
          "verifique."},
         {true, tabla("ELOTE_"),
-         QStringLiteral("Granja = %1 and lote = %2 and Status = 1").arg(granja).arg(lote),
+         QStringLiteral("Granja = :GRANJA and lote = :LOTE and Status = 1"),
          "Atención, no se han encontrado coincidencias para el lote o se "
          "encuentra cerrado, "
          "verifique."},
         {true, tabla("EGRLT_"),
-         QStringLiteral("Granja = %1 and loteini <= %2 and lotefin >= %2").arg(granja).arg(lote),
+         QStringLiteral("Granja = :GRANJA and loteini <= :LOTE and lotefin >= :LOTE"),
          "Atención, el lote indicado no se encuentra dentro del rango "
          "configurado para el "
          "rancho, verifique."},
@@ -136,7 +139,8 @@ bool cDMEngRegMovto::validaDatos(int granja, int lote, const QString& clave, con
     };
     for (const Prueba& p : pruebas) {
         if (!p.aplica) continue;
-        if (cuenta(p.tabla, p.condicion, clave, arete) == 0) {
+        if (cuenta(p.tabla, p.condicion, clave, arete,
+                   {{"CLIENTE", cliente}, {"GRANJA", granja}, {"LOTE", lote}}) == 0) {
             mensaje = QString::fromUtf8(p.mensaje);
             return false;
         }

@@ -8,6 +8,8 @@
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class cDMEngRegMovto : public cDMGeneral {
 public:
@@ -36,7 +38,8 @@ public:
 
 private:
     // Rows counted by the condition (list query; a failure to open reaches the
-    // caller).
+    // caller), its :CLAVE, :ARETE and integer parameters bound where it names them.
     int cuenta(const QString& tablaFisica, const QString& condicion, const QString& clave = {},
-               const QString& arete = {});
+               const QString& arete = {},
+               std::initializer_list<std::pair<const char*, int>> enteros = {});
 };

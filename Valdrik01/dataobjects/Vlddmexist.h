@@ -1,16 +1,21 @@
 #pragma once
 // The stock object: every module moves stock (EXIST_, per article, warehouse and lot)
 // through it. It never writes EXIST_ itself: each operation executes one of the stock
-// procedures of the company database with the physical table names as text arguments,
-// and commits at once, so a document is applied line by line and a failed line leaves
-// the lines before it applied.
+// procedures of the company database.
 //
-// No operation raises a database error to its caller: a failure is written to the
-// activity log (source VldDMExist) and the operation returns. A write conflict with
-// another workstation (both touching the same stock or article row) is not a failure:
-// the statement is rolled back and run again a bounded number of times; only when it
-// still conflicts is it logged like any other failure. fallas() counts the statements
-// that were given up, so a caller that must know can ask.
+// All its work goes into one unit of work (runtime/UnidadTrabajo.h). Built on a query or
+// a database it begins a unit of its own and keeps each operation at once (a document is
+// kept when its last line was applied); given the caller's unit it joins it, and the
+// stock moves with the caller's document or not at all.
+//
+// In a unit of its own no operation raises a database error to its caller: a failure is
+// written to the activity log (source VldDMExist) and the operation returns; a failed
+// line of a document leaves the other lines applied. In the caller's unit the failure is
+// logged and raised, so the caller's document is never kept without its stock. A write
+// conflict with another workstation (both touching the same stock or article row) is not
+// a failure: the unit's retry policy runs the statement again; only when it still
+// conflicts is it handled like any other failure. fallas() counts the statements that
+// were given up, so a caller that must know can ask.
 //
 // The object also installs the stored procedures of the company database (cargaProcedures
 // and its family), through the one installer of the schema verification.
@@ -20,7 +25,6 @@
 #include <memory>
 
 class FbDatabase;
-class FbTransaction;
 class FbQuery;
 class FbParam;
 class FbField;
@@ -76,7 +80,8 @@ public:
     void Commit();
     void forzaCommit();
     void StartTransaction();
-    // Toggles manual commit of the row operations (the stock operations always commit).
+    // Toggles manual commit of the row operations (the stock operations of a unit of its
+    // own are always kept at once).
     void manualCommit();
 
     // Selling rate of the day in DOLAR_, 1 when the day has none or it is 0.

@@ -33,7 +33,8 @@ public:
     // type), for a writer that must not carry a previous line's values into the next one.
     void limpiaParametros();
 
-    // Writes CostoP and CostoU of one line and commits. The update slot keeps this
+    // Writes CostoP and CostoU of one line (kept at once in automatic mode with a unit of
+    // its own). The update slot keeps this
     // statement until the next preparaUpdate.
     void updMovtoCostos(int tipo, const QString& serie, int noDocto, int linea, double costoP,
                         double costoU);

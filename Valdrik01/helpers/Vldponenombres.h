@@ -3,11 +3,11 @@
 // all run on one query of the caller (which fixes database and transaction) with the
 // table names of one installation object.
 //
-// Every look-up first commits what the query's transaction holds, then replaces the
-// query's statement: a caller never keeps a result of its own open on that query across
-// a call, and never leaves on its transaction work it may want to roll back. A statement
-// that cannot be opened reads as a missing row. Text keys are bound as parameters;
-// integer keys go into the text as numbers.
+// On the caller's query every look-up first commits what the query's transaction holds,
+// then replaces the query's statement: a caller never keeps a result of its own open on
+// that query across a call. Inside a unit of work the helper works on a query of its own
+// in the unit's transaction and commits nothing. A statement that cannot be opened reads
+// as a missing row. Every key is bound as a parameter.
 
 #include <QString>
 #include <initializer_list>

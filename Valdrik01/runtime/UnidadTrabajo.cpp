@@ -137,10 +137,10 @@ void UnidadTrabajo::ejecuta(const std::function<void()>& paso, bool conPuntoGuar
                 }
             }
             if (!reintentable(e) || intento >= kIntentos) throw;
-            const bool cambiada = e.contiene(fbcodigo::update_conflict) ||
-                                  e.contiene(fbcodigo::unique_key_violation) ||
-                                  e.contiene(fbcodigo::no_dup);
-            if (!cambiada && ++esperas >= kEsperas) throw;
+            // A row changed and committed by another workstation is worth many attempts; a
+            // duplicate key is seen again at once when it is a real one (the other's insert
+            // is already committed when it is reported), as is a row still held.
+            if (!e.contiene(fbcodigo::update_conflict) && ++esperas >= kEsperas) throw;
             // A short random pause keeps two workstations from colliding in step again.
             QThread::msleep(QRandomGenerator::global()->bounded(1, 2 + 2 * intento));
         } catch (...) {

@@ -90,8 +90,9 @@ public:
     // many times (each attempt sees the other's work, so only a burst of workstations on
     // one row needs more than one) ...
     static constexpr int kIntentos = 25;
-    // ... a row another workstation still holds after the whole lock wait (or a deadlock)
-    // only this many times: waiting longer rarely helps, and the user is waiting.
+    // ... a row another workstation still holds after the whole lock wait, a deadlock or
+    // a duplicate key only this many times: waiting longer rarely helps, a duplicate key
+    // is usually a real one, and the user is waiting.
     static constexpr int kEsperas = 3;
 
 private:

@@ -401,4 +401,23 @@ TEST_F(DMGeneral, rollbackEnLaUnidadDelLlamadorHaceFallarSuCommit)
     EXPECT_EQ(filasConfirmadas(), 0);
 }
 
+TEST_F(DMGeneral, unPasoConPuntoDeGuardadoQueFallaNoDejaNadaDeSiYLaUnidadSigue)
+{
+    UnidadTrabajo unidad(db);
+    DMPrueba dm(unidad);
+    dm.inserta(1, "antes");
+    // two statements that stand or fall together inside the caller's transaction
+    EXPECT_THROW(unidad.ejecuta(
+                     [&] {
+                         dm.inserta(2, "dentro");
+                         dm.inserta(1, "repetido");
+                     },
+                     true),
+                 FbError);
+    unidad.ejecuta([&] { dm.inserta(3, "despues"); }, true);
+    unidad.commit();
+    EXPECT_EQ(filasConfirmadas(), 2);
+    EXPECT_EQ(filasConfirmadas("ID = 2"), 0);
+}
+
 }  // namespace

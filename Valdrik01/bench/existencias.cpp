@@ -1,7 +1,10 @@
-// Measures the stock path: a document of 1,000 lines applied to stock and reversed line by
-// line through the stock object, and the stock of 10,000 lines re-applied (the cost
-// re-application and the regeneration of the stock rows, then the same lines applied one
-// by one through the line procedure). Prints lines per second; not a test.
+// Measures the stock path against a raw anchor in the same run: a document of 1,000 lines
+// applied to stock through the stock object in one unit of work, applied again (its stock
+// taken out and put back, as an edited document does), and reversed; beside it, the same
+// number of rows inserted by one prepared statement into a table of EXIST_'s shape in one
+// transaction (each the best of three rounds). Then the stock of 10,000 lines re-applied (the cost re-application and the
+// regeneration of the stock rows, then the same lines through the line procedure in one
+// unit). Prints lines per second and the ratio to the anchor; not a test.
 //
 //     valdrik_bench_existencias [lines of the document] [lines to re-apply]
 
@@ -9,6 +12,7 @@
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "schema/VldTablas01.h"
 #include "settings/Vldinsta.h"
@@ -17,7 +21,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -64,6 +70,76 @@ void llena(FbDatabase& db, int primerDocto, int lineas, int porDocto, int tipo)
     tr.commit();
 }
 
+// A table of EXIST_'s columns and types (from the catalogue), filled with `filas` rows by
+// one prepared insert in one transaction; the milliseconds it took, commit included.
+qint64 anclaCruda(FbDatabase& db, int filas)
+{
+    const QString tabla = instal.nombreTabla("EXIST_");
+    QStringList columnas, tipos;
+    {
+        FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db, &tr);
+        q.setSQL(
+            "select trim(rf.rdb$field_name) as N, f.rdb$field_type as T, "
+            "coalesce(f.rdb$character_length, f.rdb$field_length) as L "
+            "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+            "where rf.rdb$relation_name = :t order by rf.rdb$field_position");
+        q.paramByName("t").setString(tabla);
+        for (q.open(); !q.eof(); q.next()) {
+            const QString n = q.fieldByName("N").asString();
+            const int t = q.fieldByName("T").asInteger();
+            const int l = q.fieldByName("L").asInteger();
+            columnas << n;
+            tipos << (t == 37   ? QStringLiteral("varchar(%1)").arg(l)
+                      : t == 14 ? QStringLiteral("char(%1)").arg(l)
+                      : t == 7  ? QStringLiteral("smallint")
+                      : t == 8  ? QStringLiteral("integer")
+                      : t == 10 ? QStringLiteral("float")
+                                : QStringLiteral("double precision"));
+        }
+        tr.commit();
+    }
+    QStringList definicion;
+    for (int i = 0; i < columnas.size(); ++i) definicion << columnas[i] + ' ' + tipos[i];
+    db.ejecuta(QStringLiteral("create table ANCLA_EXIST (%1, primary key (Codigo, Almacen, Lote))")
+                   .arg(definicion.join(", ")));
+    // A first pass rolled back leaves the table's pages allocated, so the measured passes
+    // compare with a stock table that has been in use, not with a file growing. The
+    // machine may be busy with other work: the best of three passes counts.
+    qint64 ms = -1;
+    for (int pasada = 0; pasada < 4; ++pasada) {
+        const bool mide = pasada > 0;
+        QElapsedTimer reloj;
+        reloj.start();
+        FbTransaction tr(db);
+        FbQuery q(db, &tr);
+        q.setSQL(QStringLiteral("insert into ANCLA_EXIST (%1) values (:%2)")
+                     .arg(columnas.join(", "), columnas.join(", :")));
+        for (int i = 0; i < filas; ++i) {
+            for (int c = 0; c < columnas.size(); ++c) {
+                FbParam& p = q.param(c);
+                if (columnas[c].compare("CODIGO", Qt::CaseInsensitive) == 0)
+                    p.setString(QStringLiteral("ART%1").arg(pasada * filas + i, 6, 10,
+                                                            QLatin1Char('0')));
+                else if (tipos[c].startsWith("varchar") || tipos[c].startsWith("char"))
+                    p.setString(QStringLiteral("X"));
+                else if (tipos[c] == "integer" || tipos[c] == "smallint")
+                    p.setInteger(columnas[c].compare("ALMACEN", Qt::CaseInsensitive) == 0 ? 1 : 0);
+                else
+                    p.setDouble(i * 0.5);
+            }
+            q.execute();
+        }
+        if (!mide) {
+            tr.rollback();
+            continue;
+        }
+        tr.commit();
+        ms = ms < 0 ? reloj.elapsed() : std::min(ms, reloj.elapsed());
+    }
+    return ms;
+}
+
 int corre(const QString& archivo, bool escrituraForzada, int lineasDocto, int lineasReaplica)
 {
     {
@@ -101,17 +177,39 @@ int corre(const QString& archivo, bool escrituraForzada, int lineasDocto, int li
         }
         tr.commit();
     }
-    cDMExist ex(db);
-    ex.cargaProcedures();
+    cDMExist(db).cargaProcedures();
 
-    // one document, applied and reversed
+    const qint64 ancla = anclaCruda(db, lineasDocto);
+
+    // one document: applied, applied again, reversed; each one operation
     llena(db, 1, lineasDocto, lineasDocto, 100);
+    int fallas = 0;
+    auto operacion = [&](const std::function<void(cDMExist&)>& f) {
+        QElapsedTimer reloj;
+        reloj.start();
+        UnidadTrabajo unidad(db);
+        cDMExist ex(unidad);
+        f(ex);
+        unidad.commit();
+        fallas += ex.fallas();
+        return reloj.elapsed();
+    };
+    // Three rounds; the best of each kind counts, as for the anchor. The first application
+    // creates the stock rows, the later ones find them.
+    qint64 aplica = -1, reaplicaDocto = -1, revierte = -1;
+    auto mejor = [](qint64& m, qint64 v) { m = m < 0 ? v : std::min(m, v); };
+    for (int ronda = 0; ronda < 3; ++ronda) {
+        mejor(aplica,
+              operacion([](cDMExist& ex) { ex.aplicaDocto(100, QStringLiteral("B"), 1, 0); }));
+        mejor(reaplicaDocto, operacion([](cDMExist& ex) {
+                  ex.desaplicaDocto(100, QStringLiteral("B"), 1, 0);
+                  ex.aplicaDocto(100, QStringLiteral("B"), 1, 0);
+              }));
+        mejor(revierte, operacion([](cDMExist& ex) {
+                  ex.desaplicaDocto(100, QStringLiteral("B"), 1, 0);
+              }));
+    }
     QElapsedTimer reloj;
-    reloj.start();
-    ex.aplicaDocto(100, QStringLiteral("B"), 1, 0);
-    const qint64 aplica = reloj.restart();
-    ex.desaplicaDocto(100, QStringLiteral("B"), 1, 0);
-    const qint64 revierte = reloj.elapsed();
 
     // the re-application of a company's lines
     FbTransaction limpia(db);
@@ -125,7 +223,7 @@ int corre(const QString& archivo, bool escrituraForzada, int lineasDocto, int li
                                     instal.nombreTabla("ARTIC_"), instal.nombreTabla("UNIDA_"),
                                     instal.nombreTabla("EXIST_"), instal.nombreTabla("DOCOR_"),
                                     instal.nombreTabla("DOLAR_"));
-    reloj.restart();
+    reloj.start();
     int procesadas = 0;
     {
         FbTransaction tr(db);
@@ -153,33 +251,43 @@ int corre(const QString& archivo, bool escrituraForzada, int lineasDocto, int li
         db.ejecuta(QStringLiteral("delete from %1").arg(instal.nombreTabla("EXIST_")), &tr);
         tr.commit();
     }
-    reloj.restart();
-    for (int i = 0; i < lineasReaplica; ++i) {
-        const int n = 1000 + i / kLineasPorDocto;
-        const int t = QList<int>{200, 500, 600}[(n - 1000) % 3];
-        ex.aplicaMovto(t, QStringLiteral("B"), n, i % kLineasPorDocto + 1, codigo(i), 1, 0,
-                       t == 200 ? 5 : 1, t == 200 ? 5 : 1,
-                       t == 200   ? 60
-                       : t == 600 ? 15
-                                  : 0,
-                       0, 20240101);
-    }
-    const qint64 porLinea = reloj.elapsed();
+    const qint64 porLinea = operacion([&](cDMExist& ex) {
+        for (int i = 0; i < lineasReaplica; ++i) {
+            const int n = 1000 + i / kLineasPorDocto;
+            const int t = QList<int>{200, 500, 600}[(n - 1000) % 3];
+            ex.aplicaMovto(t, QStringLiteral("B"), n, i % kLineasPorDocto + 1, codigo(i), 1, 0,
+                           t == 200 ? 5 : 1, t == 200 ? 5 : 1,
+                           t == 200   ? 60
+                           : t == 600 ? 15
+                                      : 0,
+                           0, 20240101);
+        }
+    });
 
-    std::printf(
-        "escritura forzada %-3s: documento de %d líneas: aplicar %.0f líneas/s (%lld ms), "
-        "revertir %.0f líneas/s (%lld ms)\n",
-        escrituraForzada ? "sí" : "no", lineasDocto, porSegundo(lineasDocto, aplica),
-        static_cast<long long>(aplica), porSegundo(lineasDocto, revierte),
-        static_cast<long long>(revierte));
+    const char* forzada = escrituraForzada ? "sí" : "no";
+    const double crudo = porSegundo(lineasDocto, ancla);
+    std::printf("escritura forzada %-3s: inserción cruda preparada de %d renglones: %.0f "
+                "renglones/s (%lld ms)\n",
+                forzada, lineasDocto, crudo, static_cast<long long>(ancla));
+    auto linea = [&](const char* que, int lineas, qint64 ms) {
+        const double r = porSegundo(lineas, ms);
+        std::printf("escritura forzada %-3s: documento de %d líneas: %-9s %.0f líneas/s "
+                    "(%lld ms), %.2f de la inserción cruda\n",
+                    forzada, lineasDocto, que, r, static_cast<long long>(ms),
+                    crudo > 0 ? r / crudo : 0);
+    };
+    linea("aplicar", lineasDocto, aplica);
+    // Taking the stock out and putting it back moves every line twice.
+    linea("reaplicar", 2 * lineasDocto, reaplicaDocto);
+    linea("revertir", lineasDocto, revierte);
     std::printf(
         "escritura forzada %-3s: reaplicar %d líneas: costos y saldos en el servidor "
         "%.0f líneas/s (%lld ms); línea por línea %.0f líneas/s (%lld ms)\n",
         escrituraForzada ? "sí" : "no", lineasReaplica, porSegundo(lineasReaplica, reaplica),
         static_cast<long long>(reaplica), porSegundo(lineasReaplica, porLinea),
         static_cast<long long>(porLinea));
-    if (ex.fallas() != 0) {
-        std::fprintf(stderr, "%d movimientos fallaron (ver la bitácora)\n", ex.fallas());
+    if (fallas != 0) {
+        std::fprintf(stderr, "%d movimientos fallaron (ver la bitácora)\n", fallas);
         return 1;
     }
     DMValdrik = nullptr;

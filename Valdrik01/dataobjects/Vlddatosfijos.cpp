@@ -2,8 +2,8 @@
 
 #include "platform/db/FbDatabase.h"
 #include "platform/memtable/TablaMemoria.h"
-#include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "satcatalogs/Vlddatamodulo.h"
 #include "settings/Vldinsta.h"
@@ -133,14 +133,15 @@ namespace datosFijos {
 
 namespace {
 
-// The copies are the SAT catalog seeding's merge; a failure is shown here, as the
-// copies always did.
+// The copies are the SAT catalog seeding's merge. Headless: a failure goes to the
+// activity log and the table stays as it was.
 int copia(FbDatabase& baseDatos, const char* codigo)
 {
     try {
         return catalogosSat::siembra(baseDatos, QLatin1String(codigo)).escritas;
     } catch (const catalogosSat::ErrorCatalogoSat& e) {
-        mensajes::error(e.mensaje());
+        ContextoDatos::de(baseDatos).registra(e.mensaje(), QStringLiteral("VldDatosFijos"), 2,
+                                              QLatin1String(codigo));
         return -1;
     }
 }

@@ -65,8 +65,8 @@ extern TdDMDatosFijos* dDMDatosFijos;
 namespace datosFijos {
 
 // The refresh of one SAT catalog table of the company database: the catalog is
-// merged into the table (see satcatalogs/Vlddatamodulo.h). A failure is shown (its
-// text) and leaves the table as it was. Returns the rows written, -1 on failure.
+// merged into the table (see satcatalogs/Vlddatamodulo.h). A failure goes to the
+// activity log and leaves the table as it was. Returns the rows written, -1 on failure.
 int actualizaCatSATAR(FbDatabase& baseDatos);
 int actualizaCatSATMP(FbDatabase& baseDatos);
 int actualizaCatSATRE(FbDatabase& baseDatos);

@@ -1,12 +1,12 @@
 #include "dataobjects/Vlddmanaco.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 #include <QStringList>
 
 namespace {
 
-QString tabla() { return instal.nombreTabla(QStringLiteral("DOCAC_")); }
 
 // The terms after the key, in table order.
 const QStringList& terminos()
@@ -28,37 +28,36 @@ cDMAnaCo::cDMAnaCo(FbQuery& consulta, int tipoDocto) : cDMGeneral(consulta)
     setTipoDocto(tipoDocto);
 }
 
+cDMAnaCo::cDMAnaCo(UnidadTrabajo& unidad, int tipoDocto) : cDMGeneral(unidad)
+{
+    setTipoDocto(tipoDocto);
+}
+
+namespace {
+sentencias::Fila fila() { return sentencias::de("DOCAC_", tablaActual("DOCAC_")); }
+}  // namespace
+
 void cDMAnaCo::preparaInsert()
 {
-    prepara(Insert, QStringLiteral("insert into %1 (TIPO, SERIE, NODOCTO, %2)\n"
-                                   "values (%3, :SERIE, :NODOCTO, :%4)")
-                        .arg(tabla(), terminos().join(QStringLiteral(", ")))
-                        .arg(getTipoDocto())
-                        .arg(terminos().join(QStringLiteral(", :"))));
+    const sentencias::Fila f = fila();
+    prepara(Insert, sentencias::inserta(f, f.llave + terminos()));
+    ligaTipoDocto();
 }
 
 void cDMAnaCo::preparaUpdate()
 {
-    QStringList asignaciones;
-    for (const QString& c : terminos()) asignaciones << QStringLiteral("%1 = :%1").arg(c);
-    prepara(Update, QStringLiteral("update %1 set %2\nwhere TIPO=%3 and SERIE=:SERIE and "
-                                   "NODOCTO=:NODOCTO")
-                        .arg(tabla(), asignaciones.join(QStringLiteral(", ")))
-                        .arg(getTipoDocto()));
+    prepara(Update, sentencias::actualiza(fila(), terminos()));
+    ligaTipoDocto();
 }
 
 void cDMAnaCo::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1 where Tipo=%2 and Serie=:SERIE and "
-                                   "NoDocto=:NODOCTO")
-                        .arg(tabla())
-                        .arg(getTipoDocto()));
+    prepara(Delete, sentencias::borra(fila()));
+    ligaTipoDocto();
 }
 
 void cDMAnaCo::preparaSelect()
 {
-    prepara(Select, QStringLiteral("select * from %1 where Tipo=%2 and Serie=:SERIE and "
-                                   "NoDocto=:NODOCTO")
-                        .arg(tabla())
-                        .arg(getTipoDocto()));
+    prepara(Select, sentencias::selecciona(fila()));
+    ligaTipoDocto();
 }

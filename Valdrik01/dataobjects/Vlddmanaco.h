@@ -11,6 +11,8 @@
 class cDMAnaCo : public cDMGeneral {
 public:
     cDMAnaCo(FbQuery& consulta, int tipoDocto);
+    // In the caller's unit of work.
+    cDMAnaCo(UnidadTrabajo& unidad, int tipoDocto);
 
     // The key (series and number; the type is the object's) and every term; a
     // term the caller does not set is written null.

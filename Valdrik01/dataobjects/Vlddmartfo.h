@@ -10,6 +10,8 @@ class cDMArtFotos : public cDMGeneral {
 public:
     explicit cDMArtFotos(FbQuery& consulta);
     explicit cDMArtFotos(FbDatabase& baseDatos);
+    // In the caller's unit of work.
+    explicit cDMArtFotos(UnidadTrabajo& unidad);
 
     void preparaInsert();
     void preparaUpdate();

@@ -1,6 +1,7 @@
 #include "dataobjects/Vlddmartic.h"
 
 #include "runtime/Vldrutinas.h"
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 #include <QRegularExpression>
@@ -8,7 +9,6 @@
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 QString clave(const QString& codigo) { return codigo.trimmed().toUpper(); }
 
@@ -21,11 +21,17 @@ cDMArtic::cDMArtic(FbQuery& consulta) : cDMGeneral(consulta) { construye(); }
 
 cDMArtic::cDMArtic(FbDatabase& baseDatos) : cDMGeneral(baseDatos) { construye(); }
 
+cDMArtic::cDMArtic(UnidadTrabajo& unidad) : cDMGeneral(unidad) { construye(); }
+
 void cDMArtic::construye()
 {
     sqlNavegacion =
         QStringLiteral("select Codigo, Nombre from %1 order by Codigo").arg(tabla("ARTIC_"));
 }
+
+namespace {
+sentencias::Fila fila() { return sentencias::de("ARTIC_", tablaActual("ARTIC_")); }
+}  // namespace
 
 const QStringList& cDMArtic::columnas()
 {
@@ -63,22 +69,17 @@ const QStringList& cDMArtic::columnas()
 
 void cDMArtic::preparaInsert()
 {
-    prepara(Insert, QStringLiteral("insert into %1 (%2)\nvalues (:%3)")
-                        .arg(tabla("ARTIC_"), columnas().join(QStringLiteral(", ")),
-                             columnas().join(QStringLiteral(", :"))));
+    prepara(Insert, sentencias::inserta(fila(), columnas()));
 }
 
 void cDMArtic::preparaUpdate()
 {
-    QStringList asignaciones;
-    for (const QString& c : columnas().mid(1)) asignaciones << QStringLiteral("%1 = :%1").arg(c);
-    prepara(Update, QStringLiteral("update %1 set %2\nwhere CODIGO = :CODIGO")
-                        .arg(tabla("ARTIC_"), asignaciones.join(QStringLiteral(", "))));
+    prepara(Update, sentencias::actualiza(fila(), columnas().mid(1)));
 }
 
 void cDMArtic::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1 where CODIGO=:CODIGO").arg(tabla("ARTIC_")));
+    prepara(Delete, sentencias::borra(fila()));
 }
 
 void cDMArtic::preparaSelect()

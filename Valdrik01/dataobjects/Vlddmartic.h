@@ -17,6 +17,8 @@ class cDMArtic : public cDMGeneral {
 public:
     explicit cDMArtic(FbQuery& consulta);
     explicit cDMArtic(FbDatabase& baseDatos);
+    // In the caller's unit of work.
+    explicit cDMArtic(UnidadTrabajo& unidad);
 
     // The 106 columns the object writes, in statement order.
     static const QStringList& columnas();

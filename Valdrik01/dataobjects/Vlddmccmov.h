@@ -13,28 +13,25 @@
 // The caller sets tipoDoc, noDocto and serie once per document; every movement
 // inserted or rewritten afterwards carries them.
 
-#include "runtime/cDMGeneral.h"
+#include "dataobjects/Vlddmmovcartera.h"
 
 #include <QString>
 
 class Instalacion;
 class TDMValdrik;
 
-class cDMCCMov : public cDMGeneral {
+class cDMCCMov : public cDMMovCartera {
 public:
     // On the caller's query with the current company's settings and data module,
     // or with another company's (neither is owned).
     explicit cDMCCMov(FbQuery& consulta);
     cDMCCMov(FbQuery& consulta, Instalacion* instalacion, TDMValdrik* modulo);
+    // In the caller's unit of work (the current company's settings and data module
+    // when none given).
+    explicit cDMCCMov(UnidadTrabajo& unidad, Instalacion* instalacion = nullptr,
+                      TDMValdrik* modulo = nullptr);
 
-    void preparaInsert();
     void preparaUpdate();
-    void preparaDelete();
-    // One movement with its concept's CargoAbono, by REFERENCIA, FECHA and
-    // RENGLON.
-    void preparaSelect();
-
-    bool existeMovto(const QString& referencia, int fecha, int renglon);
 
     // Writes one movement numbered after the highest line of its reference and
     // date. An interest amount within a cent of zero is computed from the amount
@@ -48,6 +45,8 @@ public:
                      double montoIvaIntMor, double montoTotComis, double montoTotComisIva,
                      double montoIsrRetInt, int formaPago, int repDivisaPrincipal, int fechaPago,
                      int agrupador);
+    // The same from one struct (mnImporte is not used: the statement computes it).
+    void insertMovto(MovimientoCartera m);
 
     // Rewrites one movement. A credit (cargoAbono other than "C", any case) gets
     // due date 0. When the interest amount is within a cent of zero both interest
@@ -63,24 +62,6 @@ public:
                      double montoIvaIntMor, double montoTotComis, double montoTotComisIva,
                      double montoIsrRetInt, int formaPago);
 
-    // Opens on the select query every movement of one reference and date with its
-    // concept's CargoAbono, for the caller to walk with GetEof, FieldByName and
-    // Next.
-    void preparaDocto(const QString& referencia, int fecha);
-    // Deletes the movements of one reference and date; with a type other than -1
-    // only those of that concept.
-    void eliminaTipos(const QString& referencia, int fecha, int tipo);
-
-    int tipoDoc = 0;
-    int noDocto = 0;
-    QString serie;
-
 private:
-    QString tabla(const char* codigo) const;
-    // The statements of the keyed select and of preparaDocto share the select
-    // query.
-    QString textoSelect(bool documento) const;
-
-    Instalacion* instalacion_;
     TDMValdrik* modulo_;
 };

@@ -14,31 +14,26 @@
 //  movement.
 // The sums are always added inside the database, never rewritten from values
 // read before, so two workstations applying movements to one receivable lose
-// nothing: a write conflict between them is retried (automatic commit mode,
-// procAplMovtos) or reaches the caller as FbError.
+// nothing: a write conflict between them is run again by the unit of work's
+// retry policy, and what still fails reaches the caller as FbError.
 //
 // Charge or credit: the CargoAbono text, upper-cased, "C" a charge, anything
 // else a credit. Dollar values are national-currency values over the selling
 // rate of the movement's date (DOLAR_), 1 for a day without a rate.
 
-#include "runtime/cDMGeneral.h"
+#include "dataobjects/Vlddmsaldos.h"
 
 #include <QString>
 
 class Instalacion;
 
-class cDMCCSdo : public cDMGeneral {
+class cDMCCSdo : public cDMSaldos {
 public:
     // The text argument has no effect; callers pass an empty one.
     cDMCCSdo(FbQuery& consulta, const QString& texto = QString());
     cDMCCSdo(FbQuery& consulta, Instalacion* instalacion, const QString& texto = QString());
-
-    void preparaInsert();
-    // Adds a movement's charge and credit to the row of CLIENTE, FACTURA and
-    // PLAZO.
-    void preparaUpdate();
-    void preparaDelete();
-    void preparaSelect();
+    // In the caller's unit of work (with the current company's settings when none given).
+    explicit cDMCCSdo(UnidadTrabajo& unidad, Instalacion* instalacion = nullptr);
 
     // Whether the balance row exists; loads its last-movement values into
     // fecUltC, mUltCgo, fecUltA and mUltAbo (all 0 without a row).
@@ -46,22 +41,10 @@ public:
     // The same test without loading anything.
     bool existeSaldo(int cliente, const wchar_t* factura, int plazo);
 
-    // Adds one movement to an existing row. The last charge (or credit) moves to
-    // the movement only when its date is later than the loaded one.
-    void updateSaldo(int cliente, const QString& factura, int plazo, double importe, double tCambio,
-                     const QString& cargoAbono, int fecha);
-    // Creates the row of a receivable from its first movement.
-    void insertSaldo(const QString& referencia, int fecha, int cliente, const QString& factura,
-                     int plazo, int fecVto, int tipo, double importe, double tCambio,
-                     const QString& observaciones, const QString& cargoAbono, int tipoDoc,
-                     int noDocto, const QString& serie);
-    // The selling rate of the dollar for the date; 1 when the day has none or it
-    // is 0.
-    double dameTCambioV(int fecha);
-    // Applies one movement through cxcAplMov and commits. Reference, invoice and
-    // series go trimmed and upper-cased; apostrophes are taken out of the
-    // remarks. A write conflict is retried; what still fails is written to the
-    // activity log and raised (FbError).
+    // Applies one movement through cxcAplMov (kept at once in automatic mode with a
+    // unit of its own). Reference, invoice and series go trimmed and upper-cased;
+    // apostrophes are taken out of the remarks. A write conflict is retried; what still
+    // fails is written to the activity log and raised (FbError).
     void procAplMovtos(const QString& referencia, int fecha, int cliente, const QString& factura,
                        int plazo, int fecVto, int tipo, double importe, double tCambio,
                        const QString& observaciones, const QString& cargoAbono, int tipoDoc,
@@ -71,23 +54,6 @@ public:
     // the others.
     void cargaProcedures();
 
-    // Last-movement values of the row read by the last loading existeSaldo.
-    int fecUltC = 0;
-    int fecUltA = 0;
-    double mUltCgo = 0;
-    double mUltAbo = 0;
-
     QString nombreAplMov = QStringLiteral("cxcAplMov");
     QString nombreAplicaMovtos = QStringLiteral("CCAplicaMovtos");
-
-private:
-    QString tabla(const char* codigo) const;
-    bool existe(int cliente, const QString& factura, int plazo, bool carga);
-    // The four last-movement parameters of a movement by the rule above.
-    void ultimos(bool cargo, double importe, int fecha);
-    // Executes the current statement; in automatic mode a write conflict is
-    // retried.
-    void ejecuta();
-
-    Instalacion* instalacion_;
 };

@@ -2,11 +2,12 @@
 
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
+sentencias::Fila fila() { return sentencias::de("CLIEN_", tablaActual("CLIEN_")); }
 
 }  // namespace
 
@@ -16,6 +17,11 @@ cDMClientes::cDMClientes(FbQuery& consulta) : cDMGeneral(consulta)
 }
 
 cDMClientes::cDMClientes(FbDatabase& baseDatos) : cDMGeneral(baseDatos)
+{
+    sqlNavegacion = QStringLiteral("select * from %1 order by Codigo").arg(tabla("CLIEN_"));
+}
+
+cDMClientes::cDMClientes(UnidadTrabajo& unidad) : cDMGeneral(unidad)
 {
     sqlNavegacion = QStringLiteral("select * from %1 order by Codigo").arg(tabla("CLIEN_"));
 }
@@ -66,26 +72,18 @@ void cDMClientes::preparaGuardado(int tipo, const QString& sql, const char* nomb
 
 void cDMClientes::preparaInsert()
 {
-    preparaGuardado(Insert,
-                    QStringLiteral("insert into %1 (%2)\nvalues (:%3)")
-                        .arg(tabla("CLIEN_"), columnas().join(QStringLiteral(", ")),
-                             columnas().join(QStringLiteral(", :"))),
-                    "preparaInsert", 253);
+    preparaGuardado(Insert, sentencias::inserta(fila(), columnas()), "preparaInsert", 253);
 }
 
 void cDMClientes::preparaUpdate()
 {
-    QStringList asignaciones;
-    for (const QString& c : columnas().mid(1)) asignaciones << QStringLiteral("%1 = :%1").arg(c);
-    preparaGuardado(Update,
-                    QStringLiteral("update %1 set %2\nwhere CODIGO=:CODIGO")
-                        .arg(tabla("CLIEN_"), asignaciones.join(QStringLiteral(", "))),
-                    "preparaUpdate", 388);
+    preparaGuardado(Update, sentencias::actualiza(fila(), columnas().mid(1)), "preparaUpdate",
+                    388);
 }
 
 void cDMClientes::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1 where CODIGO=:CODIGO").arg(tabla("CLIEN_")));
+    prepara(Delete, sentencias::borra(fila()));
 }
 
 void cDMClientes::preparaSelect()

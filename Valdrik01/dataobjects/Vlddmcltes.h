@@ -14,6 +14,8 @@ class cDMClientes : public cDMGeneral {
 public:
     explicit cDMClientes(FbQuery& consulta);
     explicit cDMClientes(FbDatabase& baseDatos);
+    // In the caller's unit of work.
+    explicit cDMClientes(UnidadTrabajo& unidad);
 
     // The 95 columns the object writes, in statement order.
     static const QStringList& columnas();

@@ -1,14 +1,12 @@
 #include "dataobjects/Vlddmcodcon.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 #include <QStringList>
 
 namespace {
 
-const char* const kLlave = "where FUENTE = :FUENTE and CODIGONUM = :CODIGONUM and CODIGOALF = "
-                           ":CODIGOALF and "
-                           "CODAUX = :CODAUX and SUBLINEA = :SUBLINEA and TIPO = :TIPO";
 
 // The forty account columns in table order: debit 01-10, credit 01-10, debit
 // 11-20, credit 11-20.
@@ -30,40 +28,35 @@ cDMCodCon::cDMCodCon(FbDatabase& baseDatos) : cDMGeneral(baseDatos) { construye(
 
 cDMCodCon::cDMCodCon(FbQuery& consulta) : cDMGeneral(consulta) { construye(); }
 
+cDMCodCon::cDMCodCon(UnidadTrabajo& unidad) : cDMGeneral(unidad) { construye(); }
+
 void cDMCodCon::construye()
 {
     sqlNavegacion = QStringLiteral("select Codigo, Nombre from %1 order by Codigo")
                         .arg(instal.nombreTabla(QStringLiteral("ARTIC_")));
 }
 
-QString cDMCodCon::tabla() const { return instal.nombreTabla(QStringLiteral("CONCF_")); }
+sentencias::Fila cDMCodCon::fila() const { return sentencias::de("CONCF_", tabla("CONCF_")); }
 
 void cDMCodCon::preparaInsert()
 {
-    const QStringList columnas =
-        QStringList{"FUENTE", "CODIGONUM", "CODIGOALF", "CODAUX", "SUBLINEA", "TIPO"} + cuentas();
-    prepara(Insert, QStringLiteral("insert into %1 (%2)\nvalues (:%3)")
-                        .arg(tabla(), columnas.join(QStringLiteral(", ")),
-                             columnas.join(QStringLiteral(", :"))));
+    const sentencias::Fila f = fila();
+    prepara(Insert, sentencias::inserta(f, f.llave + cuentas()));
 }
 
 void cDMCodCon::preparaUpdate()
 {
-    QStringList asignaciones;
-    for (const QString& c : cuentas()) asignaciones << QStringLiteral("%1 = :%1").arg(c);
-    prepara(Update,
-            QStringLiteral("update %1 set %2\n%3")
-                .arg(tabla(), asignaciones.join(QStringLiteral(", ")), QLatin1String(kLlave)));
+    prepara(Update, sentencias::actualiza(fila(), cuentas()));
 }
 
 void cDMCodCon::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1\n%2").arg(tabla(), QLatin1String(kLlave)));
+    prepara(Delete, sentencias::borra(fila()));
 }
 
 void cDMCodCon::preparaSelect()
 {
-    prepara(Select, QStringLiteral("select * from %1\n%2").arg(tabla(), QLatin1String(kLlave)));
+    prepara(Select, sentencias::selecciona(fila()));
 }
 
 bool cDMCodCon::siExiste(int fuente, int codigoNum, const QString& codigoAlf, int codAux,

@@ -5,6 +5,7 @@
 // posting threads hand to cDMPolDet. An item without an alphanumeric code is
 // kept under the code " ".
 
+#include "dataobjects/SentenciasFila.h"
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ class cDMCodCon : public cDMGeneral {
 public:
     explicit cDMCodCon(FbDatabase& baseDatos);
     explicit cDMCodCon(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMCodCon(UnidadTrabajo& unidad);
 
     void preparaInsert();
     // The forty account texts of the row keyed by FUENTE, CODIGONUM, CODIGOALF,
@@ -28,5 +31,6 @@ public:
 
 private:
     void construye();
-    QString tabla() const;
+    // CONCF_ by its declaration.
+    sentencias::Fila fila() const;
 };

@@ -4,61 +4,10 @@
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
-namespace {
 
-QString mn(const char* columna)
-{
-    return QStringLiteral("cast(:%1 as double precision) * cast(:TCAMBIO as "
-                          "double precision)")
-        .arg(QLatin1String(columna));
-}
+cDMCPMov::cDMCPMov(FbQuery& consulta) : cDMMovCartera(consulta, {"CPMOV_", "CPCON_", false}) {}
 
-bool casiCero(double v) { return v >= -0.01 && v <= 0.01; }
-
-}  // namespace
-
-cDMCPMov::cDMCPMov(FbQuery& consulta) : cDMGeneral(consulta) {}
-
-QString cDMCPMov::tabla(const char* codigo) const
-{
-    return instal.nombreTabla(QLatin1String(codigo));
-}
-
-void cDMCPMov::preparaInsert()
-{
-    const QString sql =
-        QStringLiteral("insert into %1 (REFERENCIA, FECHA, RENGLON, CLIENTE, TIPO, FACTURA, "
-                       "TIPODOC, "
-                       "NODOCTO, SERIE, PLAZO, FECVTO, OBSERVACIONES, TCAMBIO, IMPORTE, "
-                       "MNIMPORTE, "
-                       "CVECOBRA, COBRCOMI, DIVISA, BONIFICACION, PINTERES, PINTMORATORIO, "
-                       "MONTOINTERES, "
-                       "MONTOINTMOR, MNMONTOINTERES, MNMONTOINTMOR, MONTOFONGAR, "
-                       "MONTOMANEJOCTA, "
-                       "MONTOIVAINT, MONTOIVAMANCTA, MONTOIVAINTMOR, MNMONTOFONGAR, "
-                       "MNMONTOMANEJOCTA, "
-                       "MNMONTOIVAINT, MNMONTOIVAMANCTA, MNMONTOIVAINTMOR, CAPITAL, "
-                       "MNCAPITAL, "
-                       "MontoTotComis, MNMontoTotComis, MontoTotComisIVA, "
-                       "MNMontoTotComisIVA, "
-                       "MontoISRRetInt, MNMontoISRRetInt)\n"
-                       "values (:REFERENCIA, :FECHA, :RENGLON, :CLIENTE, :TIPO, :FACTURA, "
-                       ":TIPODOC, "
-                       ":NODOCTO, :SERIE, :PLAZO, :FECVTO, :OBSERVACIONES, :TCAMBIO, "
-                       ":IMPORTE, "
-                       ":MNIMPORTE, :CVECOBRA, :COBRCOMI, :DIVISA, :BONIFICACION, "
-                       ":PINTERES, "
-                       ":PINTMORATORIO, :MONTOINTERES, :MONTOINTMOR, %2, %3, :MONTOFONGAR, "
-                       ":MONTOMANEJOCTA, :MONTOIVAINT, :MONTOIVAMANCTA, :MONTOIVAINTMOR, "
-                       "%4, %5, %6, %7, "
-                       "%8, :CAPITAL, %9, ")
-            .arg(tabla("CPMOV_"), mn("MONTOINTERES"), mn("MONTOINTMOR"), mn("MONTOFONGAR"),
-                 mn("MONTOMANEJOCTA"), mn("MONTOIVAINT"), mn("MONTOIVAMANCTA"),
-                 mn("MONTOIVAINTMOR"), mn("CAPITAL")) +
-        QStringLiteral(":MontoTotComis, %1, :MontoTotComisIVA, %2, :MontoISRRetInt, %3)")
-            .arg(mn("MontoTotComis"), mn("MontoTotComisIVA"), mn("MontoISRRetInt"));
-    prepara(Insert, sql);
-}
+cDMCPMov::cDMCPMov(UnidadTrabajo& unidad) : cDMMovCartera(unidad, {"CPMOV_", "CPCON_", false}) {}
 
 void cDMCPMov::preparaUpdate()
 {
@@ -71,25 +20,6 @@ void cDMCPMov::preparaUpdate()
                            "RENGLON = :RENGLON")
                 .arg(tabla("CPMOV_")));
 }
-
-void cDMCPMov::preparaDelete()
-{
-    prepara(Delete, QStringLiteral("delete from %1\nwhere REFERENCIA = :REFERENCIA and "
-                                   "FECHA = :FECHA and RENGLON = :RENGLON")
-                        .arg(tabla("CPMOV_")));
-}
-
-QString cDMCPMov::textoSelect(bool documento) const
-{
-    QString sql = QStringLiteral("select m.*, c.CargoAbono from %1 m\n"
-                                 "left outer join %2 c on c.Codigo = m.Tipo\n"
-                                 "where m.Referencia = :REFERENCIA and m.Fecha = :FECHA")
-                      .arg(tabla("CPMOV_"), tabla("CPCON_"));
-    if (!documento) sql += QStringLiteral(" and m.Renglon = :RENGLON");
-    return sql;
-}
-
-void cDMCPMov::preparaSelect() { prepara(Select, textoSelect(false)); }
 
 void cDMCPMov::registra(const QString& mensaje, const QString& referencia, int fecha, int renglon,
                         int proveedor, int tipo, const QString& factura, int plazo, int fecVto,
@@ -117,68 +47,67 @@ void cDMCPMov::insertMovto(const QString& referencia, int fecha, int proveedor,
                            double montoIntMor, double montoIvaIntMor, double montoTotComis,
                            double montoTotComisIva, double montoIsrRetInt)
 {
-    if (tCambio == 0) tCambio = 1;
+    MovimientoCartera m;
+    m.referencia = referencia;
+    m.fecha = fecha;
+    m.cliente = proveedor;
+    m.factura = factura;
+    m.plazo = plazo;
+    m.fecVto = fecVto;
+    m.tipo = tipo;
+    m.divisa = divisa;
+    m.importe = importe;
+    m.mnImporte = mnImporte;
+    m.tCambio = tCambio;
+    m.observaciones = observaciones;
+    m.pInteres = pInteres;
+    m.pIntMoratorio = pIntMoratorio;
+    m.capital = capital;
+    m.montoInteres = montoInteres;
+    m.montoIvaInt = montoIvaInt;
+    m.montoManejoCta = montoManejoCta;
+    m.montoIvaManCta = montoIvaManCta;
+    m.montoFonGar = montoFonGar;
+    m.montoIntMor = montoIntMor;
+    m.montoIvaIntMor = montoIvaIntMor;
+    m.montoTotComis = montoTotComis;
+    m.montoTotComisIva = montoTotComisIva;
+    m.montoIsrRetInt = montoIsrRetInt;
+    insertMovto(m);
+}
+
+void cDMCPMov::insertMovto(MovimientoCartera m)
+{
+    if (m.tCambio == 0) m.tCambio = 1;
 
     // The highest line read with the reference bound as a parameter (a reference
-    // may hold any character of a series).
+    // may hold any character of a series). A failed read raises: as "line 0" the
+    // movement would take the number of one that exists.
     {
         FbQuery& q = consulta(Auxiliar);
         int ultimo = 0;
-        try {
-            q.close();
-            q.setSQL(QStringLiteral("select max(Renglon) as Ultimo from %1\n"
-                                    "where Referencia = :REFERENCIA and Fecha = :FECHA")
-                         .arg(tabla("CPMOV_")));
-            q.paramByName(QStringLiteral("REFERENCIA")).setString(referencia);
-            q.paramByName(QStringLiteral("FECHA")).setInteger(fecha);
-            q.open();
-            if (!q.eof()) ultimo = q.fieldByName(QStringLiteral("ULTIMO")).asInteger();
-        } catch (const FbError&) {
-            ultimo = 0;
-        }
+        q.close();
+        q.setSQL(QStringLiteral("select max(Renglon) as Ultimo from %1\n"
+                                "where Referencia = :REFERENCIA and Fecha = :FECHA")
+                     .arg(tabla("CPMOV_")));
+        q.paramByName(QStringLiteral("REFERENCIA")).setString(m.referencia);
+        q.paramByName(QStringLiteral("FECHA")).setInteger(m.fecha);
+        q.open();
+        if (!q.eof()) ultimo = q.fieldByName(QStringLiteral("ULTIMO")).asInteger();
         q.close();
         renglon_ = ultimo + 1;
     }
 
-    registra(QStringLiteral("Guardando Mov. CXP"), referencia, fecha, renglon_, proveedor, tipo,
-             factura, plazo, fecVto, mnImporte, divisa, tCambio, observaciones);
+    registra(QStringLiteral("Guardando Mov. CXP"), m.referencia, m.fecha, renglon_, m.cliente,
+             m.tipo, m.factura, m.plazo, m.fecVto, m.mnImporte, m.divisa, m.tCambio,
+             m.observaciones);
 
-    preparaInsert();
-    ParamByName(QStringLiteral("REFERENCIA")).setString(referencia);
-    ParamByName(QStringLiteral("FECHA")).setInteger(fecha);
-    ParamByName(QStringLiteral("RENGLON")).setInteger(renglon_);
-    ParamByName(QStringLiteral("CLIENTE")).setInteger(proveedor);
-    ParamByName(QStringLiteral("TIPO")).setInteger(tipo);
-    ParamByName(QStringLiteral("FACTURA")).setString(factura.left(20));
-    ParamByName(QStringLiteral("TIPODOC")).setInteger(tipoDoc);
-    ParamByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
-    ParamByName(QStringLiteral("SERIE")).setString(serie);
-    ParamByName(QStringLiteral("PLAZO")).setInteger(plazo);
-    ParamByName(QStringLiteral("FECVTO")).setInteger(fecVto);
-    ParamByName(QStringLiteral("OBSERVACIONES")).setString(observaciones.left(80));
-    ParamByName(QStringLiteral("IMPORTE")).setDouble(importe);
-    ParamByName(QStringLiteral("MNIMPORTE")).setDouble(mnImporte);
-    ParamByName(QStringLiteral("CVECOBRA")).setInteger(0);
-    ParamByName(QStringLiteral("COBRCOMI")).setInteger(0);
-    ParamByName(QStringLiteral("DIVISA")).setInteger(divisa);
-    ParamByName(QStringLiteral("TCAMBIO")).setDouble(tCambio);
-    ParamByName(QStringLiteral("BONIFICACION")).setDouble(0);
-    ParamByName(QStringLiteral("PINTERES")).setDouble(pInteres);
-    ParamByName(QStringLiteral("PINTMORATORIO")).setDouble(pIntMoratorio);
-    const bool calcula = casiCero(montoInteres);
-    ParamByName(QStringLiteral("MONTOINTERES"))
-        .setDouble(calcula ? mnImporte * pInteres * 0.01 : montoInteres);
-    ParamByName(QStringLiteral("MONTOINTMOR"))
-        .setDouble(calcula ? mnImporte * pIntMoratorio * 0.01 : montoIntMor);
-    ParamByName(QStringLiteral("MONTOFONGAR")).setDouble(montoFonGar);
-    ParamByName(QStringLiteral("MONTOMANEJOCTA")).setDouble(montoManejoCta);
-    ParamByName(QStringLiteral("MONTOIVAINT")).setDouble(montoIvaInt);
-    ParamByName(QStringLiteral("MONTOIVAMANCTA")).setDouble(montoIvaManCta);
-    ParamByName(QStringLiteral("MONTOIVAINTMOR")).setDouble(montoIvaIntMor);
-    ParamByName(QStringLiteral("CAPITAL")).setDouble(capital);
-    ParamByName(QStringLiteral("MontoTotComis")).setDouble(montoTotComis);
-    ParamByName(QStringLiteral("MontoTotComisIVA")).setDouble(montoTotComisIva);
-    ParamByName(QStringLiteral("MontoISRRetInt")).setDouble(montoIsrRetInt);
+    // One test decides both interest amounts, on the national-currency amount.
+    if (casiCero(m.montoInteres)) {
+        m.montoInteres = m.mnImporte * m.pInteres * 0.01;
+        m.montoIntMor = m.mnImporte * m.pIntMoratorio * 0.01;
+    }
+    asignaInsert(m, renglon_);
     ExecSQL();
 }
 
@@ -209,35 +138,4 @@ void cDMCPMov::updateMovto(const QString& referencia, int fecha, int renglon, in
     ParamByName(QStringLiteral("DIVISA")).setInteger(divisa);
     ParamByName(QStringLiteral("TCAMBIO")).setDouble(tCambio);
     ExecSQL();
-}
-
-bool cDMCPMov::existeMovto(const QString& referencia, int fecha, int renglon)
-{
-    preparaSelect();
-    ParamByName(QStringLiteral("REFERENCIA")).setString(referencia);
-    ParamByName(QStringLiteral("FECHA")).setInteger(fecha);
-    ParamByName(QStringLiteral("RENGLON")).setInteger(renglon);
-    Open();
-    return GetActive() && !GetEof();
-}
-
-void cDMCPMov::eliminaTipos(const QString& referencia, int fecha, int tipo)
-{
-    QString sql = QStringLiteral("delete from %1 where REFERENCIA = :REFERENCIA and "
-                                 "FECHA = :FECHA")
-                      .arg(tabla("CPMOV_"));
-    if (tipo != -1) sql += QStringLiteral(" and TIPO = :TIPO");
-    prepara(Delete, sql);
-    ParamByName(QStringLiteral("REFERENCIA")).setString(referencia);
-    ParamByName(QStringLiteral("FECHA")).setInteger(fecha);
-    if (tipo != -1) ParamByName(QStringLiteral("TIPO")).setInteger(tipo);
-    ExecSQL();
-}
-
-void cDMCPMov::preparaDocto(const QString& referencia, int fecha)
-{
-    prepara(Select, textoSelect(true));
-    ParamByName(QStringLiteral("REFERENCIA")).setString(referencia);
-    ParamByName(QStringLiteral("FECHA")).setInteger(fecha);
-    Open();
 }

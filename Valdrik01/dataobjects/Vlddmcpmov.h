@@ -7,18 +7,17 @@
 // Unlike receivables, the caller gives the national-currency amount, the line
 // number is read before the insert, and the payment-receipt columns stay empty.
 
-#include "runtime/cDMGeneral.h"
+#include "dataobjects/Vlddmmovcartera.h"
 
 #include <QString>
 
-class cDMCPMov : public cDMGeneral {
+class cDMCPMov : public cDMMovCartera {
 public:
     explicit cDMCPMov(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMCPMov(UnidadTrabajo& unidad);
 
-    void preparaInsert();
     void preparaUpdate();
-    void preparaDelete();
-    void preparaSelect();
 
     // Writes one movement numbered after the highest line of its reference and
     // date (kept in renglon()). When the interest amount is within a cent of zero
@@ -31,6 +30,8 @@ public:
                      double montoManejoCta, double montoIvaManCta, double montoFonGar,
                      double montoIntMor, double montoIvaIntMor, double montoTotComis,
                      double montoTotComisIva, double montoIsrRetInt);
+    // The same from one struct (the payment-receipt fields are not used).
+    void insertMovto(MovimientoCartera m);
     // Rewrites the supplier, concept, invoice, term, due date (0 for a credit),
     // remarks, amounts, currency and rate of one movement; everything else stays
     // as stored.
@@ -38,20 +39,11 @@ public:
                      const QString& factura, int plazo, int fecVto, int tipo, int divisa,
                      double importe, double mnImporte, double tCambio, const QString& observaciones,
                      const QString& cargoAbono);
-    bool existeMovto(const QString& referencia, int fecha, int renglon);
-    void eliminaTipos(const QString& referencia, int fecha, int tipo);
-    void preparaDocto(const QString& referencia, int fecha);
 
     // The line number of the last movement inserted.
     int renglon() const { return renglon_; }
 
-    int tipoDoc = 0;
-    int noDocto = 0;
-    QString serie;
-
 private:
-    QString tabla(const char* codigo) const;
-    QString textoSelect(bool documento) const;
     void registra(const QString& mensaje, const QString& referencia, int fecha, int renglon,
                   int proveedor, int tipo, const QString& factura, int plazo, int fecVto,
                   double mnImporte, int divisa, double tCambio, const QString& observaciones);

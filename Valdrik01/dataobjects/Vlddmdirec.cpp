@@ -4,7 +4,6 @@
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 }  // namespace
 
@@ -14,6 +13,11 @@ cDMDirectorio::cDMDirectorio(FbQuery& consulta) : cDMGeneral(consulta)
 }
 
 cDMDirectorio::cDMDirectorio(FbDatabase& baseDatos) : cDMGeneral(baseDatos)
+{
+    sqlNavegacion = QStringLiteral("select * from %1 order by Codigo").arg(tabla("DIREC_"));
+}
+
+cDMDirectorio::cDMDirectorio(UnidadTrabajo& unidad) : cDMGeneral(unidad)
 {
     sqlNavegacion = QStringLiteral("select * from %1 order by Codigo").arg(tabla("DIREC_"));
 }

@@ -13,6 +13,8 @@ class cDMDirectorio : public cDMGeneral {
 public:
     explicit cDMDirectorio(FbQuery& consulta);
     explicit cDMDirectorio(FbDatabase& baseDatos);
+    // In the caller's unit of work.
+    explicit cDMDirectorio(UnidadTrabajo& unidad);
 
     static const QStringList& columnas();
 

@@ -1,7 +1,9 @@
 #include "dataobjects/Vlddmdocto.h"
 
+#include "platform/reloj/Reloj.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 #include <QDate>
@@ -36,7 +38,8 @@ const char* const kColumnas[] = {
     "NOMBREDOCTO"};
 // clang-format on
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
+
+sentencias::Fila fila() { return sentencias::de("DOCTO_", tablaActual("DOCTO_")); }
 
 }  // namespace
 
@@ -45,11 +48,12 @@ cDMDocto::cDMDocto(FbQuery& consulta, int tipoDocto) : cDMGeneral(consulta)
     setTipoDocto(tipoDocto);
 }
 
-cDMDocto::~cDMDocto()
+cDMDocto::cDMDocto(UnidadTrabajo& unidad, int tipoDocto) : cDMGeneral(unidad)
 {
-    obsDet_.reset();
-    trObsDet_.reset();
+    setTipoDocto(tipoDocto);
 }
+
+cDMDocto::~cDMDocto() { obsDet_.reset(); }
 
 void cDMDocto::registraError(const QString& mensaje, int linea, const QString& datos,
                              const QString& serie, int noDocto) const
@@ -67,6 +71,7 @@ void cDMDocto::preparaHeader(int tipo, const std::function<QString()>& texto, in
         const QString sql = texto();
         consulta(tipo).setSQL(QString());
         prepara(tipo, sql);
+        ligaTipoDocto();
     } catch (const std::exception& e) {
         const auto* fb = dynamic_cast<const FbError*>(&e);
         const auto* inst = dynamic_cast<const ErrorInstalacion*>(&e);
@@ -74,7 +79,7 @@ void cDMDocto::preparaHeader(int tipo, const std::function<QString()>& texto, in
                                 : inst ? inst->mensaje()
                                        : QString::fromLocal8Bit(e.what());
         consulta(tipo).setSQL(QString());
-        registraError(mensaje, lineaLog, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        registraError(mensaje, lineaLog, reloj::hoy().toString(QStringLiteral("yyyyMMdd")));
         throw FbError(QStringLiteral("%1 - %2").arg(lineaLog + 1).arg(mensaje));
     }
 }
@@ -84,15 +89,9 @@ void cDMDocto::preparaInsert()
     preparaHeader(
         Insert,
         [this] {
-            QStringList columnas, valores;
-            for (const char* c : kColumnas) {
-                columnas << QLatin1String(c);
-                valores << (qstrcmp(c, "TIPO") == 0 ? QString::number(getTipoDocto())
-                                                    : QStringLiteral(":") + QLatin1String(c));
-            }
-            return QStringLiteral("INSERT INTO %1\n(%2)\nVALUES (%3)")
-                .arg(tabla("DOCTO_"), columnas.join(QStringLiteral(",\n ")),
-                     valores.join(QStringLiteral(",\n ")));
+            QStringList columnas;
+            for (const char* c : kColumnas) columnas << QLatin1String(c);
+            return sentencias::inserta(fila(), columnas);
         },
         341);
 }
@@ -102,19 +101,16 @@ void cDMDocto::preparaUpdate()
     preparaHeader(
         Update,
         [this] {
-            QStringList asignaciones;
+            // The start time and the payment method stay as the insert wrote them.
+            QStringList columnas;
             for (const char* c : kColumnas) {
                 const QString n = QLatin1String(c);
-                if (n == QLatin1String("TIPO") || n == QLatin1String("SERIE") ||
-                    n == QLatin1String("NODOCTO") || n == QLatin1String("HORAINI") ||
-                    n == QLatin1String("METODOPAGO"))
-                    continue;
-                asignaciones << QStringLiteral("%1 = :%1").arg(n);
+                if (n != QLatin1String("TIPO") && n != QLatin1String("SERIE") &&
+                    n != QLatin1String("NODOCTO") && n != QLatin1String("HORAINI") &&
+                    n != QLatin1String("METODOPAGO"))
+                    columnas << n;
             }
-            return QStringLiteral("update %1\nset %2\n"
-                                  "where TIPO = %3 and SERIE = :SERIE and NODOCTO = :NODOCTO")
-                .arg(tabla("DOCTO_"), asignaciones.join(QStringLiteral(",\n    ")))
-                .arg(getTipoDocto());
+            return sentencias::actualiza(fila(), columnas);
         },
         511);
 }
@@ -123,12 +119,7 @@ void cDMDocto::preparaDelete()
 {
     preparaHeader(
         Delete,
-        [this] {
-            return QStringLiteral(
-                       "delete from %1\nwhere Tipo=%2 and Serie=:SERIE and NoDocto=:NODOCTO;\n")
-                .arg(tabla("DOCTO_"))
-                .arg(getTipoDocto());
-        },
+        [this] { return sentencias::borra(fila()); },
         552);
 }
 
@@ -145,9 +136,9 @@ void cDMDocto::preparaSelect()
                                   "     left outer join %3 ex\n"
                                   "          on (ex.Tipo=d.Tipo and ex.Serie=d.Serie and "
                                   "ex.NoDocto=d.NoDocto)\n"
-                                  "where d.Tipo=%4 and d.Serie=:SERIE and d.NoDocto=:NODOCTO\n")
-                .arg(tabla("DOCTO_"), tabla("DOCAC_"), tabla("DOCEX_"))
-                .arg(getTipoDocto());
+                                  "where %4\n")
+                .arg(tabla("DOCTO_"), tabla("DOCAC_"), tabla("DOCEX_"),
+                     sentencias::condicionLlave(fila(), QStringLiteral("d")));
         },
         600);
 }

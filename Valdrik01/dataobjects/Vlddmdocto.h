@@ -2,14 +2,15 @@
 // The header of one document type (DOCTO_) with its export data (DOCEX_), and the
 // generation of a new document's lines from the documents it was made from.
 //
-// Header and export statements are built anew at each prepare (their parameters start
-// empty); the document type goes into them as a number, the series and every other value
-// as parameters. A statement that cannot be built or prepared is written to the activity
-// log and raised again as "<line> - <message>".
+// Header and export statements are made from the table declarations at each prepare
+// (their parameters start empty but the document type, which the object binds). A
+// statement that cannot be built or prepared is written to the activity log and raised
+// again as "<line> - <message>".
 //
-// Line generation (generaMovtos and its variants) writes every line through a line
-// object of its own, one committed insert per line, and then moves the document's stock
-// once; nothing of it spans one transaction.
+// Line generation (generaMovtos and its variants) writes the lines, the released
+// delivery-note charges and the document's stock in the object's unit of work: one
+// operation, kept at its end in automatic mode with a unit of its own, with the caller's
+// document otherwise. A read that fails stops it (nothing half-generated is kept).
 
 #include "runtime/cDMGeneral.h"
 
@@ -29,6 +30,8 @@ enum class Forma;
 class cDMDocto : public cDMGeneral {
 public:
     cDMDocto(FbQuery& consulta, int tipoDocto);
+    // In the caller's unit of work.
+    cDMDocto(UnidadTrabajo& unidad, int tipoDocto);
     ~cDMDocto() override;
 
     // --- header statements
@@ -69,12 +72,16 @@ public:
     // delivery-note generation; always 0, the figures are left in the members below
     double dameCantMov(const QString& serie, int noDocto, const QString& serieGen, int noDoctoGen,
                        const QString& codArt, int bandera, int linea);
-    // Commits the observation query's transaction when a generation run holds one open.
+    // Closes the observation query when a generation run holds one open (its work is the
+    // run's unit's).
     void preparaObsDet(int, const QString&, int, int, int, const QString&, int, int, double, int,
                        int, int, int, int);
 
     // The observation query exists only during a generation run.
     FbQuery* obsDet() const { return obsDet_.get(); }
+    // What the last generation run left out and why ("El Artículo ... no se adicionó por
+    // falta de existencia"), for the caller to show under "Observaciones".
+    const QStringList& observaciones() const { return observaciones_; }
 
     // Figures left by dameCantMov.
     double movPUnit = 0, movCant1 = 0, movCant2 = 0, movMonto = 0, movImpto1 = 0, movImpto2 = 0;
@@ -85,12 +92,13 @@ private:
     void preparaHeader(int tipo, const std::function<QString()>& texto, int lineaLog);
     void registraError(const QString& mensaje, int linea, const QString& datos,
                        const QString& serie = QString(), int noDocto = 0) const;
-    // Opens a statement on the auxiliary query; a failure is logged under the line and
-    // reads as no rows.
+    // Opens a statement on the auxiliary query with SERIE, TIPO (the object's type) and
+    // NODOCTO (noDocto, or consultado when given) bound where it names them; a failure is
+    // logged under the line and raised.
     bool abreAuxiliar(const QString& sql, const QString& serie, int linea, int fecha,
-                      const QString& serieLog, int noDocto);
+                      const QString& serieLog, int noDocto, int consultado = -1);
     int cuenta(const QString& sql, const QString& serie, int linea, int fecha,
-               const QString& serieLog, int noDocto);
+               const QString& serieLog, int noDocto, int consultado = -1);
     // Takes out the receivables charge of a delivery note (reference and date) when
     // nothing has been paid on it.
     void liberaCargosRemision(const QString& referencia, int fecha);
@@ -109,6 +117,6 @@ private:
                               int lineaLog);
     void aplicaInventario(const QString& serie, int noDocto);
 
-    std::unique_ptr<FbTransaction> trObsDet_;
     std::unique_ptr<FbQuery> obsDet_;
+    QStringList observaciones_;
 };

@@ -7,6 +7,7 @@
 #include "dataobjects/Vlddmmovto.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -68,20 +69,15 @@ struct AlSalir {
     ~AlSalir() { f(); }
 };
 
-// The objects of a run on the company database.
+// The objects of a run on the company database, all in the document object's unit of
+// work: the lines and their stock are kept with the document or not at all.
 struct Corrida {
-    Corrida(FbQuery& consultaDocto, int tipoDocto);
+    Corrida(UnidadTrabajo& unidad, int tipoDocto);
     FbDatabase& db;
-    FbTransaction trNombres;
-    FbQuery qNombres;
     cPNombres nombres;
-    FbTransaction trExist;
-    FbQuery dsExist;
     cDMExist exist;
     cDMMovto movto;
     QStringList mensajes;
-    // Shows the messages of the run in one box.
-    void muestraMensajes() const;
 };
 
 }  // namespace generacion

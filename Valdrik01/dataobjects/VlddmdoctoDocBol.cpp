@@ -8,7 +8,6 @@ using namespace generacion;
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 QString claveSerie(const QString& serie)
 {
@@ -22,6 +21,7 @@ int cDMDocto::generaMovtosDocBol(const QString& serie, int noDocto, int fecha, i
                                  const QString& serieFac, int noDoctoFac)
 {
     forzaCommit();
+    observaciones_.clear();
     const int tipo = getTipoDocto();
     const QString s = claveSerie(serie);
     const QString sFac = claveSerie(serieFac);
@@ -32,10 +32,9 @@ int cDMDocto::generaMovtosDocBol(const QString& serie, int noDocto, int fecha, i
                                     "from %1 d\n"
                                     "     left outer join %1 o on (o.Tipo=d.OriTipo and "
                                     "o.Serie=d.OriSerie and o.NoDocto=d.OriNoDocto)\n"
-                                    "where d.Tipo=%2 and d.Serie=:SERIE and d.NoDocto=%3")
-                         .arg(tabla("DOCTO_"))
-                         .arg(tipo)
-                         .arg(noDocto),
+                                    "where d.Tipo=:TIPO and d.Serie=:SERIE and "
+                                    "d.NoDocto=:NODOCTO")
+                         .arg(tabla("DOCTO_")),
                      s, 1951, fecha, serie, noDocto)) {
         FbQuery& q = consulta(Auxiliar);
         const bool existe = !q.eof();
@@ -46,19 +45,18 @@ int cDMDocto::generaMovtosDocBol(const QString& serie, int noDocto, int fecha, i
     }
 
     const int facturas = cuenta(QStringLiteral("select count(*) as regs\nfrom %1\n"
-                                               "where Tipo=600 and Serie=:SERIE and NoDocto=%2")
-                                    .arg(tabla("DOCTO_"))
-                                    .arg(noDoctoFac),
-                                sFac, 2051, fecha, serie, noDocto);
-    if (facturas == 0) return 0;
+                                               "where Tipo=600 and Serie=:SERIE and "
+                                               "NoDocto=:NODOCTO")
+                                    .arg(tabla("DOCTO_")),
+                                sFac, 2051, fecha, serie, noDocto, noDoctoFac);
+    if (facturas == 0) {
+        Commit();  // the released charge is the whole of the work
+        return 0;
+    }
 
-    Corrida corrida(consulta(Select), tipo);
-    trObsDet_ = std::make_unique<FbTransaction>(corrida.db);
-    obsDet_ = std::make_unique<FbQuery>(corrida.db, trObsDet_.get());
-    const AlSalir libera{[this] {
-        obsDet_.reset();
-        trObsDet_.reset();
-    }};
+    Corrida corrida(unidad(), tipo);
+    obsDet_ = std::make_unique<FbQuery>(corrida.db, &transaccion());
+    const AlSalir libera{[this] { obsDet_.reset(); }};
 
     QStringList orden{QStringLiteral("m.CodArt"), QStringLiteral("o.OriTipo"),
                       QStringLiteral("m.Almcen"), QStringLiteral("m.Lote")};
@@ -71,25 +69,24 @@ int cDMDocto::generaMovtosDocBol(const QString& serie, int noDocto, int fecha, i
                        "from %3 o\n"
                        "     left outer join %4 m on (m.Tipo=o.Tipo and m.Serie=o.Serie and "
                        "m.NoDocto=o.NoDocto)\n"
-                       "where o.Tipo=600 and o.Serie=:SERIE and o.NoDocto=%5\n"
-                       "order by %6")
+                       "where o.Tipo=600 and o.Serie=:SERIE and o.NoDocto=:NODOCTO\n"
+                       "order by %5")
             .arg(columnasAcu(QStringLiteral("m")), columnasPlanas(QStringLiteral("m")),
-                 tabla("DOCTO_"), tabla("MOVTO_"))
-            .arg(noDoctoFac)
-            .arg(orden.join(QStringLiteral(", ")));
+                 tabla("DOCTO_"), tabla("MOVTO_"), orden.join(QStringLiteral(", ")));
     std::vector<FilaOrigen> filas;
     {
-        FbQuery qOrigen(corrida.db, &consulta(Select).transaction());
+        FbQuery qOrigen(corrida.db, &transaccion());
         try {
             qOrigen.setSQL(sql);
             qOrigen.paramByName(QStringLiteral("SERIE")).setString(sFac);
+            qOrigen.paramByName(QStringLiteral("NODOCTO")).setInteger(noDoctoFac);
             qOrigen.open();
             filas = leeFilas(qOrigen);
         } catch (const FbError& e) {
             qOrigen.close();
             registraError(e.mensaje(), 2218, QString::number(fecha), serie, noDocto);
+            throw;
         }
-        if (qOrigen.transaction().inTransaction()) qOrigen.transaction().commit();
     }
 
     cPNombres& helper = corrida.nombres;
@@ -121,9 +118,8 @@ int cDMDocto::generaMovtosDocBol(const QString& serie, int noDocto, int fecha, i
         }
         if (salaCorte) helper.copiaEtiquetas(tipo, serie, noDocto, 600, sFac, noDoctoFac, f.codArt);
     }
-    corrida.movto.forzaCommit();
-
     corrida.exist.aplicaDocto(700, serie, noDocto, 0);
-    corrida.muestraMensajes();
+    observaciones_ = corrida.mensajes;
+    Commit();
     return facturas;
 }

@@ -2,6 +2,7 @@
 // observation query of a generation run.
 #include "dataobjects/Vlddmdocto.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 namespace {
@@ -13,13 +14,21 @@ const char* const kColumnasExp[] = {
     "LOTEEXP", "NOFURGON", "SELLOMAG", "TARACAM", "NOMBARCOI"};
 // clang-format on
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 // The series of a document as the statements look it up: trimmed, upper-cased, " " empty.
 QString claveSerie(const QString& serie)
 {
     const QString s = serie.trimmed().toUpper();
     return s.isEmpty() ? QStringLiteral(" ") : s;
+}
+
+sentencias::Fila filaExp() { return sentencias::de("DOCEX_", tablaActual("DOCEX_")); }
+
+QStringList columnasExp()
+{
+    QStringList l;
+    for (const char* c : kColumnasExp) l << QLatin1String(c);
+    return l;
 }
 
 }  // namespace
@@ -29,17 +38,8 @@ void cDMDocto::preparaInsertExp()
     preparaHeader(
         Insert,
         [this] {
-            QStringList columnas{QStringLiteral("TIPO"), QStringLiteral("SERIE"),
-                                 QStringLiteral("NODOCTO")};
-            QStringList valores{QString::number(getTipoDocto()), QStringLiteral(":SERIE"),
-                                QStringLiteral(":NODOCTO")};
-            for (const char* c : kColumnasExp) {
-                columnas << QLatin1String(c);
-                valores << QStringLiteral(":") + QLatin1String(c);
-            }
-            return QStringLiteral("INSERT INTO %1\n(%2)\nVALUES (%3)")
-                .arg(tabla("DOCEX_"), columnas.join(QStringLiteral(", ")),
-                     valores.join(QStringLiteral(", ")));
+            const sentencias::Fila f = filaExp();
+            return sentencias::inserta(f, f.llave + columnasExp());
         },
         1719);
 }
@@ -48,15 +48,7 @@ void cDMDocto::preparaUpdateExp()
 {
     preparaHeader(
         Update,
-        [this] {
-            QStringList asignaciones;
-            for (const char* c : kColumnasExp)
-                asignaciones << QStringLiteral("%1=:%1").arg(QLatin1String(c));
-            return QStringLiteral(
-                       "update %1\nset %2\nwhere TIPO=%3 and SERIE=:SERIE and NODOCTO=:NODOCTO")
-                .arg(tabla("DOCEX_"), asignaciones.join(QStringLiteral(",\n    ")))
-                .arg(getTipoDocto());
-        },
+        [this] { return sentencias::actualiza(filaExp(), columnasExp()); },
         1782);
 }
 
@@ -64,30 +56,23 @@ void cDMDocto::preparaDeleteExp()
 {
     preparaHeader(
         Delete,
-        [this] {
-            return QStringLiteral(
-                       "delete from %1\nwhere Tipo=%2 and Serie=:SERIE and NoDocto=:NODOCTO;")
-                .arg(tabla("DOCEX_"))
-                .arg(getTipoDocto());
-        },
+        [this] { return sentencias::borra(filaExp()); },
         1822);
 }
 
 bool cDMDocto::existeExp(const QString& serie, int noDocto)
 {
-    FbTransaction tr(consulta(Select).database());
-    FbQuery q(tr.database(), &tr);
+    FbQuery q(baseDatos(), &transaccion());
     try {
         q.setSQL(QStringLiteral("select count(*) as Hay\nfrom %1\n"
-                                "where tipo=%2 and serie=:SERIE and nodocto=%3")
-                     .arg(tabla("DOCEX_"))
-                     .arg(getTipoDocto())
-                     .arg(noDocto));
+                                "where tipo=:TIPO and serie=:SERIE and nodocto=:NODOCTO")
+                     .arg(tabla("DOCEX_")));
+        q.paramByName(QStringLiteral("TIPO")).setInteger(getTipoDocto());
         q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serie));
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
         q.open();
         const bool hay = q.fieldByName(QStringLiteral("Hay")).asInteger() != 0;
         q.close();
-        if (tr.inTransaction()) tr.commit();
         return hay;
     } catch (const std::exception& e) {
         const auto* fb = dynamic_cast<const FbError*>(&e);
@@ -111,8 +96,7 @@ void cDMDocto::despreparaExp()
 double cDMDocto::dameCantMov(const QString& serie, int noDocto, const QString&, int,
                              const QString& codArt, int, int linea)
 {
-    FbTransaction tr(consulta(Select).database(), FbTransaction::Modo::SoloLectura);
-    FbQuery q(tr.database(), &tr);
+    FbQuery q(baseDatos(), &transaccion());
     const QString docto = tabla("DOCTO_");
     const QString movto = tabla("MOVTO_");
     if (instal.restResumDet == 0) {
@@ -124,12 +108,12 @@ double cDMDocto::dameCantMov(const QString& serie, int noDocto, const QString&, 
                      "from %1 d\n"
                      "     left outer join %2 m\n"
                      "          on (m.Tipo=d.Tipo and m.Serie=d.Serie and m.NoDocto=d.NoDocto)\n"
-                     "where d.Tipo=600 and d.SERIE = :SERIE and d.NODOCTO = %3 and\n"
-                     "      m.codart is not null and m.linea = %4")
-                     .arg(docto, movto)
-                     .arg(noDocto)
-                     .arg(linea));
+                     "where d.Tipo=600 and d.SERIE = :SERIE and d.NODOCTO = :NODOCTO and\n"
+                     "      m.codart is not null and m.linea = :LINEA")
+                     .arg(docto, movto));
         q.paramByName(QStringLiteral("SERIE")).setString(serie);
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
+        q.paramByName(QStringLiteral("LINEA")).setInteger(linea);
     } else {
         // What the invoice holds of the article less what its delivery notes took.
         const QString sumas = QStringLiteral(
@@ -153,21 +137,21 @@ double cDMDocto::dameCantMov(const QString& serie, int noDocto, const QString&, 
                 "       sum(x.mnidescto) as MNIDescto\n"
                 "from (select d.serie, d.nodocto, d.fecha, m.codart,\n       %1"
                 "%2"
-                "      where d.Tipo=600 and d.SERIE=:SERIE and d.NODOCTO=%3\n"
+                "      where d.Tipo=600 and d.SERIE=:SERIE and d.NODOCTO=:NODOCTO\n"
                 "      group by d.serie, d.nodocto, d.fecha, m.codart\n"
                 "      union all\n"
                 "      select d.oriSerie as serie, d.oriNoDocto as nodocto, d.fecha, m.codart,\n"
                 "       %4"
                 "%2"
                 "      where d.tipo=700 and d.oriTipo=600 and d.oriSERIE=:SERIE and\n"
-                "            d.oriNODOCTO=%3\n"
+                "            d.oriNODOCTO=:NODOCTO\n"
                 "      group by d.oriserie, d.orinodocto, d.fecha, m.codart) x\n"
                 "where x.codart=:CODART\n"
                 "group by x.serie, x.nodocto, x.codart")
                 .arg(sumas.arg(1), junta)
-                .arg(noDocto)
                 .arg(sumas.arg(-1)));
         q.paramByName(QStringLiteral("SERIE")).setString(serie);
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
         q.paramByName(QStringLiteral("CODART")).setString(codArt);
     }
     // A failure to read reaches the caller: the generation cannot go on without figures.
@@ -188,12 +172,12 @@ double cDMDocto::dameCantMov(const QString& serie, int noDocto, const QString&, 
     movPUnit = movCant1 != 0 ? movMonto / movCant1 : 0;
     movMNPUnit = movCant1 != 0 ? movMNMonto / movCant1 : 0;
     q.close();
-    if (tr.inTransaction()) tr.commit();
     return 0;
 }
 
 void cDMDocto::preparaObsDet(int, const QString&, int, int, int, const QString&, int, int, double,
                              int, int, int, int, int)
 {
-    if (obsDet_ && obsDet_->transaction().inTransaction()) obsDet_->transaction().commit();
+    // The observation query belongs to the run's unit: it is closed, never committed.
+    if (obsDet_) obsDet_->close();
 }

@@ -11,7 +11,6 @@ using namespace generacion;
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 QString claveSerie(const QString& serie)
 {
@@ -28,7 +27,7 @@ int cDMDocto::copiaOrigenesExternos(FbDatabase& origen, const QString& tablaLine
 {
     const int tipo = getTipoDocto();
     const QString s = claveSerie(serie);
-    Corrida corrida(consulta(Select), tipo);
+    Corrida corrida(unidad(), tipo);
     FbTransaction trOrigen(origen, FbTransaction::Modo::SoloLectura);
     FbQuery qOrigen(origen, &trOrigen);
 
@@ -77,20 +76,18 @@ int cDMDocto::copiaOrigenesExternos(FbDatabase& origen, const QString& tablaLine
             ++escritas;
         }
     }
-    corrida.movto.forzaCommit();
-    if (trOrigen.inTransaction()) trOrigen.commit();
+    qOrigen.close();
+    // Reading the other database is over: its read-only transaction ends here.
+    trOrigen.commit();
     return escritas;
 }
 
 int cDMDocto::copiaSecundaria(const QString& serie, int noDocto, int fecha, int almacen)
 {
-    const int tipo = getTipoDocto();
     std::vector<std::array<QVariant, 3>> origenes;
     if (abreAuxiliar(QStringLiteral("select OriTipo, OriSerie, OriNoDocto from %1\n"
-                                    "where Tipo=%2 and Serie=:SERIE and NoDocto=%3 and IAdic=1")
-                         .arg(tabla("DOCOR_"))
-                         .arg(tipo)
-                         .arg(noDocto),
+                                    "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO and IAdic=1")
+                         .arg(tabla("DOCOR_")),
                      claveSerie(serie), 855, fecha, serie, noDocto)) {
         FbQuery& q = consulta(Auxiliar);
         for (; !q.eof(); q.next())
@@ -107,14 +104,11 @@ int cDMDocto::copiaSecundaria(const QString& serie, int noDocto, int fecha, int 
 
 int cDMDocto::copiaAdicional(const QString& serie, int noDocto, int fecha, int almacen)
 {
-    const int tipo = getTipoDocto();
     std::vector<std::array<QVariant, 3>> origenes;
     QString empresa;
     if (abreAuxiliar(QStringLiteral("select oritipo, oriserie, orinodocto, empresa\nfrom %1\n"
-                                    "where Tipo=%2 and Serie=:SERIE and NoDocto=%3 and IAdic = 2")
-                         .arg(tabla("DOCOR_"))
-                         .arg(tipo)
-                         .arg(noDocto),
+                                    "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO and IAdic = 2")
+                         .arg(tabla("DOCOR_")),
                      claveSerie(serie), 2662, fecha, serie, noDocto)) {
         FbQuery& q = consulta(Auxiliar);
         if (!q.eof()) empresa = q.fieldByName(QStringLiteral("empresa")).asString();
@@ -156,9 +150,7 @@ int cDMDocto::copiaAdicional(const QString& serie, int noDocto, int fecha, int a
 void cDMDocto::generaMovtosDBAdicional(const QString& serie, int noDocto, int fecha, int almacen)
 {
     copiaAdicional(serie, noDocto, fecha, almacen);
-    FbDatabase& db = consulta(Select).database();
-    FbTransaction tr(db);
-    FbQuery ds(db, &tr);
-    cDMExist exist(ds, QStringLiteral("genMovto"));
+    cDMExist exist(unidad());
     exist.aplicaDocto(getTipoDocto(), serie, noDocto, 0);
+    Commit();
 }

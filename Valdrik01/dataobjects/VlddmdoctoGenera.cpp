@@ -3,9 +3,9 @@
 // kits, the stock check and the document's stock.
 #include "dataobjects/VlddmdoctoCorrida.h"
 
+#include "platform/reloj/Reloj.h"
 #include "dataobjects/Vlddmccmov.h"
 #include "dataobjects/Vlddmccsdo.h"
-#include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "settings/Vldinsta.h"
 
@@ -131,22 +131,12 @@ int almacenLinea(int tipoDocto, int almacenOrigen, int almacenLlamador)
     return instal.restNoCopyAlmOri != 0 && !conservaOrigen ? almacenLlamador : almacenOrigen;
 }
 
-Corrida::Corrida(FbQuery& consultaDocto, int tipoDocto)
-    : db(consultaDocto.database()),
-      trNombres(db),
-      qNombres(db, &trNombres),
-      nombres(qNombres),
-      trExist(db),
-      dsExist(db, &trExist),
-      exist(dsExist, QString()),
-      movto(consultaDocto, tipoDocto)
+Corrida::Corrida(UnidadTrabajo& unidad, int tipoDocto)
+    : db(unidad.baseDatos()),
+      nombres(unidad),
+      exist(unidad),
+      movto(unidad, tipoDocto)
 {
-}
-
-void Corrida::muestraMensajes() const
-{
-    if (!mensajes.isEmpty())
-        mensajes::informa(mensajes.join(QLatin1Char('\n')), QStringLiteral("Observaciones"));
 }
 
 }  // namespace generacion
@@ -155,7 +145,6 @@ using namespace generacion;
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 QString claveSerie(const QString& serie)
 {
@@ -172,27 +161,32 @@ cPNombres& compartido(cPNombres& propio)
 }  // namespace
 
 bool cDMDocto::abreAuxiliar(const QString& sql, const QString& serie, int linea, int fecha,
-                            const QString& serieLog, int noDocto)
+                            const QString& serieLog, int noDocto, int consultado)
 {
     FbQuery& q = consulta(Auxiliar);
     try {
-        if (q.transaction().inTransaction()) q.transaction().commit();
+        q.close();
         q.setSQL(sql);
         if (q.hasParam(QStringLiteral("SERIE")))
             q.paramByName(QStringLiteral("SERIE")).setString(serie);
+        if (q.hasParam(QStringLiteral("NODOCTO")))
+            q.paramByName(QStringLiteral("NODOCTO"))
+                .setInteger(consultado >= 0 ? consultado : noDocto);
+        if (q.hasParam(QStringLiteral("TIPO"))) q.paramByName(QStringLiteral("TIPO")).setInteger(getTipoDocto());
         q.open();
         return true;
     } catch (const FbError& e) {
+        // A read that failed is no document without rows: the generation stops here.
         q.close();
         registraError(e.mensaje(), linea, QString::number(fecha), serieLog, noDocto);
-        return false;
+        throw;
     }
 }
 
 int cDMDocto::cuenta(const QString& sql, const QString& serie, int linea, int fecha,
-                     const QString& serieLog, int noDocto)
+                     const QString& serieLog, int noDocto, int consultado)
 {
-    if (!abreAuxiliar(sql, serie, linea, fecha, serieLog, noDocto)) return 0;
+    if (!abreAuxiliar(sql, serie, linea, fecha, serieLog, noDocto, consultado)) return 0;
     FbQuery& q = consulta(Auxiliar);
     const int n = q.eof() ? 0 : q.field(0).asInteger();
     q.close();
@@ -201,9 +195,9 @@ int cDMDocto::cuenta(const QString& sql, const QString& serie, int linea, int fe
 
 void cDMDocto::liberaCargosRemision(const QString& referencia, int fecha)
 {
-    FbQuery& base = consulta(Select);
-    cDMCCSdo saldos(base, QString());
-    cDMCCMov movimientos(base);
+    // In the document's unit: the released charge goes with the generated lines.
+    cDMCCSdo saldos(unidad());
+    cDMCCMov movimientos(unidad());
 
     struct Movimiento {
         int cliente, plazo;
@@ -322,7 +316,7 @@ void cDMDocto::escribeLinea(cDMMovto& movto, const FilaOrigen& f, Forma forma, d
     p("COSTOP").setDouble(costoP);
     p("COSTOU").setDouble(costoU);
     p("MUSUARIO").setString(UsuarioActual.left(20));
-    p("MFECHA").setDateTime(QDateTime::currentDateTime());
+    p("MFECHA").setDateTime(reloj::ahora());
     if (cuentaObs) {
         try {
             p("CTACONTABLE").set(f.ctaContable);
@@ -338,19 +332,15 @@ void cDMDocto::aplicaInventario(const QString& serie, int noDocto)
 {
     const int tipo = getTipoDocto();
     if (tipo == 600 && instal.restAplicaFact == 0) return;
-    FbDatabase& db = consulta(Select).database();
-    FbTransaction tr(db);
-    FbQuery ds(db, &tr);
-    cDMExist exist(ds, QStringLiteral("genMovto"));
+    cDMExist exist(unidad());
     exist.aplicaDocto(tipo, serie, noDocto, 0);
     if (tipo != 600) return;
     // The invoice now carries the stock its delivery notes held: they give it back. Only
     // delivery notes of this company's database are documents of its stock.
     const QString sql = QStringLiteral("select OriSerie, OriNoDocto from %1\n"
-                                       "where Tipo=600 and Serie=:SERIE and NoDocto=%2 and "
-                                       "OriTipo=700 and coalesce(IAdic, 0)=0")
-                            .arg(tabla("DOCOR_"))
-                            .arg(noDocto);
+                                       "where Tipo=600 and Serie=:SERIE and NoDocto=:NODOCTO "
+                                       "and OriTipo=700 and coalesce(IAdic, 0)=0")
+                            .arg(tabla("DOCOR_"));
     if (!abreAuxiliar(sql, claveSerie(serie.toUpper()), 1546, 0, serie, noDocto)) return;
     std::vector<std::pair<QString, int>> remisiones;
     FbQuery& q = consulta(Auxiliar);
@@ -365,25 +355,22 @@ void cDMDocto::aplicaInventario(const QString& serie, int noDocto)
 int cDMDocto::generaMovtos(const QString& serie, int noDocto, int fecha, int almacen)
 {
     forzaCommit();
+    observaciones_.clear();
     const int tipo = getTipoDocto();
     const QString s = claveSerie(serie);
     const auto cuentaIAdic = [&](const QString& condicion, int linea) {
         return cuenta(QStringLiteral("select count(*) as regs from %1\n"
-                                     "where Tipo=%2 and Serie=:SERIE and NoDocto=%3 and %4")
-                          .arg(tabla("DOCOR_"))
-                          .arg(tipo)
-                          .arg(noDocto)
-                          .arg(condicion),
+                                     "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO "
+                                     "and %2")
+                          .arg(tabla("DOCOR_"), condicion),
                       s, linea, fecha, serie, noDocto);
     };
 
     // Kits of the origin lines are broken into their components when the header says so.
     bool desglosaKits = false;
     if (abreAuxiliar(QStringLiteral("select DESGLOSEKIT from %1\n"
-                                    "where TIPO=%2 and SERIE=:SERIE and NODOCTO=%3")
-                         .arg(tabla("DOCTO_"))
-                         .arg(tipo)
-                         .arg(noDocto),
+                                    "where TIPO=:TIPO and SERIE=:SERIE and NODOCTO=:NODOCTO")
+                         .arg(tabla("DOCTO_")),
                      s, 674, fecha, serie, noDocto)) {
         FbQuery& q = consulta(Auxiliar);
         desglosaKits = !q.eof() && q.field(0).asInteger() != 0;
@@ -395,11 +382,9 @@ int cDMDocto::generaMovtos(const QString& serie, int noDocto, int fecha, int alm
                                     "from %1 o\n"
                                     "     left outer join %2 d on (d.Tipo=o.OriTipo and "
                                     "d.Serie=o.OriSerie and d.NoDocto=o.OriNoDocto)\n"
-                                    "where o.Tipo=%3 and o.Serie=:SERIE and o.NoDocto=%4 and "
+                                    "where o.Tipo=:TIPO and o.Serie=:SERIE and o.NoDocto=:NODOCTO and "
                                     "coalesce(o.IAdic, 0)=0 and o.OriTipo=700")
-                         .arg(tabla("DOCOR_"), tabla("DOCTO_"))
-                         .arg(tipo)
-                         .arg(noDocto),
+                         .arg(tabla("DOCOR_"), tabla("DOCTO_")),
                      s, 706, fecha, serie, noDocto)) {
         std::vector<std::pair<QString, int>> remisiones;
         FbQuery& q = consulta(Auxiliar);
@@ -430,27 +415,22 @@ int cDMDocto::generaMovtos(const QString& serie, int noDocto, int fecha, int alm
     if (propios == 0) {
         // Lines copied from other databases still reach stock, once.
         if (adicionales != 0 || lineasExternas != 0) aplicaInventario(serie, noDocto);
+        Commit();
         return resultado;
     }
 
-    Corrida corrida(consulta(Select), tipo);
-    trObsDet_ = std::make_unique<FbTransaction>(corrida.db);
-    obsDet_ = std::make_unique<FbQuery>(corrida.db, trObsDet_.get());
-    const AlSalir libera{[this] {
-        obsDet_.reset();
-        trObsDet_.reset();
-    }};
+    Corrida corrida(unidad(), tipo);
+    obsDet_ = std::make_unique<FbQuery>(corrida.db, &transaccion());
+    const AlSalir libera{[this] { obsDet_.reset(); }};
 
     const bool salaCorte = Instalacion::esSalaCorte();
     const bool resumido = salaCorte || instal.restResumDet != 0;
     const QString origen = QStringLiteral("from %1 o\n"
                                           "     left outer join %2 m on (m.Tipo=o.OriTipo and "
                                           "m.Serie=o.OriSerie and m.NoDocto=o.OriNoDocto)\n"
-                                          "where o.Tipo=%3 and o.Serie=:SERIE and o.NoDocto=%4 and "
-                                          "coalesce(o.IAdic, 0)=0\n")
-                               .arg(tabla("DOCOR_"), tabla("MOVTO_"))
-                               .arg(tipo)
-                               .arg(noDocto);
+                                          "where o.Tipo=:TIPO and o.Serie=:SERIE and "
+                                          "o.NoDocto=:NODOCTO and coalesce(o.IAdic, 0)=0\n")
+                               .arg(tabla("DOCOR_"), tabla("MOVTO_"));
     QString sql;
     QString orden;
     if (salaCorte) {
@@ -489,17 +469,20 @@ int cDMDocto::generaMovtos(const QString& serie, int noDocto, int fecha, int alm
 
     std::vector<FilaOrigen> filas;
     {
-        FbQuery qOrigen(corrida.db, &consulta(Select).transaction());
+        FbQuery qOrigen(corrida.db, &transaccion());
         try {
             qOrigen.setSQL(sql);
+            qOrigen.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
             qOrigen.paramByName(QStringLiteral("SERIE")).setString(s);
+            qOrigen.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
             qOrigen.open();
             filas = leeFilas(qOrigen);
         } catch (const FbError& e) {
+            // Without its origins the document gets no lines rather than some of them.
             qOrigen.close();
             registraError(e.mensaje(), 1225, QString::number(fecha), serie, noDocto);
+            throw;
         }
-        if (qOrigen.transaction().inTransaction()) qOrigen.transaction().commit();
     }
 
     cPNombres& helper = corrida.nombres;
@@ -530,9 +513,9 @@ int cDMDocto::generaMovtos(const QString& serie, int noDocto, int fecha, int alm
             helper.copiaEtiquetas(tipo, serie, noDocto, f.oriTipo, f.oriSerie, f.oriNoDocto,
                                   f.codArt);
     }
-    corrida.movto.forzaCommit();
-
     aplicaInventario(serie, noDocto);
-    corrida.muestraMensajes();
+    observaciones_ = corrida.mensajes;
+    // The lines, their stock and the released charges are one operation.
+    Commit();
     return resultado;
 }

@@ -2,6 +2,7 @@
 // the kit quantity, its own price within the kit and the kit article's two taxes.
 #include "dataobjects/VlddmdoctoCorrida.h"
 
+#include "platform/reloj/Reloj.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
@@ -11,7 +12,6 @@
 using namespace generacion;
 
 namespace {
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 }  // namespace
 
 void cDMDocto::desglosaKitEnMovto(cDMMovto& movto, int linea, int, const QString& serie,
@@ -25,7 +25,7 @@ void cDMDocto::desglosaKitEnMovto(cDMMovto& movto, int linea, int, const QString
     std::vector<Componente> componentes;
     FbDatabase& db = consulta(Select).database();
     {
-        FbQuery q(db, &consulta(Select).transaction());
+        FbQuery q(db, &transaccion());
         try {
             q.setSQL(
                 QStringLiteral("select r.CODIGO, r.CODART, r.ALMACEN, r.CANTIDAD, r.PUNITARIO,\n"
@@ -53,9 +53,7 @@ void cDMDocto::desglosaKitEnMovto(cDMMovto& movto, int linea, int, const QString
         }
     }
 
-    FbTransaction trPropio(db);
-    FbQuery qPropio(db, &trPropio);
-    cPNombres propio(qPropio);
+    cPNombres propio(unidad());
     cPNombres& nombres = DMValdrik && DMValdrik->pNombres ? *DMValdrik->pNombres : propio;
     const int decimales = instal.decimalesRedondeo;
     for (const Componente& c : componentes) {
@@ -98,7 +96,7 @@ void cDMDocto::desglosaKitEnMovto(cDMMovto& movto, int linea, int, const QString
         p("COSTOP").setDouble(costoP);
         p("COSTOU").setDouble(costoU);
         p("MUSUARIO").setString(UsuarioActual.left(20));
-        p("MFECHA").setDateTime(QDateTime::currentDateTime());
+        p("MFECHA").setDateTime(reloj::ahora());
         movto.ExecSQL();
     }
 }

@@ -1,6 +1,6 @@
 #include "dataobjects/Vlddmengarete.h"
 
-#include "platform/ui/Mensajes.h"
+#include "platform/reloj/Reloj.h"
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 const QString kNoRegistrado = QStringLiteral("*** NO REGISTRADO ***");
 
-int hoy() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toInt(); }
+int hoy() { return reloj::hoy().toString(QStringLiteral("yyyyMMdd")).toInt(); }
 
 // A name only when the look-up found one.
 QString nombre(const FbField& f, const QString& siFalta)
@@ -22,10 +22,7 @@ QString nombre(const FbField& f, const QString& siFalta)
 
 cDMEngArete::cDMEngArete(FbQuery& consulta) : cDMGeneral(consulta) {}
 
-QString cDMEngArete::tabla(const char* codigo) const
-{
-    return instal.nombreTabla(QLatin1String(codigo));
-}
+cDMEngArete::cDMEngArete(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
 
 void cDMEngArete::preparaInsert()
 {
@@ -49,24 +46,27 @@ void cDMEngArete::preparaDelete()
                         .arg(tabla("EREGI_")));
 }
 
-bool cDMEngArete::abre(const QString& sql, const QString& claveArg, const QString& areteArg,
-                       bool avisaError)
+bool cDMEngArete::abre(const QString& sql, const QString& claveArg, const QString& areteArg)
 {
     FbQuery& q = consulta(Lista);
     try {
         q.close();
-        if (q.transaction().inTransaction()) q.transaction().commit();
         q.setSQL(sql);
         if (q.hasParam(QStringLiteral("CLAVE")))
             q.paramByName(QStringLiteral("CLAVE")).setString(claveArg);
         if (q.hasParam(QStringLiteral("ARETE")))
             q.paramByName(QStringLiteral("ARETE")).setString(areteArg);
+        // The restricted search names the farm, lot and opening the members hold.
+        for (const auto& [nombre, valor] : {std::pair{"GRANJA", granja}, std::pair{"LOTE", lote},
+                                            std::pair{"FECHAAPERTURA", fechaApertura}})
+            if (q.hasParam(QLatin1String(nombre)))
+                q.paramByName(QLatin1String(nombre)).setInteger(valor);
         q.open();
         return true;
-    } catch (const FbError& e) {
+    } catch (const FbError&) {
+        // Headless: a read that failed reaches the caller, which shows it.
         q.close();
-        if (avisaError) mensajes::error(e.mensaje());
-        return false;
+        throw;
     }
 }
 
@@ -77,12 +77,7 @@ const FbField& cDMEngArete::campo(const char* nombreCampo) const
 
 void cDMEngArete::terminaConsulta()
 {
-    FbQuery& q = consulta(Lista);
-    q.close();
-    try {
-        if (q.transaction().inTransaction()) q.transaction().commit();
-    } catch (const FbError&) {
-    }
+    consulta(Lista).close();
 }
 
 bool cDMEngArete::poneDatosArete(const QString& areteBuscado, bool restringido)
@@ -138,12 +133,10 @@ bool cDMEngArete::poneDatosArete(const QString& claveBuscada, const QString& are
                                  "(reg.DadoDeBaja = 0 or reg.DadoDeBaja is null)")
                       .arg(eregi, tabla("ERAZA_"), tabla("ECLRE_"));
     if (restringido)
-        sql += QStringLiteral(" and reg.Granja = %1 and reg.Lote = %2 and reg.FechaApertura = %3")
-                   .arg(granja)
-                   .arg(lote)
-                   .arg(fechaApertura);
+        sql += QStringLiteral(" and reg.Granja = :GRANJA and reg.Lote = :LOTE and "
+                              "reg.FechaApertura = :FECHAAPERTURA");
     sql += QStringLiteral("\norder by reg.Fecha desc");
-    const bool encontrado = abre(sql, clave, arete, true) && !consulta(Lista).eof();
+    const bool encontrado = abre(sql, clave, arete) && !consulta(Lista).eof();
 
     if (!encontrado) {
         if (restringido &&
@@ -236,7 +229,7 @@ bool cDMEngArete::poneDatosArete(const QString& claveBuscada, const QString& are
         !consulta(Lista).eof())
         ganancia = campo("GANANCIA").asDouble();
 
-    diasLote = static_cast<int>(Fec2Date(fecEntLote).daysTo(QDate::currentDate()));
+    diasLote = static_cast<int>(Fec2Date(fecEntLote).daysTo(reloj::hoy()));
     pesoEst = ganancia * diasLote + pesoEntLote;
 
     if (abre(QStringLiteral("select first 1 m.Cant1 from %1 m\n"

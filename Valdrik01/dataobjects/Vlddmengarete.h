@@ -6,7 +6,7 @@
 // weights, daily gain, days in the lot and the weight estimated for today.
 //
 // The look-ups run on the list query and leave the current statement kind
-// alone; keys and tags are bound as parameters, numbers written into the text.
+// alone; keys, tags and numbers are bound as parameters.
 
 #include "runtime/cDMGeneral.h"
 
@@ -15,6 +15,8 @@
 class cDMEngArete : public cDMGeneral {
 public:
     explicit cDMEngArete(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMEngArete(UnidadTrabajo& unidad);
 
     void preparaInsert();  // CLAVE and ARETE
     void preparaUpdate();  // FECHA of CLAVE and ARETE
@@ -57,11 +59,8 @@ public:
     int productor = 0;
 
 private:
-    QString tabla(const char* codigo) const;
-    // Opens the list query on the statement (after committing what it held);
-    // false when it cannot be opened.
-    bool abre(const QString& sql, const QString& claveArg, const QString& areteArg,
-              bool avisaError = false);
+    // Opens the list query on the statement; a failure to open raises.
+    bool abre(const QString& sql, const QString& claveArg, const QString& areteArg);
     const FbField& campo(const char* nombre) const;
     void terminaConsulta();
 };

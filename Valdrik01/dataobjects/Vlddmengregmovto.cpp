@@ -17,10 +17,7 @@ const char* const kColumnas =
 
 cDMEngRegMovto::cDMEngRegMovto(FbQuery& consulta) : cDMGeneral(consulta) {}
 
-QString cDMEngRegMovto::tabla(const char* codigo) const
-{
-    return instal.nombreTabla(QLatin1String(codigo));
-}
+cDMEngRegMovto::cDMEngRegMovto(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
 
 void cDMEngRegMovto::preparaInsert()
 {
@@ -72,17 +69,19 @@ void cDMEngRegMovto::preparaSelect()
 }
 
 int cDMEngRegMovto::cuenta(const QString& tablaFisica, const QString& condicion,
-                           const QString& clave, const QString& arete)
+                           const QString& clave, const QString& arete,
+                           std::initializer_list<std::pair<const char*, int>> enteros)
 {
     FbQuery& q = consulta(Lista);
     q.close();
-    if (q.transaction().inTransaction()) q.transaction().commit();
     q.setSQL(
         QStringLiteral("Select Count(*) as Cuantos from %1 where %2").arg(tablaFisica, condicion));
     if (q.hasParam(QStringLiteral("CLAVE")))
         q.paramByName(QStringLiteral("CLAVE")).setString(clave);
     if (q.hasParam(QStringLiteral("ARETE")))
         q.paramByName(QStringLiteral("ARETE")).setString(arete);
+    for (const auto& [nombre, valor] : enteros)
+        if (q.hasParam(QLatin1String(nombre))) q.paramByName(QLatin1String(nombre)).setInteger(valor);
     q.open();
     const int n = q.fieldByName(QStringLiteral("CUANTOS")).asInteger();
     q.close();
@@ -91,19 +90,16 @@ int cDMEngRegMovto::cuenta(const QString& tablaFisica, const QString& condicion,
 
 int cDMEngRegMovto::dameFechaAperturaLote(int granja, int lote)
 {
+    // A lot without a row opens on the default date; a read that failed raises.
     FbQuery& q = consulta(Lista);
     int fecha = 19801231;
-    try {
-        q.close();
-        if (q.transaction().inTransaction()) q.transaction().commit();
-        q.setSQL(QStringLiteral("select FechaApertura from %1 where Granja = %2 and Lote = %3")
-                     .arg(tabla("ELOTE_"))
-                     .arg(granja)
-                     .arg(lote));
-        q.open();
-        if (!q.eof()) fecha = q.fieldByName(QStringLiteral("FECHAAPERTURA")).asInteger();
-    } catch (const FbError&) {
-    }
+    q.close();
+    q.setSQL(QStringLiteral("select FechaApertura from %1 where Granja = :GRANJA and Lote = :LOTE")
+                 .arg(tabla("ELOTE_")));
+    q.paramByName(QStringLiteral("GRANJA")).setInteger(granja);
+    q.paramByName(QStringLiteral("LOTE")).setInteger(lote);
+    q.open();
+    if (!q.eof()) fecha = q.fieldByName(QStringLiteral("FECHAAPERTURA")).asInteger();
     q.close();
     return fecha;
 }
@@ -118,19 +114,19 @@ bool cDMEngRegMovto::validaDatos(int granja, int lote, const QString& clave, con
         const char* mensaje;
     };
     const Prueba pruebas[] = {
-        {cliente != 0, tabla("CLIEN_"), QStringLiteral("Codigo = %1").arg(cliente),
+        {cliente != 0, tabla("CLIEN_"), QStringLiteral("Codigo = :CLIENTE"),
          "Atención, no se han encontrado coincidencias para el cliente, "
          "verifique."},
-        {true, tabla("DIREC_"), QStringLiteral("Codigo = %1").arg(granja),
+        {true, tabla("DIREC_"), QStringLiteral("Codigo = :GRANJA"),
          "Atención, no se han encontrado coincidencias para el Rancho, "
          "verifique."},
         {true, tabla("ELOTE_"),
-         QStringLiteral("Granja = %1 and lote = %2 and Status = 1").arg(granja).arg(lote),
+         QStringLiteral("Granja = :GRANJA and lote = :LOTE and Status = 1"),
          "Atención, no se han encontrado coincidencias para el lote o se "
          "encuentra cerrado, "
          "verifique."},
         {true, tabla("EGRLT_"),
-         QStringLiteral("Granja = %1 and loteini <= %2 and lotefin >= %2").arg(granja).arg(lote),
+         QStringLiteral("Granja = :GRANJA and loteini <= :LOTE and lotefin >= :LOTE"),
          "Atención, el lote indicado no se encuentra dentro del rango "
          "configurado para el "
          "rancho, verifique."},
@@ -143,7 +139,8 @@ bool cDMEngRegMovto::validaDatos(int granja, int lote, const QString& clave, con
     };
     for (const Prueba& p : pruebas) {
         if (!p.aplica) continue;
-        if (cuenta(p.tabla, p.condicion, clave, arete) == 0) {
+        if (cuenta(p.tabla, p.condicion, clave, arete,
+                   {{"CLIENTE", cliente}, {"GRANJA", granja}, {"LOTE", lote}}) == 0) {
             mensaje = QString::fromUtf8(p.mensaje);
             return false;
         }

@@ -8,10 +8,14 @@
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class cDMEngRegMovto : public cDMGeneral {
 public:
     explicit cDMEngRegMovto(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMEngRegMovto(UnidadTrabajo& unidad);
 
     // The 30 columns; MFECHA is the moment of the insert.
     void preparaInsert();
@@ -33,9 +37,9 @@ public:
     QString mensaje;
 
 private:
-    QString tabla(const char* codigo) const;
     // Rows counted by the condition (list query; a failure to open reaches the
-    // caller).
+    // caller), its :CLAVE, :ARETE and integer parameters bound where it names them.
     int cuenta(const QString& tablaFisica, const QString& condicion, const QString& clave = {},
-               const QString& arete = {});
+               const QString& arete = {},
+               std::initializer_list<std::pair<const char*, int>> enteros = {});
 };

@@ -1,44 +1,18 @@
 #include "dataobjects/Vlddmexist.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
-#include "runtime/TDMValdrik.h"
-#include "runtime/Vldlog.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
-#include <QRandomGenerator>
-#include <QThread>
 
 namespace {
-
-// A write conflict is run again this many times before it is given up and logged. Each
-// attempt already waits for the other transaction to end (the lock timeout), so the
-// attempts only have to outlast a burst of workstations on one row.
-constexpr int kIntentos = 25;
 
 // Summary amounts beyond what a stock amount can hold go to the procedures as 0.
 constexpr double kMontoMaximo = 999999999999.99;
 
 QString codigoProcedimiento(const QString& codigo) { return codigo.trimmed().toUpper(); }
-
-// Deadlocks, update and lock conflicts, and the duplicate key of two workstations that
-// both found a stock row missing and both inserted it: running the statement again sees
-// the other one's committed work.
-bool esReintentable(const FbError& e)
-{
-    return e.esConflicto() || e.contiene(fbcodigo::unique_key_violation) ||
-           e.contiene(fbcodigo::no_dup);
-}
-
-void deshaz(FbTransaction& tr)
-{
-    if (!tr.inTransaction()) return;
-    try {
-        tr.rollback();
-    } catch (const FbError&) {
-        // the attachment is gone; the next statement reports it
-    }
-}
 
 }  // namespace
 
@@ -49,18 +23,27 @@ cDMExist::cDMExist(FbQuery& dataSet, const QString& etiqueta)
 
 cDMExist::cDMExist(FbDatabase& baseDatos, const QString&) : db_(&baseDatos)
 {
-    auto transaccion = [this] { return std::make_unique<FbTransaction>(*db_); };
-    trRenglon_ = transaccion();
-    trProc_ = transaccion();
-    trDocto_ = transaccion();
-    trMovto_ = transaccion();
-    trMovtoSdo_ = transaccion();
-    qRenglon_ = std::make_unique<FbQuery>(*db_, trRenglon_.get());
-    qProc_ = std::make_unique<FbQuery>(*db_, trProc_.get());
-    qDocto_ = std::make_unique<FbQuery>(*db_, trDocto_.get());
-    qMovto_ = std::make_unique<FbQuery>(*db_, trMovto_.get());
-    qMovtoSdo_ = std::make_unique<FbQuery>(*db_, trMovtoSdo_.get());
-    nombres_ = std::make_unique<cPNombres>(*qProc_);
+    propiaUnidad_ = std::make_unique<UnidadTrabajo>(baseDatos);
+    unidad_ = propiaUnidad_.get();
+    construye();
+}
+
+cDMExist::cDMExist(UnidadTrabajo& unidad) : db_(&unidad.baseDatos())
+{
+    propiaUnidad_ = std::make_unique<UnidadTrabajo>(unidad);
+    unidad_ = propiaUnidad_.get();
+    construye();
+}
+
+void cDMExist::construye()
+{
+    FbTransaction* tr = &unidad_->transaccion();
+    qRenglon_ = std::make_unique<FbQuery>(*db_, tr);
+    qProc_ = std::make_unique<FbQuery>(*db_, tr);
+    qDocto_ = std::make_unique<FbQuery>(*db_, tr);
+    qMovto_ = std::make_unique<FbQuery>(*db_, tr);
+    qMovtoSdo_ = std::make_unique<FbQuery>(*db_, tr);
+    nombres_ = std::make_unique<cPNombres>(*unidad_);
     procedimientos_ = {
         QStringLiteral("invSumaInv"),       QStringLiteral("invRestaInv"),
         QStringLiteral("invSumaVta"),       QStringLiteral("invSumaRem"),
@@ -73,8 +56,7 @@ cDMExist::cDMExist(FbDatabase& baseDatos, const QString&) : db_(&baseDatos)
 
 cDMExist::~cDMExist()
 {
-    // The helper commits on its way out; the queries go before their transactions, which
-    // roll back whatever a failed statement left open.
+    // The queries go before the unit, which rolls back whatever was not kept.
     nombres_.reset();
     qRenglon_.reset();
     qProc_.reset();
@@ -83,39 +65,49 @@ cDMExist::~cDMExist()
     qMovtoSdo_.reset();
 }
 
+bool cDMExist::propia() const { return unidad_->propia(); }
+
+// Keeps the work of a unit of its own; in the caller's unit the caller keeps it.
+void cDMExist::conserva()
+{
+    if (propia()) unidad_->commit();
+}
+
 QString cDMExist::tabla(const char* codigo) const
 {
-    return instal.nombreTabla(QString::fromLatin1(codigo));
+    return unidad_->contexto().tabla(QString::fromLatin1(codigo));
 }
 
 void cDMExist::registra(const FbError& e, int linea, const QString& datos, int tipo,
                         const QString& serie, int noDocto)
 {
-    if (!DMValdrik || !DMValdrik->logActividad) return;
-    DMValdrik->logActividad->guardaRegistro(2, e.mensaje(), QStringLiteral("VldDMExist"), linea,
-                                            datos, tipo, serie, noDocto);
+    unidad_->contexto().registra(e.mensaje(), QStringLiteral("VldDMExist"), linea, datos, tipo,
+                                 serie, noDocto);
 }
 
-bool cDMExist::ejecutaConReintento(FbQuery& q, FbTransaction& tr, int linea, int tipo,
-                                   const QString& serie, int noDocto)
+void cDMExist::falla(const QString& mensaje, int linea, const QString& datos, int tipo,
+                     const QString& serie, int noDocto)
 {
-    for (int intento = 1;; ++intento) {
-        try {
-            q.execute();
-            tr.commit();
-            return true;
-        } catch (const FbError& e) {
-            deshaz(tr);
-            if (esReintentable(e) && intento < kIntentos) {
-                // A short random pause keeps two workstations from colliding in step.
-                QThread::msleep(QRandomGenerator::global()->bounded(1, 2 + 2 * intento));
-                continue;
-            }
-            registra(e, linea, q.sql(), tipo, serie, noDocto);
-            ++fallas_;
-            return false;
-        }
+    const FbError e(mensaje);
+    registra(e, linea, datos, tipo, serie, noDocto);
+    ++fallas_;
+    if (!propia()) throw e;
+}
+
+bool cDMExist::ejecutaPaso(FbQuery& q, int linea, int tipo, const QString& serie, int noDocto)
+{
+    try {
+        unidad_->ejecuta([&q] { q.execute(); });
+    } catch (const FbError& e) {
+        registra(e, linea, q.sql(), tipo, serie, noDocto);
+        ++fallas_;
+        if (!propia()) throw;
+        // The engine undid the failed statement; inside a document the other lines go on.
+        if (!enDocumento_) unidad_->deshace();
+        return false;
     }
+    if (!enDocumento_) conserva();
+    return true;
 }
 
 // --------------------------------------------------------------- summary procedures
@@ -124,30 +116,24 @@ void cDMExist::resumen(int orden, Forma forma, const QString& codigo, int almace
                        double cant1, double cant2, double monto, double venta, int fecha, int linea)
 {
     if (monto > kMontoMaximo || monto < -kMontoMaximo) monto = 0;
-    if (trProc_->inTransaction()) trProc_->commit();
+    const QString nombre = procedimientos_.at(orden - 1);
     QString sql;
+    switch (forma) {
+    case Forma::A:
+        sql = QStringLiteral("execute procedure %1 (:CODIGO, :ALMACEN, :LOTE, :CANT1, :CANT2, "
+                             ":MONTO, :FECHA, :FILE_DOLAR, :FILE_EXIST)");
+        break;
+    case Forma::B:
+        sql = QStringLiteral("execute procedure %1 (:CODIGO, :ALMACEN, :LOTE, :CANT1, :CANT2, "
+                             ":MONTO, :VENTA, :FILE_EXIST)");
+        break;
+    case Forma::C:
+        sql = QStringLiteral("execute procedure %1 (:CODIGO, :ALMACEN, :LOTE, :CANT1, :CANT2, "
+                             ":MONTO, :VENTA, :FECHA, :FILE_DOLAR, :FILE_EXIST)");
+        break;
+    }
+    sql = sql.arg(nombre);
     try {
-        const QString nombre = procedimientos_.at(orden - 1);
-        switch (forma) {
-        case Forma::A:
-            sql = QStringLiteral(
-                      "execute procedure %1 (:CODIGO, :ALMACEN, :LOTE, :CANT1, :CANT2, "
-                      ":MONTO, :FECHA, '%2', '%3')")
-                      .arg(nombre, tabla("DOLAR_"), tabla("EXIST_"));
-            break;
-        case Forma::B:
-            sql = QStringLiteral(
-                      "execute procedure %1 (:CODIGO, :ALMACEN, :LOTE, :CANT1, :CANT2, "
-                      ":MONTO, :VENTA, '%2')")
-                      .arg(nombre, tabla("EXIST_"));
-            break;
-        case Forma::C:
-            sql = QStringLiteral(
-                      "execute procedure %1 (:CODIGO, :ALMACEN, :LOTE, :CANT1, :CANT2, "
-                      ":MONTO, :VENTA, :FECHA, '%2', '%3')")
-                      .arg(nombre, tabla("DOLAR_"), tabla("EXIST_"));
-            break;
-        }
         qProc_->setSQL(sql);
         qProc_->paramByName(QStringLiteral("CODIGO")).setString(codigoProcedimiento(codigo));
         qProc_->paramByName(QStringLiteral("ALMACEN")).setInteger(almacen);
@@ -156,17 +142,16 @@ void cDMExist::resumen(int orden, Forma forma, const QString& codigo, int almace
         qProc_->paramByName(QStringLiteral("CANT2")).setDouble(cant2);
         qProc_->paramByName(QStringLiteral("MONTO")).setDouble(monto);
         if (forma != Forma::A) qProc_->paramByName(QStringLiteral("VENTA")).setDouble(venta);
-        if (forma != Forma::B) qProc_->paramByName(QStringLiteral("FECHA")).setInteger(fecha);
+        if (forma != Forma::B) {
+            qProc_->paramByName(QStringLiteral("FECHA")).setInteger(fecha);
+            qProc_->paramByName(QStringLiteral("FILE_DOLAR")).setString(tabla("DOLAR_"));
+        }
+        qProc_->paramByName(QStringLiteral("FILE_EXIST")).setString(tabla("EXIST_"));
     } catch (const ErrorInstalacion& e) {
-        registra(FbError(e.mensaje()), linea, sql);
-        ++fallas_;
-        return;
-    } catch (const FbError& e) {
-        registra(e, linea, sql);
-        ++fallas_;
+        falla(e.mensaje(), linea, sql);
         return;
     }
-    ejecutaConReintento(*qProc_, *trProc_, linea, 0, QString(), 0);
+    ejecutaPaso(*qProc_, linea, 0, QString(), 0);
 }
 
 void cDMExist::aplicaSumas(const QString& codigo, int almacen, int lote, double cant1, double cant2,
@@ -226,17 +211,17 @@ void cDMExist::sumaRemisionInv(const QString& codigo, int almacen, int lote, dou
 // --------------------------------------------------------------- one stock row
 
 namespace {
-const QString kCondicionRenglon =
-    QStringLiteral(" where Codigo = :codigo and Almacen = :almacen and Lote = :lote");
+// The stock row of an article, warehouse and lot, by its declared key.
+sentencias::Fila renglon(const QString& tabla) { return sentencias::de("EXIST_", tabla); }
 }
 
 bool cDMExist::existeSaldo(const QString& codigo, int almacen, int lote)
 {
     QString sql;
     try {
-        if (trRenglon_->inTransaction()) trRenglon_->commit();
-        sql = QStringLiteral("select Codigo, Almacen, Lote, SaldoUni1, SaldoImp from ") +
-              tabla("EXIST_") + kCondicionRenglon;
+        qRenglon_->close();
+        sql = QStringLiteral("select Codigo, Almacen, Lote, SaldoUni1, SaldoImp from %1 where %2")
+                  .arg(tabla("EXIST_"), sentencias::condicionLlave(renglon(tabla("EXIST_"))));
         qRenglon_->setSQL(sql);
         qRenglon_->paramByName(QStringLiteral("codigo")).setString(codigo);
         qRenglon_->paramByName(QStringLiteral("almacen")).setInteger(almacen);
@@ -255,7 +240,7 @@ void cDMExist::Delete(const QString& codigo, int almacen, int lote)
 {
     try {
         Commit();
-        qRenglon_->setSQL(QStringLiteral("delete from ") + tabla("EXIST_") + kCondicionRenglon);
+        qRenglon_->setSQL(sentencias::borra(renglon(tabla("EXIST_"))));
         ParamByName(QStringLiteral("codigo")).setString(codigo);
         ParamByName(QStringLiteral("almacen")).setInteger(almacen);
         ParamByName(QStringLiteral("lote")).setInteger(lote);
@@ -274,7 +259,7 @@ void cDMExist::Select(const QString& codigo, int almacen, int lote)
 {
     try {
         Commit();
-        qRenglon_->setSQL(QStringLiteral("select * from ") + tabla("EXIST_") + kCondicionRenglon);
+        qRenglon_->setSQL(sentencias::selecciona(renglon(tabla("EXIST_"))));
         ParamByName(QStringLiteral("codigo")).setString(codigo);
         ParamByName(QStringLiteral("almacen")).setInteger(almacen);
         ParamByName(QStringLiteral("lote")).setInteger(lote);
@@ -300,10 +285,11 @@ bool cDMExist::GetEof() const { return !qRenglon_->active() || qRenglon_->eof();
 void cDMExist::ExecSQL()
 {
     try {
-        qRenglon_->execute();
+        unidad_->ejecuta([this] { qRenglon_->execute(); });
     } catch (const FbError& e) {
         registra(e, 204, qRenglon_->sql());
         ++fallas_;
+        if (!propia()) throw;
     }
 }
 
@@ -318,15 +304,12 @@ void cDMExist::Open()
 
 void cDMExist::Commit()
 {
-    if (manualCommit_ == 0 && trRenglon_->inTransaction()) trRenglon_->commit();
+    if (manualCommit_ == 0) conserva();
 }
 
-void cDMExist::forzaCommit()
-{
-    if (trRenglon_->inTransaction()) trRenglon_->commit();
-}
+void cDMExist::forzaCommit() { conserva(); }
 
-void cDMExist::StartTransaction() { trRenglon_->asegura(); }
+void cDMExist::StartTransaction() { unidad_->transaccion().asegura(); }
 
 void cDMExist::manualCommit() { manualCommit_ = manualCommit_ ? 0 : 1; }
 
@@ -337,18 +320,16 @@ double cDMExist::dameTCambioV(int fecha)
     QString sql;
     double tasa = 0;
     try {
-        if (trProc_->inTransaction()) trProc_->commit();
-        sql = QStringLiteral("select TCambioV from %1 where Fecha = %2")
-                  .arg(tabla("DOLAR_"))
-                  .arg(fecha);
+        sql = QStringLiteral("select TCambioV from %1 where Fecha = :FECHA").arg(tabla("DOLAR_"));
         qProc_->setSQL(sql);
+        qProc_->paramByName(QStringLiteral("FECHA")).setInteger(fecha);
         qProc_->open();
         if (!qProc_->eof()) tasa = qProc_->fieldByName(QStringLiteral("TCambioV")).asDouble();
-        trProc_->commit();
+        qProc_->close();
     } catch (const ErrorInstalacion& e) {
         registra(FbError(e.mensaje()), 301, sql);
     } catch (const FbError& e) {
-        deshaz(*trProc_);
+        qProc_->close();
         registra(e, 301, sql);
     }
     return tasa == 0 ? 1.0 : tasa;

@@ -1,16 +1,21 @@
 #pragma once
 // The stock object: every module moves stock (EXIST_, per article, warehouse and lot)
 // through it. It never writes EXIST_ itself: each operation executes one of the stock
-// procedures of the company database with the physical table names as text arguments,
-// and commits at once, so a document is applied line by line and a failed line leaves
-// the lines before it applied.
+// procedures of the company database.
 //
-// No operation raises a database error to its caller: a failure is written to the
-// activity log (source VldDMExist) and the operation returns. A write conflict with
-// another workstation (both touching the same stock or article row) is not a failure:
-// the statement is rolled back and run again a bounded number of times; only when it
-// still conflicts is it logged like any other failure. fallas() counts the statements
-// that were given up, so a caller that must know can ask.
+// All its work goes into one unit of work (runtime/UnidadTrabajo.h). Built on a query or
+// a database it begins a unit of its own and keeps each operation at once (a document is
+// kept when its last line was applied); given the caller's unit it joins it, and the
+// stock moves with the caller's document or not at all.
+//
+// In a unit of its own no operation raises a database error to its caller: a failure is
+// written to the activity log (source VldDMExist) and the operation returns; a failed
+// line of a document leaves the other lines applied. In the caller's unit the failure is
+// logged and raised, so the caller's document is never kept without its stock. A write
+// conflict with another workstation (both touching the same stock or article row) is not
+// a failure: the unit's retry policy runs the statement again; only when it still
+// conflicts is it handled like any other failure. fallas() counts the statements that
+// were given up, so a caller that must know can ask.
 //
 // The object also installs the stored procedures of the company database (cargaProcedures
 // and its family), through the one installer of the schema verification.
@@ -20,12 +25,12 @@
 #include <memory>
 
 class FbDatabase;
-class FbTransaction;
 class FbQuery;
 class FbParam;
 class FbField;
 class FbError;
 class cPNombres;
+class UnidadTrabajo;
 
 class cDMExist {
 public:
@@ -33,6 +38,8 @@ public:
     // The tag is accepted for the callers' sake and plays no part ("poneNombres" or "").
     explicit cDMExist(FbQuery& dataSet, const QString& etiqueta = QString());
     explicit cDMExist(FbDatabase& baseDatos, const QString& etiqueta = QString());
+    // In the caller's unit of work.
+    explicit cDMExist(UnidadTrabajo& unidad);
     ~cDMExist();
     cDMExist(const cDMExist&) = delete;
     cDMExist& operator=(const cDMExist&) = delete;
@@ -68,17 +75,19 @@ public:
     bool GetEof() const;
     void ExecSQL();
     void Open();
-    // Commits the row transaction unless manual commit is on; forzaCommit always does.
+    // Keeps the row work of a unit of its own unless manual commit is on; forzaCommit
+    // always does. Neither keeps anything in the caller's unit.
     void Commit();
     void forzaCommit();
     void StartTransaction();
-    // Toggles manual commit of the row operations (the stock operations always commit).
+    // Toggles manual commit of the row operations (the stock operations of a unit of its
+    // own are always kept at once).
     void manualCommit();
 
     // Selling rate of the day in DOLAR_, 1 when the day has none or it is 0.
     double dameTCambioV(int fecha);
 
-    // --- documents (each line's stock call commits on its own)
+    // --- documents
     // Applies every line of the stored document to stock as its type requires; force
     // moves a delivery note's stock although an invoice already names it as origin.
     void aplicaDocto(int tipo, const QString& serie, int noDocto, int forza);
@@ -152,27 +161,36 @@ public:
 
 private:
     enum class Forma { A, B, C };
+    void construye();
     void resumen(int orden, Forma forma, const QString& codigo, int almacen, int lote, double cant1,
                  double cant2, double monto, double venta, int fecha, int linea);
     void movimiento(bool saldo, int tipo, const QString& serie, int noDocto, int linea,
                     const QString& codArt, int almacen, int lote, double cant1, double cant2,
                     double monto, double flete, int fecha);
     void documento(bool aplica, int tipo, const QString& serie, int noDocto, int forza);
-    // Executes the query in its transaction and commits, running it again after a write
-    // conflict; a failure that persists is logged. False when it was given up.
-    bool ejecutaConReintento(FbQuery& q, FbTransaction& tr, int linea, int tipo,
-                             const QString& serie, int noDocto);
+    // Executes the query in the unit (the retry policy runs a conflict again) and, in a
+    // unit of its own outside a document, keeps it. A failure is logged; in the caller's
+    // unit it is raised, in its own it is counted and false returned.
+    bool ejecutaPaso(FbQuery& q, int linea, int tipo, const QString& serie, int noDocto);
+    // A failure that is not the engine's (a table name the settings refuse).
+    void falla(const QString& mensaje, int linea, const QString& datos, int tipo = 0,
+               const QString& serie = QString(), int noDocto = 0);
     void registra(const FbError& e, int linea, const QString& datos, int tipo = 0,
                   const QString& serie = QString(), int noDocto = 0);
     void instala(const QStringList& nombres);
     void borra(const QStringList& nombres, int linea);
     QString tabla(const char* codigo) const;
+    bool propia() const;
+    void conserva();
 
     FbDatabase* db_;
-    std::unique_ptr<FbTransaction> trRenglon_, trProc_, trDocto_, trMovto_, trMovtoSdo_;
+    std::unique_ptr<UnidadTrabajo> propiaUnidad_;
+    UnidadTrabajo* unidad_ = nullptr;
     std::unique_ptr<FbQuery> qRenglon_, qProc_, qDocto_, qMovto_, qMovtoSdo_;
     std::unique_ptr<cPNombres> nombres_;
     QStringList procedimientos_;
     int manualCommit_ = 0;
     int fallas_ = 0;
+    bool enDocumento_ = false;
 };
+

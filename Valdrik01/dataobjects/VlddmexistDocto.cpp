@@ -3,6 +3,7 @@
 
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 namespace {
@@ -52,7 +53,6 @@ void cDMExist::desaplicaDocto(int tipo, const QString& serie, int noDocto, int f
 void cDMExist::documento(bool aplica, int tipo, const QString& serie, int noDocto, int forza)
 {
     const int linea = aplica ? 401 : 402;
-    if (trDocto_->inTransaction()) trDocto_->commit();
     // Reversal finds the lines of a series typed in any case or with blanks around it;
     // application takes the series exactly as the caller stored it.
     const QString clave = aplica ? serieOBlanco(serie) : serieOBlanco(serie.trimmed().toUpper());
@@ -82,13 +82,23 @@ void cDMExist::documento(bool aplica, int tipo, const QString& serie, int noDoct
         qDocto_->fetchAll();
     } catch (const ErrorInstalacion& e) {
         registra(FbError(e.mensaje()), linea, sql, tipo, serie, noDocto);
+        if (!propia()) throw FbError(e.mensaje());
         return;
     } catch (const FbError& e) {
+        qDocto_->close();
         registra(e, linea, sql, tipo, serie, noDocto);
-        if (trDocto_->inTransaction()) trDocto_->rollback();
+        if (!propia()) throw;
         return;
     }
 
+    // The document's lines are kept together when the last one was applied (in a unit of
+    // its own, a line that fails alone leaves the others applied).
+    struct EnDocumento {
+        bool& marca;
+        bool antes;
+        explicit EnDocumento(bool& m) : marca(m), antes(m) { marca = true; }
+        ~EnDocumento() { marca = antes; }
+    } enDocumento(enDocumento_);
     const bool facturasMueven = instal.restAplicaFactCopia != 0;
     for (qDocto_->first(); !qDocto_->eof(); qDocto_->next()) {
         const Renglon r = leeRenglon(*qDocto_);
@@ -140,7 +150,8 @@ void cDMExist::documento(bool aplica, int tipo, const QString& serie, int noDoct
             break;
         }
     }
-    if (trDocto_->inTransaction()) trDocto_->commit();
+    qDocto_->close();
+    if (!enDocumento.antes) conserva();
 }
 
 // --------------------------------------------------------------- single lines
@@ -166,9 +177,7 @@ void cDMExist::movimiento(bool saldo, int tipo, const QString& serie, int noDoct
                           double monto, double flete, int fecha)
 {
     FbQuery& q = saldo ? *qMovtoSdo_ : *qMovto_;
-    FbTransaction& tr = saldo ? *trMovtoSdo_ : *trMovto_;
     const int lineaLog = saldo ? 502 : 501;
-    if (saldo && tr.inTransaction()) tr.commit();
     if (q.sql().isEmpty()) {
         // Built once: the switches stay those of the first line for the object's life.
         QString sql;
@@ -184,8 +193,7 @@ void cDMExist::movimiento(bool saldo, int tipo, const QString& serie, int noDoct
                       .arg(tabla("EXIST_"), tabla("ARTIC_"), tabla("UNIDA_"), tabla("DOCOR_"),
                            tabla("MOVTO_"), tabla("DOLAR_"));
         } catch (const ErrorInstalacion& e) {
-            registra(FbError(e.mensaje()), lineaLog, sql, tipo, serie, noDocto);
-            ++fallas_;
+            falla(e.mensaje(), lineaLog, sql, tipo, serie, noDocto);
             return;
         }
         q.setSQL(sql);
@@ -204,5 +212,5 @@ void cDMExist::movimiento(bool saldo, int tipo, const QString& serie, int noDoct
     q.paramByName(QStringLiteral("mon")).setDouble(monto);
     q.paramByName(QStringLiteral("flete")).setDouble(flete);
     q.paramByName(QStringLiteral("fec")).setInteger(fecha);
-    ejecutaConReintento(q, tr, lineaLog, tipo, serie, noDocto);
+    ejecutaPaso(q, lineaLog, tipo, serie, noDocto);
 }

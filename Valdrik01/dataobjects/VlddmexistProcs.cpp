@@ -7,6 +7,7 @@
 
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "schemaupgrade/InstalaProcedimientos.h"
 
@@ -27,12 +28,12 @@ void cDMExist::borra(const QStringList& nombres, int linea)
 {
     for (const QString& nombre : nombres) {
         const QString sql = QStringLiteral("drop procedure ") + nombre + QLatin1Char('\n');
+        // Dropping is schema work of its own, never part of a business operation.
         try {
-            if (trDocto_->inTransaction()) trDocto_->commit();
-            db_->ejecuta(sql, trDocto_.get());
-            trDocto_->commit();
+            UnidadTrabajo unidad(unidad_->contexto());
+            db_->ejecuta(sql, &unidad.transaccion());
+            unidad.commit();
         } catch (const FbError& e) {
-            if (trDocto_->inTransaction()) trDocto_->rollback();
             registra(e, linea, sql);
         }
     }

@@ -1,23 +1,24 @@
 #include "dataobjects/Vlddmfmapgo.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
-namespace {
-const char* const kLlave = "where TIPO = :TIPO and SERIE = :SERIE and NODOCTO "
-                           "= :NODOCTO and TIPOPAGO = :TIPOPAGO";
-}
-
-cDMFmaPgo::cDMFmaPgo(FbQuery& consulta, Instalacion* instalacion)
-    : cDMGeneral(consulta), instalacion_(instalacion ? instalacion : &instal)
+cDMFmaPgo::cDMFmaPgo(FbQuery& consulta, Instalacion* instalacion) : cDMGeneral(consulta)
 {
+    setInstalacion(instalacion);
 }
 
-cDMFmaPgo::cDMFmaPgo(FbDatabase& baseDatos, Instalacion* instalacion)
-    : cDMGeneral(baseDatos), instalacion_(instalacion ? instalacion : &instal)
+cDMFmaPgo::cDMFmaPgo(FbDatabase& baseDatos, Instalacion* instalacion) : cDMGeneral(baseDatos)
 {
+    setInstalacion(instalacion);
 }
 
-QString cDMFmaPgo::tabla() const { return instalacion_->nombreTabla(QStringLiteral("CAJON_")); }
+cDMFmaPgo::cDMFmaPgo(UnidadTrabajo& unidad, Instalacion* instalacion) : cDMGeneral(unidad)
+{
+    setInstalacion(instalacion);
+}
+
+sentencias::Fila cDMFmaPgo::fila() const { return sentencias::de("CAJON_", tabla("CAJON_")); }
 
 void cDMFmaPgo::preparaInsert()
 {
@@ -28,27 +29,24 @@ void cDMFmaPgo::preparaInsert()
                            "values (:TIPO, :SERIE, :NODOCTO, :TIPOPAGO, :MONTOPAGO, :IDENT, "
                            ":BANCO, :CUENTA, :NOCHEQUE, :BENEFICIARIO, :FECVTO, :AUTORIZ, "
                            ":TIPOCAMBIO, 0)")
-                .arg(tabla()));
+                .arg(tabla("CAJON_")));
 }
 
 void cDMFmaPgo::preparaUpdate()
 {
-    prepara(Update,
-            QStringLiteral("update %1 set MONTOPAGO = :MONTOPAGO, IDENT = :IDENT, "
-                           "BANCO = :BANCO, CUENTA = :CUENTA, NOCHEQUE = :NOCHEQUE, "
-                           "BENEFICIARIO = :BENEFICIARIO, FECVTO = :FECVTO, AUTORIZ = :AUTORIZ, "
-                           "TIPOCAMBIO = :TIPOCAMBIO, STATUS = :STATUS\n%2")
-                .arg(tabla(), QLatin1String(kLlave)));
+    prepara(Update, sentencias::actualiza(fila(), {"MONTOPAGO", "IDENT", "BANCO", "CUENTA",
+                                                   "NOCHEQUE", "BENEFICIARIO", "FECVTO",
+                                                   "AUTORIZ", "TIPOCAMBIO", "STATUS"}));
 }
 
 void cDMFmaPgo::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1\n%2").arg(tabla(), QLatin1String(kLlave)));
+    prepara(Delete, sentencias::borra(fila()));
 }
 
 void cDMFmaPgo::preparaSelect()
 {
-    prepara(Select, QStringLiteral("select * from %1\n%2").arg(tabla(), QLatin1String(kLlave)));
+    prepara(Select, sentencias::selecciona(fila()));
 }
 
 bool cDMFmaPgo::existePago(int tipo, const QString& serie, int noDocto, int tipoPago)

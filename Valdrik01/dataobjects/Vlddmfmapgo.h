@@ -4,6 +4,7 @@
 // form, with the bank data of the payment. A document without series is kept
 // under the series " ".
 
+#include "dataobjects/SentenciasFila.h"
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ public:
     // settings or with the given ones (not owned).
     explicit cDMFmaPgo(FbQuery& consulta, Instalacion* instalacion = nullptr);
     explicit cDMFmaPgo(FbDatabase& baseDatos, Instalacion* instalacion = nullptr);
+    // In the caller's unit of work.
+    explicit cDMFmaPgo(UnidadTrabajo& unidad, Instalacion* instalacion = nullptr);
 
     // Every column but STATUS, which a new row takes as 0.
     void preparaInsert();
@@ -29,6 +32,5 @@ public:
     bool existePago(int tipo, const QString& serie, int noDocto, int tipoPago);
 
 private:
-    QString tabla() const;
-    Instalacion* instalacion_;
+    sentencias::Fila fila() const;
 };

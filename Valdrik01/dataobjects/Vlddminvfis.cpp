@@ -4,11 +4,12 @@
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 }  // namespace
 
 cDMInvFis::cDMInvFis(FbQuery& consulta) : cDMGeneral(consulta) { setTipoDocto(0); }
+
+cDMInvFis::cDMInvFis(UnidadTrabajo& unidad) : cDMGeneral(unidad) { setTipoDocto(0); }
 
 void cDMInvFis::preparaInsert()
 {
@@ -57,7 +58,7 @@ int cDMInvFis::dameUltimaLinea(int fecha, int hoja)
     FbQuery& q = consulta(Auxiliar);
     int ultimo = 0;
     try {
-        if (q.transaction().inTransaction()) q.transaction().commit();
+        q.close();
         q.setSQL(QStringLiteral("select Max(Linea) as Ultimo from %1\n"
                                 "where Fecha=:Fecha and Hoja=:Hoja")
                      .arg(tabla("INVFI_")));

@@ -7,6 +7,8 @@
 class cDMInvFis : public cDMGeneral {
 public:
     explicit cDMInvFis(FbQuery& consulta);
+    // In the caller's unit of work.
+    explicit cDMInvFis(UnidadTrabajo& unidad);
 
     void preparaInsert();
     void preparaUpdate();

@@ -6,7 +6,6 @@
 
 namespace {
 
-QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 // The parameter as a double inside an expression: the engine cannot type "? * ?".
 QString real(const char* param)
@@ -79,30 +78,29 @@ QString valor(const Columna& c, const QString& expresion)
     return expresion.isEmpty() ? QStringLiteral(":") + QLatin1String(c.nombre) : expresion;
 }
 
-QString textoInsert(int tipo)
+QString textoInsert()
 {
     QStringList nombres{QStringLiteral("TIPO"), QStringLiteral("SERIE"), QStringLiteral("NODOCTO"),
                         QStringLiteral("LINEA")};
-    QStringList valores{QString::number(tipo), QStringLiteral(":SERIE"), QStringLiteral(":NODOCTO"),
-                        QStringLiteral(":LINEA")};
+    QStringList valores{QStringLiteral(":TIPO"), QStringLiteral(":SERIE"),
+                        QStringLiteral(":NODOCTO"), QStringLiteral(":LINEA")};
     for (const Columna& c : columnas()) {
         nombres << QLatin1String(c.nombre);
         valores << valor(c, c.insert);
     }
     return QStringLiteral("INSERT INTO %1\n(%2)\nVALUES (%3)")
-        .arg(tabla("MOVTO_"), nombres.join(QStringLiteral(", ")),
+        .arg(tablaActual("MOVTO_"), nombres.join(QStringLiteral(", ")),
              valores.join(QStringLiteral(", ")));
 }
 
-QString textoUpdate(int tipo)
+QString textoUpdate()
 {
     QStringList asignaciones;
     for (const Columna& c : columnas())
         asignaciones << QStringLiteral("%1 = %2").arg(QLatin1String(c.nombre), valor(c, c.update));
     return QStringLiteral("update %1\nset %2\n"
-                          "where TIPO=%3 and SERIE=:SERIE and NODOCTO=:NODOCTO and LINEA=:LINEA")
-        .arg(tabla("MOVTO_"), asignaciones.join(QStringLiteral(",\n    ")))
-        .arg(tipo);
+                          "where TIPO=:TIPO and SERIE=:SERIE and NODOCTO=:NODOCTO and LINEA=:LINEA")
+        .arg(tablaActual("MOVTO_"), asignaciones.join(QStringLiteral(",\n    ")));
 }
 
 // The joins and columns shared by the standard select and the copy's select.
@@ -123,8 +121,8 @@ QString selectLineas(const QString& totalPagar, const QString& condicion)
                "     left outer join %5 uv on (uv.Codigo=a.UVta)\n"
                "     left outer join %6 cl on (cl.Codigo=m.AcuCliente)\n"
                "%7")
-        .arg(totalPagar, tabla("MOVTO_"), tabla("DOCTO_"), tabla("ARTIC_"), tabla("UNIDA_"),
-             tabla("CLIEN_"), condicion);
+        .arg(totalPagar, tablaActual("MOVTO_"), tablaActual("DOCTO_"), tablaActual("ARTIC_"), tablaActual("UNIDA_"),
+             tablaActual("CLIEN_"), condicion);
 }
 
 }  // namespace
@@ -134,19 +132,23 @@ cDMMovto::cDMMovto(FbQuery& consulta, int tipoDocto) : cDMGeneral(consulta)
     setTipoDocto(tipoDocto);
 }
 
+cDMMovto::cDMMovto(UnidadTrabajo& unidad, int tipoDocto) : cDMGeneral(unidad)
+{
+    setTipoDocto(tipoDocto);
+}
+
 cDMMovto::cDMMovto(FbDatabase& baseDatos, int tipoDocto) : cDMGeneral(baseDatos)
 {
     setTipoDocto(tipoDocto);
 }
 
-QString cDMMovto::textoSelect(int tipoDocto)
+QString cDMMovto::textoSelect(int)
 {
     return selectLineas(
         QStringLiteral("coalesce(m.MNMONTO, 0.0) - coalesce(m.MNIDESCTO, 0.0) + "
                        "coalesce(m.MNIMPTO1, 0.0) + coalesce(m.MNIMPTO2, 0.0) - "
                        "coalesce(m.MNRET1, 0.0) - coalesce(m.MNRET2, 0.0)"),
-        QStringLiteral("where m.Tipo = %1 and m.Serie =:SERIE and m.NoDocto =:NODOCTO")
-            .arg(tipoDocto));
+        QStringLiteral("where m.Tipo = :TIPO and m.Serie =:SERIE and m.NoDocto =:NODOCTO"));
 }
 
 QString cDMMovto::textoSelectCopia()
@@ -156,26 +158,45 @@ QString cDMMovto::textoSelectCopia()
         QStringLiteral("where m.Tipo=:TIPO and m.Serie=:SERIE and m.NoDocto=:NODOCTO"));
 }
 
-void cDMMovto::preparaInsert() { prepara(Insert, textoInsert(getTipoDocto())); }
+void cDMMovto::fijaTipo()
+{
+    // The copy's select takes the origin's type, which the copy binds itself.
+    if (consulta(getTipoActual()).sql() != textoSelectCopia()) ligaTipoDocto();
+}
 
-void cDMMovto::preparaUpdate() { prepara(Update, textoUpdate(getTipoDocto())); }
+void cDMMovto::limpiaParametros()
+{
+    consulta(getTipoActual()).clearParams();
+    fijaTipo();
+}
+
+void cDMMovto::preparaInsert()
+{
+    prepara(Insert, textoInsert());
+    fijaTipo();
+}
+
+void cDMMovto::preparaUpdate()
+{
+    prepara(Update, textoUpdate());
+    fijaTipo();
+}
 
 void cDMMovto::preparaDelete()
 {
     prepara(Delete, QStringLiteral("delete from %1\n"
-                                   "where Tipo=%2 and Serie=:SERIE and NoDocto=:NODOCTO and "
+                                   "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO and "
                                    "LINEA=:LINEA")
-                        .arg(tabla("MOVTO_"))
-                        .arg(getTipoDocto()));
-    Commit();
+                        .arg(tabla("MOVTO_")));
+    fijaTipo();
 }
 
 void cDMMovto::preparaDeleteGeneral()
 {
     prepara(Delete, QStringLiteral("delete from %1\n"
-                                   "where tipo = %2 and serie =:SERIE and NoDocto =:NODOCTO")
-                        .arg(tabla("MOVTO_"))
-                        .arg(getTipoDocto()));
+                                   "where tipo = :TIPO and serie =:SERIE and NoDocto =:NODOCTO")
+                        .arg(tabla("MOVTO_")));
+    fijaTipo();
 }
 
 void cDMMovto::preparaSelect()
@@ -184,9 +205,11 @@ void cDMMovto::preparaSelect()
     FbQuery& q = consulta(Select);
     if (q.prepared()) {
         prepara(Select, q.sql());
-        return;
+    } else {
+        prepara(Select,
+                sqlSelectAlterno.isEmpty() ? textoSelect(getTipoDocto()) : sqlSelectAlterno);
     }
-    prepara(Select, sqlSelectAlterno.isEmpty() ? textoSelect(getTipoDocto()) : sqlSelectAlterno);
+    fijaTipo();
 }
 
 void cDMMovto::updMovtoCostos(int tipo, const QString& serie, int noDocto, int linea, double costoP,
@@ -210,13 +233,13 @@ int cDMMovto::dameUltimaLinea(int tipo, const QString& serie, int noDocto)
     FbQuery& q = consulta(Auxiliar);
     int ultimo = 0;
     try {
-        if (q.transaction().inTransaction()) q.transaction().commit();
+        q.close();
         q.setSQL(QStringLiteral("select Max(Linea) as Ultimo from %1\n"
-                                "where Tipo=%2 and Serie=:SERIE and NoDocto=%3")
-                     .arg(tabla("MOVTO_"))
-                     .arg(tipo)
-                     .arg(noDocto));
+                                "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")
+                     .arg(tabla("MOVTO_")));
+        q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
         q.paramByName(QStringLiteral("SERIE")).setString(serie);
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
         q.open();
         if (!q.eof()) ultimo = q.fieldByName(QStringLiteral("Ultimo")).asInteger();
     } catch (const FbError&) {

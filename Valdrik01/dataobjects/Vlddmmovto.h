@@ -5,8 +5,8 @@
 // of a line's two costs and the copy of a document's lines into another with their
 // stock effect.
 //
-// The document type goes into the statements as a number; series, number and line are
-// parameters. Callers set every parameter that changes before each execution: a value
+// The document type, series, number and line are parameters (the object binds its own
+// type). Callers set every parameter that changes before each execution: a value
 // not set keeps what the previous line had (null on a fresh object). A document without
 // series is written and read with the series " "; the callers put it there.
 
@@ -16,6 +16,8 @@ class cDMMovto : public cDMGeneral {
 public:
     cDMMovto(FbQuery& consulta, int tipoDocto);
     cDMMovto(FbDatabase& baseDatos, int tipoDocto);
+    // In the caller's unit of work: the lines go with the caller's document.
+    cDMMovto(UnidadTrabajo& unidad, int tipoDocto);
 
     void preparaInsert();
     void preparaUpdate();
@@ -27,11 +29,12 @@ public:
     // is not prepared yet.
     void preparaSelect();
 
-    // Every parameter of the current statement back to null, for a writer that must not
-    // carry a previous line's values into the next one.
-    void limpiaParametros() { consulta(getTipoActual()).clearParams(); }
+    // Every parameter of the current statement back to null (but the object's document
+    // type), for a writer that must not carry a previous line's values into the next one.
+    void limpiaParametros();
 
-    // Writes CostoP and CostoU of one line and commits. The update slot keeps this
+    // Writes CostoP and CostoU of one line (kept at once in automatic mode with a unit of
+    // its own). The update slot keeps this
     // statement until the next preparaUpdate.
     void updMovtoCostos(int tipo, const QString& serie, int noDocto, int linea, double costoP,
                         double costoU);
@@ -47,7 +50,11 @@ public:
                      const QString& oriSerie, int oriNoDocto);
 
     // The standard select over the physical tables (TotalPagar with withholdings) and the
-    // copy's select, whose type is the parameter TIPO.
-    static QString textoSelect(int tipoDocto);
+    // copy's select; both take the type as the parameter TIPO (the object binds its own
+    // type in every statement but the copy's).
+    static QString textoSelect(int tipoDocto = 0);
     static QString textoSelectCopia();
+
+private:
+    void fijaTipo();
 };

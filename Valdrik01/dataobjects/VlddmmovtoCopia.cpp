@@ -4,6 +4,7 @@
 #include "dataobjects/Vlddmexist.h"
 #include "dataobjects/Vlddmmovto.h"
 #include "helpers/Vldponenombres.h"
+#include "platform/reloj/Reloj.h"
 #include "settings/Vldinsta.h"
 
 #include <QDateTime>
@@ -32,11 +33,10 @@ std::vector<Linea> leeLineas(cDMMovto& movto, const QStringList& campos)
 void cDMMovto::copiaMovtos(int fecha, int tipo, const QString& serie, int noDocto, int oriTipo,
                            const QString& oriSerie, int oriNoDocto)
 {
-    FbDatabase& db = consulta(Auxiliar).database();
-    FbTransaction tr(db);
-    FbQuery dataSet(db, &tr);
-    cDMExist exist(dataSet, QStringLiteral("copiaMovtos"));
-    cPNombres nombres(consulta(Auxiliar));
+    // Each line and its stock effect are kept together (at once in automatic mode with a
+    // unit of its own; with the caller's document otherwise).
+    cDMExist exist(unidad());
+    cPNombres nombres(unidad());
 
     const int tipoAnterior = getTipoDocto();
     const QString selectAnterior = sqlSelectAlterno;
@@ -49,10 +49,6 @@ void cDMMovto::copiaMovtos(int fecha, int tipo, const QString& serie, int noDoct
         QString texto;
         ~Restaura()
         {
-            try {
-                if (sel.transaction().inTransaction()) sel.transaction().commit();
-            } catch (const FbError&) {
-            }
             sel.close();
             sel.unprepare();
             m.sqlSelectAlterno = texto;
@@ -64,7 +60,6 @@ void cDMMovto::copiaMovtos(int fecha, int tipo, const QString& serie, int noDoct
     const QString serieDestino = serie.isEmpty() ? QStringLiteral(" ") : serie;
     int linea = dameUltimaLinea(tipo, serieDestino, noDocto) + 1;
 
-    if (sel.transaction().inTransaction()) sel.transaction().commit();
     sel.close();
     sel.unprepare();
     sqlSelectAlterno = textoSelectCopia();
@@ -92,7 +87,7 @@ void cDMMovto::copiaMovtos(int fecha, int tipo, const QString& serie, int noDoct
     leidos << QStringLiteral("MNMONTO") << QStringLiteral("MNIDESCTO") << QStringLiteral("COSTOP")
            << QStringLiteral("SERIE") << QStringLiteral("NODOCTO");
     const std::vector<Linea> lineas = leeLineas(*this, leidos);
-    if (sel.transaction().inTransaction()) sel.transaction().commit();
+    sel.close();
 
     for (const Linea& o : lineas) {
         const QString codArt = o.value(QStringLiteral("CODART")).toString();
@@ -111,7 +106,7 @@ void cDMMovto::copiaMovtos(int fecha, int tipo, const QString& serie, int noDoct
         ParamByName(QStringLiteral("COSTOP")).setDouble(costoP);
         ParamByName(QStringLiteral("COSTOU")).setDouble(costoU);
         ParamByName(QStringLiteral("MUSUARIO")).setString(UsuarioActual.left(20));
-        ParamByName(QStringLiteral("MFECHA")).setDateTime(QDateTime::currentDateTime());
+        ParamByName(QStringLiteral("MFECHA")).setDateTime(reloj::ahora());
         ExecSQL();
 
         const double q1 = o.value(QStringLiteral("CANT1")).toDouble();
@@ -146,5 +141,6 @@ void cDMMovto::copiaMovtos(int fecha, int tipo, const QString& serie, int noDoct
             break;
         default: break;
         }
+        Commit();
     }
 }

@@ -1,6 +1,6 @@
 #include "dataobjects/Vlddmpoldet.h"
 
-#include "platform/ui/Mensajes.h"
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 #include <QStringList>
@@ -85,79 +85,50 @@ cDMPolDet::cDMPolDet(FbDatabase& baseDatos) : cDMGeneral(baseDatos) { construye(
 
 cDMPolDet::cDMPolDet(FbQuery& consulta) : cDMGeneral(consulta) { construye(); }
 
-cDMPolDet::~cDMPolDet()
-{
-    qCfdi_.reset();  // before its transaction
-}
+cDMPolDet::cDMPolDet(UnidadTrabajo& unidad) : cDMGeneral(unidad) { construye(); }
+
+cDMPolDet::~cDMPolDet() = default;
 
 void cDMPolDet::construye()
 {
-    trCfdi_ = std::make_unique<FbTransaction>(baseDatos());
-    qCfdi_ = std::make_unique<FbQuery>(baseDatos(), trCfdi_.get());
+    qCfdi_ = std::make_unique<FbQuery>(baseDatos(), &transaccion());
     sqlNavegacion =
         QStringLiteral("select Codigo, Nombre from %1 order by Codigo").arg(tabla("ARTIC_"));
 }
 
-QString cDMPolDet::tabla(const char* codigo) const
+namespace {
+
+// The columns a journal line is written with, key first.
+const QStringList& columnasLinea()
 {
-    return instal.nombreTabla(QLatin1String(codigo));
+    static const QStringList l = QStringLiteral(
+        "POLIZA FECHA LINEA CTAMAYOR SUBCTA SSUBCTA SSSUBCTA SUBCTA05 SUBCTA06 SUBCTA07 SUBCTA08 "
+        "SUBCTA09 SUBCTA10 CENCOS DEPTO CONFLUJO DIVISA IMPORTE IMPDIV TCAMBIO CGOABO OBSERV "
+        "TIPODOC NODOCTO SERIE FACTURA CLIPRO TASA MNMONTO TIPOPOL NUMPOL")
+                                     .split(QLatin1Char(' '));
+    return l;
 }
 
-void cDMPolDet::preparaInsert()
-{
-    prepara(Insert,
-            QStringLiteral("insert into %1 (POLIZA, FECHA, LINEA, CTAMAYOR, SUBCTA, SSUBCTA, "
-                           "SSSUBCTA, SUBCTA05, SUBCTA06, SUBCTA07, SUBCTA08, SUBCTA09, "
-                           "SUBCTA10, "
-                           "CENCOS, DEPTO, CONFLUJO, DIVISA, IMPORTE, IMPDIV, TCAMBIO, CGOABO, "
-                           "OBSERV, TIPODOC, NODOCTO, SERIE, FACTURA, CLIPRO, TASA, MNMONTO, "
-                           "TIPOPOL, NUMPOL)\n"
-                           "values (:POLIZA, :FECHA, :LINEA, :CTAMAYOR, :SUBCTA, :SSUBCTA, "
-                           ":SSSUBCTA, :SUBCTA05, :SUBCTA06, :SUBCTA07, :SUBCTA08, :SUBCTA09, "
-                           ":SUBCTA10, :CENCOS, :DEPTO, :CONFLUJO, :DIVISA, :IMPORTE, :IMPDIV, "
-                           ":TCAMBIO, :CGOABO, :OBSERV, :TIPODOC, :NODOCTO, :SERIE, :FACTURA, "
-                           ":CLIPRO, :TASA, :MNMONTO, :TIPOPOL, :NUMPOL)")
-                .arg(tabla("CONPD_")));
-}
+}  // namespace
+
+sentencias::Fila cDMPolDet::fila() const { return sentencias::de("CONPD_", tabla("CONPD_")); }
+
+void cDMPolDet::preparaInsert() { prepara(Insert, sentencias::inserta(fila(), columnasLinea())); }
 
 void cDMPolDet::preparaUpdate()
 {
-    prepara(Update,
-            QStringLiteral("update %1 set CTAMAYOR = :CTAMAYOR, SUBCTA = :SUBCTA, "
-                           "SSUBCTA = :SSUBCTA, SSSUBCTA = :SSSUBCTA, SUBCTA05 = :SUBCTA05, "
-                           "SUBCTA06 = :SUBCTA06, SUBCTA07 = :SUBCTA07, SUBCTA08 = :SUBCTA08, "
-                           "SUBCTA09 = :SUBCTA09, SUBCTA10 = :SUBCTA10, CENCOS = :CENCOS, "
-                           "DEPTO = :DEPTO, CONFLUJO = :CONFLUJO, DIVISA = :DIVISA, "
-                           "IMPORTE = :IMPORTE, IMPDIV = :IMPDIV, TCAMBIO = :TCAMBIO, "
-                           "CGOABO = :CGOABO, OBSERV = :OBSERV, TIPODOC = :TIPODOC, "
-                           "NODOCTO = :NODOCTO, SERIE = :SERIE, FACTURA = :FACTURA, "
-                           "CLIPRO = :CLIPRO, TASA = :TASA, MNMONTO = :MNMONTO, "
-                           "TIPOPOL = :TIPOPOL, NUMPOL = :NUMPOL\n"
-                           "where POLIZA = :POLIZA and FECHA = :FECHA and LINEA = :LINEA")
-                .arg(tabla("CONPD_")));
+    prepara(Update, sentencias::actualiza(fila(), columnasLinea().mid(3)));
 }
 
-void cDMPolDet::preparaDelete()
-{
-    prepara(Delete, QStringLiteral("delete from %1\nwhere POLIZA = :POLIZA and FECHA = :FECHA "
-                                   "and LINEA = :LINEA")
-                        .arg(tabla("CONPD_")));
-}
+void cDMPolDet::preparaDelete() { prepara(Delete, sentencias::borra(fila())); }
 
-void cDMPolDet::preparaSelect()
-{
-    prepara(Select, QStringLiteral("select * from %1\nwhere POLIZA = :POLIZA and FECHA = :FECHA "
-                                   "and LINEA = :LINEA")
-                        .arg(tabla("CONPD_")));
-}
+void cDMPolDet::preparaSelect() { prepara(Select, sentencias::selecciona(fila())); }
 
-// A look-up of its own: a statement and a transaction made for the call,
-// committed before and after the read, so that it never touches the object's
-// pending work.
+// A look-up on a statement made for the call, in the object's unit: it reads and
+// never ends the pending work.
 int cDMPolDet::operAdic(int ctaMayor)
 {
-    FbTransaction tr(baseDatos());
-    FbQuery q(baseDatos(), &tr);
+    FbQuery q(baseDatos(), &transaccion());
     q.setSQL(QStringLiteral("select OperAdic from %1 where CtaMayor = :CTA and SubCta = 0 and "
                             "SSubCta = 0 and SSSubCta = 0 and SubCta05 = 0")
                  .arg(tabla("CONCU_")));
@@ -165,7 +136,6 @@ int cDMPolDet::operAdic(int ctaMayor)
     q.open();
     const int valor = q.eof() ? 0 : q.fieldByName(QStringLiteral("OPERADIC")).asInteger();
     q.close();
-    tr.commit();
     return valor;
 }
 
@@ -175,8 +145,7 @@ bool cDMPolDet::IsRetencion(int ctaMayor) { return operAdic(ctaMayor) == 5; }
 
 int cDMPolDet::codigoTasa(const char* codigoTabla, double tasa)
 {
-    FbTransaction tr(baseDatos());
-    FbQuery q(baseDatos(), &tr);
+    FbQuery q(baseDatos(), &transaccion());
     // Rates are stored as typed ("16"); the window only absorbs the last binary
     // digits.
     q.setSQL(QStringLiteral("select first 1 Codigo from %1 where ImptoN between :DESDE and "
@@ -187,7 +156,6 @@ int cDMPolDet::codigoTasa(const char* codigoTabla, double tasa)
     q.open();
     const int codigo = q.eof() ? 0 : q.fieldByName(QStringLiteral("CODIGO")).asInteger();
     q.close();
-    tr.commit();
     return codigo;
 }
 
@@ -200,7 +168,6 @@ void cDMPolDet::agregaCFDI(int clasePol, int fechaPol, const QString& tipoPol, i
                            double total, double tipoCambio)
 {
     try {
-        if (trCfdi_->inTransaction()) trCfdi_->commit();
         qCfdi_->setSQL(
             QStringLiteral("update or insert into %1 (CLASEPOL, FECHAPOL, TIPOPOL, NUMPOL, "
                            "LINEA, "
@@ -222,15 +189,14 @@ void cDMPolDet::agregaCFDI(int clasePol, int fechaPol, const QString& tipoPol, i
         qCfdi_->paramByName(QStringLiteral("MONEDA")).setInteger(moneda);
         qCfdi_->paramByName(QStringLiteral("MONTOTOT")).setDouble(total);
         qCfdi_->paramByName(QStringLiteral("TIPOCAMBIO")).setDouble(tipoCambio);
-        qCfdi_->execute();
-        trCfdi_->commit();
+        unidad().ejecuta([this] { qCfdi_->execute(); });
     } catch (const FbError& e) {
-        try {
-            if (trCfdi_->inTransaction()) trCfdi_->rollback();
-        } catch (const FbError&) {
-        }
-        mensajes::error(QStringLiteral("%1 - %2").arg(931).arg(e.mensaje()));
+        // Headless: the caller shows it; a unit of its own keeps nothing of the line.
+        if (unidad().propia()) unidad().deshace();
+        throw FbError(QStringLiteral("%1 - %2").arg(931).arg(e.mensaje()), e.sqlcode(),
+                      e.codigos());
     }
+    Commit();
 }
 
 void cDMPolDet::agregarListaCFDI(const QString& folio, const QString& rfc, int moneda, double total,
@@ -284,12 +250,11 @@ void cDMPolDet::aplicaCuenta(const QString& tipoPol, int numPol, int fecha, cons
                 ParamByName(QStringLiteral("MNMONTO")).setDouble(iva || retencion ? mnMonto : 0);
             }
         } catch (const FbError& e) {
-            // The line is written with what could be assigned.
-            mensajes::error(QStringLiteral("%1 - %2").arg(590).arg(e.mensaje()),
-                            QStringLiteral("Error"));
+            // A figure that could not be read is no figure of 0: the line is not written.
+            throw FbError(QStringLiteral("%1 - %2").arg(590).arg(e.mensaje()), e.sqlcode(),
+                          e.codigos());
         }
         ExecSQL();
-        Commit();
 
         if (!folio.trimmed().isEmpty()) {
             agregaCFDI(1, fecha, tipo, numPol, linea, folio, rfc, moneda, total, tipoCambio);

@@ -13,6 +13,7 @@
 // begin with "&" or "*", which the number skips; when the whole text begins
 // with one of them the lines take the alternative remarks.
 
+#include "dataobjects/SentenciasFila.h"
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ class cDMPolDet : public cDMGeneral {
 public:
     explicit cDMPolDet(FbDatabase& baseDatos);
     explicit cDMPolDet(FbQuery& consulta);
+    // In the caller's unit of work: the lines go with the caller's document.
+    explicit cDMPolDet(UnidadTrabajo& unidad);
     ~cDMPolDet() override;
 
     void preparaInsert();
@@ -61,8 +64,8 @@ public:
     int dameCodTasaRet(double tasa);
 
     // Attaches one CFDI to a journal line (the same folio again rewrites its row
-    // with the next sequence number). A failure is shown ("931 - ...") and not
-    // raised.
+    // with the next sequence number). A failure raises FbError "931 - ..." for the
+    // caller to show.
     void agregaCFDI(int clasePol, int fechaPol, const QString& tipoPol, int numPol, int linea,
                     const QString& folio, const QString& rfc, int moneda, double total,
                     double tipoCambio);
@@ -86,11 +89,10 @@ public:
 
 private:
     void construye();
-    QString tabla(const char* codigo) const;
+    sentencias::Fila fila() const;
     int operAdic(int ctaMayor);
     int codigoTasa(const char* codigoTabla, double tasa);
 
     std::vector<listaCFDI> lista_;
-    std::unique_ptr<FbTransaction> trCfdi_;
     std::unique_ptr<FbQuery> qCfdi_;
 };

@@ -1,6 +1,8 @@
 #include "dataobjects/Vlddmpoldet2.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 namespace {
@@ -11,26 +13,35 @@ const char* const kLlave = "where CLASEPOL = :CLASEPOL and TIPOPOL = :TIPOPOL "
                            "FECHAPOL = :FECHAPOL";
 }  // namespace
 
-cDMPolDet2::cDMPolDet2(FbQuery& consulta) : qSelect_(&consulta)
+cDMPolDet2::cDMPolDet2(FbQuery& consulta)
+    : qSelect_(&consulta), unidad_(std::make_unique<UnidadTrabajo>(consulta.database()))
 {
-    FbDatabase& db = consulta.transaction().database();
-    trUpdate_ = std::make_unique<FbTransaction>(db);
-    trDelete_ = std::make_unique<FbTransaction>(db);
-    trInsert_ = std::make_unique<FbTransaction>(db);
-    qUpdate_ = std::make_unique<FbQuery>(db, trUpdate_.get());
-    qDelete_ = std::make_unique<FbQuery>(db, trDelete_.get());
-    qInsert_ = std::make_unique<FbQuery>(db, trInsert_.get());
+    construye();
+}
+
+cDMPolDet2::cDMPolDet2(UnidadTrabajo& unidad, FbQuery& consulta)
+    : qSelect_(&consulta), unidad_(std::make_unique<UnidadTrabajo>(unidad))
+{
+    construye();
+}
+
+void cDMPolDet2::construye()
+{
+    FbDatabase& db = unidad_->baseDatos();
+    qUpdate_ = std::make_unique<FbQuery>(db, &unidad_->transaccion());
+    qDelete_ = std::make_unique<FbQuery>(db, &unidad_->transaccion());
+    qInsert_ = std::make_unique<FbQuery>(db, &unidad_->transaccion());
 }
 
 cDMPolDet2::~cDMPolDet2()
 {
-    // The statements go before their transactions, which roll back what was left.
+    // The statements go before the unit, which rolls back what was not kept.
     qUpdate_.reset();
     qDelete_.reset();
     qInsert_.reset();
 }
 
-QString cDMPolDet2::tabla() const { return instal.nombreTabla(QStringLiteral("CONP2_")); }
+QString cDMPolDet2::tabla() const { return unidad_->contexto().tabla(QStringLiteral("CONP2_")); }
 
 FbQuery& cDMPolDet2::actual() const
 {
@@ -42,20 +53,8 @@ FbQuery& cDMPolDet2::actual() const
     }
 }
 
-FbTransaction& cDMPolDet2::transaccion(int tipo) const
-{
-    switch (tipo) {
-    case Insert: return *trInsert_;
-    case Delete: return *trDelete_;
-    case Update: return *trUpdate_;
-    default: return qSelect_->transaction();
-    }
-}
-
 void cDMPolDet2::prepara(int tipo, FbQuery& q, const QString& sql)
 {
-    FbTransaction& tr = transaccion(tipo);
-    if (tr.inTransaction()) tr.commit();
     tipoActual_ = tipo;
     if (!q.prepared() || q.sql() != sql) {
         q.setSQL(sql);
@@ -123,8 +122,7 @@ void cDMPolDet2::preparaInsert()
 void cDMPolDet2::preparaDelete()
 {
     prepara(Delete, *qDelete_,
-            QStringLiteral("delete from %1\n%2 and RENGLON = :RENGLON")
-                .arg(tabla(), QLatin1String(kLlave)));
+            sentencias::borra(sentencias::de("CONP2_", tabla())));
 }
 
 FbParam& cDMPolDet2::ParamByName(const QString& nombre) { return actual().paramByName(nombre); }
@@ -139,13 +137,10 @@ void cDMPolDet2::ExecSQL()
     if (tipoActual_ < Insert || tipoActual_ > Update) return;
     FbQuery& q = actual();
     try {
-        q.execute();
+        unidad_->ejecuta([&q] { q.execute(); });
     } catch (...) {
-        // A refused line leaves nothing behind for a later commit.
-        try {
-            if (q.transaction().inTransaction()) q.transaction().rollback();
-        } catch (...) {
-        }
+        // A refused line leaves nothing of the object's own work for a later commit.
+        if (unidad_->propia()) unidad_->deshace();
         throw;
     }
     Commit();
@@ -153,9 +148,6 @@ void cDMPolDet2::ExecSQL()
 
 void cDMPolDet2::Commit()
 {
-    if (tipoActual_ >= Insert && tipoActual_ <= Select) {
-        FbTransaction& tr = transaccion(tipoActual_);
-        if (tr.inTransaction()) tr.commit();
-    }
+    if (tipoActual_ >= Insert && tipoActual_ <= Update) unidad_->commit();
     tipoActual_ = Select;
 }

@@ -1,34 +1,32 @@
 #include "dataobjects/Vlddmseries.h"
 
+#include "dataobjects/SentenciasFila.h"
 #include "settings/Vldinsta.h"
 
 namespace {
 
-QString tabla() { return instal.nombreTabla(QStringLiteral("SERIE_")); }
 
 const char* const kEntrada[] = {"ENTTIPO", "ENTSERIE", "ENTNODOCTO", "ENTFECHA", "ENTPROV"};
 const char* const kSalida[] = {"SALTIPO", "SALSERIE", "SALNODOCTO", "SALFECHA", "SALCLTE"};
 const char* const kOtras[] = {"FECBAJA", "VENCEGAR", "RAZONBAJA", "STATUS"};
 
-QString asignaciones(std::initializer_list<const char* const*> grupos,
-                     std::initializer_list<int> tamanos)
+QStringList columnas(std::initializer_list<std::pair<const char* const*, int>> grupos)
 {
-    QStringList a;
-    auto t = tamanos.begin();
-    for (const char* const* g : grupos) {
-        for (int i = 0; i < *t; ++i) a << QStringLiteral("%1=:%1").arg(QLatin1String(g[i]));
-        ++t;
-    }
-    return a.join(QStringLiteral(", "));
+    QStringList c;
+    for (const auto& [g, n] : grupos)
+        for (int i = 0; i < n; ++i) c << QLatin1String(g[i]);
+    return c;
 }
 
-const QString kLlave = QStringLiteral("where CODART=:CODART and SERIE=:SERIE");
+sentencias::Fila fila() { return sentencias::de("SERIE_", tablaActual("SERIE_")); }
 
 }  // namespace
 
 cDMSeries::cDMSeries(FbQuery& consulta) : cDMGeneral(consulta) {}
 
 cDMSeries::cDMSeries(FbDatabase& baseDatos) : cDMGeneral(baseDatos) {}
+
+cDMSeries::cDMSeries(UnidadTrabajo& unidad) : cDMGeneral(unidad) {}
 
 void cDMSeries::preparaInsert()
 {
@@ -39,37 +37,33 @@ void cDMSeries::preparaInsert()
                         "values (:CODART, :SERIE, :ENTTIPO, :ENTSERIE, :ENTNODOCTO, :ENTFECHA, "
                         ":ENTPROV, :SALTIPO, :SALSERIE, :SALNODOCTO, :SALFECHA, :SALCLTE, "
                         ":FECBAJA, :VENCEGAR, :RAZONBAJA, 0)")
-                        .arg(tabla()));
+                        .arg(tabla("SERIE_")));
 }
 
 void cDMSeries::preparaUpdate()
 {
     prepara(Update,
-            QStringLiteral("update %1\nset %2\n%3")
-                .arg(tabla(), asignaciones({kEntrada, kSalida, kOtras}, {5, 5, 4}), kLlave));
+            sentencias::actualiza(fila(), columnas({{kEntrada, 5}, {kSalida, 5}, {kOtras, 4}})));
 }
 
 void cDMSeries::preparaUpdEnt()
 {
-    prepara(Update, QStringLiteral("update %1\nset %2\n%3")
-                        .arg(tabla(), asignaciones({kEntrada}, {5}), kLlave));
+    prepara(Update, sentencias::actualiza(fila(), columnas({{kEntrada, 5}})));
 }
 
 void cDMSeries::preparaUpdSal()
 {
-    prepara(
-        Update,
-        QStringLiteral("update %1\nset %2\n%3").arg(tabla(), asignaciones({kSalida}, {5}), kLlave));
+    prepara(Update, sentencias::actualiza(fila(), columnas({{kSalida, 5}})));
 }
 
 void cDMSeries::preparaDelete()
 {
-    prepara(Delete, QStringLiteral("delete from %1\n%2").arg(tabla(), kLlave));
+    prepara(Delete, sentencias::borra(fila()));
 }
 
 void cDMSeries::preparaSelect()
 {
-    prepara(Select, QStringLiteral("select * from %1\n%2").arg(tabla(), kLlave));
+    prepara(Select, sentencias::selecciona(fila()));
 }
 
 bool cDMSeries::existe(const QString& codArt, const QString& serie)
@@ -103,5 +97,5 @@ void cDMSeries::preparaCreate()
                                      "  RAZONBAJA INTEGER,\n"
                                      "  STATUS INTEGER,\n"
                                      "CONSTRAINT PX%1 PRIMARY KEY (CODART, SERIE))")
-                          .arg(tabla()));
+                          .arg(tabla("SERIE_")));
 }

@@ -10,6 +10,8 @@ class cDMSeries : public cDMGeneral {
 public:
     explicit cDMSeries(FbQuery& consulta);
     explicit cDMSeries(FbDatabase& baseDatos);
+    // In the caller's unit of work.
+    explicit cDMSeries(UnidadTrabajo& unidad);
 
     // A new serial number; its Status is always 0.
     void preparaInsert();

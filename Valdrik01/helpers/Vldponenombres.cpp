@@ -1,6 +1,8 @@
 #include "helpers/Vldponenombres.h"
 
 #include "platform/db/FbDatabase.h"
+#include "platform/reloj/Reloj.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 #include <QDateTime>
@@ -14,17 +16,13 @@ QString claveSerie(const QString& serie)
     return s.isEmpty() ? QStringLiteral(" ") : s;
 }
 
+// -1 is "every warehouse" / "every lot"; a value is bound as :ALMACEN / :LOTE.
 QString condicionAlmacenLote(int almacen, int lote)
 {
     QString c;
-    if (almacen != -1) c += QStringLiteral(" and Almacen=%1").arg(almacen);
-    if (lote != -1) c += QStringLiteral(" and Lote=%1").arg(lote);
+    if (almacen != -1) c += QStringLiteral(" and Almacen=:ALMACEN");
+    if (lote != -1) c += QStringLiteral(" and Lote=:LOTE");
     return c;
-}
-
-void confirmaSiActiva(FbTransaction& tr)
-{
-    if (tr.inTransaction()) tr.commit();
 }
 
 }  // namespace
@@ -32,6 +30,14 @@ void confirmaSiActiva(FbTransaction& tr)
 cPNombres::cPNombres(FbQuery& consulta) : instalacion(&instal), query(&consulta) {}
 
 cPNombres::cPNombres(FbQuery& consulta, Instalacion& inst) : instalacion(&inst), query(&consulta) {}
+
+cPNombres::cPNombres(UnidadTrabajo& unidad)
+    : instalacion(&unidad.contexto().settings()),
+      propia_(std::make_unique<FbQuery>(unidad.baseDatos(), &unidad.transaccion())),
+      enUnidad_(true)
+{
+    query = propia_.get();
+}
 
 cPNombres::~cPNombres()
 {
@@ -47,7 +53,15 @@ const FbField& cPNombres::FieldByName(const QString& nombreCampo) const
     return query->fieldByName(nombreCampo);
 }
 
-void cPNombres::confirma() { confirmaSiActiva(query->transaction()); }
+void cPNombres::confirma()
+{
+    if (enUnidad_) {
+        query->close();
+        return;
+    }
+    FbTransaction& tr = query->transaction();
+    if (tr.inTransaction()) tr.commit();
+}
 
 QString cPNombres::tabla(const QString& codigoTabla, bool insumos) const
 {
@@ -56,12 +70,13 @@ QString cPNombres::tabla(const QString& codigoTabla, bool insumos) const
 }
 
 bool cPNombres::abre(const QString& sql,
-                     const std::initializer_list<std::pair<QString, QString>>& textos)
+                     const std::initializer_list<std::pair<QString, QVariant>>& valores)
 {
     confirma();
     try {
         query->setSQL(sql);
-        for (const auto& [param, valor] : textos) query->paramByName(param).setString(valor);
+        for (const auto& [param, valor] : valores)
+            if (query->hasParam(param)) query->paramByName(param).set(valor);
         query->open();
         return true;
     } catch (const FbError&) {
@@ -73,12 +88,14 @@ bool cPNombres::abre(const QString& sql,
 int cPNombres::dameUltimoRenglon(int tipo, const QString& serieDocto, int numero)
 {
     const QString sql = QStringLiteral("select max(Linea) as Ultimo from %1\n"
-                                       "where Tipo=%2 and Serie=:SERIE and NoDocto=%3")
-                            .arg(tabla(QStringLiteral("MOVTO_")))
-                            .arg(tipo)
-                            .arg(numero);
+                                       "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")
+                            .arg(tabla(QStringLiteral("MOVTO_")));
     const QString s = serieDocto.isEmpty() ? QStringLiteral(" ") : serieDocto;
-    if (!abre(sql, {{QStringLiteral("SERIE"), s}}) || query->eof()) return 0;
+    if (!abre(sql, {{QStringLiteral("TIPO"), tipo},
+                    {QStringLiteral("SERIE"), s},
+                    {QStringLiteral("NODOCTO"), numero}}) ||
+        query->eof())
+        return 0;
     return query->fieldByName(QStringLiteral("Ultimo")).asInteger();
 }
 
@@ -86,14 +103,15 @@ bool cPNombres::remisionFacturada(const QString& serieRemision, int numero)
 {
     serie.clear();
     noDocto = 0;
-    FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
+    FbTransaction propia(query->database(), FbTransaction::Modo::SoloLectura);
+    FbTransaction& tr = enUnidad_ ? query->transaction() : propia;
     FbQuery q(query->database(), &tr);
     q.setSQL(QStringLiteral("select * from %1\n"
-                            "where OriTipo=700 and OriSerie=:ORISERIE and OriNoDocto=%2 "
+                            "where OriTipo=700 and OriSerie=:ORISERIE and OriNoDocto=:ORINODOCTO "
                             "and Tipo=600")
-                 .arg(tabla(QStringLiteral("DOCOR_")))
-                 .arg(numero));
+                 .arg(tabla(QStringLiteral("DOCOR_"))));
     q.paramByName(QStringLiteral("ORISERIE")).setString(claveSerie(serieRemision));
+    q.paramByName(QStringLiteral("ORINODOCTO")).setInteger(numero);
     try {
         q.open();
     } catch (const FbError&) {
@@ -105,7 +123,7 @@ bool cPNombres::remisionFacturada(const QString& serieRemision, int numero)
         noDocto = q.fieldByName(QStringLiteral("NoDocto")).asInteger();
     }
     q.close();
-    confirmaSiActiva(tr);
+    if (!enUnidad_) propia.commit();
     return hay;
 }
 
@@ -130,7 +148,11 @@ double cPNombres::dameExistencia(const QString& codArt, int almacen, int lote, b
                        "       sum(SaldoImp) as SaldoImp\n"
                        "from %1\nwhere Codigo=:CODIGO%2")
             .arg(tabla(QStringLiteral("EXIST_"), insumos), condicionAlmacenLote(almacen, lote));
-    if (!abre(sql, {{QStringLiteral("CODIGO"), codArt}}) || query->eof()) return 0;
+    if (!abre(sql, {{QStringLiteral("CODIGO"), codArt},
+                    {QStringLiteral("ALMACEN"), almacen},
+                    {QStringLiteral("LOTE"), lote}}) ||
+        query->eof())
+        return 0;
     const FbField& u1 = query->fieldByName(QStringLiteral("SaldoU1"));
     return u1.isNull() ? 0 : u1.asDouble();
 }
@@ -175,7 +197,10 @@ double cPNombres::dameCostoP(const QString& codArt, int almacen, int lote, bool 
                        "       sum(coalesce(SaldoImp, 0.0)) as SaldoImp\n"
                        "from %1\nwhere Codigo=:CODIGO%2")
             .arg(tabla(QStringLiteral("EXIST_"), insumos), condicionAlmacenLote(almacen, lote));
-    if (!abre(sql, {{QStringLiteral("CODIGO"), codArt}}) || query->eof())
+    if (!abre(sql, {{QStringLiteral("CODIGO"), codArt},
+                    {QStringLiteral("ALMACEN"), almacen},
+                    {QStringLiteral("LOTE"), lote}}) ||
+        query->eof())
         return dameCostoP(codArt, insumos);
     double costo = 0;
     const double u1 = query->fieldByName(QStringLiteral("SaldoU1")).asDouble();
@@ -207,9 +232,12 @@ double cPNombres::dameImpto1(const QString& codArt)
 void cPNombres::copiaEtiquetas(int tipo, const QString& serieDocto, int numero, int oriTipo,
                                const QString& oriSerie, int oriNoDocto, const QString& codArt)
 {
+    // On the caller's query each reading and each label is kept on its own; inside a
+    // unit of work they go with the unit (a row the engine refuses is undone alone).
     FbDatabase& db = query->database();
     FbTransaction trInserta(db), trMarca(db);
-    FbQuery qInserta(db, &trInserta), qMarca(db, &trMarca);
+    FbQuery qInserta(db, enUnidad_ ? &query->transaction() : &trInserta);
+    FbQuery qMarca(db, enUnidad_ ? &query->transaction() : &trMarca);
 
     const QString lecturas = tabla(QStringLiteral("RLECM_"));
     const QString etiquetas = tabla(QStringLiteral("RCORR_"));
@@ -220,16 +248,17 @@ void cPNombres::copiaEtiquetas(int tipo, const QString& serieDocto, int numero, 
                        "from %1 m\n"
                        "left outer join %2 c on c.Tipo=1 and c.Fecha=m.Fecha and "
                        "c.CodArt=m.CodArt and c.NumFolio=m.NumFolio\n"
-                       "where m.Tipo=%3 and m.Serie=:ORISERIE and m.NoDocto=%4 and%5\n"
+                       "where m.Tipo=:ORITIPO and m.Serie=:ORISERIE and m.NoDocto=:ORINODOCTO "
+                       "and%3\n"
                        "      (m.Borrado<>1 or m.Borrado is null)")
-            .arg(lecturas, etiquetas)
-            .arg(oriTipo)
-            .arg(oriNoDocto)
-            .arg(articulo.isEmpty() ? QString() : QStringLiteral(" m.CodArt=:CODART and"));
+            .arg(lecturas, etiquetas,
+                 articulo.isEmpty() ? QString() : QStringLiteral(" m.CodArt=:CODART and"));
     confirma();
     try {
         query->setSQL(sql);
+        query->paramByName(QStringLiteral("ORITIPO")).setInteger(oriTipo);
         query->paramByName(QStringLiteral("ORISERIE")).setString(claveSerie(oriSerie.toUpper()));
+        query->paramByName(QStringLiteral("ORINODOCTO")).setInteger(oriNoDocto);
         if (!articulo.isEmpty()) query->paramByName(QStringLiteral("CODART")).setString(articulo);
         query->open();
     } catch (const FbError&) {
@@ -241,11 +270,9 @@ void cPNombres::copiaEtiquetas(int tipo, const QString& serieDocto, int numero, 
         QStringLiteral(
             "insert into %1 (Tipo, Serie, NoDocto, Fecha, NumFolio, CodArt, EmpPeso, LctFecha,\n"
             "  NumLector, LctHora, LctLote, Almacen, Usuario, MUsuario, Status, MFecha, Borrado)\n"
-            "values (%2, :SERIE, %3, :FECHA, :NUMFOLIO, :CODART, :EMPPESO, :LCTFECHA,\n"
+            "values (:TIPO, :SERIE, :NODOCTO, :FECHA, :NUMFOLIO, :CODART, :EMPPESO, :LCTFECHA,\n"
             "  :NUMLECTOR, :LCTHORA, :LCTLOTE, :ALMACEN, :USUARIO, :USUARIO, 0, :MFECHA, 0)")
-            .arg(lecturas)
-            .arg(tipo)
-            .arg(numero));
+            .arg(lecturas));
     const bool entra = tipo == 100 || tipo == 200 || tipo == 800;
     qMarca.setSQL(QStringLiteral("update %1 set Vendido=%2, Status=%3\n"
                                  "where Tipo=1 and Fecha=:FECHA and CodArt=:CODART and "
@@ -259,17 +286,19 @@ void cPNombres::copiaEtiquetas(int tipo, const QString& serieDocto, int numero, 
             return query->fieldByName(QLatin1String(n));
         };
         try {
+            qInserta.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
             qInserta.paramByName(QStringLiteral("SERIE")).setString(serieDestino);
+            qInserta.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
             for (const char* n : {"FECHA", "NUMFOLIO", "CODART", "EMPPESO", "LCTFECHA", "NUMLECTOR",
                                   "LCTHORA", "LCTLOTE", "ALMACEN"})
                 qInserta.paramByName(QLatin1String(n)).set(campo(n).variant());
             qInserta.paramByName(QStringLiteral("USUARIO")).setString(UsuarioActual.left(20));
             qInserta.paramByName(QStringLiteral("MFECHA"))
-                .setDateTime(QDateTime::currentDateTime());
+                .setDateTime(reloj::ahora());
             qInserta.execute();
-            trInserta.commit();
+            if (!enUnidad_) trInserta.commit();
         } catch (const FbError&) {
-            if (trInserta.inTransaction()) trInserta.rollback();
+            trInserta.deshaceSinFallar();
         }
         try {
             qMarca.paramByName(QStringLiteral("FECHA")).set(campo("FECHA").variant());
@@ -277,9 +306,9 @@ void cPNombres::copiaEtiquetas(int tipo, const QString& serieDocto, int numero, 
             qMarca.paramByName(QStringLiteral("NUMFOLIO")).set(campo("NUMFOLIO").variant());
             if (!entra) qMarca.paramByName(QStringLiteral("STATUS")).set(campo("STATUS").variant());
             qMarca.execute();
-            trMarca.commit();
+            if (!enUnidad_) trMarca.commit();
         } catch (const FbError&) {
-            if (trMarca.inTransaction()) trMarca.rollback();
+            trMarca.deshaceSinFallar();
         }
     }
     confirma();

@@ -3,11 +3,11 @@
 // all run on one query of the caller (which fixes database and transaction) with the
 // table names of one installation object.
 //
-// Every look-up first commits what the query's transaction holds, then replaces the
-// query's statement: a caller never keeps a result of its own open on that query across
-// a call, and never leaves on its transaction work it may want to roll back. A statement
-// that cannot be opened reads as a missing row. Text keys are bound as parameters;
-// integer keys go into the text as numbers.
+// On the caller's query every look-up first commits what the query's transaction holds,
+// then replaces the query's statement: a caller never keeps a result of its own open on
+// that query across a call. Inside a unit of work the helper works on a query of its own
+// in the unit's transaction and commits nothing. A statement that cannot be opened reads
+// as a missing row. Every key is bound as a parameter.
 
 #include <QString>
 #include <QVariant>
@@ -16,10 +16,14 @@
 #include <initializer_list>
 #include <utility>
 
+#include <QVariant>
+#include <memory>
+
 class FbQuery;
 class FbField;
 class Instalacion;
 class QObject;
+class UnidadTrabajo;
 
 class cPNombres {
 public:
@@ -27,7 +31,10 @@ public:
     // Neither is owned; both must outlive the helper.
     explicit cPNombres(FbQuery& consulta);
     cPNombres(FbQuery& consulta, Instalacion& instalacion);
-    // Commits what the query's transaction still holds.
+    // Inside a unit of work, on a query of its own in the unit's transaction: the
+    // look-ups see the unit's pending rows and never commit (the unit's owner does).
+    explicit cPNombres(UnidadTrabajo& unidad);
+    // On the caller's query: commits what the query's transaction still holds.
     ~cPNombres();
     cPNombres(const cPNombres&) = delete;
     cPNombres& operator=(const cPNombres&) = delete;
@@ -43,7 +50,8 @@ public:
     int dameUltimoRenglon(int tipo, const QString& serie, int noDocto);
     // Whether an invoice (600) names the delivery note (700) as its origin; leaves the
     // first such invoice's series and number in `serie` and `noDocto` (empty and 0 when
-    // none). Reads committed data through a transaction of its own.
+    // none). Reads committed data through a transaction of its own (inside a unit of
+    // work, what the unit sees).
     bool remisionFacturada(const QString& serie, int noDocto);
 
     // --- articles, stock and costs. The flag selects the supplies copy of the tables.
@@ -341,11 +349,14 @@ private:
     void ccAnualDe(int cliente, bool unCliente, int anio);
     bool leeLimite(int cliente, double& limite);
     void registraError(const QString& mensaje, int linea, const QString& datos);
-    // Commits the query's open transaction and opens the statement on it; false when it
-    // cannot be opened (the failure reads as no row).
+    // Ends the previous look-up and opens the statement with its values bound; false
+    // when it cannot be opened (the failure reads as no row).
     bool abre(const QString& sql,
-              const std::initializer_list<std::pair<QString, QString>>& textos = {});
+              const std::initializer_list<std::pair<QString, QVariant>>& valores = {});
+    // On the caller's query: commits its open transaction; in a unit: closes the query.
     void confirma();
+    std::unique_ptr<FbQuery> propia_;
+    bool enUnidad_ = false;
     QString tabla(const QString& codigo, bool insumos = false) const;
     // CtoPro, CtoUlt and CtoRep of the article (trimmed and upper-cased), 0 when missing.
     void costosArticulo(const QString& codArt, bool insumos, double& ctoPro, double& ctoUlt,

@@ -1,7 +1,7 @@
 #include "runtime/cDMGeneral.h"
 
-#include "runtime/TDMValdrik.h"
-#include "runtime/Vldlog.h"
+#include "settings/Vldinsta.h"
+
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -30,26 +30,28 @@ bool devuelveFilas(const QString& sql)
 
 }  // namespace
 
-cDMGeneral::cDMGeneral(FbQuery& consulta) : db_(&consulta.database()) { construye(true); }
+cDMGeneral::cDMGeneral(FbQuery& consulta) : cDMGeneral(consulta.database()) {}
 
-cDMGeneral::cDMGeneral(FbDatabase& baseDatos) : db_(&baseDatos) { construye(false); }
-
-void cDMGeneral::construye(bool sobreConsulta)
+cDMGeneral::cDMGeneral(FbDatabase& baseDatos) : db_(&baseDatos)
 {
-    auxEnEscritura_ = sobreConsulta;
-    // Both transactions write: the auxiliary statement of an object built on a data set
-    // runs in the read transaction and may execute.
-    propiaEscritura_ = std::make_unique<FbTransaction>(*db_);
-    propiaLectura_ = std::make_unique<FbTransaction>(*db_);
-    trEscritura_ = propiaEscritura_.get();
-    trLectura_ = propiaLectura_.get();
-    propias_[0] = std::make_unique<FbQuery>(*db_, trEscritura_);
-    propias_[1] = std::make_unique<FbQuery>(*db_, trEscritura_);
-    propias_[2] = std::make_unique<FbQuery>(*db_, trEscritura_);
-    propias_[3] = std::make_unique<FbQuery>(*db_, sobreConsulta ? trEscritura_ : trLectura_);
-    propias_[4] = std::make_unique<FbQuery>(*db_, trLectura_);
-    propiaSelect_ = std::make_unique<FbQuery>(*db_, trLectura_);
-    propioProc_ = std::make_unique<FbQuery>(*db_, trEscritura_);
+    propiaUnidad_ = std::make_unique<UnidadTrabajo>(baseDatos);
+    unidad_ = propiaUnidad_.get();
+    construye();
+}
+
+cDMGeneral::cDMGeneral(UnidadTrabajo& unidad) : db_(&unidad.baseDatos())
+{
+    // A joined unit of the object's own: the caller's unit stays the caller's to end.
+    propiaUnidad_ = std::make_unique<UnidadTrabajo>(unidad);
+    unidad_ = propiaUnidad_.get();
+    construye();
+}
+
+void cDMGeneral::construye()
+{
+    for (auto& q : propias_) q = std::make_unique<FbQuery>(*db_, &transaccion());
+    propiaSelect_ = std::make_unique<FbQuery>(*db_, &transaccion());
+    propioProc_ = std::make_unique<FbQuery>(*db_, &transaccion());
     qUpdate_ = propias_[0].get();
     qInsert_ = propias_[1].get();
     qDelete_ = propias_[2].get();
@@ -59,16 +61,34 @@ void cDMGeneral::construye(bool sobreConsulta)
     spProc_ = propioProc_.get();
 }
 
+QString cDMGeneral::tabla(const char* codigo) const
+{
+    return instalacion().nombreTabla(QLatin1String(codigo));
+}
+
+void cDMGeneral::ligaTipoDocto()
+{
+    FbQuery& q = consulta(tipoActual_);
+    if (q.hasParam(QStringLiteral("TIPO")))
+        q.paramByName(QStringLiteral("TIPO")).setInteger(tipoDocto_);
+}
+
+void cDMGeneral::enlaza()
+{
+    for (FbQuery* q : {qUpdate_, qInsert_, qDelete_, qSelect_, qAux_, qLista_, spProc_})
+        q->setTransaction(&transaccion());
+}
+
 cDMGeneral::~cDMGeneral()
 {
     // A caller's select must not keep a cursor on a transaction that goes away with us.
-    if (selectExterno_) {
-        const FbTransaction* t = &qSelect_->transaction();
-        if (t == propiaEscritura_.get() || t == propiaLectura_.get())
-            qSelect_->setTransaction(nullptr);
-    }
-    // The owned queries go before the owned transactions, which roll back what was
-    // left uncommitted (members are destroyed in reverse order of declaration).
+    if (selectExterno_ && propiaUnidad_ && &qSelect_->transaction() == &transaccion())
+        qSelect_->setTransaction(nullptr);
+    // The owned queries go before the own unit, which rolls back what was left
+    // uncommitted (members are destroyed in reverse order of declaration).
+    propioProc_.reset();
+    propiaSelect_.reset();
+    for (auto& q : propias_) q.reset();
 }
 
 FbQuery& cDMGeneral::consulta(int tipo) const
@@ -101,32 +121,40 @@ void cDMGeneral::asignaSelect(FbQuery& consulta)
         qSelect_ = &consulta;
         selectExterno_ = true;
     }
-    qSelect_->setTransaction(modoCommit_ == 1 ? trEscritura_ : trLectura_);
+    qSelect_->setTransaction(&transaccion());
 }
 
 void cDMGeneral::asignaTransaccion(FbTransaction& transaccion)
 {
     if (&transaccion.database() != db_)
         throw FbError(QStringLiteral("La transacción asignada pertenece a otra base de datos"));
-    trEscritura_ = trLectura_ = &transaccion;
-    transaccionesExternas_ = true;
+    auto externa = std::make_unique<UnidadTrabajo>(transaccion, contexto());
+    UnidadTrabajo* u = externa.get();
+    enlazaUnidad(std::move(externa), u);
+}
+
+void cDMGeneral::unirA(UnidadTrabajo& unidad)
+{
+    if (&unidad.baseDatos() != db_)
+        throw FbError(QStringLiteral("La unidad de trabajo pertenece a otra base de datos"));
+    auto unida = std::make_unique<UnidadTrabajo>(unidad);
+    UnidadTrabajo* u = unida.get();
+    enlazaUnidad(std::move(unida), u);
+}
+
+void cDMGeneral::enlazaUnidad(std::unique_ptr<UnidadTrabajo> propia, UnidadTrabajo* unidad)
+{
     for (FbQuery* q : {qUpdate_, qInsert_, qDelete_, qSelect_, qAux_, qLista_, spProc_})
-        q->setTransaction(&transaccion);
+        q->close();
+    unidad_ = unidad;
+    enlaza();
+    // What the object had pending in a unit of its own was never kept: it goes now.
+    propiaUnidad_ = std::move(propia);
 }
 
-void cDMGeneral::commitManual()
-{
-    modoCommit_ = 1;
-    qSelect_->setTransaction(trEscritura_);
-    qLista_->setTransaction(trEscritura_);
-}
+void cDMGeneral::commitManual() { modoCommit_ = 1; }
 
-void cDMGeneral::commitAutomatico()
-{
-    modoCommit_ = 0;
-    qSelect_->setTransaction(trLectura_);
-    qLista_->setTransaction(trLectura_);
-}
+void cDMGeneral::commitAutomatico() { modoCommit_ = 0; }
 
 FbParam& cDMGeneral::ParamByName(const QString& nombre)
 {
@@ -161,13 +189,14 @@ void cDMGeneral::ExecSQL()
         return;
     FbQuery& q = consulta(tipoActual_);
     try {
-        q.execute();
-        Commit();
+        unidad_->ejecuta([&q] { q.execute(); });
     } catch (...) {
-        // Nothing of a failed statement may reach a later commit.
-        q.transaction().deshaceSinFallar();
+        // Nothing of the object's own pending work may reach a later commit; a caller's
+        // unit is the caller's to keep or drop.
+        if (propia()) unidad_->deshace();
         throw;
     }
+    Commit();
 }
 
 QString cDMGeneral::textosSql() const
@@ -185,48 +214,44 @@ void cDMGeneral::Open()
         q.open();
     } catch (const std::exception& e) {
         q.close();  // a failure while fetching the first row leaves no half-open cursor
-        if (!DMValdrik || !DMValdrik->logActividad) return;
         const auto* fb = dynamic_cast<const FbError*>(&e);
-        const QString mensaje = fb ? fb->mensaje() : QString::fromLocal8Bit(e.what());
-        try {
-            DMValdrik->logActividad->guardaRegistro(2, mensaje, QStringLiteral("DMGeneral"), 623,
-                                                    textosSql(), tipoDocto_, QString(), 0);
-        } catch (...) {
-        }
+        registra(fb ? fb->mensaje() : QString::fromLocal8Bit(e.what()),
+                 QStringLiteral("DMGeneral"), 623, textosSql(), tipoDocto_);
+        throw;
     }
 }
 
 void cDMGeneral::Commit()
 {
     FbQuery& q = consulta(tipoActual_);
-    if (modoCommit_ == 1) {
+    if (modoCommit_ == 1 || !propia()) {
         if (q.active()) q.close();
         return;
     }
-    if (q.transaction().inTransaction()) q.transaction().commit();
+    FbTransaction& t = transaccion();
+    if (!t.inTransaction()) return;
+    // A select the caller is still walking keeps its cursor: the work is kept and the
+    // same transaction goes on.
+    for (FbQuery* otra : {qSelect_, qLista_, qAux_})
+        if (otra != &q && otra->active()) {
+            t.commitRetaining();
+            return;
+        }
+    unidad_->commit();
 }
 
-void cDMGeneral::Rollback()
-{
-    FbTransaction& t = consulta(tipoActual_).transaction();
-    if (t.inTransaction()) t.rollback();
-}
+void cDMGeneral::Rollback() { unidad_->deshace(); }
 
-void cDMGeneral::RollbackAll()
-{
-    for (FbQuery* q : {qSelect_, qInsert_, qUpdate_, qDelete_, qAux_, qLista_, spProc_})
-        if (q->transaction().inTransaction()) q->transaction().rollback();
-}
+void cDMGeneral::RollbackAll() { unidad_->deshace(); }
 
 void cDMGeneral::StartTransaction()
 {
-    if (modoCommit_ == 0) consulta(tipoActual_).transaction().asegura();
+    if (modoCommit_ == 0) transaccion().asegura();
 }
 
 void cDMGeneral::forzaCommit()
 {
-    if (trLectura_->inTransaction()) trLectura_->commit();
-    if (trEscritura_->inTransaction()) trEscritura_->commit();
+    if (propia()) unidad_->commit();
 }
 
 void cDMGeneral::prepara(int tipo, const QString& sql)
@@ -248,14 +273,12 @@ int cDMGeneral::Max(const QString& campo, const QString& tabla, const QString& c
     if (!condicion.trimmed().isEmpty()) sql += QStringLiteral(" where %1").arg(condicion);
     FbQuery& q = *qAux_;
     int ultimo = 0;
-    try {
-        q.close();
-        q.setSQL(sql);
-        q.open();
-        if (!q.eof()) ultimo = q.fieldByName(QStringLiteral("ULTIMO")).asInteger();
-    } catch (const std::exception&) {
-        ultimo = 0;
-    }
+    // A maximum that could not be read is no maximum of 0: the caller would number its
+    // next row over rows that exist.
+    q.close();
+    q.setSQL(sql);
+    q.open();
+    if (!q.eof()) ultimo = q.fieldByName(QStringLiteral("ULTIMO")).asInteger();
     q.close();
     return ultimo;
 }
@@ -315,6 +338,8 @@ void cDMGeneral::DeleteTable(const QString& tabla)
     qDelete_->setSQL(QStringLiteral("delete from %1").arg(tabla.trimmed()));
     ExecSQL();
 }
+
+QString tablaActual(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
 void openQuery(FbQuery& consulta, const QString& sql)
 {

@@ -3,6 +3,7 @@
 #include "platform/db/FbDatabase.h"
 #include "runtime/Vldlog.h"
 #include "schema/dmTablas.h"
+#include "settings/Vldinsta.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -50,6 +51,15 @@ QString sentencia(const QString& nombre, const QString& plantilla)
     QString texto = plantilla;
     const int marca = texto.indexOf(QLatin1String("%s"));
     if (marca >= 0) texto.replace(marca, 2, nombre);
+    // Table names come only from the settings' checked naming.
+    static const QRegularExpression tabla(QStringLiteral(R"(\{([A-Z0-9]{5}_)\})"));
+    for (auto m = tabla.match(texto); m.hasMatch(); m = tabla.match(texto, m.capturedStart())) {
+        try {
+            texto.replace(m.capturedStart(), m.capturedLength(), instal.nombreTabla(m.captured(1)));
+        } catch (const ErrorInstalacion&) {
+            return QString();
+        }
+    }
     const auto m = inicio.match(texto);
     if (!m.hasMatch()) return QString();
     return QStringLiteral("CREATE OR ALTER PROCEDURE ") + texto.mid(m.capturedEnd());

@@ -21,9 +21,10 @@ const QStringList& inventarios();
 // The receivables procedures, in creation order.
 const QStringList& cartera();
 
-// The statement that installs a procedure from its template: "%s" takes the name, and
-// the leading create (or recreate) becomes CREATE OR ALTER. Empty when the text is not
-// one procedure statement.
+// The statement that installs a procedure from its template: "%s" takes the name, each
+// "{CODE_}" the physical name of that company table (static SQL compiled once), and the
+// leading create (or recreate) becomes CREATE OR ALTER. Empty when the text is not one
+// procedure statement or names a table the company settings do not know.
 QString sentencia(const QString& nombre, const QString& plantilla);
 
 struct Resultado {

@@ -259,7 +259,8 @@ TEST_F(AplicaDocto, DocumentoSinLineasNoCambiaNada)
 TEST_F(AplicaDocto, ConsultaQueFallaSeAnotaConElDocumentoYNoAplicaNada)
 {
     docto(100);
-    ejecuta(QStringLiteral("drop table %1").arg(t("UNIDA_")));
+    // the document's query joins the headers: without them it cannot be read
+    ejecuta(QStringLiteral("drop table %1").arg(t("DOCTO_")));
     const auto antes = art();
     cDMExist(db()).aplicaDocto(100, QStringLiteral("A"), 5, 0);
     mismasCifras(art(), antes);

@@ -187,11 +187,15 @@ TEST_F(Contabilidad, unFolioRepetidoEnLaLineaSeReescribeConElSiguienteRenglon)
     EXPECT_EQ(c[1]["RENGLON"].toInt(), 3);
     EXPECT_MONTO(c[1]["MONTOTOT"].toDouble(), 30);
 
-    // A folio the table cannot hold is shown, not raised.
-    EXPECT_NO_THROW(pol.agregaCFDI(1, 20240131, QStringLiteral("D"), 15, 1,
-                                   QString(100, QLatin1Char('U')), QString(), 1, 1, 1));
-    EXPECT_TRUE(mensajes.textos().value(0).startsWith(QStringLiteral("931 - ")))
-        << mensajes.textos().join('\n').toStdString();
+    // A folio the table cannot hold reaches the caller to show it; nothing is written.
+    try {
+        pol.agregaCFDI(1, 20240131, QStringLiteral("D"), 15, 1, QString(100, QLatin1Char('U')),
+                       QString(), 1, 1, 1);
+        ADD_FAILURE() << "el folio que no cabe no llegó al llamador";
+    } catch (const FbError& e) {
+        EXPECT_TRUE(e.mensaje().startsWith(QStringLiteral("931 - "))) << e.mensaje().toStdString();
+    }
+    EXPECT_TRUE(mensajes.textos().isEmpty());
     EXPECT_EQ(cfdi().size(), 2);
 }
 

@@ -17,6 +17,7 @@
 #include "PruebaBD.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,6 +58,20 @@ class EmpresaExist : public ::testing::Test {
 protected:
     // The tables this fixture creates; a suite overrides it to add its own.
     virtual QStringList tablas() const { return dmprueba::tablasExistencias(); }
+    // A suite of several workstations through the private server says so: the company
+    // then lives in the server's folder and every attachment goes through the server.
+    virtual bool porServidor() const { return false; }
+
+    // One more attachment to the company, as another workstation would have.
+    std::unique_ptr<FbDatabase> otraEstacion() const
+    {
+        if (!porServidor()) return prueba::abreLocal(archivo);
+        auto d = std::make_unique<FbDatabase>();
+        d->setDatabaseName(nombreBase);
+        d->setPassword(prueba::claveServidor());
+        d->open();
+        return d;
+    }
 
     void SetUp() override
     {
@@ -68,8 +83,20 @@ protected:
         UsuarioActual = QStringLiteral("ANA");
 
         archivo = prueba::copiaPlantilla();
+        nombreBase = archivo;
         dm = std::make_unique<TDMValdrik>();
-        dm->IBBasesD1->setDatabaseName(archivo);
+        if (porServidor()) {
+            // Fails, never skips: multi-workstation coverage must not vanish silently.
+            ASSERT_TRUE(prueba::hayServidor()) << "el servidor privado de pruebas no arrancó";
+            const QString destino =
+                prueba::dirDatosServidor() + QLatin1Char('/') + QFileInfo(archivo).fileName();
+            ASSERT_TRUE(QFile::copy(archivo, destino));
+            QFile::remove(archivo);
+            archivo = destino;
+            nombreBase = prueba::servidor() + QLatin1Char(':') + destino;
+            dm->IBBasesD1->setPassword(prueba::claveServidor());
+        }
+        dm->IBBasesD1->setDatabaseName(nombreBase);
         dm->IBBasesD1->setForcedWrites(false);
         dm->IBBasesD1->open();
         DMValdrik = dm.get();
@@ -225,6 +252,7 @@ protected:
 
     QTemporaryDir dir;
     QString archivo;
+    QString nombreBase;  // the attachment name: the file, or "server:file"
     std::unique_ptr<TDMValdrik> dm;
     mensajes::CapturaMensajes mensajesCapturados;
 

@@ -235,10 +235,18 @@ TEST_F(Existencias, TipoDeCambioDeVentaDelDia)
 
 TEST_F(Existencias, SentenciaRechazadaQuedaEnLaBitacoraSinLanzar)
 {
-    ejecuta(QStringLiteral("drop table %1").arg(t("EXIST_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Almacen, Lote) values ('ART1', 2, 0)")
+                .arg(t("EXIST_")));
+    // The stock table refuses every change of ART1.
+    ejecuta(QStringLiteral("create exception PRUEBA_RECHAZO 'renglón de %1 rechazado'")
+                .arg(t("EXIST_")));
+    ejecuta(QStringLiteral("create trigger PRUEBA_EXIST for %1 before insert or update as\n"
+                           "begin\n  if (new.Codigo = 'ART1') then exception PRUEBA_RECHAZO;\nend")
+                .arg(t("EXIST_")));
     cDMExist ex(db());
+    // no row in warehouse 1: the exit inserts it; warehouse 2 has one: the sale updates it
     EXPECT_NO_THROW(ex.aplicaResta(QStringLiteral("ART1"), 1, 0, 1, 0, 10, kDia));
-    EXPECT_NO_THROW(ex.sumaVentas(QStringLiteral("ART1"), 1, 0, 1, 0, 10, 12));
+    EXPECT_NO_THROW(ex.sumaVentas(QStringLiteral("ART1"), 2, 0, 1, 0, 10, 12));
     EXPECT_EQ(ex.fallas(), 2);
     const auto e = errores();
     ASSERT_EQ(e.size(), 2);

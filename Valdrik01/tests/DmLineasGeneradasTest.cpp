@@ -40,16 +40,19 @@ protected:
     int genera(int tipo, const QString& serie, int noDocto, int almacen = 1)
     {
         cDMDocto d(*consulta, tipo);
-        return d.generaMovtos(serie, noDocto, 20260120, almacen);
+        const int n = d.generaMovtos(serie, noDocto, 20260120, almacen);
+        observadas = d.observaciones();
+        return n;
     }
 
+    // What the last run left out, for the screen to show; the object itself opens no
+    // window.
     QStringList observaciones() const
     {
-        QStringList t;
-        for (const auto& r : mensajes.registros())
-            if (r.titulo == QLatin1String("Observaciones")) t << r.texto;
-        return t;
+        EXPECT_TRUE(mensajes.registros().empty());
+        return observadas;
     }
+    QStringList observadas;
 };
 
 TEST_F(LineasGeneradas, documentoSinOrigenesNoEscribeNada)
@@ -669,7 +672,9 @@ protected:
     int genera(const QString& serieFac = "F", int noFac = 5)
     {
         cDMDocto d(*consulta, 700);
-        return d.generaMovtosDocBol("R", 2, 20260120, 1, serieFac, noFac);
+        const int n = d.generaMovtosDocBol("R", 2, 20260120, 1, serieFac, noFac);
+        observadas = d.observaciones();
+        return n;
     }
 };
 

@@ -29,13 +29,21 @@ protected:
     QStringList instalados() { return instalados(db()); }
 };
 
-// A company database just created: nothing to replace, every procedure created.
+// A company database just created (the stock procedures are static SQL over the
+// company's stock, rate, article, unit, origin and line tables, so those come first):
+// nothing to replace, every procedure created.
 TEST_F(Instalador, InstalaLosVeintiochoEnUnaBaseNuevaYOtraVezSinErrores)
 {
     FbDatabase nueva;
     nueva.setDatabaseName(prueba::archivoNuevo(QStringLiteral("nueva")));
     nueva.setForcedWrites(false);
     nueva.create();
+    {
+        VldTablas01 g(nueva);
+        for (const char* c : {"EXIST_", "DOLAR_", "ARTIC_", "UNIDA_", "DOCOR_", "MOVTO_"})
+            g.agregaTablaGenerar(t(QLatin1String(c)));
+        ASSERT_TRUE(g.fallas().isEmpty());
+    }
     cDMExist(nueva).cargaProcedures();
     QStringList esperados;
     for (const QString& p : procedimientos::inventarios()) esperados << p.toUpper();
@@ -62,10 +70,14 @@ TEST_F(Instalador, ElTextoSeBuscaSinImportarMayusculasYConservaLasReferencias)
     for (const char* p :
          {"SATDEVOLPROVE01", "APLICAPOL", "APLICAPOLIZA", "DESAPLICAPOLIZA", "REAPLICAPOLIZAS"})
         EXPECT_TRUE(instalados().contains(QLatin1String(p))) << p;
-    const auto fuente =
+    // The stock procedures are compiled once over this company's tables.
+    const QString fuente =
         fila(QStringLiteral("select RDB$PROCEDURE_SOURCE as F from RDB$PROCEDURES "
-                            "where RDB$PROCEDURE_NAME = 'INVSUMAINV'"));
-    EXPECT_TRUE(fuente["F"].toString().contains(QStringLiteral("(cod := :cod")));
+                            "where RDB$PROCEDURE_NAME = 'INVSUMAINV'"))["F"]
+            .toString();
+    EXPECT_TRUE(fuente.contains(QStringLiteral("update ") + t("EXIST_"))) << fuente.toStdString();
+    EXPECT_TRUE(fuente.contains(QStringLiteral("from ") + t("DOLAR_"))) << fuente.toStdString();
+    EXPECT_FALSE(fuente.contains(QStringLiteral("execute statement"), Qt::CaseInsensitive));
     EXPECT_TRUE(errores().isEmpty());
 }
 

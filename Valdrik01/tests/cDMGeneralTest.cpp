@@ -1,4 +1,5 @@
 #include "runtime/cDMGeneral.h"
+#include "runtime/UnidadTrabajo.h"
 
 #include "PruebaBD.h"
 #include "platform/db/FbDatabase.h"
@@ -25,8 +26,8 @@ public:
     void preparaLista() { prepara(Lista, "select ID, NOMBRE from T order by ID"); }
     void preparaAuxiliar(const QString& sql) { prepara(Auxiliar, sql); }
     bool preparada(int tipo) const { return consulta(tipo).prepared(); }
-    bool auxEnEscritura() const { return &consulta(Auxiliar).transaction() == &trEscritura(); }
-    bool escrituraActiva() const { return trEscritura().inTransaction(); }
+    bool enLaUnidad(int tipo) const { return &consulta(tipo).transaction() == &transaccion(); }
+    bool escrituraActiva() const { return transaccion().inTransaction(); }
 
     void inserta(int id, const QString& nombre, double importe = 0)
     {
@@ -150,16 +151,16 @@ TEST_F(DMGeneral, enModoManualUnFalloDeshaceLoPendienteYForzaCommitNoLoConfirma)
     EXPECT_EQ(filasConfirmadas("ID = 5"), 0);
 }
 
-TEST_F(DMGeneral, openQueFallaNoLanzaYDejaLaConsultaCerrada)
+TEST_F(DMGeneral, openQueFallaLanzaYDejaLaConsultaCerrada)
 {
     DMPrueba dm(consultaDelLlamador);
     dm.inserta(1, "abc");
-    // prepared fine, fails while fetching: the text is no number
+    // prepared fine, fails while fetching: the text is no number. A read that failed
+    // must not look like a read without rows.
     dm.sqlSelectAlterno = "select ID, cast(NOMBRE as integer) as N from T";
     dm.preparaSelect();
-    EXPECT_NO_THROW(dm.Open());
+    EXPECT_THROW(dm.Open(), FbError);
     EXPECT_FALSE(dm.GetActive());
-    EXPECT_TRUE(dm.IsEmpty());
 
     dm.sqlSelectAlterno.clear();
     dm.preparaSelect();
@@ -191,7 +192,7 @@ TEST_F(DMGeneral, maxConYSinFilas)
     EXPECT_EQ(dm.Max("ID", "T", "NOMBRE = 'b'"), 9);
     EXPECT_EQ(dm.Max("ID", "T", ""), 20);
     EXPECT_EQ(dm.Max("ID", "T", "NOMBRE = 'nadie'"), 0);
-    EXPECT_EQ(dm.Max("ID", "NO_EXISTE", "1=1"), 0);  // the failure is swallowed
+    EXPECT_THROW(dm.Max("ID", "NO_EXISTE", "1=1"), FbError);  // no maximum is not 0
     EXPECT_THROW(dm.Max("ID", "T; drop table T", "1=1"), FbError);
     EXPECT_EQ(filasConfirmadas(), 3);
 }
@@ -291,12 +292,14 @@ TEST_F(DMGeneral, asignaTransaccionDejaConfirmarORevertirAlLlamador)
     EXPECT_EQ(filasConfirmadas("ID = 2"), 1);
 }
 
-TEST_F(DMGeneral, elAuxiliarVaEnLaTransaccionDeEscrituraSoloSobreUnaConsulta)
+TEST_F(DMGeneral, todasLasConsultasVanEnUnaSolaUnidad)
 {
     DMPrueba sobreConsulta(consultaDelLlamador);
     DMPrueba sobreDatos(db);
-    EXPECT_TRUE(sobreConsulta.auxEnEscritura());
-    EXPECT_FALSE(sobreDatos.auxEnEscritura());
+    for (int tipo = 1; tipo <= 6; ++tipo) {
+        EXPECT_TRUE(sobreConsulta.enLaUnidad(tipo)) << "tipo " << tipo;
+        EXPECT_TRUE(sobreDatos.enLaUnidad(tipo)) << "tipo " << tipo;
+    }
     // either way an auxiliary statement executes and commits
     sobreDatos.preparaAuxiliar("insert into T (ID, NOMBRE) values (:ID, 'aux')");
     sobreDatos.ParamByName("ID").setInteger(7);
@@ -337,6 +340,84 @@ TEST_F(DMGeneral, openQueryConfirmaLoPendienteYAbreOEjecuta)
     tr.commit();
     EXPECT_EQ(filasConfirmadas(), 0);
     EXPECT_THROW(openQuery(q, "select * from NO_EXISTE"), FbError);
+}
+
+// --- the caller's unit of work
+
+TEST_F(DMGeneral, enLaUnidadDelLlamadorNadaSeConfirmaHastaSuCommit)
+{
+    UnidadTrabajo unidad(db);
+    DMPrueba dm(unidad);
+    DMPrueba otro(consultaDelLlamador);
+    otro.unirA(unidad);
+    dm.inserta(1, "uno");  // automatic mode: in a joined unit it keeps nothing by itself
+    otro.inserta(2, "dos");
+    dm.forzaCommit();
+    otro.Commit();
+    EXPECT_EQ(filasConfirmadas(), 0);
+    EXPECT_TRUE(unidad.transaccion().inTransaction());
+    unidad.commit();
+    EXPECT_EQ(filasConfirmadas(), 2);
+}
+
+TEST_F(DMGeneral, destruirLaUnidadSinCommitDeshaceLoDeTodosSusObjetos)
+{
+    {
+        UnidadTrabajo unidad(db);
+        DMPrueba dm(unidad);
+        dm.inserta(1, "uno");
+        {
+            UnidadTrabajo anidada(unidad);  // joins: its commit keeps nothing by itself
+            DMPrueba interno(anidada);
+            interno.inserta(2, "dos");
+            anidada.commit();
+        }
+        EXPECT_EQ(filasConfirmadas(), 0);
+    }
+    EXPECT_EQ(filasConfirmadas(), 0);
+}
+
+TEST_F(DMGeneral, unFalloEnLaUnidadDelLlamadorLlegaASinDeshacerLoDemas)
+{
+    UnidadTrabajo unidad(db);
+    DMPrueba dm(unidad);
+    dm.inserta(1, "uno");
+    EXPECT_THROW(dm.inserta(1, "repetido"), FbError);
+    // the object never rolls back the caller's transaction: the caller decides
+    EXPECT_TRUE(unidad.transaccion().inTransaction());
+    dm.inserta(2, "dos");
+    unidad.commit();
+    EXPECT_EQ(filasConfirmadas(), 2);
+    EXPECT_EQ(filasConfirmadas("NOMBRE = 'repetido'"), 0);
+}
+
+TEST_F(DMGeneral, rollbackEnLaUnidadDelLlamadorHaceFallarSuCommit)
+{
+    UnidadTrabajo unidad(db);
+    DMPrueba dm(unidad);
+    dm.inserta(1, "uno");
+    dm.RollbackAll();
+    EXPECT_THROW(unidad.commit(), FbError);
+    EXPECT_EQ(filasConfirmadas(), 0);
+}
+
+TEST_F(DMGeneral, unPasoConPuntoDeGuardadoQueFallaNoDejaNadaDeSiYLaUnidadSigue)
+{
+    UnidadTrabajo unidad(db);
+    DMPrueba dm(unidad);
+    dm.inserta(1, "antes");
+    // two statements that stand or fall together inside the caller's transaction
+    EXPECT_THROW(unidad.ejecuta(
+                     [&] {
+                         dm.inserta(2, "dentro");
+                         dm.inserta(1, "repetido");
+                     },
+                     true),
+                 FbError);
+    unidad.ejecuta([&] { dm.inserta(3, "despues"); }, true);
+    unidad.commit();
+    EXPECT_EQ(filasConfirmadas(), 2);
+    EXPECT_EQ(filasConfirmadas("ID = 2"), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // One document line applied to the opening balances: the average cost as invAplicMovto
 // computes it, the opening-balance procedure that the document type calls for, and the
 // costs written back to the line and to the article.
+// Static SQL over the company's tables ("{CODE_}" is filled with the physical name when
+// the procedure is installed); the file_* parameters stay for the callers that pass them.
 #include "runtime/TextosNombrados.h"
 
 VALDRIK_TEXTO_NOMBRADO(invAplicMovtoSdo, R"SQL(create procedure %s (
@@ -24,16 +26,18 @@ declare variable valor double precision;
 declare variable costo double precision;
 declare variable n integer;
 begin
+  -- The article's row is locked before any figure is read: two workstations applying
+  -- lines of one article then read the stock sums one after the other, each seeing what
+  -- the other committed, and the average costs follow one serial order.
+  update {ARTIC_} set CtoPro = CtoPro where Codigo = :codart;
   tuni = null;
   timp = null;
   if (costoGlobal = 1) then
-    execute statement ('select sum(SaldoUni1), sum(SaldoImp) from ' || file_exist
-      || ' where Codigo = :cod')
-      (cod := :codart) into :tuni, :timp;
+    select sum(SaldoUni1), sum(SaldoImp) from {EXIST_} where Codigo = :codart
+      into :tuni, :timp;
   else
-    execute statement ('select sum(SaldoUni1), sum(SaldoImp) from ' || file_exist
-      || ' where Codigo = :cod and Almacen = :alm')
-      (cod := :codart, alm := :alm) into :tuni, :timp;
+    select sum(SaldoUni1), sum(SaldoImp) from {EXIST_} where Codigo = :codart and Almacen = :alm
+      into :tuni, :timp;
   tuni = coalesce(tuni, 0);
   timp = coalesce(timp, 0);
   if (tuni > -0.0000001 and tuni < 0.0000001) then cpro = 0;
@@ -44,9 +48,8 @@ begin
   if (cpro > -0.01 and cpro < 0.01) then
   begin
     cpro = null;
-    execute statement ('select CtoPro, CtoUlt, CtoRep from ' || file_artic
-      || ' where Codigo = :cod')
-      (cod := :codart) into :cpro, :cult, :crep;
+    select CtoPro, CtoUlt, CtoRep from {ARTIC_} where Codigo = :codart
+      into :cpro, :cult, :crep;
     if (cpro is null or cpro <= 0) then cpro = cult;
     if (cpro is null or cpro <= 0) then cpro = crep;
   end
@@ -63,11 +66,11 @@ begin
   begin
     fadq = null;
     fvta = null;
-    execute statement ('select ua.UniEmbar, uv.UniEmbar from ' || file_artic || ' a '
-      || 'left outer join ' || file_unida || ' ua on ua.Codigo = a.UAdq '
-      || 'left outer join ' || file_unida || ' uv on uv.Codigo = a.UVta '
-      || 'where a.Codigo = :cod')
-      (cod := :codart) into :fadq, :fvta;
+    select ua.UniEmbar, uv.UniEmbar from {ARTIC_} a
+      left outer join {UNIDA_} ua on ua.Codigo = a.UAdq
+      left outer join {UNIDA_} uv on uv.Codigo = a.UVta
+      where a.Codigo = :codart
+      into :fadq, :fvta;
     if (fadq is null or fadq <= 0) then fadq = 1.0;
     if (fvta is null or fvta <= 0) then fvta = 1.0;
     q = cant1 * fadq / fvta;
@@ -110,9 +113,9 @@ begin
     begin
       n = 0;
       if (aplicFacts = 1) then
-        execute statement ('select count(*) from ' || file_docor
-          || ' where OriTipo = 700 and OriSerie = :s and OriNoDocto = :nd and Tipo = 600')
-          (s := :ser, nd := :ndoc) into :n;
+        select count(*) from {DOCOR_}
+          where OriTipo = 700 and OriSerie = :ser and OriNoDocto = :ndoc and Tipo = 600
+          into :n;
       if (n is null or n = 0) then
         execute procedure invRestaSdo (:codart, :alm, :lote, :cant1, :cant2, :costo, :fec,
           :file_dolar, :file_exist);
@@ -122,9 +125,7 @@ begin
     execute procedure invRestaSdo (:codart, :alm, :lote, -:cant1, -:cant2, -:costo, :fec,
       :file_dolar, :file_exist);
 
-  execute statement ('update ' || file_movto || ' set CostoP = :cp, CostoU = :cu '
-    || 'where Tipo = :t and Serie = :s and NoDocto = :nd and Linea = :l')
-    (cp := :cpro, cu := coalesce(:cult, 0), t := :tdoc, s := :ser, nd := :ndoc, l := :linea);
-  execute statement ('update ' || file_artic || ' set CtoPro = :cp where Codigo = :cod')
-    (cp := :cpro, cod := :codart);
+  update {MOVTO_} set CostoP = :cpro, CostoU = coalesce(:cult, 0)
+    where Tipo = :tdoc and Serie = :ser and NoDocto = :ndoc and Linea = :linea;
+  update {ARTIC_} set CtoPro = :cpro where Codigo = :codart;
 end)SQL");

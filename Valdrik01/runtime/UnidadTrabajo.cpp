@@ -111,6 +111,17 @@ void UnidadTrabajo::puntoGuardado(const QString& sql)
 void UnidadTrabajo::ejecuta(const std::function<void()>& paso, bool conPuntoGuardado)
 {
     transaccion().asegura();
+    // A statement inside a step that is already being run: the outer step is the one
+    // that is run again, from its savepoint, so attempts never multiply.
+    if (raiz_->enPaso_ > 0) {
+        paso();
+        return;
+    }
+    struct EnPaso {
+        int& n;
+        explicit EnPaso(int& c) : n(c) { ++n; }
+        ~EnPaso() { --n; }
+    } enPaso(raiz_->enPaso_);
     const QString nombre = QStringLiteral("VLD_PASO_%1").arg(raiz_->puntos_);
     int esperas = 0;
     for (int intento = 1;; ++intento) {

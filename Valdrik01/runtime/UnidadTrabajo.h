@@ -80,7 +80,8 @@ public:
     // Runs one statement (or a step of several statements when conPuntoGuardado) and,
     // when another workstation holds or changed the same rows, runs it again in the same
     // transaction. A step under a savepoint that fails leaves nothing of itself. What
-    // still fails after the last attempt reaches the caller.
+    // still fails after the last attempt reaches the caller. Inside a step, a statement's
+    // own ejecuta just runs it: the step is what is tried again.
     void ejecuta(const std::function<void()>& paso, bool conPuntoGuardado = false);
 
     // Write conflicts, lock timeouts, deadlocks and the duplicate key of two workstations
@@ -105,5 +106,6 @@ private:
     bool fallida_ = false;
     bool externa_ = false;
     int puntos_ = 0;
+    int enPaso_ = 0;
     std::unique_ptr<FbQuery> qPunto_;
 };

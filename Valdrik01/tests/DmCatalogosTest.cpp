@@ -689,8 +689,12 @@ TEST_F(CatalogosSat, sinElArchivoDelCatalogoLaTablaSeConserva)
     EXPECT_EQ(datosFijos::actualizaCatSATRE(db()), -1);
     qunsetenv("VALDRIK_DATOS_SAT");
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("SATRE_"))), 1);
-    ASSERT_EQ(mensajes.textos().size(), 1);
-    EXPECT_TRUE(mensajes.textos().first().contains(QStringLiteral("manifiesto")));
+    // Headless: no window, the reason in the activity log.
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+    const auto log = bitacora(QStringLiteral("PANTALLA = 'VldDatosFijos'"));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.first().value(QStringLiteral("ERROR")).toString().contains(
+        QStringLiteral("manifiesto")));
 }
 
 }  // namespace

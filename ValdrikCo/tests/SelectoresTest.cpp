@@ -5,6 +5,7 @@
 #include "pantallas/TdConSelCtas.h"
 #include "pantallas/TdSelEjePer.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -27,6 +28,14 @@ QTreeWidgetItem* busca(QTreeWidget* t, int columna, const QString& texto)
     for (; *it; ++it)
         if ((*it)->text(columna).trimmed() == texto) return *it;
     return nullptr;
+}
+
+// Keys reach the focused control only in the active window.
+void activa(QWidget& w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
 class Selectores : public PruebaContab {
@@ -75,7 +84,8 @@ TEST_F(Selectores, cuentasFiltroPorPalabrasConOYConAmpersandYComillas)
         {"chica norte", {"Banco del Norte", "Caja Chica"}},
         {"caja&GENERAL", {"Caja General"}},
         {"o'brien", {"Cuenta O'Brien"}},
-        {"' OR 1=1 --", {}},
+        // each word is a plain term: the quote matches the quote, OR matches "or" in names
+        {"' OR 1=1 --", {"Banco del Norte", "Cuenta O'Brien", "Proveedores Locales"}},
         {"100%", {}},
     };
     for (const Caso& c : casos) {
@@ -91,7 +101,7 @@ TEST_F(Selectores, cuentasElegirConEnterDevuelveCincoNivelesYElNombreSangrado)
 {
     TdConSelCtas sel;
     sel.SubCta07 = 9;  // what the caller left in a deeper level is cleared by a pick
-    sel.show();
+    activa(sel);
     QTreeWidgetItem* item = busca(sel.cxDBTreeList1, 5, "Cuenta O'Brien");
     ASSERT_NE(item, nullptr);
     sel.cxDBTreeList1->setCurrentItem(item);
@@ -109,7 +119,7 @@ TEST_F(Selectores, cuentasCancelarDejaLosMiembrosComoLosPusoElLlamador)
     TdConSelCtas sel;
     sel.CtaMayor = 1101;
     sel.SubCta = 5;
-    sel.show();
+    activa(sel);
     sel.cxNombre->setFocus();
     QTest::keyClick(sel.cxNombre, Qt::Key_Escape);
     EXPECT_NE(sel.result(), 1);
@@ -157,7 +167,7 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     TdSelEjePer periodos;
     periodos.Ejercicio = 2024;
     periodos.Periodo = 1;
-    periodos.show();
+    activa(periodos);
     EXPECT_EQ(periodos.cxGrid->rowCount(), 2);
     EXPECT_FALSE(periodos.cxGrid->isColumnHidden(1));
     periodos.cxTBuscar->setText("febrero");
@@ -172,7 +182,7 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     TdSelEjePer cancelado;
     cancelado.Ejercicio = 7;
     cancelado.Periodo = 3;
-    cancelado.show();
+    activa(cancelado);
     QTest::keyClick(cancelado.cxGrid, Qt::Key_Escape);
     EXPECT_NE(cancelado.result(), 1);
     EXPECT_EQ(cancelado.Ejercicio, 7);
@@ -201,7 +211,7 @@ TEST_F(Selectores, centrosDeCostoConCentroDadoYElegirUnDepartamento)
     TdConSelCenCos sel;
     sel.CenCos = 5;
     sel.Depto09 = 4;
-    sel.show();
+    activa(sel);
     EXPECT_EQ(textosArbol(sel.cxDBTreeList1, 5), (QStringList{"Ensamble", "Planta", "Producción"}));
     QTreeWidgetItem* item = busca(sel.cxDBTreeList1, 5, "Ensamble");
     ASSERT_NE(item, nullptr);

@@ -124,10 +124,10 @@ TdConCuentasC::TdConCuentasC()
     QHBoxLayout* f = nullptr;
     auto* gAdic = caja(QStringLiteral("Adicionales:"), det, f);
     adicionales = grupo(gAdic, f, {"Ninguna", "Bancos", "Rec. IVA", "CxP y CxC", "Retenciones"}, {0, 1, 2, 3, 5});
-    dv->addWidget(gAdic, 2, 0, 1, 2);
+    dv->addWidget(gAdic, 2, 0, 1, 1);
     auto* gDiv = caja(QStringLiteral("Divisa:"), det, f);
     divisa = grupo(gDiv, f, {"Moneda Nacional", "Moneda Extranjera"}, {0, 1});
-    dv->addWidget(gDiv, 3, 0, 1, 2);
+    dv->addWidget(gDiv, 2, 1, 1, 1);
 
     grupoMayor = new QGroupBox(det);
     auto* mv = new QVBoxLayout(grupoMayor);
@@ -150,7 +150,8 @@ TdConCuentasC::TdConCuentasC()
     auto* gCat = caja(QStringLiteral("Usar Catálogo:"), grupoMayor, f);
     usarCatalogo = grupo(gCat, f, {"Ninguno", "Clientes", "Proveedores", "Directorio"}, {0, 1, 2, 3});
     mv->addWidget(gCat);
-    dv->addWidget(grupoMayor, 4, 0, 1, 2);
+    dv->addWidget(grupoMayor, 3, 0, 1, 2);
+    dv->setRowStretch(4, 1);
     v->addWidget(det, 1);
 
     auto* abajo = new QHBoxLayout();

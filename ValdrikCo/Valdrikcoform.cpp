@@ -3,6 +3,8 @@
 #include "pantallas/TdConCambiCuent.h"
 #include "pantallas/TdConCopCuent.h"
 #include "pantallas/TdConCuentasC.h"
+#include "pantallas/TdConEjercicios.h"
+#include "pantallas/TdGenContab.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "screens/Pantalla.h"
@@ -115,6 +117,8 @@ void TdValdrikCoForm::registraPantallas(TDMValdrik& dm)
 void TdValdrikCoForm::muestraFormaTdConCuentasC() { Pantalla::muestra<TdConCuentasC>(); }
 void TdValdrikCoForm::muestraFormaTdConCopCuent() { Pantalla::muestra<TdConCopCuent>(); }
 void TdValdrikCoForm::muestraFormaTdConCambiCuent() { Pantalla::muestra<TdConCambiCuent>(); }
+void TdValdrikCoForm::muestraFormaTdConEjercicios() { Pantalla::muestra<TdConEjercicios>(); }
+void TdValdrikCoForm::muestraFormaTdGenContab() { Pantalla::muestra<TdGenContab>(); }
 
 VALDRIK_REGISTRA_CLASE(TdValdrikCoForm);
 

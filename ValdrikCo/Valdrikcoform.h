@@ -25,4 +25,6 @@ public:
     Q_INVOKABLE void muestraFormaTdConCuentasC();
     Q_INVOKABLE void muestraFormaTdConCopCuent();
     Q_INVOKABLE void muestraFormaTdConCambiCuent();
+    Q_INVOKABLE void muestraFormaTdConEjercicios();
+    Q_INVOKABLE void muestraFormaTdGenContab();
 };

@@ -12,7 +12,7 @@ Ejercicios::Ejercicios(FbDatabase& db, const Instalacion& inst) : db_(db), inst_
 std::vector<FilaEjercicio> Ejercicios::lista(int ejercicio, int periodo, const QString& filtro) const
 {
     const FiltroNombre f(filtro, QStringLiteral("Nombre"));
-    QString sql = QStringLiteral("SELECT Codigo, Periodo, Nombre, FecIni, FecFin FROM %1 WHERE ")
+    QString sql = QStringLiteral("SELECT Codigo, Periodo, Nombre, FecIni, FecFin, Mes FROM %1 WHERE ")
                       .arg(inst_.nombreTabla(QStringLiteral("CONCE_")));
     sql += periodo < 1 ? QStringLiteral("Periodo = 0") : QStringLiteral("Codigo = :eje AND Periodo > 0");
     sql += f.condicion() + QStringLiteral(" ORDER BY Codigo, Periodo");
@@ -25,7 +25,7 @@ std::vector<FilaEjercicio> Ejercicios::lista(int ejercicio, int periodo, const Q
     std::vector<FilaEjercicio> r;
     for (; !q.eof(); q.next())
         r.push_back({q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asString(),
-                     q.field(3).asInteger(), q.field(4).asInteger()});
+                     q.field(3).asInteger(), q.field(4).asInteger(), q.field(5).asInteger()});
     tr.commit();
     return r;
 }

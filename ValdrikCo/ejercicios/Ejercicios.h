@@ -14,6 +14,7 @@ struct FilaEjercicio {
     QString nombre;
     int fecIni = 0;  // yyyymmdd
     int fecFin = 0;
+    int mes = 0;     // periods: 1 to 12, 0 when unset
 };
 
 class Ejercicios {

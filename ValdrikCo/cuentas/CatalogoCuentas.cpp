@@ -427,3 +427,34 @@ std::vector<FilaCuenta> CatalogoCuentas::listado(const QString& filtro, int ctaM
     tr.commit();
     return r;
 }
+
+int CatalogoCuentas::aplicaSubTipos(const QString& mayores, int tipoCta, int subTipo)
+{
+    if (mayores.trimmed().isEmpty()) throw ErrorContable(QStringLiteral("Indique al Menos una Cuenta"));
+    // Each item counts by its leading digits: "1102-2" stands for major account 1102.
+    auto numero = [](const QString& item) {
+        const QString t = item.trimmed();
+        int n = 0;
+        for (QChar ch : t) {
+            if (!ch.isDigit()) break;
+            n = n * 10 + ch.digitValue();
+        }
+        return n;
+    };
+    const bool rango = mayores.contains(QLatin1Char(':'));
+    const QStringList items = mayores.split(rango ? QLatin1Char(':') : QLatin1Char(','));
+    QStringList cond;
+    for (int i = 0; i < items.size(); ++i)
+        cond << QStringLiteral("CtaMayor %1 :m%2").arg(rango ? (i == 0 ? ">=" : "<=") : "=").arg(i);
+    FbTransaction tr(db_);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("UPDATE %1 SET SubTipo = :s WHERE TipoCta = :t AND (%2)")
+                 .arg(tabla(), cond.join(rango ? QStringLiteral(" AND ") : QStringLiteral(" OR "))));
+    q.paramByName("s").setInteger(subTipo);
+    q.paramByName("t").setInteger(tipoCta);
+    for (int i = 0; i < items.size(); ++i) q.paramByName(QStringLiteral("m%1").arg(i)).setInteger(numero(items[i]));
+    q.execute();
+    const int n = q.rowsAffected();
+    tr.commit();
+    return n;
+}

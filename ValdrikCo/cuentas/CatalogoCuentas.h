@@ -85,6 +85,10 @@ public:
     // The accounts of a list text, each with the number of levels written.
     static QList<QPair<ClaveCuenta, int>> separaLista(const QString& cuentas);
 
+    // Sets the sub-type of every account (any depth) of the given type whose major
+    // account is in the list ("1101,1102") or range ("5000:5999"); returns the rows.
+    int aplicaSubTipos(const QString& mayores, int tipoCta, int subTipo);
+
     // The names of the major account and of levels 2 to 5 that have one, joined by
     // ", "; empty when the account itself is not in the table.
     QString nombreCompleto(const ClaveCuenta& clave, const QString& tabla = QString()) const;

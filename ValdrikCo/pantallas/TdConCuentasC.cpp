@@ -1,6 +1,7 @@
 #include "pantallas/TdConCuentasC.h"
 
 #include "comun/ErrorContable.h"
+#include "pantallas/TdConCuentasSubTipos.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
@@ -67,11 +68,15 @@ TdConCuentasC::TdConCuentasC()
     QAction* sep = barra->addAction(QStringLiteral("|"));
     sep->setEnabled(false);
     QAction* imprime = barra->addAction(QStringLiteral("Imprimir Cat."));
-    // Both dialogs belong to screens not built yet; they say so as the main window does.
-    for (QAction* a : {accSubTipos, imprime})
-        connect(a, &QAction::triggered, this, [a] {
-            mensajes::informa(QStringLiteral("La pantalla «%1» aún no está disponible.").arg(a->text()));
-        });
+    connect(accSubTipos, &QAction::triggered, this, [this] {
+        TdConCuentasSubTipos d(this);
+        d.exec();
+    });
+    // The print dialog of the chart belongs to the range reports, not built yet; it says
+    // so as the main window does for its own options.
+    connect(imprime, &QAction::triggered, this, [imprime] {
+        mensajes::informa(QStringLiteral("La pantalla «%1» aún no está disponible.").arg(imprime->text()));
+    });
     v->addWidget(barra);
 
     auto* sel = new QGroupBox(QStringLiteral("Seleccione"), this);

@@ -278,3 +278,24 @@ TEST(ClaveCuentaTexto, separaYEscribeLosNiveles)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cuentas, subtiposPorListaOPorRangoSoloEnLasCuentasDelTipoElegido)
+{
+    cuenta({5000}, "Gastos generales", 4);
+    cuenta({5000, 1}, "Renta", 4);
+    cuenta({5999}, "Otros gastos", 4);
+    cuenta({6000}, "Fuera del rango", 4);
+    cuenta({5500}, "Ingreso en el rango", 3);
+    EXPECT_EQ(catalogo().aplicaSubTipos("5000:5999", 4, 1), 3);
+    EXPECT_EQ(lee({5000, 1}).subTipo, 1);
+    EXPECT_EQ(lee({6000}).subTipo, 0);
+    EXPECT_EQ(lee({5500}).subTipo, 0);
+    // a list; an item written by the selector counts by its major account
+    EXPECT_EQ(catalogo().aplicaSubTipos("1105-1,1106", 0, 2), 6);
+    EXPECT_EQ(lee({1105, 1, 3}).subTipo, 2);
+    EXPECT_THROW(catalogo().aplicaSubTipos(" ", 0, 1), ErrorContable);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "pantallas/TdConCambiCuent.h"
 #include "pantallas/TdConCopCuent.h"
+#include "pantallas/TdConCenCosC.h"
 #include "pantallas/TdConCuentasC.h"
 #include "pantallas/TdConEjercicios.h"
 #include "pantallas/TdGenContab.h"
@@ -119,6 +120,7 @@ void TdValdrikCoForm::muestraFormaTdConCopCuent() { Pantalla::muestra<TdConCopCu
 void TdValdrikCoForm::muestraFormaTdConCambiCuent() { Pantalla::muestra<TdConCambiCuent>(); }
 void TdValdrikCoForm::muestraFormaTdConEjercicios() { Pantalla::muestra<TdConEjercicios>(); }
 void TdValdrikCoForm::muestraFormaTdGenContab() { Pantalla::muestra<TdGenContab>(); }
+void TdValdrikCoForm::muestraFormaTdConCenCosC() { Pantalla::muestra<TdConCenCosC>(); }
 
 VALDRIK_REGISTRA_CLASE(TdValdrikCoForm);
 

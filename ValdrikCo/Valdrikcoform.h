@@ -27,4 +27,5 @@ public:
     Q_INVOKABLE void muestraFormaTdConCambiCuent();
     Q_INVOKABLE void muestraFormaTdConEjercicios();
     Q_INVOKABLE void muestraFormaTdGenContab();
+    Q_INVOKABLE void muestraFormaTdConCenCosC();
 };

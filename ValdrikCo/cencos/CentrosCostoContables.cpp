@@ -1,5 +1,6 @@
 #include "cencos/CentrosCostoContables.h"
 
+#include "comun/ErrorContable.h"
 #include "comun/FiltroNombre.h"
 #include "platform/db/FbDatabase.h"
 #include "settings/Vldinsta.h"
@@ -78,4 +79,90 @@ QString CentrosCostoContables::nombreCompleto(const std::array<int, 5>& nivel) c
     }
     tr.commit();
     return nombres.join(QStringLiteral(", "));
+}
+
+namespace {
+QString condicionCompleta()
+{
+    QStringList c;
+    for (int i = 0; i < 10; ++i) c << QStringLiteral("%1 = :k%2").arg(QLatin1String(kColumnas[i])).arg(i);
+    return c.join(QStringLiteral(" AND "));
+}
+void asignaClave(FbQuery& q, const std::array<int, 5>& n)
+{
+    for (int i = 0; i < 10; ++i) q.paramByName(QStringLiteral("k%1").arg(i)).setInteger(i < 5 ? n[i] : 0);
+}
+QString texto(const std::array<int, 5>& n)
+{
+    QStringList p;
+    for (int v : n) {
+        if (v == 0) break;
+        p << QString::number(v);
+    }
+    return p.join(QLatin1Char('-'));
+}
+}  // namespace
+
+std::optional<CentrosCostoContables::Centro> CentrosCostoContables::lee(const std::array<int, 5>& nivel) const
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT Nombre, Corto FROM %1 WHERE %2").arg(tabla(), condicionCompleta()));
+    asignaClave(q, nivel);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    return Centro{nivel, q.field(0).asString(), q.field(1).asString()};
+}
+
+int CentrosCostoContables::coincidencias(const std::array<int, 5>& nivel) const
+{
+    QStringList c;
+    for (int i = 0; i < 5 && nivel[i] != 0; ++i) c << QStringLiteral("%1 = :k%2").arg(QLatin1String(kColumnas[i])).arg(i);
+    if (c.isEmpty()) return 0;
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla(), c.join(QStringLiteral(" AND "))));
+    for (int i = 0; i < c.size(); ++i) q.paramByName(QStringLiteral("k%1").arg(i)).setInteger(nivel[i]);
+    q.open();
+    return q.field(0).asInteger();
+}
+
+void CentrosCostoContables::graba(const Centro& c, bool esNuevo)
+{
+    if (c.nivel[0] == 0) throw ErrorContable(QStringLiteral("Capture el centro de costos."));
+    FbTransaction tr(db_);
+    FbQuery q(db_, &tr);
+    if (esNuevo) {
+        q.setSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla(), condicionCompleta()));
+        asignaClave(q, c.nivel);
+        q.open();
+        if (q.field(0).asInteger() > 0)
+            throw ErrorContable(QStringLiteral("El centro de costos %1 ya existe.").arg(texto(c.nivel)));
+        q.close();
+        q.setSQL(QStringLiteral("INSERT INTO %1 (CenCos, Depto01, Depto02, Depto03, Depto04, Depto05, Depto06, Depto07, "
+                                "Depto08, Depto09, Nombre, Corto) VALUES (:k0, :k1, :k2, :k3, :k4, :k5, :k6, :k7, :k8, "
+                                ":k9, :n, :c)")
+                     .arg(tabla()));
+    } else {
+        q.setSQL(QStringLiteral("UPDATE %1 SET Nombre = :n, Corto = :c WHERE %2").arg(tabla(), condicionCompleta()));
+    }
+    asignaClave(q, c.nivel);
+    q.paramByName("n") = c.nombre;
+    q.paramByName("c") = c.corto;
+    q.execute();
+    if (!esNuevo && q.rowsAffected() == 0)
+        throw ErrorContable(QStringLiteral("El centro de costos %1 ya no existe.").arg(texto(c.nivel)));
+    tr.commit();
+}
+
+void CentrosCostoContables::borra(const std::array<int, 5>& nivel)
+{
+    if (coincidencias(nivel) >= 2)
+        throw ErrorContable(QStringLiteral("Este centro de costos tiene departamentos,\nVerifiquelo por favor, Gracias!"));
+    FbTransaction tr(db_);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla(), condicionCompleta()));
+    asignaClave(q, nivel);
+    q.execute();
+    tr.commit();
 }

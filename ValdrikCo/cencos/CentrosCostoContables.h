@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 class FbDatabase;
@@ -24,6 +25,19 @@ public:
     // The names of the cost centre and of its departments down to the row's level, joined
     // by ", "; empty when the row itself is not in the table.
     QString nombreCompleto(const std::array<int, 5>& nivel) const;
+
+    struct Centro {
+        std::array<int, 5> nivel{};
+        QString nombre;
+        QString corto;
+    };
+    std::optional<Centro> lee(const std::array<int, 5>& nivel) const;
+    // Rows with that cost centre and every given non-zero department level.
+    int coincidencias(const std::array<int, 5>& nivel) const;
+    // Inserts (a key already present is refused) or renames; the key never changes.
+    void graba(const Centro& c, bool esNuevo);
+    // Refused while the row has rows below it.
+    void borra(const std::array<int, 5>& nivel);
 
 private:
     QString tabla() const;

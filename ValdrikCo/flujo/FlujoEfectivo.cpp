@@ -275,3 +275,140 @@ void FlujoEfectivo::grabaDetalle(FbTransaction& tr, int flujoId, int categoria, 
     q.paramByName("fr").setInteger(f.renglon);
     q.execute();
 }
+
+std::optional<FlujoEfectivo::Encabezado> FlujoEfectivo::leeEncabezado(int flujoId)
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT Nombre, RngCuentaBanco, RngFecIni, RngFecFin FROM %1 WHERE FlujoId = :id")
+                 .arg(inst_.nombreTabla(QStringLiteral("COFFE_"))));
+    q.paramByName("id").setInteger(flujoId);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    return Encabezado{flujoId, q.field(0).asString(), q.field(1).asString(), q.field(2).asInteger(), q.field(3).asInteger()};
+}
+
+FlujoEfectivo::Resultado FlujoEfectivo::generaEstado(const Encabezado& e, bool buscarProvisiones)
+{
+    ClaveCuenta banco;
+    const QStringList partes = e.cuentaBanco.trimmed().isEmpty() ? QStringList() : e.cuentaBanco.split(QLatin1Char('-'));
+    for (int i = 0; i < 5 && i < partes.size(); ++i) {
+        bool ok = false;
+        banco.nivel[i] = partes[i].trimmed().toInt(&ok);
+        if (!ok) banco.nivel[i] = 0;
+        if (banco.nivel[i] == 0) break;
+    }
+    FbTransaction tr(db_, FbTransaction::Modo::Instantanea);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("UPDATE OR INSERT INTO %1 (FlujoId, Nombre, RngCuentaBanco, RngFecIni, RngFecFin) "
+                            "VALUES (:id, :n, :c, :i, :f) MATCHING (FlujoId)")
+                 .arg(inst_.nombreTabla(QStringLiteral("COFFE_"))));
+    q.paramByName("id").setInteger(e.flujoId);
+    q.paramByName("n") = e.nombre.left(255);
+    q.paramByName("c") = e.cuentaBanco.left(255);
+    q.paramByName("i").setInteger(e.fecIni);
+    q.paramByName("f").setInteger(e.fecFin);
+    q.execute();
+    q.setSQL(QStringLiteral("DELETE FROM %1 WHERE FlujoId = :id").arg(inst_.nombreTabla(QStringLiteral("COFDF_"))));
+    q.paramByName("id").setInteger(e.flujoId);
+    q.execute();
+    Resultado r;
+    r.ingresos = generaIngresos(tr, e.flujoId, e.fecIni, e.fecFin, banco);
+    r.egresos = generaEgresos(tr, e.flujoId, e.fecIni, e.fecFin, banco, buscarProvisiones);
+    tr.commit();
+    return r;
+}
+
+void FlujoEfectivo::borraEstado(int flujoId)
+{
+    FbTransaction tr(db_);
+    FbQuery q(db_, &tr);
+    for (const char* t : {"COFDF_", "COFFE_"}) {
+        q.setSQL(QStringLiteral("DELETE FROM %1 WHERE FlujoId = :id").arg(inst_.nombreTabla(QLatin1String(t))));
+        q.paramByName("id").setInteger(flujoId);
+        q.execute();
+    }
+    tr.commit();
+}
+
+std::vector<FlujoEfectivo::FilaResumen> FlujoEfectivo::resumen(int flujoId)
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT d.CategoriaAplicada, MAX(c.Nombre), "
+                            "SUM(CASE WHEN d.TipoImporteAplicada = 1 THEN d.Importe ELSE 0 END), "
+                            "SUM(CASE WHEN d.TipoImporteAplicada = 2 THEN d.Importe ELSE 0 END) "
+                            "FROM %1 d LEFT JOIN %2 c ON c.Codigo = d.CategoriaAplicada WHERE d.FlujoId = :id "
+                            "GROUP BY d.CategoriaAplicada, d.TipoImporteAplicada "
+                            "ORDER BY d.CategoriaAplicada, d.TipoImporteAplicada")
+                 .arg(inst_.nombreTabla(QStringLiteral("COFDF_")), inst_.nombreTabla(QStringLiteral("COCFL_"))));
+    q.paramByName("id").setInteger(flujoId);
+    std::vector<FilaResumen> r;
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asInteger(), q.field(1).asString(), q.field(2).asDouble(), q.field(3).asDouble()});
+    return r;
+}
+
+std::vector<FlujoEfectivo::FilaDetalle> FlujoEfectivo::detalle(int flujoId, int categoria)
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT d.TipoPol, d.NumPol, d.FechaPol, p.CtaMayor, p.SubCta, p.SSubCta, p.SSSubCta, "
+                            "p.SubCta05, p.Concepto, d.Importe, d.CategoriaAplicada, d.TipoImporteAplicada "
+                            "FROM %1 d LEFT JOIN %2 p ON p.ClasePol = d.ClasePol AND p.FechaPol = d.FechaPol "
+                            "AND p.TipoPol = d.TipoPol AND p.NumPol = d.NumPol AND p.Renglon = d.Renglon "
+                            "WHERE d.FlujoId = :id AND d.CategoriaAplicada = :cat ORDER BY d.DetalleLinea")
+                 .arg(inst_.nombreTabla(QStringLiteral("COFDF_")), inst_.nombreTabla(QStringLiteral("CONP2_"))));
+    q.paramByName("id").setInteger(flujoId);
+    q.paramByName("cat").setInteger(categoria);
+    std::vector<FilaDetalle> r;
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList niveles;
+        for (int i = 3; i <= 7; ++i) {
+            const int n = q.field(i).asInteger();
+            if (n == 0) break;
+            niveles << QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+        }
+        r.push_back({q.field(0).asString(), q.field(1).asInteger(), q.field(2).asInteger(),
+                     niveles.join(QLatin1Char('-')), q.field(8).asString(), q.field(9).asDouble(),
+                     q.field(10).asInteger(), q.field(11).asInteger()});
+    }
+    return r;
+}
+
+std::vector<FlujoEfectivo::FilaCategoria> FlujoEfectivo::categoriasPorCuenta()
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    cargaCatalogo(tr);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT CtaMayor, SubCta, SSubCta, SSSubCta, SubCta05, Nombre, NomExt FROM %1 "
+                            "ORDER BY CtaMayor, SubCta, SSubCta, SSSubCta, SubCta05")
+                 .arg(inst_.nombreTabla(QStringLiteral("CONCU_"))));
+    std::vector<FilaCategoria> r;
+    for (q.open(); !q.eof(); q.next()) {
+        const ClaveCuenta c = cuentaDe(q);
+        r.push_back({c, q.field(5).asString(), q.field(6).asString(), categoria(c)});
+    }
+    return r;
+}
+
+std::vector<std::pair<int, QString>> FlujoEfectivo::catalogoCategorias()
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT Codigo, Nombre FROM %1 ORDER BY Codigo").arg(inst_.nombreTabla(QStringLiteral("COCFL_"))));
+    std::vector<std::pair<int, QString>> r;
+    for (q.open(); !q.eof(); q.next()) r.emplace_back(q.field(0).asInteger(), q.field(1).asString());
+    return r;
+}
+
+void FlujoEfectivo::asignaCategoria(const ClaveCuenta& c, int cat)
+{
+    FbTransaction tr(db_);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("UPDATE %1 SET ConFlujo = :cat WHERE %2").arg(inst_.nombreTabla(QStringLiteral("CONCU_")), kBanco));
+    q.paramByName("cat").setInteger(cat);
+    asignaBanco(q, c);
+    q.execute();
+    tr.commit();
+}

@@ -13,6 +13,9 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class FbDatabase;
 class FbTransaction;
@@ -37,6 +40,51 @@ public:
     int generaIngresos(FbTransaction& tr, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco);
     int generaEgresos(FbTransaction& tr, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco,
                       bool buscarProvisiones);
+
+    struct Encabezado {
+        int flujoId = 0;
+        QString nombre;
+        QString cuentaBanco;  // "1102-1"
+        int fecIni = 0;
+        int fecFin = 0;
+    };
+    std::optional<Encabezado> leeEncabezado(int flujoId);
+    // Saves the header and replaces the statement's lines, all in one transaction.
+    Resultado generaEstado(const Encabezado& e, bool buscarProvisiones);
+    // Deletes the statement's header and lines.
+    void borraEstado(int flujoId);
+
+    struct FilaResumen {
+        int categoria = 0;
+        QString nombre;
+        double ingreso = 0;
+        double egreso = 0;
+    };
+    // One row per category and kind of the statement's lines.
+    std::vector<FilaResumen> resumen(int flujoId);
+    struct FilaDetalle {
+        QString tipoPol;
+        int numPol = 0;
+        int fechaPol = 0;
+        QString cuenta;  // "%04d" levels joined by "-"
+        QString concepto;
+        double importe = 0;
+        int categoria = 0;
+        int tipo = 0;
+    };
+    std::vector<FilaDetalle> detalle(int flujoId, int categoria);
+
+    // The chart with each account's effective category, and the category catalogue.
+    struct FilaCategoria {
+        ClaveCuenta cuenta;
+        QString nombre;
+        QString nomExt;
+        int categoria = 0;
+    };
+    std::vector<FilaCategoria> categoriasPorCuenta();
+    std::vector<std::pair<int, QString>> catalogoCategorias();
+    // Writes the account's own category (every account sharing its five levels).
+    void asignaCategoria(const ClaveCuenta& cuenta, int categoria);
 
 private:
     struct LineaPoliza {

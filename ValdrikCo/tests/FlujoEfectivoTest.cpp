@@ -163,3 +163,44 @@ TEST_F(Flujo, unaCuentaVaciaOUnRangoSinPolizasNoDaLineas)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Flujo, generarDosVecesReemplazaLasLineasYActualizaElEncabezado)
+{
+    FlujoEfectivo f(db(), instal);
+    ejecuta(QStringLiteral("INSERT INTO %1 (Codigo, Nombre) VALUES (3, 'Cobranza')").arg(tabla("COCFL_")));
+    f.generaEstado({10, "Enero", "1102-1", 20260101, 20260131}, false);
+    f.generaEstado({10, "Enero 2026", "1102-1", 20260101, 20260131}, false);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FlujoId = 10").arg(tabla("COFFE_"))), 1);
+    EXPECT_EQ(f.leeEncabezado(10)->nombre, "Enero 2026");
+    EXPECT_EQ(lineas(10).size(), 6u);
+
+    const auto r = f.resumen(10);
+    ASSERT_EQ(r.size(), 3u);  // income of 3 and of 4, expense of 5
+    EXPECT_EQ(r[0].categoria, 3);
+    EXPECT_EQ(r[0].nombre, "Cobranza");
+    EXPECT_DOUBLE_EQ(r[0].ingreso, 1500.50);
+    EXPECT_DOUBLE_EQ(r[0].egreso, 0);
+    EXPECT_EQ(r[1].categoria, 4);
+    EXPECT_DOUBLE_EQ(r[1].ingreso, 70);
+    const auto d = f.detalle(10, 3);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].cuenta, "1105-0001");
+    EXPECT_EQ(d[0].tipoPol, "IN");
+}
+
+TEST_F(Flujo, asignarCategoriaAUnaCuentaDejaDeHeredarLaDeSuMayor)
+{
+    FlujoEfectivo f(db(), instal);
+    f.asignaCategoria({1105, 1}, 8);
+    EXPECT_EQ(f.categoriaEfectiva({1105, 1}), 8);
+    f.asignaCategoria({1105, 1}, 0);
+    EXPECT_EQ(f.categoriaEfectiva({1105, 1}), 3);
+    const auto filas = f.categoriasPorCuenta();
+    const auto it = std::find_if(filas.begin(), filas.end(), [](const auto& r) { return r.cuenta == ClaveCuenta{1106, 1}; });
+    ASSERT_NE(it, filas.end());
+    EXPECT_EQ(it->categoria, 4);
+}
+
+}  // namespace

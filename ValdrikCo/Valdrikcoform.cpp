@@ -5,6 +5,8 @@
 #include "pantallas/TdConCenCosC.h"
 #include "pantallas/TdConCuentasC.h"
 #include "pantallas/TdConEjercicios.h"
+#include "pantallas/TdConFlujoEfectivo.h"
+#include "pantallas/TdConManttoFlujoEfectivo.h"
 #include "pantallas/TdGenContab.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
@@ -121,6 +123,8 @@ void TdValdrikCoForm::muestraFormaTdConCambiCuent() { Pantalla::muestra<TdConCam
 void TdValdrikCoForm::muestraFormaTdConEjercicios() { Pantalla::muestra<TdConEjercicios>(); }
 void TdValdrikCoForm::muestraFormaTdGenContab() { Pantalla::muestra<TdGenContab>(); }
 void TdValdrikCoForm::muestraFormaTdConCenCosC() { Pantalla::muestra<TdConCenCosC>(); }
+void TdValdrikCoForm::muestraFormaTdConFlujoEfectivo() { Pantalla::muestra<TdConFlujoEfectivo>(); }
+void TdValdrikCoForm::muestraFormaTdConManttoFlujoEfectivo() { Pantalla::muestra<TdConManttoFlujoEfectivo>(); }
 
 VALDRIK_REGISTRA_CLASE(TdValdrikCoForm);
 

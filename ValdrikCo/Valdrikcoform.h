@@ -28,4 +28,6 @@ public:
     Q_INVOKABLE void muestraFormaTdConEjercicios();
     Q_INVOKABLE void muestraFormaTdGenContab();
     Q_INVOKABLE void muestraFormaTdConCenCosC();
+    Q_INVOKABLE void muestraFormaTdConFlujoEfectivo();
+    Q_INVOKABLE void muestraFormaTdConManttoFlujoEfectivo();
 };

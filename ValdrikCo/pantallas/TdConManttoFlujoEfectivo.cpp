@@ -97,6 +97,7 @@ TdConManttoFlujoEfectivo::TdConManttoFlujoEfectivo()
     detalle_ = new QGroupBox(QStringLiteral("Detalle"), this);
     auto* dv = new QVBoxLayout(detalle_);
     gridDetalle = grid(detalle_, {"Tipo Pol.", "Num. Pol.", "Fecha Pol.", "Cuenta Contable", "Concepto", "Importe", "Categoria"});
+    gridDetalle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gridDetalle->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     dv->addWidget(gridDetalle, 1);
     pieDetalle = new QLabel(detalle_);

@@ -5,6 +5,7 @@
 #include "pantallas/TdConCenCosC.h"
 #include "pantallas/TdConCuentasC.h"
 #include "pantallas/TdConEjercicios.h"
+#include "pantallas/TdConPresupC.h"
 #include "pantallas/TdConFlujoEfectivo.h"
 #include "pantallas/TdConManttoFlujoEfectivo.h"
 #include "pantallas/TdGenContab.h"
@@ -123,6 +124,7 @@ void TdValdrikCoForm::muestraFormaTdConCambiCuent() { Pantalla::muestra<TdConCam
 void TdValdrikCoForm::muestraFormaTdConEjercicios() { Pantalla::muestra<TdConEjercicios>(); }
 void TdValdrikCoForm::muestraFormaTdGenContab() { Pantalla::muestra<TdGenContab>(); }
 void TdValdrikCoForm::muestraFormaTdConCenCosC() { Pantalla::muestra<TdConCenCosC>(); }
+void TdValdrikCoForm::muestraFormaTdConPresupC() { Pantalla::muestra<TdConPresupC>(); }
 void TdValdrikCoForm::muestraFormaTdConFlujoEfectivo() { Pantalla::muestra<TdConFlujoEfectivo>(); }
 void TdValdrikCoForm::muestraFormaTdConManttoFlujoEfectivo() { Pantalla::muestra<TdConManttoFlujoEfectivo>(); }
 

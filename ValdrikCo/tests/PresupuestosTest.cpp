@@ -74,3 +74,45 @@ TEST_F(PresupuestosPrueba, losImportesSeLeenPorNumeroDePeriodoNoPorPosicion)
 }
 
 }  // namespace
+
+#include "pantallas/TdConPresupC.h"
+#include "platform/widgets/EditBusqueda.h"
+
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+TEST_F(PresupuestosPrueba, capturaDeUnaCuentaSinCentroDeCostosPorLaPantalla)
+{
+    cuenta({5101}, "Gastos de venta");
+    cuenta({5101, 2}, "Publicidad");
+    auto* p = new TdConPresupC();
+    p->show();
+    p->cuenta[0]->setText("5101");
+    p->enterNivel(0);
+    EXPECT_TRUE(p->cuenta[1]->isEnabled());
+    p->cuenta[1]->setText("9");  // not in the chart: emptied
+    p->enterNivel(1);
+    EXPECT_TRUE(p->cuenta[1]->text().isEmpty());
+    p->cuenta[1]->setText("2");
+    p->enterNivel(1);
+    EXPECT_FALSE(p->filaCentro->isVisible());
+    EXPECT_EQ(p->cxLNomCta->text(), "GASTOS DE VENTA, PUBLICIDAD");
+    p->vEjercicio->setText("2026");
+    p->saleEjercicio();
+    ASSERT_EQ(p->vTableView->rowCount(), 12);
+    p->vTableView->item(1, 1)->setText("1,250.50");
+    p->vTableView->item(2, 2)->setText("");
+    p->vObserv->setPlainText("Campaña");
+    p->grabar();
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CtaMayor = 5101 AND SubCta = 2 AND CenCos = 0")
+                         .arg(tabla("COPRS_"))),
+              12);
+    auto leidos = Presupuestos(db(), instal).periodos(2026);
+    EXPECT_EQ(Presupuestos(db(), instal).carga({{5101, 2}, 2026, {}}, leidos), "Campaña");
+    EXPECT_DOUBLE_EQ(leidos[1].importe, 1250.50);
+    p->close();
+}
+
+}  // namespace

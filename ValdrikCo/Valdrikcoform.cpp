@@ -1,5 +1,6 @@
 #include "Valdrikcoform.h"
 
+#include "pantallas/TdActivoFijo.h"
 #include "pantallas/TdConCambiCuent.h"
 #include "pantallas/TdConCopCuent.h"
 #include "pantallas/TdConCenCosC.h"
@@ -125,6 +126,7 @@ void TdValdrikCoForm::muestraFormaTdConEjercicios() { Pantalla::muestra<TdConEje
 void TdValdrikCoForm::muestraFormaTdGenContab() { Pantalla::muestra<TdGenContab>(); }
 void TdValdrikCoForm::muestraFormaTdConCenCosC() { Pantalla::muestra<TdConCenCosC>(); }
 void TdValdrikCoForm::muestraFormaTdConPresupC() { Pantalla::muestra<TdConPresupC>(); }
+void TdValdrikCoForm::muestraFormaTdActivoFijo() { Pantalla::muestra<TdActivoFijo>(); }
 void TdValdrikCoForm::muestraFormaTdConFlujoEfectivo() { Pantalla::muestra<TdConFlujoEfectivo>(); }
 void TdValdrikCoForm::muestraFormaTdConManttoFlujoEfectivo() { Pantalla::muestra<TdConManttoFlujoEfectivo>(); }
 

@@ -29,6 +29,7 @@ public:
     Q_INVOKABLE void muestraFormaTdGenContab();
     Q_INVOKABLE void muestraFormaTdConCenCosC();
     Q_INVOKABLE void muestraFormaTdConPresupC();
+    Q_INVOKABLE void muestraFormaTdActivoFijo();
     Q_INVOKABLE void muestraFormaTdConFlujoEfectivo();
     Q_INVOKABLE void muestraFormaTdConManttoFlujoEfectivo();
 };

@@ -187,3 +187,13 @@ Depreciacion ActivosFijos::calcula(int adqFec, double porcDepre, double importeD
     r.porDepreciar = importeDed - (r.anterior + r.actual);
     return r;
 }
+
+QString ActivosFijos::nombreCatalogo(const char* codigoTabla, int codigo) const
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT Nombre FROM %1 WHERE Codigo = :c").arg(inst_.nombreTabla(QLatin1String(codigoTabla))));
+    q.paramByName("c").setInteger(codigo);
+    q.open();
+    return q.eof() ? QStringLiteral("*** NO REGISTRADO ***") : q.field(0).asString();
+}

@@ -51,6 +51,10 @@ public:
     static Depreciacion calcula(int adqFec, double porcDepre, double importeDed, int inicioEjercicio, int finPeriodo,
                                 bool);
 
+    // The name of a code of the staff cost centres (CENCO_) or of the departments
+    // (DEPEM_); "*** NO REGISTRADO ***" when the catalogue lacks it.
+    QString nombreCatalogo(const char* codigoTabla, int codigo) const;
+
 private:
     FbDatabase& db_;
     const Instalacion& inst_;

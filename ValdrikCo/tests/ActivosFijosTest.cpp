@@ -67,3 +67,51 @@ TEST_F(Activos, elPeriodoActualSaleDelCatalogoDeEjerciciosYLaClaveRepetidaSeNieg
 }
 
 }  // namespace
+
+#include "pantallas/TdActivoFijo.h"
+#include "platform/widgets/EditBusqueda.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+TEST_F(Activos, unNivelNuevoSeGrabaComoAgrupadorYUnActivoMuestraSuDepreciacion)
+{
+    Ejercicios e(db(), instal);
+    e.grabaEjercicio({2024, 0, "Ejercicio 2024", 20240101, 20241231}, true);
+    e.generaPeriodos(2024);
+    instal.ConEjercicioActual = 2024;
+    instal.ConPeriodoActual = 6;
+    ActivoFijo a;
+    a.clave = {1201, 3};
+    a.nombre = "CAMIONETA";
+    a.tipoNivel = 1;
+    a.adqFec = 20210701;
+    a.importeDed = 120000;
+    a.porcDepre = 10;
+    ActivosFijos(db(), instal).graba(a, true);
+
+    auto* p = new TdActivoFijo();
+    p->show();
+    p->niveles[0]->setText("1500");
+    p->enterNivel(0);
+    EXPECT_TRUE(p->esNuevo());
+    p->cxNombre->setText("MOBILIARIO");
+    p->grabar();
+    const auto grupo = ActivosFijos(db(), instal).lee({1500});
+    ASSERT_TRUE(grupo.has_value());
+    EXPECT_EQ(grupo->tipoNivel, 0);
+
+    p->niveles[0]->setText("1201");
+    p->enterNivel(0);
+    p->niveles[1]->setText("3");
+    p->enterNivel(1);
+    EXPECT_EQ(p->cxNombre->text(), "CAMIONETA");
+    EXPECT_EQ(p->ejercicioAnterior->text(), "29,000.00");
+    EXPECT_EQ(p->mesesActual->text(), "6");
+    EXPECT_EQ(p->porDepreciar->text(), "85,000.00");
+    p->close();
+}
+
+}  // namespace

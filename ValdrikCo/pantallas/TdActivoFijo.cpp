@@ -187,6 +187,7 @@ TdActivoFijo::TdActivoFijo()
     porcDepre = monto(gp, 100);
     porcDepre->setSuffix(QStringLiteral("%"));
     mesesActual = cifra(gp);
+    mesesActual->setText(QStringLiteral("0"));
     ejercicioAnterior = cifra(gp);
     acumuladoActual = cifra(gp);
     importeActual = cifra(gp);

@@ -86,6 +86,15 @@ TdConSelCtas::TdConSelCtas(QWidget* owner) : PantallaModal(owner)
     teclas()->setTecla(cxNombre, Qt::Key_Return, [this] { cxDBTreeList1->setFocus(); });
     teclas()->setTecla(cxNombre, Qt::Key_Escape, [this] { reject(); });
     teclas()->setTecla(cxDBTreeList1, Qt::Key_Return, [this] { elige(); });
+    // Up and Down move the listing wherever the focus is, the search field included.
+    teclas()->setAccion(Qt::Key_Up, [this] {
+        if (QTreeWidgetItem* i = cxDBTreeList1->currentItem())
+            if (QTreeWidgetItem* a = cxDBTreeList1->itemAbove(i)) cxDBTreeList1->setCurrentItem(a);
+    });
+    teclas()->setAccion(Qt::Key_Down, [this] {
+        if (QTreeWidgetItem* i = cxDBTreeList1->currentItem())
+            if (QTreeWidgetItem* b = cxDBTreeList1->itemBelow(i)) cxDBTreeList1->setCurrentItem(b);
+    });
     teclas()->setTecla(cxDBTreeList1, Qt::Key_Enter, [this] { elige(); });
     teclas()->setTecla(cxDBTreeList1, Qt::Key_Escape, [this] { cxNombre->setFocus(); });
     teclas()->setTecla(cxDBTreeList1, Qt::Key_F9, [this] { cargaArbolCuenta(); });

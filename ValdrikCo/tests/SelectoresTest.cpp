@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QLabel>
 #include <QTreeWidget>
 
 namespace {
@@ -112,6 +113,20 @@ TEST_F(Selectores, cuentasElegirConEnterDevuelveCincoNivelesYElNombreSangrado)
                                    sel.SubCta07, sel.SubCta08, sel.SubCta09, sel.SubCta10}),
               (std::array<int, 10>{1102, 2, 4, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(sel.Nombre, "      Cuenta O'Brien");
+}
+
+TEST_F(Selectores, cuentasLasFlechasMuevenElArbolDesdeElCampoDeBusqueda)
+{
+    TdConSelCtas sel;
+    sel.CtaMayor = 1101;
+    activa(sel);
+    sel.cxNombre->setFocus();
+    ASSERT_EQ(sel.cxDBTreeList1->currentItem()->text(5).trimmed(), "Caja");
+    QTest::keyClick(sel.cxNombre, Qt::Key_Down);
+    EXPECT_EQ(sel.cxDBTreeList1->currentItem()->text(5).trimmed(), "Caja Chica");
+    EXPECT_EQ(sel.cxLNombres->text(), "Caja, Caja Chica");
+    QTest::keyClick(sel.cxNombre, Qt::Key_Up);
+    EXPECT_EQ(sel.cxDBTreeList1->currentItem()->text(5).trimmed(), "Caja");
 }
 
 TEST_F(Selectores, cuentasCancelarDejaLosMiembrosComoLosPusoElLlamador)

@@ -50,6 +50,10 @@ QLabel* cifra(QWidget* padre)
 TdActivoFijo::TdActivoFijo()
 {
     dActivoFijo = this;
+    // The reference names the screen only while it lives.
+    connect(this, &QObject::destroyed, [yo = this] {
+        if (dActivoFijo == yo) dActivoFijo = nullptr;
+    });
     setWindowTitle(QStringLiteral("Activos Fijos"));
     resize(1200, 700);
     auto* v = new QVBoxLayout(this);

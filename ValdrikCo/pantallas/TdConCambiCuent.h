@@ -32,3 +32,5 @@ private:
     std::unique_ptr<FbQuery> q_;
     ModeloConsulta* m_;
 };
+
+extern TdConCambiCuent* dConCambiCuent;

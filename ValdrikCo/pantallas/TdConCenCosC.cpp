@@ -29,6 +29,10 @@ bool nivelUsado(const QString& nombre) { return !nombre.isEmpty() && nombre != Q
 TdConCenCosC::TdConCenCosC()
 {
     dConCenCosC = this;
+    // The reference names the screen only while it lives.
+    connect(this, &QObject::destroyed, [yo = this] {
+        if (dConCenCosC == yo) dConCenCosC = nullptr;
+    });
     setWindowTitle(QStringLiteral("Catálogo de Centros de Costo"));
     resize(820, 360);
     auto* v = new QVBoxLayout(this);

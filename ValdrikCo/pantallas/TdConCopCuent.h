@@ -38,3 +38,5 @@ private:
     ModeloConsulta* mOri_;
     ModeloConsulta* mCop_;
 };
+
+extern TdConCopCuent* dConCopCuent;

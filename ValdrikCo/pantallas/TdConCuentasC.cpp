@@ -59,6 +59,10 @@ void marca(QButtonGroup* g, int codigo)
 TdConCuentasC::TdConCuentasC()
 {
     dConCuentasC = this;
+    // The reference names the screen only while it lives.
+    connect(this, &QObject::destroyed, [yo = this] {
+        if (dConCuentasC == yo) dConCuentasC = nullptr;
+    });
     setWindowTitle(QStringLiteral("Mantenimiento a Catálogo de Cuentas Contables"));
     resize(980, 640);
     auto* v = new QVBoxLayout(this);

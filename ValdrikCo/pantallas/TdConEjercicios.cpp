@@ -98,6 +98,10 @@ void TdConNEjercicios::alMostrar()
 TdConEjercicios::TdConEjercicios()
 {
     dConEjercicios = this;
+    // The reference names the screen only while it lives.
+    connect(this, &QObject::destroyed, [yo = this] {
+        if (dConEjercicios == yo) dConEjercicios = nullptr;
+    });
     setWindowTitle(QStringLiteral("Catálogo de Ejercicios"));
     resize(900, 620);
     auto* v = new QVBoxLayout(this);

@@ -57,3 +57,5 @@ private:
     std::vector<FilaEjercicio> anios_;
     std::vector<FilaEjercicio> periodos_;
 };
+
+extern TdConEjercicios* dConEjercicios;

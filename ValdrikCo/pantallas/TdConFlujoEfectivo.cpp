@@ -23,6 +23,10 @@ FlujoEfectivo flujo() { return FlujoEfectivo(*DMValdrik->IBBasesD1, instal); }
 TdConFlujoEfectivo::TdConFlujoEfectivo()
 {
     dConFlujoEfectivo = this;
+    // The reference names the screen only while it lives.
+    connect(this, &QObject::destroyed, [yo = this] {
+        if (dConFlujoEfectivo == yo) dConFlujoEfectivo = nullptr;
+    });
     setWindowTitle(QStringLiteral("Flujo de Efectivo"));
     resize(1100, 640);
     auto* v = new QVBoxLayout(this);

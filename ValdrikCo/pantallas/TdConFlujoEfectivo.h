@@ -30,3 +30,5 @@ private:
     std::vector<std::pair<int, QString>> categorias_;
     bool cargando_ = false;
 };
+
+extern TdConFlujoEfectivo* dConFlujoEfectivo;

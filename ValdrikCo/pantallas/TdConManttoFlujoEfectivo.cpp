@@ -52,6 +52,10 @@ QTableWidgetItem* numero(const QString& t)
 TdConManttoFlujoEfectivo::TdConManttoFlujoEfectivo()
 {
     dConManttoFlujoEfectivo = this;
+    // The reference names the screen only while it lives.
+    connect(this, &QObject::destroyed, [yo = this] {
+        if (dConManttoFlujoEfectivo == yo) dConManttoFlujoEfectivo = nullptr;
+    });
     setWindowTitle(QStringLiteral("Mantenimiento a Flujos de Efectivo"));
     resize(1200, 700);
     auto* v = new QVBoxLayout(this);

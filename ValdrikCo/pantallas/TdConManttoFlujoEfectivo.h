@@ -48,3 +48,5 @@ private:
     QGroupBox* resumen_;
     QGroupBox* detalle_;
 };
+
+extern TdConManttoFlujoEfectivo* dConManttoFlujoEfectivo;

@@ -32,6 +32,10 @@ QString importe(double v) { return QLocale(QLocale::English).toString(v, 'f', 2)
 TdConPresupC::TdConPresupC()
 {
     dConPresupC = this;
+    // The reference names the screen only while it lives.
+    connect(this, &QObject::destroyed, [yo = this] {
+        if (dConPresupC == yo) dConPresupC = nullptr;
+    });
     setWindowTitle(QStringLiteral("Captura de Presupuestos"));
     resize(980, 680);
     auto* v = new QVBoxLayout(this);

@@ -51,3 +51,5 @@ private:
     std::vector<PeriodoPresupuesto> periodos_;
     bool llenando_ = false;
 };
+
+extern TdConPresupC* dConPresupC;

@@ -23,6 +23,10 @@ Ejercicios ejercicios() { return Ejercicios(*DMValdrik->IBBasesD1, instal); }
 TdGenContab::TdGenContab()
 {
     dGenContab = this;
+    // The reference names the screen only while it lives.
+    connect(this, &QObject::destroyed, [yo = this] {
+        if (dGenContab == yo) dGenContab = nullptr;
+    });
     setWindowTitle(QStringLiteral("Generales de Contabilidad"));
     resize(620, 260);
     auto* v = new QVBoxLayout(this);

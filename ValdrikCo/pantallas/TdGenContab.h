@@ -29,3 +29,5 @@ protected:
 private:
     int numero(EditBusqueda* e) const;
 };
+
+extern TdGenContab* dGenContab;

@@ -6,6 +6,7 @@
 #include "screens/Pantalla.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -55,6 +56,28 @@ TEST_F(ModuloForm, cadaPantallaSeAbreUnaVezOAvisaQueNoEstaDisponible)
     EXPECT_GE(abiertas, 3);
     EXPECT_NE(Pantalla::ventanaAbierta("dConCuentasC"), nullptr);
     EXPECT_FALSE(forma.showForma("TdConPolizas3C"));
+}
+
+}  // namespace
+
+#include "pantallas/TdConCuentasC.h"
+
+namespace {
+
+TEST_F(ModuloForm, unaPantallaCerradaDejaSuReferenciaVaciaYSeCreaDeNuevo)
+{
+    TdValdrikCoForm forma;
+    ASSERT_TRUE(forma.showForma("TdConCuentasC"));
+    QPointer<TdConCuentasC> primera = dConCuentasC;
+    ASSERT_FALSE(primera.isNull());
+    EXPECT_EQ(primera->objectName(), "dConCuentasC");
+    primera->cierra();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(primera.isNull());
+    EXPECT_EQ(dConCuentasC, nullptr);
+    ASSERT_TRUE(forma.showForma("TdConCuentasC"));
+    EXPECT_NE(dConCuentasC, nullptr);
+    EXPECT_NE(Pantalla::ventanaAbierta("dConCuentasC"), nullptr);
 }
 
 }  // namespace

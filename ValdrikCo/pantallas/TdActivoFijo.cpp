@@ -57,6 +57,8 @@ TdActivoFijo::TdActivoFijo()
     setWindowTitle(QStringLiteral("Activos Fijos"));
     resize(1200, 700);
     auto* v = new QVBoxLayout(this);
+    // Esc steps back a control; only the first key field closes the screen.
+    teclas()->setEsc(MapaTeclas::Accion::Anterior);
 
     auto* gk = new QGroupBox(QStringLiteral("Activo Fijo"), this);
     auto* kh = new QHBoxLayout(gk);

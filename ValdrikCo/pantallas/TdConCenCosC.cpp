@@ -36,6 +36,8 @@ TdConCenCosC::TdConCenCosC()
     setWindowTitle(QStringLiteral("Catálogo de Centros de Costo"));
     resize(820, 360);
     auto* v = new QVBoxLayout(this);
+    // Esc steps back a control; only the first key field closes the screen.
+    teclas()->setEsc(MapaTeclas::Accion::Anterior);
     seleccione = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* sf = new QFormLayout(seleccione);
     for (int n = 0; n < 5; ++n) {

@@ -66,6 +66,8 @@ TdConCuentasC::TdConCuentasC()
     setWindowTitle(QStringLiteral("Mantenimiento a Catálogo de Cuentas Contables"));
     resize(980, 640);
     auto* v = new QVBoxLayout(this);
+    // Esc steps back a control; only the first key field closes the screen.
+    teclas()->setEsc(MapaTeclas::Accion::Anterior);
 
     auto* barra = new QToolBar(QStringLiteral("Menu"), this);
     QAction* accSubTipos = barra->addAction(QStringLiteral("Sub-Tipo por Rangos"));

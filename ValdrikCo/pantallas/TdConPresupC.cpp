@@ -39,6 +39,8 @@ TdConPresupC::TdConPresupC()
     setWindowTitle(QStringLiteral("Captura de Presupuestos"));
     resize(980, 680);
     auto* v = new QVBoxLayout(this);
+    // Esc steps back a control; only the first key field closes the screen.
+    teclas()->setEsc(MapaTeclas::Accion::Anterior);
     auto* gc = new QGroupBox(QStringLiteral("Codificación Contable"), this);
     auto* gcv = new QVBoxLayout(gc);
     auto* fila = new QHBoxLayout();

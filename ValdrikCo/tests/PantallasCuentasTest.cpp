@@ -120,3 +120,33 @@ TEST_F(PantallasCuentas, copiaYRecodificacionInformanSuResultado)
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+TEST_F(PantallasCuentas, escEnUnGrupoRetrocedeYSoloElPrimerCampoCierra)
+{
+    QPointer<TdConCuentasC> p = new TdConCuentasC();
+    p->show();
+    QApplication::setActiveWindow(p);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    p->cxBE[0]->setText("1105");
+    p->enterNivel(0);
+    p->cxBE[1]->setText("0");
+    p->enterNivel(1);
+    QAbstractButton* activo = p->tipo->button(0);
+    activo->setFocus();
+    QTest::keyClick(activo, Qt::Key_Escape);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(activo->hasFocus());
+    p->cxBE[0]->setFocus();
+    QTest::keyClick(p->cxBE[0], Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull() || !p->isVisible());
+}
+
+}  // namespace

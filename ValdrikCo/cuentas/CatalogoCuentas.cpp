@@ -458,3 +458,17 @@ int CatalogoCuentas::aplicaSubTipos(const QString& mayores, int tipoCta, int sub
     tr.commit();
     return n;
 }
+
+std::vector<ClaveCuenta> CatalogoCuentas::claves() const
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(ClaveCuenta::columnas().join(", "), tabla()));
+    std::vector<ClaveCuenta> r;
+    for (q.open(); !q.eof(); q.next()) {
+        ClaveCuenta k;
+        for (int i = 0; i < ClaveCuenta::kNiveles; ++i) k.nivel[i] = q.field(i).asInteger();
+        r.push_back(k);
+    }
+    return r;
+}

@@ -57,6 +57,8 @@ public:
     QString tabla() const;
 
     std::optional<Cuenta> lee(const ClaveCuenta& clave) const;
+    // Every key of the table in key order.
+    std::vector<ClaveCuenta> claves() const;
     bool existe(const ClaveCuenta& clave) const { return lee(clave).has_value(); }
     // Rows whose levels equal the key's non-zero levels (zero levels unconstrained).
     int coincidencias(const ClaveCuenta& clave) const;

@@ -1,6 +1,7 @@
 #include "pantallas/TdConCuentasC.h"
 
 #include "comun/ErrorContable.h"
+#include "pantallas/NavegadorClaves.h"
 #include "pantallas/TdConCuentasSubTipos.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
@@ -174,6 +175,25 @@ TdConCuentasC::TdConCuentasC()
     cxAgrupaSat->setMinimumWidth(320);
     abajo->addWidget(cxAgrupaSat);
     abajo->addStretch();
+    navegador = new NavegadorClaves(this);
+    navegador->cuenta = [this] {
+        try {
+            claves_ = catalogo().claves();
+        } catch (const std::exception&) {
+            claves_.clear();
+        }
+        return static_cast<int>(claves_.size());
+    };
+    navegador->muestra = [this](int i) { localizaCuenta(claves_[i]); };
+    navegador->cancela = [this] {
+        if (nueva_ || editando_) {
+            if (actual_.clave.vacia() || !localizaCuenta(actual_.clave)) otro();
+        }
+    };
+    navegador->refresca = [this] {
+        if (hayFila_ && !nueva_) localizaCuenta(actual_.clave);
+    };
+    abajo->addWidget(navegador);
     cxBGrabar = new QPushButton(QStringLiteral("Grabar"), this);
     cxBBorrar = new QPushButton(QStringLiteral("Borrar"), this);
     cxBOtro = new QPushButton(QStringLiteral("Otro"), this);

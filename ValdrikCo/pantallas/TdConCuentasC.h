@@ -10,6 +10,7 @@
 #include <array>
 
 class EditBusqueda;
+class NavegadorClaves;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -50,6 +51,7 @@ public:
     QPushButton* cxBGrabar;
     QPushButton* cxBBorrar;
     QPushButton* cxBOtro;
+    NavegadorClaves* navegador;
 
 protected:
     void alMostrar() override;
@@ -66,6 +68,7 @@ private:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     ClaveCuenta tecleada_;
+    std::vector<ClaveCuenta> claves_;
     Cuenta actual_;
     bool nueva_ = false;
     bool editando_ = false;

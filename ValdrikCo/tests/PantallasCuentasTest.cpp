@@ -150,3 +150,26 @@ TEST_F(PantallasCuentas, escEnUnGrupoRetrocedeYSoloElPrimerCampoCierra)
 }
 
 }  // namespace
+
+#include "pantallas/NavegadorClaves.h"
+
+namespace {
+
+TEST_F(PantallasCuentas, elNavegadorRecorreElCatalogoEnOrdenDeClave)
+{
+    cuenta({1101}, "Caja");
+    auto* p = new TdConCuentasC();
+    p->show();
+    p->navegador->primero();
+    EXPECT_EQ(p->cxNombre->text(), "Caja");
+    p->navegador->siguiente();
+    EXPECT_EQ(p->cxNombre->text(), "Clientes");
+    p->navegador->ultimo();
+    EXPECT_EQ(p->cxNombre->text(), "Nacionales");
+    EXPECT_EQ(p->cxBE[1]->text(), "1");
+    p->navegador->siguiente();  // past the end stays on the last
+    EXPECT_EQ(p->cxNombre->text(), "Nacionales");
+    p->close();
+}
+
+}  // namespace

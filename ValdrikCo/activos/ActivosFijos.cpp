@@ -197,3 +197,19 @@ QString ActivosFijos::nombreCatalogo(const char* codigoTabla, int codigo) const
     q.open();
     return q.eof() ? QStringLiteral("*** NO REGISTRADO ***") : q.field(0).asString();
 }
+
+std::vector<ClaveCuenta> ActivosFijos::claves() const
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT CtaMayor, SubCta, SSubCta, SSSubCta, SubCta05 FROM %1 "
+                            "ORDER BY CtaMayor, SubCta, SSubCta, SSSubCta, SubCta05, SubCta06, SubCta07, SubCta08, "
+                            "SubCta09, SubCta10").arg(inst_.nombreTabla(QStringLiteral("CONAF_"))));
+    std::vector<ClaveCuenta> r;
+    for (q.open(); !q.eof(); q.next()) {
+        ClaveCuenta k;
+        for (int i = 0; i < 5; ++i) k.nivel[i] = q.field(i).asInteger();
+        r.push_back(k);
+    }
+    return r;
+}

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class FbDatabase;
 class Instalacion;
@@ -39,6 +40,8 @@ public:
     ActivosFijos(FbDatabase& db, const Instalacion& inst);
 
     std::optional<ActivoFijo> lee(const ClaveCuenta& clave) const;
+    // Every key of the register in key order.
+    std::vector<ClaveCuenta> claves() const;
     // Inserts (a key already present is refused) or updates the asset; columns the
     // register does not edit keep their values.
     void graba(const ActivoFijo& a, bool esNuevo);

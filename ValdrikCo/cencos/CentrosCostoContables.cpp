@@ -166,3 +166,18 @@ void CentrosCostoContables::borra(const std::array<int, 5>& nivel)
     q.execute();
     tr.commit();
 }
+
+std::vector<std::array<int, 5>> CentrosCostoContables::claves() const
+{
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("SELECT CenCos, Depto01, Depto02, Depto03, Depto04 FROM %1 "
+                            "ORDER BY CenCos, Depto01, Depto02, Depto03, Depto04").arg(tabla()));
+    std::vector<std::array<int, 5>> r;
+    for (q.open(); !q.eof(); q.next()) {
+        std::array<int, 5> k{};
+        for (int i = 0; i < 5; ++i) k[i] = q.field(i).asInteger();
+        r.push_back(k);
+    }
+    return r;
+}

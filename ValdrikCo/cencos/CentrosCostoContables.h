@@ -32,6 +32,8 @@ public:
         QString corto;
     };
     std::optional<Centro> lee(const std::array<int, 5>& nivel) const;
+    // Every key of the table (five levels) in key order.
+    std::vector<std::array<int, 5>> claves() const;
     // Rows with that cost centre and every given non-zero department level.
     int coincidencias(const std::array<int, 5>& nivel) const;
     // Inserts (a key already present is refused) or renames; the key never changes.

@@ -1,6 +1,7 @@
 #include "pantallas/TdActivoFijo.h"
 
 #include "comun/ErrorContable.h"
+#include "pantallas/NavegadorClaves.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
@@ -214,6 +215,23 @@ TdActivoFijo::TdActivoFijo()
     v->addLayout(cuerpo, 1);
 
     auto* botones = new QHBoxLayout();
+    navegador = new NavegadorClaves(this);
+    navegador->cuenta = [this] {
+        try {
+            claves_ = activos().claves();
+        } catch (const std::exception&) {
+            claves_.clear();
+        }
+        return static_cast<int>(claves_.size());
+    };
+    navegador->muestra = [this](int i) { localizaActivo(claves_[i]); };
+    navegador->cancela = [this] { niveles[0]->setFocus(); };
+    navegador->refresca = [this] {
+        ClaveCuenta k;
+        for (int i = 0; i < 5; ++i) k.nivel[i] = numero(i);
+        if (hayFila_ && !nuevo_) localizaActivo(k);
+    };
+    botones->addWidget(navegador);
     botones->addStretch();
     cxBGrabar = new QPushButton(QStringLiteral("Grabar"), this);
     cxBBorrar = new QPushButton(QStringLiteral("Borrar"), this);

@@ -8,6 +8,7 @@
 #include <array>
 
 class EditBusqueda;
+class NavegadorClaves;
 class EditNumerico;
 class FechaNula;
 class QCheckBox;
@@ -62,6 +63,7 @@ public:
     QPushButton* cxBGrabar;
     QPushButton* cxBBorrar;
     QPushButton* cxBOtro;
+    NavegadorClaves* navegador;
 
 protected:
     void alMostrar() override;
@@ -78,6 +80,7 @@ private:
     void abreSelector();
 
     ClaveCuenta tecleada_;
+    std::vector<ClaveCuenta> claves_;
     bool nuevo_ = false;
     bool editando_ = false;
     bool hayFila_ = false;

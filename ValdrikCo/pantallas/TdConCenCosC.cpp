@@ -2,6 +2,7 @@
 
 #include "cencos/CentrosCostoContables.h"
 #include "comun/ErrorContable.h"
+#include "pantallas/NavegadorClaves.h"
 #include "pantallas/TdConSelCenCos.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
@@ -82,6 +83,23 @@ TdConCenCosC::TdConCenCosC()
     cxBBorrar = new QPushButton(QStringLiteral("Borrar"), bot);
     cxBOtro = new QPushButton(QStringLiteral("Otro"), bot);
     for (QPushButton* b : {cxBGrabar, cxBBorrar, cxBOtro}) bh->addWidget(b);
+    navegador = new NavegadorClaves(bot);
+    navegador->cuenta = [this] {
+        try {
+            claves_ = centros().claves();
+        } catch (const std::exception&) {
+            claves_.clear();
+        }
+        return static_cast<int>(claves_.size());
+    };
+    navegador->muestra = [this](int i) { localizaCenCos(claves_[i]); };
+    navegador->cancela = [this] { niveles[0]->setFocus(); };
+    navegador->refresca = [this] {
+        std::array<int, 5> k{};
+        for (int i = 0; i < 5; ++i) k[i] = numero(i);
+        if (hayFila_ && !nuevo_) localizaCenCos(k);
+    };
+    bh->insertWidget(0, navegador);
     teclas()->setTecla(cxBGrabar, Qt::Key_Escape, [this] { cxNombre->setFocus(); });
     teclas()->setTecla(cxBBorrar, Qt::Key_Escape, [this] { cxNombre->setFocus(); });
     v->addWidget(bot);

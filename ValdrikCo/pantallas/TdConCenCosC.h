@@ -6,8 +6,10 @@
 #include "screens/Pantalla.h"
 
 #include <array>
+#include <vector>
 
 class EditBusqueda;
+class NavegadorClaves;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +31,7 @@ public:
     QPushButton* cxBGrabar;
     QPushButton* cxBBorrar;
     QPushButton* cxBOtro;
+    NavegadorClaves* navegador;
     QGroupBox* seleccione;
 
 protected:
@@ -40,6 +43,7 @@ private:
     void abreSelector();
     void ajustaBotones();
     std::array<int, 5> tecleado_{};
+    std::vector<std::array<int, 5>> claves_;
     bool nuevo_ = false;
     bool editando_ = false;
     bool hayFila_ = false;

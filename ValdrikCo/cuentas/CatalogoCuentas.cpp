@@ -6,6 +6,8 @@
 #include "platform/reloj/Reloj.h"
 #include "settings/Vldinsta.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QStringList kCamposDatos = {"Nombre", "NomExt", "TipoCta", "NivCap",  "OperAdic", "CenCos",
@@ -15,6 +17,16 @@ const QStringList kCamposDatos = {"Nombre", "NomExt", "TipoCta", "NivCap",  "Ope
 // The tables that keep accounts, in the order they are re-coded.
 const char* const kTablasRecodificadas[] = {"CONCU_", "CONIC_", "CONP2_", "CONPD_",
                                             "CONSD_", "COPRS_", "CONAF_", "CONBA_"};
+
+// A table named by a caller goes into the statement text: it must be a plain name.
+QString tablaSegura(const QString& dada, const QString& omision)
+{
+    if (dada.isEmpty()) return omision;
+    static const QRegularExpression nombre(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (!nombre.match(dada).hasMatch())
+        throw ErrorContable(QStringLiteral("El nombre de tabla «%1» no es válido.").arg(dada));
+    return dada;
+}
 
 QString sangria(int profundidad)
 {
@@ -354,7 +366,7 @@ ResultadoRecodificacion CatalogoCuentas::recodifica(const QString& cuentas, cons
 
 QString CatalogoCuentas::nombreCompleto(const ClaveCuenta& clave, const QString& tablaDada) const
 {
-    const QString t = tablaDada.isEmpty() ? tabla() : tablaDada;
+    const QString t = tablaSegura(tablaDada, tabla());
     FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t, condicionClave("k")));
@@ -380,7 +392,7 @@ QString CatalogoCuentas::nombreCompleto(const ClaveCuenta& clave, const QString&
 
 QString CatalogoCuentas::nombreCuenta(const ClaveCuenta& clave, const QString& tablaDada) const
 {
-    const QString t = tablaDada.isEmpty() ? tabla() : tablaDada;
+    const QString t = tablaSegura(tablaDada, tabla());
     FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("SELECT Nombre FROM %1 WHERE %2").arg(t, condicionClave("k")));
@@ -393,7 +405,7 @@ QString CatalogoCuentas::nombreCuenta(const ClaveCuenta& clave, const QString& t
 
 std::vector<FilaCuenta> CatalogoCuentas::listado(const QString& filtro, int ctaMayor, const QString& tablaDada) const
 {
-    const QString t = tablaDada.isEmpty() ? tabla() : tablaDada;
+    const QString t = tablaSegura(tablaDada, tabla());
     const FiltroNombre f(filtro, QStringLiteral("Nombre"));
     // An account of depth d: its first d levels in use and levels d+1 to 5 empty.
     QStringList profundidades;

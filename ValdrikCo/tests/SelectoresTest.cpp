@@ -247,3 +247,26 @@ TEST_F(Selectores, centrosDeCostoConCentroDadoYElegirUnDepartamento)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Selectores, cuentasOtraTablaConLasMismasColumnasYUnNombreDeTablaNoValido)
+{
+    ejecuta(QStringLiteral("INSERT INTO %1 (CtaMayor, SubCta, SSubCta, SSSubCta, SubCta05, SubCta06, SubCta07, SubCta08, "
+                           "SubCta09, SubCta10, Nombre) VALUES (1201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'EQUIPO DE TRANSPORTE')")
+                .arg(tabla("CONAF_")));
+    TdConSelCtas sel;
+    sel.Tabla = tabla("CONAF_");
+    sel.show();
+    EXPECT_EQ(textosArbol(sel.cxDBTreeList1, 5), QStringList{"EQUIPO DE TRANSPORTE"});
+    EXPECT_EQ(sel.dameNombreCuenta(1201, 0, 0, 0, 0, 0, 0, 0, 0, 0), "EQUIPO DE TRANSPORTE");
+
+    TdConSelCtas mala;
+    mala.Tabla = QStringLiteral("CONCU_X; DELETE FROM CONCU_X");
+    mala.show();
+    EXPECT_EQ(mala.cxDBTreeList1->topLevelItemCount(), 0);
+    EXPECT_TRUE(mala.dameNombreCompleto(1101, 0, 0, 0, 0, 0, 0, 0, 0, 0).isEmpty());
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla("CONCU_"))), 10);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Copy of a branch of the chart of accounts under another account of the same depth.
+
+#include "cuentas/ClaveCuenta.h"
+#include "screens/Pantalla.h"
+
+class EditBusqueda;
+class FbQuery;
+class GridDatos;
+class ModeloConsulta;
+class QLabel;
+class QPushButton;
+
+class TdConCopCuent : public Pantalla {
+    Q_OBJECT
+public:
+    TdConCopCuent();
+    ~TdConCopCuent() override;
+
+    void mostrarCuentas();
+    void generar();
+    // Sets one side's key as a pick of the selector would.
+    void ponCuenta(bool origen, const ClaveCuenta& clave);
+
+    EditBusqueda* cxCuentaOri;
+    EditBusqueda* cxCuentaCop;
+    GridDatos* gridOri;
+    GridDatos* gridCop;
+    QPushButton* cxMcuenta;
+    QPushButton* cxButton1;
+    QLabel* barraEstado;
+
+private:
+    void elige(bool origen);
+    ClaveCuenta origen_;
+    ClaveCuenta destino_;
+    std::unique_ptr<FbQuery> qOri_, qCop_;
+    ModeloConsulta* mOri_;
+    ModeloConsulta* mCop_;
+};
+
+extern TdConCopCuent* dConCopCuent;

@@ -117,6 +117,16 @@ void TdValdrikCoForm::registraPantallas(TDMValdrik& dm)
     if (hecho.exchange(true)) return;
     for (const auto& [clase, nombre] : catalogo())
         dm.registrarClaseMenu(QStringLiteral("TdValdrikCo"), QString::fromUtf8(clase), QString::fromUtf8(nombre));
+    // The ribbon items of the accounting tab that carry their own names in the design;
+    // the others still hold placeholder names and answer that their screen is not there.
+    static constexpr std::pair<const char*, const char*> botones[] = {
+        {"dxBBConCuentasC", "TdConCuentasC"},
+        {"dxBBConEjercicios", "TdConEjercicios"},
+        {"dxBBActivoFijo", "TdActivoFijo"},
+        {"dxBBGenContab", "TdGenContab"},
+    };
+    for (const auto& [boton, clase] : botones)
+        dm.registrarBotonMenu(QLatin1String(boton), QLatin1String(clase));
 }
 
 void TdValdrikCoForm::muestraFormaTdConCuentasC() { Pantalla::muestra<TdConCuentasC>(); }

@@ -188,6 +188,15 @@ void TDMValdrik::registrarClaseMenu(const QString& paquete, const QString& panta
     dxMDOpcionesMenu->post();
 }
 
+void TDMValdrik::registrarBotonMenu(const QString& boton, const QString& pantalla)
+{
+    QMutexLocker l(&d->menuMutex);
+    dxMDMenuPrincipal->append();
+    dxMDMenuPrincipal->fieldByName(QStringLiteral("Boton")).setString(boton);
+    dxMDMenuPrincipal->fieldByName(QStringLiteral("Pantalla")).setString(pantalla);
+    dxMDMenuPrincipal->post();
+}
+
 bool TDMValdrik::ventanaAbierta(const QString& nombre) const
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;

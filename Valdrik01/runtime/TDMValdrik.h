@@ -152,6 +152,8 @@ public:
                             const QString& menu = QString(), const QString& subMenu01 = QString(),
                             const QString& subMenu02 = QString(), const QString& subMenu03 = QString(),
                             const QString& subMenu04 = QString(), const QString& subMenu05 = QString());
+    // One row of the ribbon table: the item named boton opens the screen class pantalla.
+    void registrarBotonMenu(const QString& boton, const QString& pantalla);
     // True when a window with exactly that object name is open.
     bool ventanaAbierta(const QString& nombre) const;
     void maximizaPantallas(bool si);

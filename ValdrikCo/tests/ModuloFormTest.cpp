@@ -33,6 +33,15 @@ TEST_F(ModuloForm, registraLas85PantallasUnaSolaVezConSuClaveDeModulo)
     EXPECT_STREQ(c[13].first, "TdConCuentasC");
     EXPECT_STREQ(c[13].second, "Mantenimiento a Catálogo de Cuentas Contables");
     EXPECT_STREQ(c.back().first, "TdConManttoFlujoEfectivo");
+    // The named accounting items of the ribbon reach their screens, once.
+    TablaMemoria* cinta = dm->dxMDMenuPrincipal;
+    QStringList pares;
+    for (int f = 0; f < cinta->recordCount(); ++f)
+        pares << cinta->valor(f, cinta->indiceColumna("Boton")).toString() + "=" +
+                     cinta->valor(f, cinta->indiceColumna("Pantalla")).toString();
+    for (const char* par : {"dxBBConCuentasC=TdConCuentasC", "dxBBConEjercicios=TdConEjercicios",
+                            "dxBBActivoFijo=TdActivoFijo", "dxBBGenContab=TdGenContab"})
+        EXPECT_EQ(pares.count(QLatin1String(par)), 1) << par;
 }
 
 TEST_F(ModuloForm, cadaPantallaSeAbreUnaVezOAvisaQueNoEstaDisponible)

@@ -3,6 +3,7 @@
 #include "comun/ErrorContable.h"
 #include "comun/FiltroNombre.h"
 #include "platform/db/FbDatabase.h"
+#include "platform/report/Mascara.h"
 #include "settings/Vldinsta.h"
 
 #include <QDate>
@@ -42,9 +43,10 @@ QString fechaTexto(int aaaammdd)
 
 QString Ejercicios::nombreMes(int mes)
 {
-    static const char* const meses[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
-                                        "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
-    return mes >= 1 && mes <= 12 ? QString::fromLatin1(meses[mes - 1]) : QString();
+    // The system's one table of Spanish month names, capitalised as periods are named.
+    QString n = ::nombreMes(mes, false);
+    if (!n.isEmpty()) n[0] = n[0].toUpper();
+    return n;
 }
 
 std::vector<FilaEjercicio> Ejercicios::periodos(int ejercicio) const { return lista(ejercicio, 1, QString()); }

@@ -62,31 +62,12 @@ void cDMCCMov::insertMovto(const QString& referencia, int fecha, int cliente,
                            double montoIsrRetInt, int formaPago, int repDivisaPrincipal,
                            int fechaPago, int agrupador)
 {
-    MovimientoCartera m;
-    m.referencia = referencia;
-    m.fecha = fecha;
-    m.cliente = cliente;
-    m.factura = factura;
-    m.plazo = plazo;
-    m.fecVto = fecVto;
-    m.tipo = tipo;
-    m.divisa = divisa;
-    m.importe = importe;
-    m.tCambio = tCambio;
-    m.observaciones = observaciones;
-    m.pInteres = pInteres;
-    m.pIntMoratorio = pIntMoratorio;
-    m.capital = capital;
-    m.montoInteres = montoInteres;
-    m.montoIvaInt = montoIvaInt;
-    m.montoManejoCta = montoManejoCta;
-    m.montoIvaManCta = montoIvaManCta;
-    m.montoFonGar = montoFonGar;
-    m.montoIntMor = montoIntMor;
-    m.montoIvaIntMor = montoIvaIntMor;
-    m.montoTotComis = montoTotComis;
-    m.montoTotComisIva = montoTotComisIva;
-    m.montoIsrRetInt = montoIsrRetInt;
+    MovimientoCartera m = MovimientoCartera::de(
+        referencia, fecha, cliente, factura, plazo, fecVto, tipo, divisa, importe, tCambio,
+        observaciones,
+        {pInteres, pIntMoratorio, capital, montoInteres, montoIvaInt, montoManejoCta,
+         montoIvaManCta, montoFonGar, montoIntMor, montoIvaIntMor, montoTotComis,
+         montoTotComisIva, montoIsrRetInt});
     m.formaPago = formaPago;
     m.repDivisaPrincipal = repDivisaPrincipal;
     m.fechaPago = fechaPago;

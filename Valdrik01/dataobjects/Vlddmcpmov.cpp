@@ -47,32 +47,13 @@ void cDMCPMov::insertMovto(const QString& referencia, int fecha, int proveedor,
                            double montoIntMor, double montoIvaIntMor, double montoTotComis,
                            double montoTotComisIva, double montoIsrRetInt)
 {
-    MovimientoCartera m;
-    m.referencia = referencia;
-    m.fecha = fecha;
-    m.cliente = proveedor;
-    m.factura = factura;
-    m.plazo = plazo;
-    m.fecVto = fecVto;
-    m.tipo = tipo;
-    m.divisa = divisa;
-    m.importe = importe;
+    MovimientoCartera m = MovimientoCartera::de(
+        referencia, fecha, proveedor, factura, plazo, fecVto, tipo, divisa, importe, tCambio,
+        observaciones,
+        {pInteres, pIntMoratorio, capital, montoInteres, montoIvaInt, montoManejoCta,
+         montoIvaManCta, montoFonGar, montoIntMor, montoIvaIntMor, montoTotComis,
+         montoTotComisIva, montoIsrRetInt});
     m.mnImporte = mnImporte;
-    m.tCambio = tCambio;
-    m.observaciones = observaciones;
-    m.pInteres = pInteres;
-    m.pIntMoratorio = pIntMoratorio;
-    m.capital = capital;
-    m.montoInteres = montoInteres;
-    m.montoIvaInt = montoIvaInt;
-    m.montoManejoCta = montoManejoCta;
-    m.montoIvaManCta = montoIvaManCta;
-    m.montoFonGar = montoFonGar;
-    m.montoIntMor = montoIntMor;
-    m.montoIvaIntMor = montoIvaIntMor;
-    m.montoTotComis = montoTotComis;
-    m.montoTotComisIva = montoTotComisIva;
-    m.montoIsrRetInt = montoIsrRetInt;
     insertMovto(m);
 }
 

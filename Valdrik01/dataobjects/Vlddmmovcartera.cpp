@@ -5,6 +5,33 @@
 #include <QStringList>
 #include <utility>
 
+MovimientoCartera MovimientoCartera::de(const QString& referencia, int fecha, int parte,
+                                        const QString& factura, int plazo, int fecVto, int tipo,
+                                        int divisa, double importe, double tCambio,
+                                        const QString& observaciones,
+                                        const std::array<double, 13>& f)
+{
+    MovimientoCartera m;
+    m.referencia = referencia;
+    m.fecha = fecha;
+    m.cliente = parte;
+    m.factura = factura;
+    m.plazo = plazo;
+    m.fecVto = fecVto;
+    m.tipo = tipo;
+    m.divisa = divisa;
+    m.importe = importe;
+    m.tCambio = tCambio;
+    m.observaciones = observaciones;
+    double* const destino[] = {&m.pInteres,      &m.pIntMoratorio,  &m.capital,
+                               &m.montoInteres,  &m.montoIvaInt,    &m.montoManejoCta,
+                               &m.montoIvaManCta, &m.montoFonGar,   &m.montoIntMor,
+                               &m.montoIvaIntMor, &m.montoTotComis, &m.montoTotComisIva,
+                               &m.montoIsrRetInt};
+    for (size_t i = 0; i < f.size(); ++i) *destino[i] = f[i];
+    return m;
+}
+
 QString cDMMovCartera::mn(const char* columna)
 {
     return QStringLiteral("cast(:%1 as double precision) * cast(:TCAMBIO as double precision)")

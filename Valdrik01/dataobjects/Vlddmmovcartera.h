@@ -13,6 +13,7 @@
 #include "runtime/cDMGeneral.h"
 
 #include <QString>
+#include <array>
 
 // One movement as the callers give it (the positional insertMovto of each object fills
 // it); the national-currency amount and the payment-receipt columns are for the objects
@@ -35,6 +36,16 @@ struct MovimientoCartera {
     double montoFonGar = 0, montoIntMor = 0, montoIvaIntMor = 0;
     double montoTotComis = 0, montoTotComisIva = 0, montoIsrRetInt = 0;
     int formaPago = 0, repDivisaPrincipal = 0, fechaPago = 0, agrupador = 0;
+
+    // The part both positional insertMovto signatures share; the financing amounts in
+    // their order: pInteres, pIntMoratorio, capital, montoInteres, montoIvaInt,
+    // montoManejoCta, montoIvaManCta, montoFonGar, montoIntMor, montoIvaIntMor,
+    // montoTotComis, montoTotComisIva, montoIsrRetInt.
+    static MovimientoCartera de(const QString& referencia, int fecha, int parte,
+                                const QString& factura, int plazo, int fecVto, int tipo,
+                                int divisa, double importe, double tCambio,
+                                const QString& observaciones,
+                                const std::array<double, 13>& financiamiento);
 };
 
 class cDMMovCartera : public cDMGeneral {

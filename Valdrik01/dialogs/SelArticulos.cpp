@@ -106,6 +106,9 @@ TdSelArtic::TdSelArtic(QWidget* padre)
     t->setAccion(QKeyCombination(Qt::Key_Escape), [this] { EscArticulo(); });
 }
 
+// The frame closes its list when it goes; this part must not hear of it by then.
+TdSelArtic::~TdSelArtic() { disconnect(modelo(), nullptr, this, nullptr); }
+
 EditTexto* TdSelArtic::cxNombre() const { return static_cast<EditTexto*>(buscador()); }
 
 void TdSelArtic::alAbrirLista()
@@ -303,6 +306,8 @@ TdSelAlmacenConExist::TdSelAlmacenConExist(QWidget* padre)
     grid()->setOrdenable(false);
     connect(grid(), &GridDatos::filaActualCambiada, this, [this](int) { muestraArticulo(); });
 }
+
+TdSelAlmacenConExist::~TdSelAlmacenConExist() { disconnect(grid(), nullptr, this, nullptr); }
 
 void TdSelAlmacenConExist::alMostrarAntes()
 {

@@ -15,6 +15,7 @@ class TdSelArtic : public TdSelFrame {
     Q_OBJECT
 public:
     explicit TdSelArtic(QWidget* padre = nullptr);
+    ~TdSelArtic() override;
 
     QString tablaExistencias;
     // A range of line codes ("1,2,9-13"); blank: every line.
@@ -58,6 +59,7 @@ class TdSelAlmacenConExist : public TdSelFrame {
     Q_OBJECT
 public:
     explicit TdSelAlmacenConExist(QWidget* padre = nullptr);
+    ~TdSelAlmacenConExist() override;
 
     QString articulo;       // in
     QString almacen;        // out: the warehouse code as text

@@ -100,6 +100,15 @@ TdSelArtic::TdSelArtic(QWidget* padre)
     grid()->setBusquedaIncremental(1);
     connect(modelo(), &QAbstractItemModel::modelReset, this, &TdSelArtic::alAbrirLista);
 
+    // "Tomar" spans the whole width under the list.
+    for (int i = 0; i < cuerpo()->count(); ++i) {
+        QLayout* fila = cuerpo()->itemAt(i)->layout();
+        if (!fila || fila->indexOf(botonTomar()) < 0) continue;
+        for (int j = fila->count() - 1; j >= 0; --j)
+            if (fila->itemAt(j)->spacerItem()) delete fila->takeAt(j);
+        botonTomar()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
     MapaTeclas* t = teclas();
     t->setAccion(QKeyCombination(Qt::Key_Return), [this] { EnterArticulo(); });
     t->setAccion(QKeyCombination(Qt::Key_Enter), [this] { EnterArticulo(); });

@@ -267,6 +267,112 @@ bool TdSelCompras::alTomar(const QList<int>& filas)
     return true;
 }
 
+// ------------------------------------------------------------------ one document typed with help
+
+TdSelDocto::TdSelDocto(QWidget* padre)
+    : TdSelFrame(
+          [] {
+              Spec s;
+              s.caption = QStringLiteral("Seleccione");
+              s.sentencia = QStringLiteral("select d.Serie, d.NoDocto, d.Fecha\nfrom {t:DOCTO_} d \nwhere d.Tipo=:tipo "
+                                           "{filtro}\norder by {orden}\n");
+              s.columnas = {{QStringLiteral("FECHA"), QStringLiteral("Fecha"), QString(), &fechaCorta},
+                            {QStringLiteral("SERIE"), QStringLiteral("Serie")},
+                            {QStringLiteral("NODOCTO"), QStringLiteral("Documento")}};
+              s.campoCodigo = QStringLiteral("NODOCTO");
+              s.opciones = SinBuscador | SinTomar | SinEsc;
+              s.errorBusqueda = QStringLiteral("%1");
+              return s;
+          }(),
+          padre)
+{
+    orden = QStringLiteral("NoDocto");
+    auto* grupo = new QGroupBox(this);
+    auto* fila = new QHBoxLayout(grupo);
+    vSelFec = new QCheckBox(QStringLiteral("Fecha:"), grupo);
+    vSelFec->setObjectName(QStringLiteral("vSelFec"));
+    vFecha = new FechaNula(grupo);
+    vFecha->setObjectName(QStringLiteral("vFecha"));
+    vFecha->setEnabled(false);
+    auto* serieEd = new EditTexto(grupo);
+    serieEd->setMayusculas(true);
+    serieEd->setObjectName(QStringLiteral("vSerie"));
+    vSerie = serieEd;
+    bBuscar = new QPushButton(QStringLiteral("Buscar"), grupo);
+    bBuscar->setObjectName(QStringLiteral("bBuscar"));
+    bBuscar->setAutoDefault(false);
+    fila->addWidget(vSelFec);
+    fila->addWidget(vFecha);
+    fila->addWidget(new QLabel(QStringLiteral("Serie:"), grupo));
+    fila->addWidget(vSerie, 1);
+    fila->addWidget(bBuscar);
+    cuerpo()->insertWidget(cuerpo()->indexOf(grid()), grupo);
+    connect(bBuscar, &QPushButton::clicked, this, &TdSelDocto::bBuscarClick);
+    connect(vSelFec, &QCheckBox::toggled, this, [this](bool si) {
+        vFecha->setEnabled(si);
+        if (si) vFecha->setFecha(reloj::hoy());
+    });
+    teclas()->setAccion(QKeyCombination(Qt::Key_Return), [this] { EnterDocto(); });
+    teclas()->setAccion(QKeyCombination(Qt::Key_Enter), [this] { EnterDocto(); });
+    teclas()->setAccion(QKeyCombination(Qt::Key_Escape), [this] { EscDocto(); });
+}
+
+void TdSelDocto::preparaSentencia(Sentencia& s, bool)
+{
+    s.valor(QStringLiteral("tipo"), tipo);
+    if (primera_) {
+        // The caller's series and date, as given.
+        if (!serie.isEmpty()) {
+            s.filtro += QStringLiteral(" and d.Serie=:serie");
+            s.valor(QStringLiteral("serie"), serie);
+        }
+        if (fecha != 0) {
+            s.filtro += QStringLiteral(" and d.Fecha=:fecha");
+            s.valor(QStringLiteral("fecha"), fecha);
+        }
+        return;
+    }
+    if (!vSerie->text().trimmed().isEmpty()) s.filtro += QStringLiteral(" and ") + sRango2Where(vSerie->text(), QStringLiteral("d.Serie"));
+    if (vSelFec->isChecked()) {
+        s.filtro += QStringLiteral(" and d.Fecha=:fecha");
+        s.valor(QStringLiteral("fecha"), vFecha->fechaEntera());
+    }
+}
+
+void TdSelDocto::bBuscarClick()
+{
+    primera_ = false;
+    sbBuscarClick();
+}
+
+void TdSelDocto::guardarInfo() { sbTomarClick(); }
+
+bool TdSelDocto::alTomar(const QList<int>& filas)
+{
+    serie = valorFila(filas.front(), QStringLiteral("SERIE")).toString();
+    noDocto = valorFila(filas.front(), QStringLiteral("NODOCTO")).toInt();
+    fecha = valorFila(filas.front(), QStringLiteral("FECHA")).toInt();
+    return true;
+}
+
+void TdSelDocto::EnterDocto()
+{
+    if (bBuscar->hasFocus())
+        bBuscarClick();
+    else
+        guardarInfo();
+}
+
+void TdSelDocto::EscDocto()
+{
+    if (vSelFec->hasFocus()) {
+        EscExecute();
+        return;
+    }
+    teclas()->anterior();
+}
+
+VALDRIK_REGISTRA_SEL(TdSelDocto);
 VALDRIK_REGISTRA_SEL(TdSelFacturas);
 VALDRIK_REGISTRA_SEL(TdSelFacturas2);
 VALDRIK_REGISTRA_SEL(TdSelFacturas3);

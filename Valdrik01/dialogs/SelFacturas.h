@@ -65,6 +65,35 @@ protected:
     bool alTomar(const QList<int>& filas) override;
 };
 
+// One document of a type, typed with help: series, number and date, first listed by the
+// caller's series and date, then by a range of series and an optional date.
+class TdSelDocto : public TdSelFrame {
+    Q_OBJECT
+public:
+    explicit TdSelDocto(QWidget* padre = nullptr);
+    qint32 tipo = 0;
+    QString serie;       // in: series of the first listing; out: the chosen one's
+    qint32 fecha = 0;    // in: date of the first listing (0: all); out
+    qint32 noDocto = 0;  // out
+
+    QCheckBox* vSelFec;
+    FechaNula* vFecha;
+    QLineEdit* vSerie;
+    QPushButton* bBuscar;
+
+    void bBuscarClick();
+    void guardarInfo();
+    void EnterDocto();
+    void EscDocto();
+
+protected:
+    void preparaSentencia(sel::Sentencia& s, bool busqueda) override;
+    bool alTomar(const QList<int>& filas) override;
+
+private:
+    bool primera_ = true;
+};
+
 class TdSelCompras : public TdSelFrame {
     Q_OBJECT
 public:

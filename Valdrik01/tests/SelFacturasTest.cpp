@@ -165,3 +165,32 @@ TEST_F(SelFacturasPrueba, unaSerieConComillaNoRompeLaSentencia)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelFacturasPrueba, unDocumentoPorSerieYFecha)
+{
+    TdSelDocto d;
+    d.tipo = 600;
+    d.serie = "A";
+    d.show();
+    QStringList n;
+    for (int r = 0; r < d.modelo()->rowCount(); ++r) n << d.modelo()->valor(r, "NODOCTO").toString();
+    EXPECT_EQ(n, (QStringList{"1", "2"})) << "the caller's series, numbers ascending";
+
+    d.bBuscarClick();  // empty series box, no date: every document of the type
+    EXPECT_EQ(d.modelo()->rowCount(), 4);
+    d.vSerie->setText("A-B");
+    d.vSelFec->setChecked(true);
+    EXPECT_EQ(d.vFecha->fecha(), QDate(2026, 3, 10));
+    d.bBuscarClick();
+    ASSERT_EQ(d.modelo()->rowCount(), 1);
+    d.grid()->setFilaActual(0);
+    d.EnterDocto();
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(d.serie, "A");
+    EXPECT_EQ(d.noDocto, 1);
+    EXPECT_EQ(d.fecha, 20260310);
+}
+
+}  // namespace

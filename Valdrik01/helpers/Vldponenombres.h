@@ -70,6 +70,13 @@ public:
     double dameCostoU(const QString& codArt, bool insumos);
     // Rate in percent of the article's first tax, 0 when the article or tax is missing.
     double dameImpto1(const QString& codArt);
+    // Gives the article `anterior` the code `nuevo` (both trimmed and upper-cased) in every
+    // table that names it, the kits' own codes included and the article itself last, in one
+    // transaction of its own: all or nothing. False, with the reason in `motivo` and nothing
+    // changed, when the new code is empty, the old one, or already an article's, when the
+    // article does not exist, or when the database refuses a change. Tables this company
+    // does not have are passed over.
+    bool recodificaCodArt(const QString& anterior, const QString& nuevo, QString* motivo = nullptr);
 
     // --- labels (cutting rooms)
     // Copies the label readings of the source document (only the article's when a code

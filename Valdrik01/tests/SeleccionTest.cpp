@@ -7,6 +7,7 @@
 #include "dialogs/SelGenericos.h"
 #include "dialogs/SelGeografia.h"
 #include "dialogs/SelImpuestos.h"
+#include "dialogs/SelPartes.h"
 #include "dialogs/SelRenta.h"
 #include "dialogs/TdSelFrame.h"
 #include "platform/dataset/ConjuntoDatos.h"
@@ -269,6 +270,9 @@ TEST_F(Selecciones, cadaLookUpRegistradoArmaSentenciasQueElMotorAcepta)
             continue;
         }
         probados << clase;
+        if (auto* p2 = qobject_cast<TdSelProveedor2*>(d))  // the FROM clause is the caller's
+            p2->origen = QStringLiteral("FROM %1 clipro left outer join %2 sdo on (sdo.cliente = clipro.codigo)")
+                             .arg(tabla("CLIEN_"), tabla("CCSDO_"));
         if (tablasDelLlamador.contains(clase)) d->tabla = tabla(tablasDelLlamador.value(clase).toLatin1().constData());
         sentencias.clear();
         d->show();
@@ -284,7 +288,8 @@ TEST_F(Selecciones, cadaLookUpRegistradoArmaSentenciasQueElMotorAcepta)
         d->close();
     }
     for (const char* c : {"TdSelPais", "TdSelGiros", "TdSelFinGrupos", "TdSelEquipos", "TdSFmaPago", "TdSelMantto",
-                          "TdSelTemplate", "TdSEngFolioVR", "TdSelSeries", "TdSelTCambioDLL", "TdSLoteCodArt2"})
+                          "TdSelTemplate", "TdSEngFolioVR", "TdSelSeries", "TdSelTCambioDLL", "TdSLoteCodArt2",
+                          "TdSelArtic", "TdSelAlmacen", "TdSelAlmacenConExist", "TdSelProveedor2", "TdSelDirec"})
         EXPECT_TRUE(probados.contains(QLatin1String(c))) << c;
 }
 

@@ -1,6 +1,7 @@
 #include "helpers/Vldponenombres.h"
 
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 #include <iterator>
@@ -23,7 +24,7 @@ constexpr Columna kColumnas[] = {
     {"EDTRA_", "Medicamento"},
 };
 
-bool existe(FbQuery& q, const QString& sql, const QString& valor)
+bool hayFila(FbQuery& q, const QString& sql, const QString& valor)
 {
     q.close();
     q.setSQL(sql);
@@ -47,15 +48,16 @@ bool cPNombres::recodificaCodArt(const QString& anterior, const QString& nuevo, 
     if (nuevoCod.isEmpty()) return rehusa(QStringLiteral("Falta el código nuevo del artículo."));
     if (nuevoCod == viejo) return rehusa(QStringLiteral("El código nuevo es igual al actual."));
 
+    // The article and every column naming it change in one unit: all of them or none.
     FbDatabase& db = query->database();
-    FbTransaction tr(db);
-    FbQuery q(db, &tr);
+    UnidadTrabajo unidad(db);
+    FbQuery q(db, &unidad.transaccion());
     try {
         const QString artic = tabla(QStringLiteral("ARTIC_"));
         const QString porCodigo = QStringLiteral("select Codigo from %1 where Codigo = :v").arg(artic);
-        if (!existe(q, porCodigo, viejo))
+        if (!hayFila(q, porCodigo, viejo))
             return rehusa(QStringLiteral("El artículo %1 no existe.").arg(viejo));
-        if (existe(q, porCodigo, nuevoCod))
+        if (hayFila(q, porCodigo, nuevoCod))
             return rehusa(QStringLiteral("El código %1 ya pertenece a otro artículo; no se recodificó.").arg(nuevoCod));
 
         const QString hayTabla =
@@ -67,7 +69,7 @@ bool cPNombres::recodificaCodArt(const QString& anterior, const QString& nuevo, 
             } catch (const ErrorInstalacion&) {
                 continue;  // a table this installation does not name
             }
-            if (!existe(q, hayTabla, nombre.toUpper())) continue;
+            if (!hayFila(q, hayTabla, nombre.toUpper())) continue;
             q.setSQL(QStringLiteral("update %1 set %2 = :nuevo where %2 = :anterior")
                          .arg(nombre, QLatin1String(c.columna)));
             q.paramByName(QStringLiteral("nuevo")).set(nuevoCod);
@@ -78,12 +80,10 @@ bool cPNombres::recodificaCodArt(const QString& anterior, const QString& nuevo, 
         q.paramByName(QStringLiteral("nuevo")).set(nuevoCod);
         q.paramByName(QStringLiteral("anterior")).set(viejo);
         q.execute();
-        tr.commit();
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         return rehusa(QStringLiteral("No se pudo recodificar el artículo %1: %2").arg(viejo, e.mensaje()));
     } catch (const ErrorInstalacion& e) {
-        tr.deshaceSinFallar();
         return rehusa(QStringLiteral("No se pudo recodificar el artículo %1: %2").arg(viejo, e.mensaje()));
     }
     if (motivo) motivo->clear();

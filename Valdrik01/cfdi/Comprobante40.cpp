@@ -39,6 +39,24 @@ bool esMxn(const Comprobante40& c)
 
 void aplicaReglasSat(Comprobante40& c)
 {
+    if (c.tipoDeComprobante == QLatin1String("P")) {
+        // A payment receipt carries no amounts of its own: they are in its complement.
+        c.moneda = QStringLiteral("XXX");
+        c.tipoCambio = Importe::deEntero(1);
+        c.formaPago.clear();
+        c.metodoPago.clear();
+        c.exportacion = QStringLiteral("01");
+        c.receptor.usoCFDI = QStringLiteral("CP01");
+        c.decimalesRedondeo = 0;
+        Concepto k;
+        k.claveProdServ = QStringLiteral("84111506");
+        k.cantidad = Importe::deEntero(1);
+        k.claveUnidad = QStringLiteral("ACT");
+        k.descripcion = QStringLiteral("Pago");
+        k.objetoImp = QStringLiteral("01");
+        c.conceptos = {k};
+        c.impuestosLocales.clear();
+    }
     if (c.receptor.rfc == QLatin1String(kRfcPublicoGeneral)) {
         c.receptor.nombre = QStringLiteral("PUBLICO EN GENERAL");
         c.receptor.domicilioFiscal = c.lugarExpedicion;
@@ -113,6 +131,7 @@ void calculaTotales(Comprobante40& c)
         total += l.retencion ? -l.importe : l.importe;
     }
     c.total = redondea(total, dec);
+    if (c.pagos) calculaPagos(*c.pagos);
 
     if (c.comercioExterior) {
         ComercioExterior20& e = *c.comercioExterior;
@@ -286,6 +305,12 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
         if (r.uuids.isEmpty()) f << QStringLiteral("Una relación de CFDI no tiene UUID.");
     }
     if (c.total < Importe()) f << QStringLiteral("El total del comprobante es negativo.");
+    if (c.tipoDeComprobante == QLatin1String("P")) {
+        if (c.pagos) f << verificaPagos(*c.pagos);
+        else f << QStringLiteral("El recibo de pago no tiene el complemento de pagos.");
+    } else if (c.pagos) {
+        f << QStringLiteral("El complemento de pagos sólo va en un comprobante de tipo P.");
+    }
     if (c.comercioExterior) {
         const ComercioExterior20& e = *c.comercioExterior;
         if (e.tipoCambioUSD <= Importe())
@@ -334,8 +359,9 @@ public:
         atr(raiz_, "Fecha", c_.fecha.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
         opc(raiz_, "FormaPago", c_.formaPago);
         atr(raiz_, "NoCertificado", c_.noCertificado);
+        // The currency "XXX" (no currency) of a payment receipt takes no rate.
         if (esMxn(c_)) atr(raiz_, "TipoCambio", QStringLiteral("1"));
-        else atr(raiz_, "TipoCambio", c_.tipoCambio.texto(4));
+        else if (c_.moneda != QLatin1String("XXX")) atr(raiz_, "TipoCambio", c_.tipoCambio.texto(4));
         atr(raiz_, "Moneda", c_.moneda);
         atr(raiz_, "TipoDeComprobante", c_.tipoDeComprobante);
         opc(raiz_, "MetodoPago", c_.metodoPago);
@@ -410,7 +436,9 @@ private:
         atr(e, "ClaveUnidad", k.claveUnidad);
         opc(e, "Unidad", k.unidad.trimmed());
         atr(e, "Descripcion", k.descripcion);
-        atr(e, "ValorUnitario", k.valorUnitario.texto(kDecimalesValorUnitario));
+        // A payment receipt's concept is valued "0", as the SAT's guide writes it.
+        atr(e, "ValorUnitario", k.valorUnitario.esCero() && c_.tipoDeComprobante == QLatin1String("P")
+                                    ? QStringLiteral("0") : k.valorUnitario.texto(kDecimalesValorUnitario));
         atr(e, "Importe", imp(k.importe));
         if (k.descuento > Importe()) atr(e, "Descuento", imp(k.descuento));
         atr(e, "ObjetoImp", k.objetoImp);
@@ -488,6 +516,10 @@ private:
 
     void complementos()
     {
+        if (c_.pagos) {
+            xmlNs* ns = complemento("pago20", kNsPagos20, kXsdPagos20);
+            escribePagos20(complemento_, ns, *c_.pagos);
+        }
         if (c_.donatarias) {
             xmlNs* ns = complemento("donat", "http://www.sat.gob.mx/donat",
                                     "http://www.sat.gob.mx/sitio_internet/cfd/donat/donat11.xsd");

@@ -9,6 +9,7 @@
 // groups them, so the summary and the concepts cannot disagree.
 
 #include "cfdi/Importe.h"
+#include "cfdi/Pagos20.h"
 #include "cfdi/VldOSSLFunc01.h"
 
 #include <QByteArray>
@@ -137,6 +138,8 @@ struct Comprobante40 {
     std::vector<ImpuestoLocal> impuestosLocales;
     std::optional<Donatarias> donatarias;
     std::optional<ComercioExterior20> comercioExterior;
+    // The payment complement of a payment receipt (type "P").
+    std::optional<Pagos20> pagos;
     // Decimals of Cantidad (the company's "decimalesRedondeo").
     int decimalesRedondeo = 2;
     int decimalesCantidad() const { return decimalesRedondeo; }
@@ -158,7 +161,7 @@ constexpr const char* kRfcExtranjero = "XEXX010101000";
 // Applies the SAT's fixed values that follow from the data: the generic receivers'
 // name, postal code, regime and use; "99" as the payment form of PPD; "02" as ObjetoImp
 // when a concept carries a tax or a withholding; "02" as Exportacion with the foreign
-// trade complement.
+// trade complement; and the fixed header, receiver use and concept of a payment receipt.
 void aplicaReglasSat(Comprobante40& c);
 // Concept amounts, taxes and every total, from the concepts: one rounding, the
 // currency's decimals. The summary groups equal the concepts' groups.

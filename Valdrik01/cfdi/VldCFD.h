@@ -139,6 +139,11 @@ public:
                                 bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto,
                                       const QString& texto, bool opcion1, bool opcion2, bool addenda);
+    // The payment receipt (type 300004) with its payment complement, from the receipt's
+    // lines and the tax shares of each line; the same results and guarantees as the
+    // invoice generator.
+    QByteArray generarXMLCFDv40RecPgo(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                      bool opcion1, bool opcion2, bool addenda);
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
@@ -207,6 +212,10 @@ public:
 
 private:
     QString tabla(const char* codigo) const;
+    // The certificate, the checks and the seal of a filled document; then its file and its
+    // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the
+    // reasons in mensaje.
+    QByteArray sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha);
     // The electronic types of the shared numbering, as a list for an IN clause.
     QString tiposNumeracion() const;
     void confirma();

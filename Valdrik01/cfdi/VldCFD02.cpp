@@ -238,11 +238,12 @@ QByteArray cCFD::generarXMLCFDv40(long tipo, const QString& serie, long noDocto,
                                   bool opcion1, bool opcion2, bool addenda)
 {
     using namespace cfdi::tipodoc;
+    if (tipo == ReciboPago) return generarXMLCFDv40RecPgo(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
     QString otro;
-    if (tipo == FacturaGlobal || (esFacturaGlobal && tipo != Traslado && tipo != ReciboPago && tipo != ReciboPagoMDB))
+    if (tipo == FacturaGlobal || (esFacturaGlobal && tipo != Traslado && tipo != ReciboPagoMDB))
         otro = QStringLiteral("la factura global");
     else if (tipo == Traslado) otro = QStringLiteral("los traslados");
-    else if (tipo == ReciboPago || tipo == ReciboPagoMDB) otro = QStringLiteral("los recibos de pago");
+    else if (tipo == ReciboPagoMDB) otro = QStringLiteral("los recibos de pago de varias empresas");
     if (!otro.isEmpty()) {
         exito = false;
         mensaje = QStringLiteral("La generación del CFDI 4.0 de %1 no está disponible en esta versión.").arg(otro);

@@ -299,6 +299,25 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
             }
         }
     }
+    if (c.informacionGlobal) {
+        const InformacionGlobal& g = *c.informacionGlobal;
+        static const QStringList periodos{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                          QStringLiteral("04"), QStringLiteral("05")};
+        const int mes = g.meses.trimmed().toInt();
+        if (!periodos.contains(g.periodicidad.trimmed()))
+            f << QStringLiteral("La periodicidad de la factura global (\"%1\") no es válida.").arg(g.periodicidad);
+        // An unchosen month ("00" or blank) is no month: the SAT refuses it.
+        if (g.meses.trimmed().size() != 2 || mes < 1 || mes > 18)
+            f << QStringLiteral("Elija el mes o bimestre de la factura global; \"%1\" no es un mes válido.")
+                     .arg(g.meses.trimmed());
+        else if ((g.periodicidad.trimmed() == QLatin1String("05")) != (mes >= 13))
+            f << QStringLiteral("Con periodicidad bimestral el periodo de la factura global debe ser un bimestre "
+                                "(13 a 18), y con cualquier otra un mes (01 a 12).");
+        if (c.fecha.isValid() && g.anio != c.fecha.date().year() && g.anio != c.fecha.date().year() - 1)
+            f << QStringLiteral("El año de la factura global (%1) debe ser el de su fecha o el anterior.").arg(g.anio);
+        if (c.receptor.rfc != QLatin1String(kRfcPublicoGeneral))
+            f << QStringLiteral("La factura global sólo se emite al RFC genérico XAXX010101000.");
+    }
     for (const CfdiRelacionados& r : c.relacionados) {
         if (r.tipoRelacion.trimmed().isEmpty())
             f << QStringLiteral("Los CFDI relacionados no tienen tipo de relación.");
@@ -374,6 +393,12 @@ public:
         atr(raiz_, "Sello", QString());
         atr(raiz_, "Certificado", c_.certificado);
 
+        if (c_.informacionGlobal) {
+            xmlNode* e = hijo(raiz_, "InformacionGlobal");
+            atr(e, "Periodicidad", c_.informacionGlobal->periodicidad.trimmed());
+            atr(e, "Meses", c_.informacionGlobal->meses.trimmed());
+            atr(e, "Año", QString::number(c_.informacionGlobal->anio));
+        }
         for (const CfdiRelacionados& r : c_.relacionados) {
             xmlNode* e = hijo(raiz_, "CfdiRelacionados");
             atr(e, "TipoRelacion", r.tipoRelacion.trimmed());

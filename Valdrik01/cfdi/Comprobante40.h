@@ -105,6 +105,13 @@ struct ComercioExterior20 {
     Importe totalUSD;
 };
 
+// The period a global invoice to the public in general covers.
+struct InformacionGlobal {
+    QString periodicidad;  // "01" daily ... "04" monthly, "05" bimonthly
+    QString meses;         // "01".."12", or "13".."18" for the bimesters
+    int anio = 0;
+};
+
 struct TotalTraslado {
     QString impuesto, tipoFactor;
     Importe tasa, base, importe;
@@ -133,6 +140,7 @@ struct Comprobante40 {
     struct {
         QString rfc, nombre, domicilioFiscal, residenciaFiscal, numRegIdTrib, regimenFiscal, usoCFDI;
     } receptor;
+    std::optional<InformacionGlobal> informacionGlobal;
     std::vector<CfdiRelacionados> relacionados;
     std::vector<Concepto> conceptos;
     std::vector<ImpuestoLocal> impuestosLocales;

@@ -144,6 +144,11 @@ public:
     // invoice generator.
     QByteArray generarXMLCFDv40RecPgo(long tipo, const QString& serie, long noDocto, const QString& texto,
                                       bool opcion1, bool opcion2, bool addenda);
+    // The global invoice to the public in general (type 650, or any invoice while
+    // esFacturaGlobal is set): one concept per delivery note with that note's taxes, and
+    // the period the document's FACGLO columns name.
+    QByteArray generarXMLCFDv40FacGlobal(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                         bool opcion1, bool opcion2, bool addenda);
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);

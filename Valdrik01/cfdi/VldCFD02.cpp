@@ -239,10 +239,10 @@ QByteArray cCFD::generarXMLCFDv40(long tipo, const QString& serie, long noDocto,
 {
     using namespace cfdi::tipodoc;
     if (tipo == ReciboPago) return generarXMLCFDv40RecPgo(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
-    QString otro;
     if (tipo == FacturaGlobal || (esFacturaGlobal && tipo != Traslado && tipo != ReciboPagoMDB))
-        otro = QStringLiteral("la factura global");
-    else if (tipo == Traslado) otro = QStringLiteral("los traslados");
+        return generarXMLCFDv40FacGlobal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
+    QString otro;
+    if (tipo == Traslado) otro = QStringLiteral("los traslados");
     else if (tipo == ReciboPagoMDB) otro = QStringLiteral("los recibos de pago de varias empresas");
     if (!otro.isEmpty()) {
         exito = false;

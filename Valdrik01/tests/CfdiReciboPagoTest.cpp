@@ -2,41 +2,21 @@
 // into payments, the tax shares saved with each line in the complement, the file, the row
 // and the result the same bytes; a receipt that pays more than an invoice owes is refused
 // before anything is sealed, written or stored.
-#include "EmpresaObjetosDatos.h"
+#include "CfdiEmpresa.h"
 #include "OraculoSat.h"
 #include "cfdi/CadenaOriginal.h"
-#include "cfdi/Certificados.h"
-#include "cfdi/VldCFD.h"
 #include "platform/reloj/Reloj.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
-QString sat(const char* relativo)
-{
-    return prueba::dirSat() + QLatin1Char('/') + QString::fromUtf8(relativo);
-}
-
-class ReciboPago : public EmpresaObjetosDatos {
+class ReciboPago : public EmpresaCfdi {
 protected:
     void SetUp() override
     {
-        EmpresaObjetosDatos::SetUp();
-        rfcAntes = RFCFiscal;
-        RFCFiscal = QStringLiteral("EKU9003173C9");
-        ASSERT_TRUE(dir.isValid());
-        instal.FERutaXML = dir.path();
-        instal.FEDECodPos = QStringLiteral("86000");
-        instal.FENombreFiscalXML = QStringLiteral("ESCUELA KEMPER URGATE");
-        instal.FE33RegFiscal = QStringLiteral("601");
-        cfdi::Certificados c(db(), tabla("CFDCE_"));
-        const auto v = c.valida(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"),
-                                sat("csd/eku9003173c9_2023/EKU9003173C9.key"), QStringLiteral("12345678a"), RFCFiscal);
-        c.agrega(v, sat("csd/eku9003173c9_2023/EKU9003173C9.cer"), sat("csd/eku9003173c9_2023/EKU9003173C9.key"),
-                 QStringLiteral("12345678a"), QString());
+        EmpresaCfdi::SetUp();
         ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT, ImptoN) "
                                "values (1, 'IVA', '002', 'Tasa', 16)").arg(tabla("IMPTO_")));
         ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT) "
@@ -59,13 +39,6 @@ protected:
         impuesto(1, 1, 0, 1, "86.21", "0.16", "13.79");
         impuesto(2, 1, 0, 1, "862.07", "0.16", "137.93");
         impuesto(2, 2, 1, 4, "862.07", "0.106667", "91.95");
-        motor = std::make_unique<cCFD>(consulta.get());
-    }
-    void TearDown() override
-    {
-        motor.reset();
-        RFCFiscal = rfcAntes;
-        EmpresaObjetosDatos::TearDown();
     }
 
     void linea(int l, int factura, int divisa, const char* tc, const char* monto, const char* mnMonto, const char* saldo)
@@ -83,10 +56,6 @@ protected:
                     .arg(tabla("MIMRE_")).arg(l).arg(renglon).arg(retencion).arg(codigo)
                     .arg(QLatin1String(base), QLatin1String(tasa), QLatin1String(importe)));
     }
-
-    QTemporaryDir dir;
-    QString rfcAntes;
-    std::unique_ptr<cCFD> motor;
 };
 
 TEST_F(ReciboPago, pagosPorTipoDeCambioYSusImpuestos)

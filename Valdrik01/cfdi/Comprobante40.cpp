@@ -57,6 +57,20 @@ void aplicaReglasSat(Comprobante40& c)
         c.conceptos = {k};
         c.impuestosLocales.clear();
     }
+    if (c.tipoDeComprobante == QLatin1String("T")) {
+        // Goods that travel without a sale: no currency, no amounts, no taxes.
+        c.moneda = QStringLiteral("XXX");
+        c.tipoCambio = Importe::deEntero(1);
+        c.formaPago.clear();
+        c.metodoPago.clear();
+        c.impuestosLocales.clear();
+        for (Concepto& k : c.conceptos) {
+            k.valorUnitario = k.descuento = Importe();
+            k.traslados.clear();
+            k.retenciones.clear();
+            k.objetoImp = QStringLiteral("01");
+        }
+    }
     if (c.receptor.rfc == QLatin1String(kRfcPublicoGeneral)) {
         c.receptor.nombre = QStringLiteral("PUBLICO EN GENERAL");
         c.receptor.domicilioFiscal = c.lugarExpedicion;
@@ -330,6 +344,7 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
     } else if (c.pagos) {
         f << QStringLiteral("El complemento de pagos sólo va en un comprobante de tipo P.");
     }
+    if (c.cartaPorte) f << verificaCartaPorte(*c.cartaPorte);
     if (c.comercioExterior) {
         const ComercioExterior20& e = *c.comercioExterior;
         if (e.tipoCambioUSD <= Importe())
@@ -462,7 +477,7 @@ private:
         opc(e, "Unidad", k.unidad.trimmed());
         atr(e, "Descripcion", k.descripcion);
         // A payment receipt's concept is valued "0", as the SAT's guide writes it.
-        atr(e, "ValorUnitario", k.valorUnitario.esCero() && c_.tipoDeComprobante == QLatin1String("P")
+        atr(e, "ValorUnitario", k.valorUnitario.esCero() && c_.moneda == QLatin1String("XXX")
                                     ? QStringLiteral("0") : k.valorUnitario.texto(kDecimalesValorUnitario));
         atr(e, "Importe", imp(k.importe));
         if (k.descuento > Importe()) atr(e, "Descuento", imp(k.descuento));
@@ -587,6 +602,11 @@ private:
                 atr(me, "ValorUnitarioAduana", m.valorUnitarioAduana.texto(4));
                 atr(me, "ValorDolares", m.valorDolares.texto(2));
             }
+        }
+        if (c_.cartaPorte) {
+            xmlNs* ns = complemento(prefijoCartaPorte(*c_.cartaPorte), nsCartaPorte(*c_.cartaPorte),
+                                    xsdCartaPorte(*c_.cartaPorte));
+            escribeCartaPorte(complemento_, ns, *c_.cartaPorte);
         }
         if (!c_.impuestosLocales.empty()) {
             xmlNs* ns = complemento("implocal", "http://www.sat.gob.mx/implocal",

@@ -9,6 +9,7 @@
 // groups them, so the summary and the concepts cannot disagree.
 
 #include "cfdi/Importe.h"
+#include "cfdi/CartaPorte.h"
 #include "cfdi/Pagos20.h"
 #include "cfdi/VldOSSLFunc01.h"
 
@@ -148,6 +149,8 @@ struct Comprobante40 {
     std::optional<ComercioExterior20> comercioExterior;
     // The payment complement of a payment receipt (type "P").
     std::optional<Pagos20> pagos;
+    // The bill of lading of goods that travel by road.
+    std::optional<CartaPorte> cartaPorte;
     // Decimals of Cantidad (the company's "decimalesRedondeo").
     int decimalesRedondeo = 2;
     int decimalesCantidad() const { return decimalesRedondeo; }

@@ -149,6 +149,12 @@ public:
     // the period the document's FACGLO columns name.
     QByteArray generarXMLCFDv40FacGlobal(long tipo, const QString& serie, long noDocto, const QString& texto,
                                          bool opcion1, bool opcion2, bool addenda);
+    // The transfer (type 6000): its lines as concepts without amounts and, when the
+    // company and the document use it, the bill of lading, issued to the company itself.
+    // The bill of lading is 3.1; a regeneration keeps 3.0 when the setting
+    // "cfdiCartaPorte30" asks for it (1).
+    QByteArray generarXMLCFDv40Traslado(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                        bool opcion1, bool opcion2, bool addenda);
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
@@ -220,7 +226,9 @@ private:
     // The certificate, the checks and the seal of a filled document; then its file and its
     // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the
     // reasons in mensaje.
-    QByteArray sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha);
+    // A transfer also stores its bill of lading's identifier (empty without one).
+    QByteArray sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
+                            const QString* idCCP = nullptr);
     // The electronic types of the shared numbering, as a list for an IN clause.
     QString tiposNumeracion() const;
     void confirma();

@@ -33,7 +33,8 @@ QString texto(const FbQuery& q, const char* campo)
 
 }  // namespace
 
-QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha)
+QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
+                              const QString* idCCP)
 {
     exito = false;
     FbDatabase& db = query->database();
@@ -76,8 +77,9 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
         FbQuery u(db, &tr);
         u.setSQL(QStringLiteral("update %1 set FEXml = :FEXml, FECadOrig = :FECadOrig, FESello = :FESello, "
                                 "FENoAprob = :FENoAprob, FENoCert = :FENoCert, FEAnioAprob = :FEAnioAprob, "
-                                "FEVersion = :FEVersion where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
-                     .arg(tabla("DOCTO_")));
+                                "FEVersion = :FEVersion%2 where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
+                     .arg(tabla("DOCTO_"), idCCP ? QStringLiteral(", CAPOIdCCP = :idccp") : QString()));
+        if (idCCP) u.paramByName(QStringLiteral("idccp")).setString(*idCCP);
         u.paramByName(QStringLiteral("FEXml")).setBytes(sellado.xml);
         u.paramByName(QStringLiteral("FECadOrig")).setBytes(sellado.cadena);
         u.paramByName(QStringLiteral("FESello")).setString(sellado.sello);

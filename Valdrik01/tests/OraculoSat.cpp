@@ -135,6 +135,8 @@ QStringList erroresXsd(const QByteArray& xml)
             "<xs:import namespace=\"http://www.sat.gob.mx/ComercioExterior20\" schemaLocation=\"%1/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/implocal\" schemaLocation=\"%1/sitio_internet/cfd/implocal/implocal.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/Pagos20\" schemaLocation=\"%1/sitio_internet/cfd/Pagos/Pagos20.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte30\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte30.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte31\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte31.xsd\"/>"
             "</xs:schema>").arg(base).toUtf8();
         xmlSchemaParserCtxtPtr pc = xmlSchemaNewMemParserCtxt(texto.constData(), static_cast<int>(texto.size()));
         xmlSchemaSetParserErrors(pc, acumulaError, acumulaError, &errores);

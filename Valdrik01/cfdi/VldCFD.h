@@ -30,6 +30,7 @@ struct _xmlDoc;
 namespace cfdi {
 
 struct Comprobante40;
+struct CfdiSellado;
 
 // A failure of the engine that the caller must show, with the Spanish text the user sees.
 class ErrorCfdi : public std::runtime_error {
@@ -155,6 +156,10 @@ public:
     // "cfdiCartaPorte30" asks for it (1).
     QByteArray generarXMLCFDv40Traslado(long tipo, const QString& serie, long noDocto, const QString& texto,
                                         bool opcion1, bool opcion2, bool addenda);
+    // The certificate of retentions and payment information 2.0 of a document with its
+    // retention data (DORIP_) and one retained tax per line; with the dividends complement
+    // for the retention key 14.
+    QByteArray generarXMLRetInfPago20(long tipo, const QString& serie, long noDocto);
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
@@ -229,6 +234,11 @@ private:
     // A transfer also stores its bill of lading's identifier (empty without one).
     QByteArray sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
                             const QString* idCCP = nullptr);
+    // The sealed document's file and then its row of DOCTO_ (one transaction).
+    // The file name carries the tag of the document type, or the one given.
+    QByteArray guardaSellado(const cfdi::CfdiSellado& sellado, const QString& noCertificado, long tipo,
+                             const QString& serie, long noDocto, long fecha, const QString* idCCP,
+                             const QString& etiqueta = QString());
     // The electronic types of the shared numbering, as a list for an IN clause.
     QString tiposNumeracion() const;
     void confirma();

@@ -37,7 +37,6 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
                               const QString* idCCP)
 {
     exito = false;
-    FbDatabase& db = query->database();
     // The certificate valid at the document's moment, not at the moment of generating.
     c.noCertificado = dameNoCertificado(c.fecha, c.emisor.rfc);
     if (!c.noCertificado.isEmpty()) c.certificado = dameBase64Cer(c.noCertificado);
@@ -58,10 +57,33 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
         return QByteArray();
     }
 
+    const QByteArray xml = guardaSellado(sellado, c.noCertificado, tipo, serie, noDocto, fecha, idCCP);
+    if (xml.isEmpty()) return xml;
+    rfcEmisor = c.emisor.rfc;
+    rfcReceptor = c.receptor.rfc;
+    totalDocto = c.total;
+    xmlDocPtr trabajo = xmlNewDoc(BAD_CAST "1.0");
+    xmlDocSetRootElement(trabajo, xmlNewDocNode(trabajo, nullptr, BAD_CAST "cfdi:Comprobante", nullptr));
+    docXML.reset(trabajo);
+    exito = true;
+    return xml;
+}
+
+QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& noCertificado, long tipo,
+                               const QString& serie, long noDocto, long fecha, const QString* idCCP,
+                               const QString& etiqueta)
+{
+    FbDatabase& db = query->database();
     // The file, then the row: the same bytes in both and in the result.
     QString ruta;
     try {
         ruta = nombreArchivoXML(tipo, serie, noDocto, fecha);
+        if (!etiqueta.isEmpty()) {
+            const QString nombre = QStringLiteral("%1-%2%3%4%5.xml")
+                                       .arg(RFCFiscal, etiqueta, serie.trimmed(), QString::number(noDocto),
+                                            tipo == cfdi::tipodoc::Devolucion ? QStringLiteral("-D") : QString());
+            ruta = ruta.left(ruta.lastIndexOf(QLatin1Char('/')) + 1) + nombre;
+        }
     } catch (const cfdi::ErrorCfdi& e) {
         mensaje = e.mensaje();
         return QByteArray();
@@ -84,7 +106,7 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
         u.paramByName(QStringLiteral("FECadOrig")).setBytes(sellado.cadena);
         u.paramByName(QStringLiteral("FESello")).setString(sellado.sello);
         u.paramByName(QStringLiteral("FENoAprob")).setInteger(noAprobacion);
-        u.paramByName(QStringLiteral("FENoCert")).setString(c.noCertificado);
+        u.paramByName(QStringLiteral("FENoCert")).setString(noCertificado);
         u.paramByName(QStringLiteral("FEAnioAprob")).setInteger(anioAprobacion);
         u.paramByName(QStringLiteral("FEVersion")).setDouble(4.0);
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
@@ -97,14 +119,7 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
         mensaje = QStringLiteral("++ Error: No se guardó el CFDI en el documento: %1").arg(e.mensaje());
         return QByteArray();
     }
-    rfcEmisor = c.emisor.rfc;
-    rfcReceptor = c.receptor.rfc;
-    totalDocto = c.total;
     rutaXML = ruta;
-    xmlDocPtr trabajo = xmlNewDoc(BAD_CAST "1.0");
-    xmlDocSetRootElement(trabajo, xmlNewDocNode(trabajo, nullptr, BAD_CAST "cfdi:Comprobante", nullptr));
-    docXML.reset(trabajo);
-    exito = true;
     return sellado.xml;
 }
 

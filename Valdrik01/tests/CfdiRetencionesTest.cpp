@@ -3,11 +3,13 @@
 // dividends schemas, its string equal to the stylesheet's and its seal verified; an
 // unknown tax is left out rather than written empty, and a receiver without a name is
 // refused.
+#include "CfdiEmpresa.h"
 #include "OraculoSat.h"
 #include "PruebaBD.h"
 #include "cfdi/CadenaOriginal.h"
 #include "cfdi/Retenciones20.h"
 #include "cfdi/VldOSSLFunc01.h"
+#include "platform/reloj/Reloj.h"
 
 #include <QFile>
 #include <functional>
@@ -141,5 +143,56 @@ TEST_P(RechazoRetenciones, noSeSella)
 
 INSTANTIATE_TEST_SUITE_P(Retenciones20, RechazoRetenciones, ::testing::ValuesIn(kRechazos),
                          [](const ::testing::TestParamInfo<Rechazo>& i) { return std::string(i.param.nombre); });
+
+// --- from a document of the template company
+
+class RetencionesBD : public EmpresaCfdi {
+protected:
+    void SetUp() override
+    {
+        EmpresaCfdi::SetUp();
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT) values (3, 'ISR', '001')").arg(tabla("CLIDE_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, CodPos, CFDIRazonSocial) values "
+                               "(7, 1, 'Municipio', 54700, ' municipio de  cuautitlan izcalli ')").arg(tabla("CLIEN_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, HoraFin, CliPro, RegFed, Nombre) values "
+                               "(330001, 'R', 15, 20250219, 93005, 7, 'MCI-730624-9Y1', 'Municipio')").arg(tabla("DOCTO_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Ejercicio, MesIni, MesFin, TipoRet, TotOper, TotGrav, "
+                               "TotExento, TotRet, DivTipoDiv, DivTipoSoc, DivMontISRAcredRetMexico, DivMontISRAcredNal, "
+                               "DivMontDivAcumNal, DivRemanente) values (330001, 'R', 15, 2024, 1, 12, 13, 10000, 10000, 0, "
+                               "1000, 0, 0, 1000, 1000, 10000, 50)").arg(tabla("DORIP_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, MNMonto, TImpto1, MNImpto1, CampoP) values "
+                               "(330001, 'R', 15, 1, 10000, 3, 1000, 0)").arg(tabla("MOVTO_")));
+    }
+};
+
+TEST_F(RetencionesBD, dividendosDelDocumentoEnSuArchivoYSuFila)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(10, 0)));
+    const QByteArray xml = motor->generarXMLRetInfPago20(330001, QStringLiteral("R"), 15);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-RIPR15.xml"));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXsltRetenciones(xml).toStdString());
+    EXPECT_TRUE(xml.contains("CveRetenc=\"14\""));
+    EXPECT_TRUE(xml.contains("NomDenRazSocR=\"MUNICIPIO DE CUAUTITLAN IZCALLI\""));
+    EXPECT_TRUE(xml.contains("ImpuestoRet=\"001\""));
+    EXPECT_TRUE(xml.contains("TipoPagoRet=\"01\""));
+    EXPECT_TRUE(xml.contains("CveTipDivOUtil=\"01\""));
+    EXPECT_TRUE(xml.contains("ProporcionRem=\"0.5000\""));
+    EXPECT_EQ(motor->totalDocto.texto(2), QStringLiteral("9000.00"));
+    EXPECT_EQ(fila(QStringLiteral("select FEXml from %1 where Tipo = 330001").arg(tabla("DOCTO_"))).value("FEXML")
+                  .toString().toLatin1(), xml);
+}
+
+TEST_F(RetencionesBD, sinNombreDelReceptorNoSeEmite)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(10, 0)));
+    ejecuta(QStringLiteral("update %1 set CFDIRazonSocial = null").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set Nombre = ' ' where Tipo = 330001").arg(tabla("DOCTO_")));
+    EXPECT_TRUE(motor->generarXMLRetInfPago20(330001, QStringLiteral("R"), 15).isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no tiene nombre"))) << motor->mensaje.toStdString();
+    EXPECT_TRUE(fila(QStringLiteral("select FEXml from %1 where Tipo = 330001").arg(tabla("DOCTO_"))).value("FEXML").isNull());
+}
 
 }  // namespace

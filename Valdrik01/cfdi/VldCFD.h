@@ -160,6 +160,10 @@ public:
     // retention data (DORIP_) and one retained tax per line; with the dividends complement
     // for the retention key 14.
     QByteArray generarXMLRetInfPago20(long tipo, const QString& serie, long noDocto);
+    // The payment receipt of several company databases (type 300007): its movements
+    // (REPMV_) with the tax shares of each (REPMR_), stored on its REPDO_ row.
+    QByteArray generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                           bool opcion1, bool opcion2, bool addenda);
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
@@ -233,12 +237,12 @@ private:
     // reasons in mensaje.
     // A transfer also stores its bill of lading's identifier (empty without one).
     QByteArray sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
-                            const QString* idCCP = nullptr);
+                            const QString* idCCP = nullptr, bool enRecibosVarias = false);
     // The sealed document's file and then its row of DOCTO_ (one transaction).
     // The file name carries the tag of the document type, or the one given.
     QByteArray guardaSellado(const cfdi::CfdiSellado& sellado, const QString& noCertificado, long tipo,
                              const QString& serie, long noDocto, long fecha, const QString* idCCP,
-                             const QString& etiqueta = QString());
+                             const QString& etiqueta = QString(), bool enRecibosVarias = false);
     // The electronic types of the shared numbering, as a list for an IN clause.
     QString tiposNumeracion() const;
     void confirma();

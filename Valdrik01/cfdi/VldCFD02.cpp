@@ -240,15 +240,10 @@ QByteArray cCFD::generarXMLCFDv40(long tipo, const QString& serie, long noDocto,
     using namespace cfdi::tipodoc;
     if (tipo == ReciboPago) return generarXMLCFDv40RecPgo(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
     if (tipo == Traslado) return generarXMLCFDv40Traslado(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
-    if (tipo == FacturaGlobal || (esFacturaGlobal && tipo != ReciboPagoMDB))
+    if (tipo == ReciboPagoMDB)
+        return generarXMLCFDv40RecPgoMulDB(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
+    if (tipo == FacturaGlobal || esFacturaGlobal)
         return generarXMLCFDv40FacGlobal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
-    QString otro;
-    if (tipo == ReciboPagoMDB) otro = QStringLiteral("los recibos de pago de varias empresas");
-    if (!otro.isEmpty()) {
-        exito = false;
-        mensaje = QStringLiteral("La generación del CFDI 4.0 de %1 no está disponible en esta versión.").arg(otro);
-        return QByteArray();
-    }
     return generarXMLCFDv40Normal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
 }
 

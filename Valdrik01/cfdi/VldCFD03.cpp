@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <libxml/tree.h>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -34,7 +35,7 @@ QString texto(const FbQuery& q, const char* campo)
 }  // namespace
 
 QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
-                              const QString* idCCP)
+                              const QString* idCCP, bool enRecibosVarias)
 {
     exito = false;
     // The certificate valid at the document's moment, not at the moment of generating.
@@ -57,7 +58,7 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
         return QByteArray();
     }
 
-    const QByteArray xml = guardaSellado(sellado, c.noCertificado, tipo, serie, noDocto, fecha, idCCP);
+    const QByteArray xml = guardaSellado(sellado, c.noCertificado, tipo, serie, noDocto, fecha, idCCP, QString(), enRecibosVarias);
     if (xml.isEmpty()) return xml;
     rfcEmisor = c.emisor.rfc;
     rfcReceptor = c.receptor.rfc;
@@ -71,7 +72,7 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
 
 QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& noCertificado, long tipo,
                                const QString& serie, long noDocto, long fecha, const QString* idCCP,
-                               const QString& etiqueta)
+                               const QString& etiqueta, bool enRecibosVarias)
 {
     FbDatabase& db = query->database();
     // The file, then the row: the same bytes in both and in the result.
@@ -97,17 +98,23 @@ QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& 
     try {
         tr.start();
         FbQuery u(db, &tr);
+        // The receipt of several databases keeps its CFDI on its own header, without approval.
         u.setSQL(QStringLiteral("update %1 set FEXml = :FEXml, FECadOrig = :FECadOrig, FESello = :FESello, "
-                                "FENoAprob = :FENoAprob, FENoCert = :FENoCert, FEAnioAprob = :FEAnioAprob, "
-                                "FEVersion = :FEVersion%2 where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
-                     .arg(tabla("DOCTO_"), idCCP ? QStringLiteral(", CAPOIdCCP = :idccp") : QString()));
+                                "FENoCert = :FENoCert, FEVersion = :FEVersion%2 "
+                                "where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
+                     .arg(tabla(enRecibosVarias ? "REPDO_" : "DOCTO_"),
+                          (enRecibosVarias ? QString()
+                                           : QStringLiteral(", FENoAprob = :FENoAprob, FEAnioAprob = :FEAnioAprob"))
+                              + (idCCP ? QStringLiteral(", CAPOIdCCP = :idccp") : QString())));
         if (idCCP) u.paramByName(QStringLiteral("idccp")).setString(*idCCP);
+        if (!enRecibosVarias) {
+            u.paramByName(QStringLiteral("FENoAprob")).setInteger(noAprobacion);
+            u.paramByName(QStringLiteral("FEAnioAprob")).setInteger(anioAprobacion);
+        }
         u.paramByName(QStringLiteral("FEXml")).setBytes(sellado.xml);
         u.paramByName(QStringLiteral("FECadOrig")).setBytes(sellado.cadena);
         u.paramByName(QStringLiteral("FESello")).setString(sellado.sello);
-        u.paramByName(QStringLiteral("FENoAprob")).setInteger(noAprobacion);
         u.paramByName(QStringLiteral("FENoCert")).setString(noCertificado);
-        u.paramByName(QStringLiteral("FEAnioAprob")).setInteger(anioAprobacion);
         u.paramByName(QStringLiteral("FEVersion")).setDouble(4.0);
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
@@ -280,4 +287,149 @@ QByteArray cCFD::generarXMLCFDv40RecPgo(long tipo, const QString& serie, long no
                                         Fec2Date(in.cfdiDonatfechaAutorizacion.trimmed().toInt()),
                                         in.cfdiDonatleyenda};
     return sellaYGuarda(c, tipo, serie, noDocto, fecha);
+}
+
+QByteArray cCFD::generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString&, bool,
+                                             bool, bool)
+{
+    exito = false;
+    const Instalacion& in = *instalacion;
+    FbDatabase& db = query->database();
+    cfdi::Comprobante40 c;
+    c.tipoDeComprobante = QStringLiteral("P");
+    cfdi::Pagos20 pagos;
+    pagos.decimalesDR = 2;
+    // The shares copied from the other databases are in cents: below one there is no tax.
+    pagos.umbralBase = cfdi::Importe::deMicros(10'000);
+    long fecha = 0;
+    try {
+        FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db, &tr);
+        // The tax shares of every movement, withholdings first, by movement key.
+        std::map<std::tuple<QString, int, int>, std::vector<cfdi::ImpuestoDR>> impuestos;
+        q.setSQL(QStringLiteral(
+                     "select r.Referencia, r.Fecha, r.Renglon, r.TImRe, r.Base, r.Importe, r.Tasa, "
+                     "case when r.TImRe = 1 then w.ClaveSAT else i.ClaveSAT end as clavesat, "
+                     "case when r.TImRe = 1 then w.FactorSAT else i.FactorSAT end as factorsat "
+                     "from %1 r join %2 m on m.Referencia = r.Referencia and m.Fecha = r.Fecha and m.Renglon = r.Renglon "
+                     "left join %3 i on r.TImRe = 0 and i.Codigo = r.CodImpRet "
+                     "left join %4 w on r.TImRe = 1 and w.Codigo = r.CodImpRet "
+                     "where m.RecTipo = :tipo and m.RecSerie = :serie and m.RecNoDocto = :nodocto "
+                     "order by r.Referencia, r.Fecha, r.Renglon, r.TImRe desc, r.Linea")
+                     .arg(tabla("REPMR_"), tabla("REPMV_"), tabla("IMPTO_"), tabla("CLIDE_")));
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+        for (q.open(); !q.eof(); q.next()) {
+            cfdi::ImpuestoDR i;
+            i.retencion = q.fieldByName(QStringLiteral("TImRe")).asInteger() == 1;
+            i.impuesto = texto(q, "clavesat");
+            i.tipoFactor = texto(q, "factorsat");
+            i.tasa = importe(q, "Tasa");
+            i.base = importe(q, "Base");
+            i.importe = importe(q, "Importe");
+            impuestos[{texto(q, "Referencia"), q.fieldByName(QStringLiteral("Fecha")).asInteger(),
+                       q.fieldByName(QStringLiteral("Renglon")).asInteger()}]
+                .push_back(i);
+        }
+        q.close();
+
+        q.setSQL(QStringLiteral(
+                     "select m.*, h.CFDIFecha as hcfdifecha, h.CFDIHora as hcfdihora, h.Receptor as hreceptor, "
+                     "c.RFC as crfc, c.Nombre as cnombre, c.CFDIRazonSocial as crazon, c.CFDIRegFiscal as cregimen, "
+                     "c.CodPos as ccodpos "
+                     "from %1 m left join %2 h on h.Tipo = m.RecTipo and h.Serie = m.RecSerie and h.NoDocto = m.RecNoDocto "
+                     "left join %3 c on c.Codigo = h.Receptor "
+                     "where m.RecTipo = :tipo and m.RecSerie = :serie and m.RecNoDocto = :nodocto "
+                     "order by m.RecRenglon")
+                     .arg(tabla("REPMV_"), tabla("REPDO_"), tabla("CLIEN_")));
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+        q.open();
+        if (q.eof()) {
+            mensaje = QStringLiteral("++ Error: El recibo de pago no existe o no tiene pagos.");
+            return QByteArray();
+        }
+        fecha = q.fieldByName(QStringLiteral("Fecha")).asInteger();
+        const int cfdiFecha = q.fieldByName(QStringLiteral("hcfdifecha")).asInteger();
+        const int cfdiHora = q.fieldByName(QStringLiteral("hcfdihora")).asInteger();
+        const QDateTime ahora = reloj::ahora();
+        c.fecha = QDateTime(cfdiFecha > 19000101 ? Fec2Date(cfdiFecha) : ahora.date(),
+                            cfdiHora > 0 ? Hora2Date(cfdiHora)
+                                         : QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+        c.serie = serie.trimmed();
+        c.folio = QString::number(noDocto);
+        const int dePedido = in.FEDECodPos.trimmed().toInt();
+        c.lugarExpedicion = cincoDigitos(dePedido >= 1 ? dePedido : in.FEDFCodPos.trimmed().toInt());
+        c.emisor.rfc = borraEspaciosExtras(borraGuiones(RFCFiscal));
+        c.emisor.nombre = borraEspaciosExtras(in.FENombreFiscalXML);
+        c.emisor.regimenFiscal = borraEspaciosExtras(in.FE33RegFiscal);
+        // The header's customer when it names one, else the customer copied on the movement.
+        const bool delCliente = q.fieldByName(QStringLiteral("hreceptor")).asInteger() > 0;
+        const auto receptor = [&](const char* cliente, const char* movimiento) {
+            return q.fieldByName(QLatin1String(delCliente ? cliente : movimiento)).asString();
+        };
+        c.receptor.rfc = borraEspaciosExtras(borraGuiones(receptor("crfc", "ClienteRfc")));
+        const QString razon = borraEspaciosExtras(receptor("crazon", "ClienteCfdiNom"));
+        c.receptor.nombre = razon.isEmpty() ? borraEspaciosExtras(receptor("cnombre", "ClienteNom")) : razon;
+        c.receptor.regimenFiscal = receptor("cregimen", "ClienteCfdiRegFiscal").trimmed();
+        // A postal code that is not a number is no postal code; the checks refuse it.
+        c.receptor.domicilioFiscal = cincoDigitos(receptor("ccodpos", "ClienteCodPos").trimmed().toInt());
+
+        struct Llave {
+            int fecha = 0;
+            QString forma;
+            int divisa = 0;
+            cfdi::Importe tasa;
+            bool operator==(const Llave&) const = default;
+        };
+        std::optional<Llave> actual;
+        for (; !q.eof(); q.next()) {
+            const int divisa = q.fieldByName(QStringLiteral("Divisa")).asInteger();
+            const cfdi::Importe tc = cfdi::redondea(importe(q, "TCambio"), 4);
+            const bool enPesos = q.fieldByName(QStringLiteral("REPDivisaPrincipal")).asInteger() != 0 || divisa <= 0;
+            // The rate is part of the key: a payment has one rate.
+            const Llave llave{q.fieldByName(QStringLiteral("FechaPago")).asInteger(), texto(q, "ClaveSATFmaPago"),
+                              divisa, tc};
+            if (!actual || !(*actual == llave)) {
+                actual = llave;
+                cfdi::Pago p;
+                p.fechaPago = QDateTime(Fec2Date(llave.fecha), QTime(12, 0));
+                p.formaDePagoP = llave.forma;
+                if (!enPesos) {
+                    p.monedaP = texto(q, "ClaveSatDiv");
+                    p.tipoCambioP = tc;
+                }
+                pagos.pagos.push_back(p);
+            }
+            cfdi::Pago& p = pagos.pagos.back();
+            cfdi::DoctoRelacionado d;
+            d.idDocumento = texto(q, "CFDIUUID");
+            d.serie = texto(q, "Serie");
+            d.folio = QString::number(q.fieldByName(QStringLiteral("NoDocto")).asInteger());
+            d.monedaDR = q.fieldByName(QStringLiteral("DivisaDR")).asInteger() > 0 ? texto(q, "ClaveSatDivDR")
+                                                                                    : QStringLiteral("MXN");
+            if (d.monedaDR == p.monedaP) d.equivalenciaDR = cfdi::Equivalencia::uno();
+            else if (d.monedaDR == QLatin1String("MXN")) d.equivalenciaDR = cfdi::Equivalencia::deTipoCambio(tc);
+            else d.equivalenciaDR = cfdi::Equivalencia::reciprocaDe(tc).value_or(cfdi::Equivalencia::deUnidades(0));
+            d.numParcialidad = q.fieldByName(QStringLiteral("NumParcialidad")).asInteger();
+            d.impSaldoAnt = importe(q, "ImporteSaldoAnt");
+            d.impPagado = importe(q, "Importe");
+            const auto it = impuestos.find({texto(q, "Referencia"), q.fieldByName(QStringLiteral("Fecha")).asInteger(),
+                                            q.fieldByName(QStringLiteral("Renglon")).asInteger()});
+            if (it != impuestos.end()) d.impuestos = it->second;
+            p.doctos.push_back(d);
+        }
+        tr.commit();
+    } catch (const FbError& e) {
+        mensaje = QStringLiteral("++ Error: No se pudo leer el recibo de pago: %1").arg(e.mensaje());
+        return QByteArray();
+    }
+    c.pagos = pagos;
+    if (in.cfdiDonatActivar == 1)
+        c.donatarias = cfdi::Donatarias{in.cfdiDonatnoAutorizacion.trimmed(),
+                                        Fec2Date(in.cfdiDonatfechaAutorizacion.trimmed().toInt()),
+                                        in.cfdiDonatleyenda};
+    return sellaYGuarda(c, tipo, serie, noDocto, fecha, nullptr, true);
 }

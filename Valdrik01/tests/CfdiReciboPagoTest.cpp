@@ -120,4 +120,61 @@ TEST_F(ReciboPago, unReciboSinLineasNoSeEmite)
     EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no tiene pagos"))) << motor->mensaje.toStdString();
 }
 
+// --- the receipt of several databases
+
+class ReciboVariasEmpresas : public EmpresaCfdi {
+protected:
+    void SetUp() override
+    {
+        EmpresaCfdi::SetUp();
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT, ImptoN) "
+                               "values (1, 'IVA', '002', 'Tasa', 16)").arg(tabla("IMPTO_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Receptor) values (300007, 'M', 3, 0)")
+                    .arg(tabla("REPDO_")));
+        movimiento(1, 10, "17.5", "100.00", "0.125", "6DE9442D-ED57-5320-B2BA-F73E15079FA3");
+        movimiento(2, 11, "17.6", "50", "50", "AE577E8F-2047-5AB2-8513-9E7299A6DA03");
+        ejecuta(QStringLiteral("insert into %1 (Referencia, Fecha, Renglon, Linea, TImRe, CodImpRet, Base, Tasa, Importe) "
+                               "values ('REF1', 20250218, 2, 1, 0, 1, 43.10, 0.16, 6.90)").arg(tabla("REPMR_")));
+    }
+    void movimiento(int renglon, int factura, const char* tc, const char* saldo, const char* importe, const char* uuid)
+    {
+        ejecuta(QStringLiteral("insert into %1 (Referencia, Fecha, Renglon, RecTipo, RecSerie, RecNoDocto, RecRenglon, "
+                               "ClienteRfc, ClienteNom, ClienteCfdiNom, ClienteCfdiRegFiscal, ClienteCodPos, Serie, NoDocto, "
+                               "CFDIUUID, Importe, MNImporte, Divisa, ClaveSatDiv, TCambio, REPDivisaPrincipal, FechaPago, "
+                               "ClaveSATFmaPago, DivisaDR, ClaveSatDivDR, ImporteSaldoAnt, NumParcialidad) values "
+                               "('REF1', 20250218, %2, 300007, 'M', 3, %2, 'MCI-730624-9Y1', 'Municipio', "
+                               "'MUNICIPIO DE CUAUTITLAN IZCALLI', '603', '54700', 'A', %3, '%4', %5, 0, 1, 'USD', %6, 0, "
+                               "20250218, '03', 1, 'USD', %7, 1)")
+                    .arg(tabla("REPMV_")).arg(renglon).arg(factura)
+                    .arg(QLatin1String(uuid), QLatin1String(importe), QLatin1String(tc), QLatin1String(saldo)));
+    }
+};
+
+TEST_F(ReciboVariasEmpresas, unPagoPorTipoDeCambioConElSaldoComoSeImprime)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv40(300007, QStringLiteral("M"), 3, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-RECIBOMDBM3.xml"));
+    EXPECT_EQ(xml.count("<pago20:Pago "), 2);
+    EXPECT_TRUE(xml.contains("TipoCambioP=\"17.5000\""));
+    EXPECT_TRUE(xml.contains("TipoCambioP=\"17.6000\""));
+    // 100.00 less 0.13 as printed, not 99.875 rounded to even.
+    EXPECT_TRUE(xml.contains("ImpPagado=\"0.13\" ImpSaldoInsoluto=\"99.87\""));
+    EXPECT_TRUE(xml.contains("UsoCFDI=\"CP01\""));
+    EXPECT_EQ(fila(QStringLiteral("select FEXml from %1 where Tipo = 300007").arg(tabla("REPDO_"))).value("FEXML")
+                  .toString().toLatin1(), xml);
+}
+
+TEST_F(ReciboVariasEmpresas, unSobrepagoSeRechaza)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    ejecuta(QStringLiteral("update %1 set Importe = 60 where Renglon = 2").arg(tabla("REPMV_")));
+    EXPECT_TRUE(motor->generarXMLCFDv40(300007, QStringLiteral("M"), 3, QString(), false, false, false).isEmpty());
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("excede su saldo anterior"))) << motor->mensaje.toStdString();
+    EXPECT_TRUE(fila(QStringLiteral("select FEXml from %1 where Tipo = 300007").arg(tabla("REPDO_"))).value("FEXML").isNull());
+}
+
 }  // namespace

@@ -31,6 +31,7 @@ namespace cfdi {
 
 struct Comprobante40;
 struct CfdiSellado;
+struct CartaPorte;
 
 // A failure of the engine that the caller must show, with the Spanish text the user sees.
 class ErrorCfdi : public std::runtime_error {
@@ -164,6 +165,10 @@ public:
     // (REPMV_) with the tax shares of each (REPMR_), stored on its REPDO_ row.
     QByteArray generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString& texto,
                                            bool opcion1, bool opcion2, bool addenda);
+    // The bill of lading of a document (vehicle, trip, goods, parties, trailers), read on the
+    // caller's query and transaction; the company is the origin unless another is named.
+    cfdi::CartaPorte leeCartaPorte(FbQuery& q, long tipo, const QString& serie, long noDocto, const QString& rfcEmpresa,
+                                   const QString& nombreEmpresa);
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);

@@ -76,6 +76,116 @@ Parte leeParte(FbQuery& q, const QString& tabla, const QString& geografia, int c
 
 }  // namespace
 
+cfdi::CartaPorte cCFD::leeCartaPorte(FbQuery& q, long tipo, const QString& serie, long noDocto,
+                                     const QString& rfcEmpresa, const QString& nombreEmpresa)
+{
+    const Instalacion& in = *instalacion;
+    cfdi::CartaPorte cp;
+    // New documents go out with 3.1; a document first issued with 3.0 may be regenerated
+    // with it.
+    cp.version = regenerar && in.cfdiCartaPorte30 == 1 ? 30 : 31;
+    q.setSQL(QStringLiteral(
+                 "select d.CliPro, d.CAPOIdCCP, d.CaPoFechaSalida, d.CaPoFechaLlegada, d.CaPoDistanciaTotal, "
+                 "d.CAPOOTROORIGEN, d.CAPOOTRODESTINO, d.CAPOCONDUCTOR, "
+                 "v.Placas, v.Ano, v.CaPoNumPermisoSCT, v.CaPoPermSCT, v.CaPoConfigVehicular, "
+                 "v.CaPoPesoBrutoVehicular, v.CompaniaSeguros, v.NoPolizaSeguro, v.MedioPolCompania, "
+                 "v.MedioPolPoliza, v.CargaPolCompania, v.CargaPolPoliza "
+                 "from %1 d left join %2 v on v.Codigo = d.CAPOVEHICULO "
+                 "where d.Tipo = :tipo and d.Serie = :serie and d.NoDocto = :nodocto")
+                 .arg(tabla("DOCTO_"), tabla("TRNEQ_")));
+    q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+    q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+    q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+    q.open();
+    // An identifier stored blank is no identifier: a new one, stored with the XML.
+    cp.idCCP = texto(q, "CAPOIdCCP");
+    if (cp.idCCP.isEmpty()) cp.idCCP = cfdi::nuevoIdCCP();
+    cp.distancia = importe(q, "CaPoDistanciaTotal");
+    cp.origen.fechaHora = q.fieldByName(QStringLiteral("CaPoFechaSalida")).asDateTime();
+    cp.destino.fechaHora = q.fieldByName(QStringLiteral("CaPoFechaLlegada")).asDateTime();
+    cp.permSCT = texto(q, "CaPoPermSCT");
+    cp.numPermisoSCT = texto(q, "CaPoNumPermisoSCT");
+    cp.configVehicular = texto(q, "CaPoConfigVehicular");
+    cp.placaVM = texto(q, "Placas");
+    cp.anioModeloVM = q.fieldByName(QStringLiteral("Ano")).asInteger();
+    cp.pesoBrutoVehicular = importe(q, "CaPoPesoBrutoVehicular");
+    cp.aseguraRespCivil = texto(q, "CompaniaSeguros");
+    cp.polizaRespCivil = texto(q, "NoPolizaSeguro");
+    cp.aseguraMedAmbiente = texto(q, "MedioPolCompania");
+    cp.polizaMedAmbiente = texto(q, "MedioPolPoliza");
+    cp.aseguraCarga = texto(q, "CargaPolCompania");
+    cp.polizaCarga = texto(q, "CargaPolPoliza");
+    const int cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger();
+    const int otroOrigen = q.fieldByName(QStringLiteral("CAPOOTROORIGEN")).asInteger();
+    const int otroDestino = q.fieldByName(QStringLiteral("CAPOOTRODESTINO")).asInteger();
+    const int conductor = q.fieldByName(QStringLiteral("CAPOCONDUCTOR")).asInteger();
+    q.close();
+
+    // The goods by weight: an article says which of the line's quantities is the weight.
+    q.setSQL(QStringLiteral(
+                 "select m.Cant1, m.Cant2, a.CaPoBienesTransp, a.CaPoPesoEnKgCantS, a.CaPoMatPel, a.CaPoCodMatPel, "
+                 "uc.ClaveCartaPorte as unidadcp, s.Nombre as descripcp "
+                 "from %1 m left join %2 a on a.Codigo = m.CodArt "
+                 "left join %3 uc on uc.Codigo = a.CaPoUnidadUtilizar left join %4 s on s.Codigo = a.CaPoBienesTransp "
+                 "where m.Tipo = :tipo and m.Serie = :serie and m.NoDocto = :nodocto order by m.Linea")
+                 .arg(tabla("MOVTO_"), tabla("ARTIC_"), tabla("UNIDA_"), tabla("SATAR_")));
+    q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+    q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+    q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+    for (q.open(); !q.eof(); q.next()) {
+        cfdi::MercanciaCartaPorte m;
+        m.bienesTransp = texto(q, "CaPoBienesTransp");
+        m.descripcion = texto(q, "descripcp");
+        m.claveUnidad = texto(q, "unidadcp");
+        const bool pesoEnLaSegunda = q.fieldByName(QStringLiteral("CaPoPesoEnKgCantS")).asInteger() != 0;
+        m.cantidad = importe(q, pesoEnLaSegunda ? "Cant1" : "Cant2");
+        m.pesoEnKg = importe(q, pesoEnLaSegunda ? "Cant2" : "Cant1");
+        m.materialPeligroso = texto(q, "CaPoMatPel");
+        m.cveMaterialPeligroso = texto(q, "CaPoCodMatPel");
+        cp.mercancias.push_back(m);
+    }
+    q.close();
+
+    const QString geografia = tabla("CNTRY_");
+    if (otroOrigen > 0) {
+        const Parte o = leeParte(q, tabla("DIREC_"), geografia, otroOrigen, true);
+        const bool conRfc = !o.rfc.isEmpty();
+        cp.origen.nombre = conRfc ? o.nombre : nombreEmpresa;
+        cp.origen.rfc = conRfc ? o.rfc : rfcEmpresa;
+        cp.origen.domicilio = o.domicilio;
+    } else {
+        cp.origen.nombre = nombreEmpresa;
+        cp.origen.rfc = rfcEmpresa;
+        cfdi::DomicilioCartaPorte& d = cp.origen.domicilio;
+        d.calle = in.FEDECalle.trimmed().isEmpty() ? in.FEDFCalle.trimmed() : in.FEDECalle.trimmed();
+        d.codigoPostal = in.cfdiCartaPorteCodPostal.trimmed();
+        d.pais = QStringLiteral("MEX");
+        d.estado = in.cfdiCartaPorteEstado.trimmed();
+        d.municipio = in.cfdiCartaPorteMunicipio.trimmed();
+        d.localidad = in.cfdiCartaPortePoblacion.trimmed();
+    }
+    const Parte destino = otroDestino > 0 ? leeParte(q, tabla("DIREC_"), geografia, otroDestino, true)
+                                          : leeParte(q, tabla("CLIEN_"), geografia, cliente, false);
+    cp.destino.nombre = destino.nombre;
+    cp.destino.rfc = destino.rfc;
+    cp.destino.domicilio = destino.domicilio;
+    const Parte op = leeParte(q, tabla("DIREC_"), geografia, conductor, true);
+    cp.operador.nombre = op.nombre;
+    cp.operador.rfc = op.rfc;
+    cp.operador.numLicencia = op.licencia;
+    cp.operador.domicilio = op.domicilio;
+
+    q.setSQL(QStringLiteral("select e.CaPoSubTipoRem, e.Placas from %1 r left join %2 e on e.Codigo = r.CodRemolque "
+                            "where r.Tipo = :tipo and r.Serie = :serie and r.NoDocto = :nodocto order by r.CodRemolque")
+                 .arg(tabla("DOCRE_"), tabla("TRNEQ_")));
+    q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+    q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie).toUpper());
+    q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+    for (q.open(); !q.eof(); q.next()) cp.remolques.push_back({texto(q, "CaPoSubTipoRem"), texto(q, "Placas")});
+    q.close();
+    return cp;
+}
+
 QByteArray cCFD::generarXMLCFDv40Traslado(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
                                           bool)
 {
@@ -91,15 +201,10 @@ QByteArray cCFD::generarXMLCFDv40Traslado(long tipo, const QString& serie, long 
         FbQuery q(db, &tr);
         q.setSQL(QStringLiteral(
                      "select d.Fecha, d.CFDIFecha, d.CFDIHora, d.RegFed, d.Nombre, d.CliPro, d.CFDITipoRelacion, "
-                     "d.CAPOActivo, d.CAPOIdCCP, d.CaPoFechaSalida, d.CaPoFechaLlegada, d.CaPoDistanciaTotal, "
-                     "d.CAPOOTROORIGEN, d.CAPOOTRODESTINO, d.CAPOVEHICULO, d.CAPOCONDUCTOR, "
-                     "c.CodPos, c.CFDIRazonSocial, c.CFDIRegFiscal, "
-                     "v.Placas, v.Ano, v.CaPoNumPermisoSCT, v.CaPoPermSCT, v.CaPoConfigVehicular, "
-                     "v.CaPoPesoBrutoVehicular, v.CompaniaSeguros, v.NoPolizaSeguro, v.MedioPolCompania, "
-                     "v.MedioPolPoliza, v.CargaPolCompania, v.CargaPolPoliza "
-                     "from %1 d left join %2 c on c.Codigo = d.CliPro left join %3 v on v.Codigo = d.CAPOVEHICULO "
+                     "d.CAPOActivo, c.CodPos, c.CFDIRazonSocial, c.CFDIRegFiscal "
+                     "from %1 d left join %2 c on c.Codigo = d.CliPro "
                      "where d.Tipo = :tipo and d.Serie = :serie and d.NoDocto = :nodocto")
-                     .arg(tabla("DOCTO_"), tabla("CLIEN_"), tabla("TRNEQ_")));
+                     .arg(tabla("DOCTO_"), tabla("CLIEN_")));
         q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
         q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
@@ -143,49 +248,15 @@ QByteArray cCFD::generarXMLCFDv40Traslado(long tipo, const QString& serie, long 
         }
         const QString tipoRelacion = texto(q, "CFDITipoRelacion");
 
-        std::optional<cfdi::CartaPorte> cp;
-        int cliente = 0, otroOrigen = 0, otroDestino = 0, conductor = 0;
-        if (conCartaPorte) {
-            cp.emplace();
-            // New documents go out with 3.1; a document first issued with 3.0 may be
-            // regenerated with it.
-            cp->version = regenerar && in.cfdiCartaPorte30 == 1 ? 30 : 31;
-            // An identifier stored blank is no identifier: a new one, stored with the XML.
-            idCCP = texto(q, "CAPOIdCCP");
-            if (idCCP.isEmpty()) idCCP = cfdi::nuevoIdCCP();
-            cp->idCCP = idCCP;
-            cp->distancia = importe(q, "CaPoDistanciaTotal");
-            cp->origen.fechaHora = q.fieldByName(QStringLiteral("CaPoFechaSalida")).asDateTime();
-            cp->destino.fechaHora = q.fieldByName(QStringLiteral("CaPoFechaLlegada")).asDateTime();
-            cp->permSCT = texto(q, "CaPoPermSCT");
-            cp->numPermisoSCT = texto(q, "CaPoNumPermisoSCT");
-            cp->configVehicular = texto(q, "CaPoConfigVehicular");
-            cp->placaVM = texto(q, "Placas");
-            cp->anioModeloVM = q.fieldByName(QStringLiteral("Ano")).asInteger();
-            cp->pesoBrutoVehicular = importe(q, "CaPoPesoBrutoVehicular");
-            cp->aseguraRespCivil = texto(q, "CompaniaSeguros");
-            cp->polizaRespCivil = texto(q, "NoPolizaSeguro");
-            cp->aseguraMedAmbiente = texto(q, "MedioPolCompania");
-            cp->polizaMedAmbiente = texto(q, "MedioPolPoliza");
-            cp->aseguraCarga = texto(q, "CargaPolCompania");
-            cp->polizaCarga = texto(q, "CargaPolPoliza");
-            cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger();
-            otroOrigen = q.fieldByName(QStringLiteral("CAPOOTROORIGEN")).asInteger();
-            otroDestino = q.fieldByName(QStringLiteral("CAPOOTRODESTINO")).asInteger();
-            conductor = q.fieldByName(QStringLiteral("CAPOCONDUCTOR")).asInteger();
-        }
         q.close();
 
         // The lines, with what the bill of lading says of their articles.
         q.setSQL(QStringLiteral(
                      "select m.Cant1, m.Cant2, m.CodArt, a.ClaveSAT as claveprodserv, a.CFDIDescripcion, "
-                     "coalesce(a.Nombre, m.CodArt) as nomart, u.ClaveSAT as uniclavesat, u.Nombre as nomuni, "
-                     "a.CaPoBienesTransp, a.CaPoPesoEnKgCantS, a.CaPoMatPel, a.CaPoCodMatPel, "
-                     "uc.ClaveCartaPorte as unidadcp, s.Nombre as descripcp "
+                     "coalesce(a.Nombre, m.CodArt) as nomart, u.ClaveSAT as uniclavesat, u.Nombre as nomuni "
                      "from %1 m left join %2 a on a.Codigo = m.CodArt left join %3 u on u.Codigo = a.UVta "
-                     "left join %3 uc on uc.Codigo = a.CaPoUnidadUtilizar left join %4 s on s.Codigo = a.CaPoBienesTransp "
                      "where m.Tipo = :tipo and m.Serie = :serie and m.NoDocto = :nodocto order by m.Linea")
-                     .arg(tabla("MOVTO_"), tabla("ARTIC_"), tabla("UNIDA_"), tabla("SATAR_")));
+                     .arg(tabla("MOVTO_"), tabla("ARTIC_"), tabla("UNIDA_")));
         q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
         q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
@@ -198,61 +269,12 @@ QByteArray cCFD::generarXMLCFDv40Traslado(long tipo, const QString& serie, long 
             const QString desc = texto(q, "CFDIDescripcion");
             k.descripcion = desc.isEmpty() ? q.fieldByName(QStringLiteral("nomart")).asString() : desc;
             c.conceptos.push_back(k);
-            if (!cp) continue;
-            cfdi::MercanciaCartaPorte m;
-            m.bienesTransp = texto(q, "CaPoBienesTransp");
-            m.descripcion = texto(q, "descripcp");
-            m.claveUnidad = texto(q, "unidadcp");
-            const bool pesoEnLaSegunda = q.fieldByName(QStringLiteral("CaPoPesoEnKgCantS")).asInteger() != 0;
-            m.cantidad = importe(q, pesoEnLaSegunda ? "Cant1" : "Cant2");
-            m.pesoEnKg = importe(q, pesoEnLaSegunda ? "Cant2" : "Cant1");
-            m.materialPeligroso = texto(q, "CaPoMatPel");
-            m.cveMaterialPeligroso = texto(q, "CaPoCodMatPel");
-            cp->mercancias.push_back(m);
         }
         q.close();
 
-        if (cp) {
-            const QString geografia = tabla("CNTRY_");
-            if (otroOrigen > 0) {
-                const Parte o = leeParte(q, tabla("DIREC_"), geografia, otroOrigen, true);
-                const bool conRfc = !o.rfc.isEmpty();
-                cp->origen.nombre = conRfc ? o.nombre : c.emisor.nombre;
-                cp->origen.rfc = conRfc ? o.rfc : c.emisor.rfc;
-                cp->origen.domicilio = o.domicilio;
-            } else {
-                cp->origen.nombre = c.emisor.nombre;
-                cp->origen.rfc = c.emisor.rfc;
-                cfdi::DomicilioCartaPorte& d = cp->origen.domicilio;
-                d.calle = in.FEDECalle.trimmed().isEmpty() ? in.FEDFCalle.trimmed() : in.FEDECalle.trimmed();
-                d.codigoPostal = in.cfdiCartaPorteCodPostal.trimmed();
-                d.pais = QStringLiteral("MEX");
-                d.estado = in.cfdiCartaPorteEstado.trimmed();
-                d.municipio = in.cfdiCartaPorteMunicipio.trimmed();
-                d.localidad = in.cfdiCartaPortePoblacion.trimmed();
-            }
-            const Parte destino = otroDestino > 0 ? leeParte(q, tabla("DIREC_"), geografia, otroDestino, true)
-                                                  : leeParte(q, tabla("CLIEN_"), geografia, cliente, false);
-            cp->destino.nombre = destino.nombre;
-            cp->destino.rfc = destino.rfc;
-            cp->destino.domicilio = destino.domicilio;
-            const Parte op = leeParte(q, tabla("DIREC_"), geografia, conductor, true);
-            cp->operador.nombre = op.nombre;
-            cp->operador.rfc = op.rfc;
-            cp->operador.numLicencia = op.licencia;
-            cp->operador.domicilio = op.domicilio;
-
-            q.setSQL(QStringLiteral("select e.CaPoSubTipoRem, e.Placas from %1 r left join %2 e on e.Codigo = r.CodRemolque "
-                                    "where r.Tipo = :tipo and r.Serie = :serie and r.NoDocto = :nodocto "
-                                    "order by r.CodRemolque")
-                         .arg(tabla("DOCRE_"), tabla("TRNEQ_")));
-            q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
-            q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie).toUpper());
-            q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-            for (q.open(); !q.eof(); q.next())
-                cp->remolques.push_back({texto(q, "CaPoSubTipoRem"), texto(q, "Placas")});
-            q.close();
-            c.cartaPorte = cp;
+        if (conCartaPorte) {
+            c.cartaPorte = leeCartaPorte(q, tipo, serie, noDocto, c.emisor.rfc, c.emisor.nombre);
+            idCCP = c.cartaPorte->idCCP;
         }
 
         q.setSQL(QStringLiteral("select UUID from %1 where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")

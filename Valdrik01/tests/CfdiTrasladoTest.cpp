@@ -141,6 +141,35 @@ TEST_F(Traslado, sinElModuloEsUnTrasladoAlClienteSinCartaPorte)
     EXPECT_TRUE(idGuardado().isEmpty());
 }
 
+TEST_F(Traslado, unaFacturaConCartaPorteLlevaElComplementoYSuIdentificador)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT, ImptoN) values (1, 'IVA', '002', 'Tasa', 16)")
+                .arg(tabla("IMPTO_")));
+    ejecuta(QStringLiteral("update %1 set Impto1 = 1").arg(tabla("ARTIC_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT) values (1, 'Efectivo', '01')").arg(tabla("TPPGO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, HoraFin, CliPro, RegFed, Nombre, Divisa, MetodoPago, "
+                           "CFDI33UsoCFDI, FiscCPgo, CAPOActivo, CaPoFechaSalida, CaPoFechaLlegada, CaPoDistanciaTotal, "
+                           "CAPOVEHICULO, CAPOCONDUCTOR) values (600, 'A', 15, 20250219, 83000, 7, 'MCI7306249Y1', "
+                           "'Municipio', 0, 1, 'G03', 0, 1, '2025-02-19 07:00:00', '2025-02-19 15:00:00', 80, 'CAM1', 20)")
+                .arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, Cant2, PUnit, MNPUnit, Monto, MNMonto, "
+                           "IDescto, MNIDescto) values (600, 'A', 15, 1, 'GAMEPAD007', 2, 10.25, 100, 100, 200, 200, 0, 0)")
+                .arg(tabla("MOVTO_")));
+    const QByteArray xml = motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_TRUE(xml.contains("TipoDeComprobante=\"I\""));
+    // The invoice goes to its customer; the bill of lading names the trip.
+    EXPECT_TRUE(xml.contains("<cfdi:Receptor Rfc=\"MCI7306249Y1\""));
+    EXPECT_TRUE(xml.contains("PesoEnKg=\"10.250\""));
+    const QString id = idDe(xml);
+    EXPECT_EQ(id.size(), 33);
+    EXPECT_EQ(fila(QStringLiteral("select CAPOIdCCP from %1 where Tipo = 600").arg(tabla("DOCTO_"))).value("CAPOIDCCP")
+                  .toString(), id);
+}
+
 struct Falta {
     const char* nombre;
     const char* sql;  // %1 the table of the change

@@ -43,18 +43,21 @@ QString nuevoIdCCP()
 
 const char* prefijoCartaPorte(const CartaPorte& cp)
 {
-    return cp.version == 30 ? "cartaporte30" : "cartaporte31";
+    return cp.version == 20 ? "cartaporte20" : cp.version == 30 ? "cartaporte30" : "cartaporte31";
 }
 
 const char* nsCartaPorte(const CartaPorte& cp)
 {
-    return cp.version == 30 ? "http://www.sat.gob.mx/CartaPorte30" : "http://www.sat.gob.mx/CartaPorte31";
+    return cp.version == 20   ? "http://www.sat.gob.mx/CartaPorte20"
+           : cp.version == 30 ? "http://www.sat.gob.mx/CartaPorte30"
+                              : "http://www.sat.gob.mx/CartaPorte31";
 }
 
 const char* xsdCartaPorte(const CartaPorte& cp)
 {
-    return cp.version == 30 ? "http://www.sat.gob.mx/sitio_internet/cfd/CartaPorte/CartaPorte30.xsd"
-                            : "http://www.sat.gob.mx/sitio_internet/cfd/CartaPorte/CartaPorte31.xsd";
+    return cp.version == 20   ? "http://www.sat.gob.mx/sitio_internet/cfd/CartaPorte/CartaPorte20.xsd"
+           : cp.version == 30 ? "http://www.sat.gob.mx/sitio_internet/cfd/CartaPorte/CartaPorte30.xsd"
+                              : "http://www.sat.gob.mx/sitio_internet/cfd/CartaPorte/CartaPorte31.xsd";
 }
 
 QStringList verificaCartaPorte(const CartaPorte& cp)
@@ -62,7 +65,8 @@ QStringList verificaCartaPorte(const CartaPorte& cp)
     QStringList f;
     static const QRegularExpression id(
         QStringLiteral("^[0-9A-F]{5}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
-    if (!id.match(cp.idCCP.trimmed().toUpper()).hasMatch())
+    // 2.0 has no identifier.
+    if (cp.version != 20 && !id.match(cp.idCCP.trimmed().toUpper()).hasMatch())
         f << QStringLiteral("El identificador de la Carta Porte (\"CCC%1\") no es válido.").arg(cp.idCCP.trimmed());
     if (cp.distancia <= Importe()) f << QStringLiteral("Falta la distancia recorrida de la Carta Porte.");
     const auto lugar = [&f](const UbicacionCartaPorte& u, const QString& que) {
@@ -98,7 +102,7 @@ QStringList verificaCartaPorte(const CartaPorte& cp)
         f << QStringLiteral("El vehículo de la Carta Porte no tiene su permiso de la SCT.");
     if (cp.configVehicular.trimmed().isEmpty() || cp.placaVM.trimmed().isEmpty() || cp.anioModeloVM <= 0)
         f << QStringLiteral("El vehículo de la Carta Porte no tiene su configuración, placa o año de modelo.");
-    if (cp.pesoBrutoVehicular <= Importe())
+    if (cp.version != 20 && cp.pesoBrutoVehicular <= Importe())
         f << QStringLiteral("Falta el peso bruto del vehículo de la Carta Porte.");
     if (cp.aseguraRespCivil.trimmed().isEmpty() || cp.polizaRespCivil.trimmed().isEmpty())
         f << QStringLiteral("El vehículo de la Carta Porte no tiene su seguro de responsabilidad civil.");
@@ -125,8 +129,9 @@ void escribeCartaPorte(xmlNode* complemento, xmlNs* ns, const CartaPorte& cp)
     };
     const QString distancia = redondea(cp.distancia, 0).texto(0);
     xmlNode* raiz = hijo(complemento, "CartaPorte");
-    atr(raiz, "Version", cp.version == 30 ? QStringLiteral("3.0") : QStringLiteral("3.1"));
-    atr(raiz, "IdCCP", QStringLiteral("CCC") + cp.idCCP.trimmed());
+    atr(raiz, "Version", cp.version == 20 ? QStringLiteral("2.0") : cp.version == 30 ? QStringLiteral("3.0")
+                                                                                      : QStringLiteral("3.1"));
+    if (cp.version != 20) atr(raiz, "IdCCP", QStringLiteral("CCC") + cp.idCCP.trimmed());
     atr(raiz, "TranspInternac", QStringLiteral("No"));
     atr(raiz, "TotalDistRec", distancia);
 
@@ -172,7 +177,7 @@ void escribeCartaPorte(xmlNode* complemento, xmlNs* ns, const CartaPorte& cp)
     atr(auto_, "NumPermisoSCT", cp.numPermisoSCT.trimmed());
     xmlNode* v = hijo(auto_, "IdentificacionVehicular");
     atr(v, "ConfigVehicular", cp.configVehicular.trimmed());
-    atr(v, "PesoBrutoVehicular", cp.pesoBrutoVehicular.texto(2));
+    if (cp.version != 20) atr(v, "PesoBrutoVehicular", cp.pesoBrutoVehicular.texto(2));
     atr(v, "PlacaVM", cp.placaVM.trimmed());
     atr(v, "AnioModeloVM", QString::number(cp.anioModeloVM));
     xmlNode* s = hijo(auto_, "Seguros");
@@ -188,7 +193,7 @@ void escribeCartaPorte(xmlNode* complemento, xmlNs* ns, const CartaPorte& cp)
     }
     // A rigid truck (C2, C3) pulls no trailer in 3.1.
     const QString config = cp.configVehicular.trimmed();
-    const bool sinRemolque = cp.version != 30 && (config == QLatin1String("C2") || config == QLatin1String("C3"));
+    const bool sinRemolque = cp.version == 31 && (config == QLatin1String("C2") || config == QLatin1String("C3"));
     if (!cp.remolques.empty() && !sinRemolque) {
         xmlNode* r = hijo(auto_, "Remolques");
         for (const RemolqueCartaPorte& x : cp.remolques) {

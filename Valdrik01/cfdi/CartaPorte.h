@@ -1,7 +1,7 @@
 #pragma once
 // The bill-of-lading complement (road transport, one origin, one destination, one driver)
-// in its versions 3.1, the one the SAT takes for new documents, and 3.0, kept to
-// regenerate documents first issued with it.
+// in its version 3.1, the one the SAT takes for new documents, and 3.0 and 2.0, kept to
+// regenerate documents first issued with them.
 
 #include "cfdi/Importe.h"
 
@@ -38,8 +38,8 @@ struct RemolqueCartaPorte {
 };
 
 struct CartaPorte {
-    int version = 31;    // 31 or 30
-    QString idCCP;       // the 33 characters after "CCC"
+    int version = 31;    // 31, 30 or 20
+    QString idCCP;       // the 33 characters after "CCC" (3.0 and 3.1)
     Importe distancia;   // kilometres
     UbicacionCartaPorte origen, destino;
     std::vector<MercanciaCartaPorte> mercancias;

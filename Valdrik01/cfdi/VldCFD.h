@@ -153,8 +153,8 @@ public:
                                          bool opcion1, bool opcion2, bool addenda);
     // The transfer (type 6000): its lines as concepts without amounts and, when the
     // company and the document use it, the bill of lading, issued to the company itself.
-    // The bill of lading is 3.1; a regeneration keeps 3.0 when the setting
-    // "cfdiCartaPorte30" asks for it (1).
+    // The bill of lading is 3.1; a regeneration keeps 3.0 or 2.0 when the setting
+    // "cfdiCartaPorte30" names them (1, 0).
     QByteArray generarXMLCFDv40Traslado(long tipo, const QString& serie, long noDocto, const QString& texto,
                                         bool opcion1, bool opcion2, bool addenda);
     // The certificate of retentions and payment information 2.0 of a document with its

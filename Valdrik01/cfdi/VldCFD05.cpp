@@ -81,9 +81,9 @@ cfdi::CartaPorte cCFD::leeCartaPorte(FbQuery& q, long tipo, const QString& serie
 {
     const Instalacion& in = *instalacion;
     cfdi::CartaPorte cp;
-    // New documents go out with 3.1; a document first issued with 3.0 may be regenerated
-    // with it.
-    cp.version = regenerar && in.cfdiCartaPorte30 == 1 ? 30 : 31;
+    // New documents go out with 3.1, the only version the SAT takes; a regeneration keeps the
+    // version the setting names for the documents first issued with 3.0 (1) or 2.0 (0).
+    cp.version = !regenerar || in.cfdiCartaPorte30 == 2 ? 31 : in.cfdiCartaPorte30 == 1 ? 30 : 20;
     q.setSQL(QStringLiteral(
                  "select d.CliPro, d.CAPOIdCCP, d.CaPoFechaSalida, d.CaPoFechaLlegada, d.CaPoDistanciaTotal, "
                  "d.CAPOOTROORIGEN, d.CAPOOTRODESTINO, d.CAPOCONDUCTOR, "
@@ -99,7 +99,7 @@ cfdi::CartaPorte cCFD::leeCartaPorte(FbQuery& q, long tipo, const QString& serie
     q.open();
     // An identifier stored blank is no identifier: a new one, stored with the XML.
     cp.idCCP = texto(q, "CAPOIdCCP");
-    if (cp.idCCP.isEmpty()) cp.idCCP = cfdi::nuevoIdCCP();
+    if (cp.idCCP.isEmpty() && cp.version != 20) cp.idCCP = cfdi::nuevoIdCCP();
     cp.distancia = importe(q, "CaPoDistanciaTotal");
     cp.origen.fechaHora = q.fieldByName(QStringLiteral("CaPoFechaSalida")).asDateTime();
     cp.destino.fechaHora = q.fieldByName(QStringLiteral("CaPoFechaLlegada")).asDateTime();

@@ -129,6 +129,25 @@ TEST_F(Traslado, laVersion30SoloAlRegenerarConSuPesoDeTresDecimales)
     EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
 }
 
+TEST_F(Traslado, laVersion20SoloAlRegenerarSinIdentificador)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    instal.cfdiCartaPorte30 = 0;
+    EXPECT_TRUE(genera().contains("Version=\"3.1\""));
+    const QString id = idGuardado();
+    motor->regenerar = true;
+    const QByteArray xml = genera();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_TRUE(xml.contains("<cartaporte20:CartaPorte Version=\"2.0\""));
+    EXPECT_FALSE(xml.contains("IdCCP"));
+    EXPECT_FALSE(xml.contains("PesoBrutoVehicular"));
+    EXPECT_TRUE(xml.contains("PesoEnKg=\"45.500\""));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    // The identifier of the first issue is kept for a later one.
+    EXPECT_EQ(idGuardado(), id);
+}
+
 TEST_F(Traslado, sinElModuloEsUnTrasladoAlClienteSinCartaPorte)
 {
     reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));

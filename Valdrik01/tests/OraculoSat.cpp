@@ -168,6 +168,7 @@ QStringList erroresXsd(const QByteArray& xml)
             "<xs:import namespace=\"http://www.sat.gob.mx/ComercioExterior20\" schemaLocation=\"%1/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/implocal\" schemaLocation=\"%1/sitio_internet/cfd/implocal/implocal.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/Pagos20\" schemaLocation=\"%1/sitio_internet/cfd/Pagos/Pagos20.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte20\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte20.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte30\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte30.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte31\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte31.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/esquemas/retencionpago/2\" schemaLocation=\"%1/esquemas/retencionpago/2/retencionpagov2.xsd\"/>"

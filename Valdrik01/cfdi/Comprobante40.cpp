@@ -393,7 +393,7 @@ public:
         atr(raiz_, "Fecha", c_.fecha.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
         opc(raiz_, "FormaPago", c_.formaPago);
         atr(raiz_, "NoCertificado", c_.noCertificado);
-        // The currency "XXX" (no currency) of a payment receipt takes no rate.
+        // The currency "XXX" (none) of a payment receipt or a transfer takes no rate.
         if (esMxn(c_)) atr(raiz_, "TipoCambio", QStringLiteral("1"));
         else if (c_.moneda != QLatin1String("XXX")) atr(raiz_, "TipoCambio", c_.tipoCambio.texto(4));
         atr(raiz_, "Moneda", c_.moneda);
@@ -476,7 +476,7 @@ private:
         atr(e, "ClaveUnidad", k.claveUnidad);
         opc(e, "Unidad", k.unidad.trimmed());
         atr(e, "Descripcion", k.descripcion);
-        // A payment receipt's concept is valued "0", as the SAT's guide writes it.
+        // Without a currency the concept is valued "0", as the SAT's guides write it.
         atr(e, "ValorUnitario", k.valorUnitario.esCero() && c_.moneda == QLatin1String("XXX")
                                     ? QStringLiteral("0") : k.valorUnitario.texto(kDecimalesValorUnitario));
         atr(e, "Importe", imp(k.importe));

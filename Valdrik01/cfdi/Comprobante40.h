@@ -172,7 +172,8 @@ constexpr const char* kRfcExtranjero = "XEXX010101000";
 // Applies the SAT's fixed values that follow from the data: the generic receivers'
 // name, postal code, regime and use; "99" as the payment form of PPD; "02" as ObjetoImp
 // when a concept carries a tax or a withholding; "02" as Exportacion with the foreign
-// trade complement; and the fixed header, receiver use and concept of a payment receipt.
+// trade complement; the fixed header, receiver use and concept of a payment receipt; no
+// currency, amounts or taxes in a transfer.
 void aplicaReglasSat(Comprobante40& c);
 // Concept amounts, taxes and every total, from the concepts: one rounding, the
 // currency's decimals. The summary groups equal the concepts' groups.

@@ -224,8 +224,8 @@ QStringList verificaPagos(const Pagos20& p)
             if (d.monedaDR.trimmed().isEmpty() || d.monedaDR == QLatin1String("XXX"))
                 f << QStringLiteral("La moneda del documento %1 no es válida (\"%2\").").arg(doc, d.monedaDR);
             if (d.equivalenciaDR.unidades() <= 0)
-                f << QStringLiteral("La equivalencia de la moneda del documento %1 debe ser mayor que cero; revise "
-                                    "el tipo de cambio.").arg(doc);
+                f << QStringLiteral("No hay equivalencia entre la moneda del documento %1 (%2) y la del pago (%3); "
+                                    "revise el tipo de cambio.").arg(doc, d.monedaDR, pago.monedaP);
             else if (d.monedaDR == pago.monedaP && d.equivalenciaDR != Equivalencia::uno())
                 f << QStringLiteral("El documento %1 está en la moneda del pago; su equivalencia debe ser 1.").arg(doc);
             if (d.numParcialidad < 1)

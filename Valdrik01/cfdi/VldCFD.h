@@ -21,6 +21,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class FbQuery;
@@ -242,12 +243,13 @@ private:
     // reasons in mensaje.
     // A transfer also stores its bill of lading's identifier (empty without one).
     QByteArray sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
-                            const QString* idCCP = nullptr, bool enRecibosVarias = false);
+                            const QString* idCCP = nullptr, bool enRecibosVarias = false,
+                            const std::optional<QString>& etiqueta = std::nullopt);
     // The sealed document's file and then its row of DOCTO_ (one transaction).
     // The file name carries the tag of the document type, or the one given.
     QByteArray guardaSellado(const cfdi::CfdiSellado& sellado, const QString& noCertificado, long tipo,
                              const QString& serie, long noDocto, long fecha, const QString* idCCP,
-                             const QString& etiqueta = QString(), bool enRecibosVarias = false);
+                             const std::optional<QString>& etiqueta = std::nullopt, bool enRecibosVarias = false);
     // The electronic types of the shared numbering, as a list for an IN clause.
     QString tiposNumeracion() const;
     void confirma();

@@ -35,7 +35,7 @@ QString texto(const FbQuery& q, const char* campo)
 }  // namespace
 
 QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
-                              const QString* idCCP, bool enRecibosVarias)
+                              const QString* idCCP, bool enRecibosVarias, const std::optional<QString>& etiqueta)
 {
     exito = false;
     // The certificate valid at the document's moment, not at the moment of generating.
@@ -58,7 +58,7 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
         return QByteArray();
     }
 
-    const QByteArray xml = guardaSellado(sellado, c.noCertificado, tipo, serie, noDocto, fecha, idCCP, QString(), enRecibosVarias);
+    const QByteArray xml = guardaSellado(sellado, c.noCertificado, tipo, serie, noDocto, fecha, idCCP, etiqueta, enRecibosVarias);
     if (xml.isEmpty()) return xml;
     rfcEmisor = c.emisor.rfc;
     rfcReceptor = c.receptor.rfc;
@@ -72,16 +72,16 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
 
 QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& noCertificado, long tipo,
                                const QString& serie, long noDocto, long fecha, const QString* idCCP,
-                               const QString& etiqueta, bool enRecibosVarias)
+                               const std::optional<QString>& etiqueta, bool enRecibosVarias)
 {
     FbDatabase& db = query->database();
     // The file, then the row: the same bytes in both and in the result.
     QString ruta;
     try {
         ruta = nombreArchivoXML(tipo, serie, noDocto, fecha);
-        if (!etiqueta.isEmpty()) {
+        if (etiqueta) {
             const QString nombre = QStringLiteral("%1-%2%3%4%5.xml")
-                                       .arg(RFCFiscal, etiqueta, serie.trimmed(), QString::number(noDocto),
+                                       .arg(RFCFiscal, *etiqueta, serie.trimmed(), QString::number(noDocto),
                                             tipo == cfdi::tipodoc::Devolucion ? QStringLiteral("-D") : QString());
             ruta = ruta.left(ruta.lastIndexOf(QLatin1Char('/')) + 1) + nombre;
         }
@@ -258,7 +258,12 @@ QByteArray cCFD::generarXMLCFDv40RecPgo(long tipo, const QString& serie, long no
                                                                                      : texto(q, "monedasatdr");
             if (d.monedaDR == p.monedaP) d.equivalenciaDR = cfdi::Equivalencia::uno();
             else if (d.monedaDR == QLatin1String("MXN")) d.equivalenciaDR = cfdi::Equivalencia::deTipoCambio(tc);
-            else d.equivalenciaDR = cfdi::Equivalencia::reciprocaDe(tc).value_or(cfdi::Equivalencia::deUnidades(0));
+            // The line's rate is the payment currency's in pesos: it gives the equivalence of a
+            // foreign document paid in pesos, never between two foreign currencies (the checks
+            // refuse an equivalence of zero).
+            else if (p.monedaP == QLatin1String("MXN"))
+                d.equivalenciaDR = cfdi::Equivalencia::reciprocaDe(tc).value_or(cfdi::Equivalencia::deUnidades(0));
+            else d.equivalenciaDR = cfdi::Equivalencia::deUnidades(0);
             d.numParcialidad = static_cast<int>(q.fieldByName(QStringLiteral("RPNumPago")).asDouble());
             d.impSaldoAnt = importe(q, "RPSaldoAnt");
             d.impPagado = importe(q, "Monto");
@@ -412,7 +417,12 @@ QByteArray cCFD::generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, lo
                                                                                     : QStringLiteral("MXN");
             if (d.monedaDR == p.monedaP) d.equivalenciaDR = cfdi::Equivalencia::uno();
             else if (d.monedaDR == QLatin1String("MXN")) d.equivalenciaDR = cfdi::Equivalencia::deTipoCambio(tc);
-            else d.equivalenciaDR = cfdi::Equivalencia::reciprocaDe(tc).value_or(cfdi::Equivalencia::deUnidades(0));
+            // The line's rate is the payment currency's in pesos: it gives the equivalence of a
+            // foreign document paid in pesos, never between two foreign currencies (the checks
+            // refuse an equivalence of zero).
+            else if (p.monedaP == QLatin1String("MXN"))
+                d.equivalenciaDR = cfdi::Equivalencia::reciprocaDe(tc).value_or(cfdi::Equivalencia::deUnidades(0));
+            else d.equivalenciaDR = cfdi::Equivalencia::deUnidades(0);
             d.numParcialidad = q.fieldByName(QStringLiteral("NumParcialidad")).asInteger();
             d.impSaldoAnt = importe(q, "ImporteSaldoAnt");
             d.impPagado = importe(q, "Importe");

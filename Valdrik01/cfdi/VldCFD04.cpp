@@ -180,5 +180,8 @@ QByteArray cCFD::generarXMLCFDv40FacGlobal(long tipo, const QString& serie, long
         c.donatarias = cfdi::Donatarias{in.cfdiDonatnoAutorizacion.trimmed(),
                                         Fec2Date(in.cfdiDonatfechaAutorizacion.trimmed().toInt()),
                                         in.cfdiDonatleyenda};
-    return sellaYGuarda(c, tipo, serie, noDocto, fecha);
+    // Any other kind issued as a global invoice has no tag of its own in the file name.
+    const bool factura = tipo == cfdi::tipodoc::Factura || tipo == cfdi::tipodoc::FacturaGlobal;
+    return sellaYGuarda(c, tipo, serie, noDocto, fecha, nullptr, false,
+                        factura ? std::nullopt : std::optional<QString>(QString()));
 }

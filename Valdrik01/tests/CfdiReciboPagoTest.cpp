@@ -112,6 +112,16 @@ TEST_F(ReciboPago, unSobrepagoNoSeSellaNiSeGuarda)
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-RECIBOR1.xml")));
 }
 
+TEST_F(ReciboPago, sinEquivalenciaEntreDosMonedasExtranjerasNoSeEmite)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    // Euros paid on a dollar invoice: the line's rate is the euro's in pesos, not in dollars.
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, MonedaSAT) values (2, 'Euro', 'EUR')").arg(tabla("DIVIS_")));
+    ejecuta(QStringLiteral("update %1 set Divisa = 2, TCambio = 19.1 where Linea = 2").arg(tabla("MOVTO_")));
+    EXPECT_TRUE(motor->generarXMLCFDv40(300004, QStringLiteral("R"), 1, QString(), false, false, false).isEmpty());
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("No hay equivalencia"))) << motor->mensaje.toStdString();
+}
+
 TEST_F(ReciboPago, unReciboSinLineasNoSeEmite)
 {
     reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));

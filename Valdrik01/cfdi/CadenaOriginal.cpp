@@ -37,6 +37,18 @@ N donat http://www.sat.gob.mx/donat
 N implocal http://www.sat.gob.mx/implocal
 N pago20 http://www.sat.gob.mx/Pagos20
 N tfd http://www.sat.gob.mx/TimbreFiscalDigital
+N retenciones http://www.sat.gob.mx/esquemas/retencionpago/2
+N dividendos http://www.sat.gob.mx/esquemas/retencionpago/1/dividendos
+retenciones:Retenciones RVersion RNoCertificado OFolioInt RFechaExp RLugarExpRetenc RCveRetenc ODescRetenc A:retenciones:CfdiRetenRelacionados A:retenciones:Emisor A:retenciones:Receptor A:retenciones:Periodo A:retenciones:Totales A:retenciones:Complemento
+retenciones:CfdiRetenRelacionados RTipoRelacion RUUID
+retenciones:Emisor RRfcE RNomDenRazSocE RRegimenFiscalE
+retenciones:Receptor RNacionalidadR F:retenciones:Nacional{ RRfcR RNomDenRazSocR OCurpR RDomicilioFiscalR } F:retenciones:Extranjero{ ONumRegIdTribR RNomDenRazSocR }
+retenciones:Periodo RMesIni RMesFin REjercicio
+retenciones:Totales RMontoTotOperacion RMontoTotGrav RMontoTotExent RMontoTotRet OUtilidadBimestral OISRCorrespondiente F:retenciones:ImpRetenidos{ OBaseRet OImpuestoRet RMontoRet RTipoPagoRet }
+retenciones:Complemento A:*
+dividendos:Dividendos RVersion A:dividendos:DividOUtil A:dividendos:Remanente
+dividendos:DividOUtil RCveTipDivOUtil RMontISRAcredRetMexico RMontISRAcredRetExtranjero OMontRetExtDivExt RTipoSocDistrDiv OMontISRAcredNal OMontDivAcumNal OMontDivAcumExt
+dividendos:Remanente OProporcionRem
 cfdi:Comprobante RVersion OSerie OFolio RFecha OFormaPago RNoCertificado OCondicionesDePago RSubTotal ODescuento RMoneda OTipoCambio RTotal RTipoDeComprobante RExportacion OMetodoPago RLugarExpedicion OConfirmacion A:cfdi:InformacionGlobal A:cfdi:CfdiRelacionados A:cfdi:Emisor A:cfdi:Receptor A:cfdi:Conceptos A:cfdi:Impuestos A:cfdi:Complemento
 cfdi:InformacionGlobal RPeriodicidad RMeses RAño
 cfdi:CfdiRelacionados RTipoRelacion F:cfdi:CfdiRelacionado{ RUUID }
@@ -372,7 +384,8 @@ ResultadoCadena cadenaOriginal(const _xmlNode* raiz)
     }
     const std::string nombre = claveDe(raiz);
     const bool timbre = nombre == kTimbre;
-    if (!timbre && nombre != "{http://www.sat.gob.mx/cfd/4}Comprobante") {
+    if (!timbre && nombre != "{http://www.sat.gob.mx/cfd/4}Comprobante"
+        && nombre != "{http://www.sat.gob.mx/esquemas/retencionpago/2}Retenciones") {
         r.error = QStringLiteral("El documento no es un CFDI 4.0.");
         return r;
     }

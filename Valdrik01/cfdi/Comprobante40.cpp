@@ -39,6 +39,38 @@ bool esMxn(const Comprobante40& c)
 
 void aplicaReglasSat(Comprobante40& c)
 {
+    if (c.tipoDeComprobante == QLatin1String("P")) {
+        // A payment receipt carries no amounts of its own: they are in its complement.
+        c.moneda = QStringLiteral("XXX");
+        c.tipoCambio = Importe::deEntero(1);
+        c.formaPago.clear();
+        c.metodoPago.clear();
+        c.exportacion = QStringLiteral("01");
+        c.receptor.usoCFDI = QStringLiteral("CP01");
+        c.decimalesRedondeo = 0;
+        Concepto k;
+        k.claveProdServ = QStringLiteral("84111506");
+        k.cantidad = Importe::deEntero(1);
+        k.claveUnidad = QStringLiteral("ACT");
+        k.descripcion = QStringLiteral("Pago");
+        k.objetoImp = QStringLiteral("01");
+        c.conceptos = {k};
+        c.impuestosLocales.clear();
+    }
+    if (c.tipoDeComprobante == QLatin1String("T")) {
+        // Goods that travel without a sale: no currency, no amounts, no taxes.
+        c.moneda = QStringLiteral("XXX");
+        c.tipoCambio = Importe::deEntero(1);
+        c.formaPago.clear();
+        c.metodoPago.clear();
+        c.impuestosLocales.clear();
+        for (Concepto& k : c.conceptos) {
+            k.valorUnitario = k.descuento = Importe();
+            k.traslados.clear();
+            k.retenciones.clear();
+            k.objetoImp = QStringLiteral("01");
+        }
+    }
     if (c.receptor.rfc == QLatin1String(kRfcPublicoGeneral)) {
         c.receptor.nombre = QStringLiteral("PUBLICO EN GENERAL");
         c.receptor.domicilioFiscal = c.lugarExpedicion;
@@ -113,6 +145,7 @@ void calculaTotales(Comprobante40& c)
         total += l.retencion ? -l.importe : l.importe;
     }
     c.total = redondea(total, dec);
+    if (c.pagos) calculaPagos(*c.pagos);
 
     if (c.comercioExterior) {
         ComercioExterior20& e = *c.comercioExterior;
@@ -280,12 +313,38 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
             }
         }
     }
+    if (c.informacionGlobal) {
+        const InformacionGlobal& g = *c.informacionGlobal;
+        static const QStringList periodos{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                          QStringLiteral("04"), QStringLiteral("05")};
+        const int mes = g.meses.trimmed().toInt();
+        if (!periodos.contains(g.periodicidad.trimmed()))
+            f << QStringLiteral("La periodicidad de la factura global (\"%1\") no es válida.").arg(g.periodicidad);
+        // An unchosen month ("00" or blank) is no month: the SAT refuses it.
+        if (g.meses.trimmed().size() != 2 || mes < 1 || mes > 18)
+            f << QStringLiteral("Elija el mes o bimestre de la factura global; \"%1\" no es un mes válido.")
+                     .arg(g.meses.trimmed());
+        else if ((g.periodicidad.trimmed() == QLatin1String("05")) != (mes >= 13))
+            f << QStringLiteral("Con periodicidad bimestral el periodo de la factura global debe ser un bimestre "
+                                "(13 a 18), y con cualquier otra un mes (01 a 12).");
+        if (c.fecha.isValid() && g.anio != c.fecha.date().year() && g.anio != c.fecha.date().year() - 1)
+            f << QStringLiteral("El año de la factura global (%1) debe ser el de su fecha o el anterior.").arg(g.anio);
+        if (c.receptor.rfc != QLatin1String(kRfcPublicoGeneral))
+            f << QStringLiteral("La factura global sólo se emite al RFC genérico XAXX010101000.");
+    }
     for (const CfdiRelacionados& r : c.relacionados) {
         if (r.tipoRelacion.trimmed().isEmpty())
             f << QStringLiteral("Los CFDI relacionados no tienen tipo de relación.");
         if (r.uuids.isEmpty()) f << QStringLiteral("Una relación de CFDI no tiene UUID.");
     }
     if (c.total < Importe()) f << QStringLiteral("El total del comprobante es negativo.");
+    if (c.tipoDeComprobante == QLatin1String("P")) {
+        if (c.pagos) f << verificaPagos(*c.pagos);
+        else f << QStringLiteral("El recibo de pago no tiene el complemento de pagos.");
+    } else if (c.pagos) {
+        f << QStringLiteral("El complemento de pagos sólo va en un comprobante de tipo P.");
+    }
+    if (c.cartaPorte) f << verificaCartaPorte(*c.cartaPorte);
     if (c.comercioExterior) {
         const ComercioExterior20& e = *c.comercioExterior;
         if (e.tipoCambioUSD <= Importe())
@@ -334,8 +393,9 @@ public:
         atr(raiz_, "Fecha", c_.fecha.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
         opc(raiz_, "FormaPago", c_.formaPago);
         atr(raiz_, "NoCertificado", c_.noCertificado);
+        // The currency "XXX" (none) of a payment receipt or a transfer takes no rate.
         if (esMxn(c_)) atr(raiz_, "TipoCambio", QStringLiteral("1"));
-        else atr(raiz_, "TipoCambio", c_.tipoCambio.texto(4));
+        else if (c_.moneda != QLatin1String("XXX")) atr(raiz_, "TipoCambio", c_.tipoCambio.texto(4));
         atr(raiz_, "Moneda", c_.moneda);
         atr(raiz_, "TipoDeComprobante", c_.tipoDeComprobante);
         opc(raiz_, "MetodoPago", c_.metodoPago);
@@ -348,6 +408,12 @@ public:
         atr(raiz_, "Sello", QString());
         atr(raiz_, "Certificado", c_.certificado);
 
+        if (c_.informacionGlobal) {
+            xmlNode* e = hijo(raiz_, "InformacionGlobal");
+            atr(e, "Periodicidad", c_.informacionGlobal->periodicidad.trimmed());
+            atr(e, "Meses", c_.informacionGlobal->meses.trimmed());
+            atr(e, "Año", QString::number(c_.informacionGlobal->anio));
+        }
         for (const CfdiRelacionados& r : c_.relacionados) {
             xmlNode* e = hijo(raiz_, "CfdiRelacionados");
             atr(e, "TipoRelacion", r.tipoRelacion.trimmed());
@@ -410,7 +476,9 @@ private:
         atr(e, "ClaveUnidad", k.claveUnidad);
         opc(e, "Unidad", k.unidad.trimmed());
         atr(e, "Descripcion", k.descripcion);
-        atr(e, "ValorUnitario", k.valorUnitario.texto(kDecimalesValorUnitario));
+        // Without a currency the concept is valued "0", as the SAT's guides write it.
+        atr(e, "ValorUnitario", k.valorUnitario.esCero() && c_.moneda == QLatin1String("XXX")
+                                    ? QStringLiteral("0") : k.valorUnitario.texto(kDecimalesValorUnitario));
         atr(e, "Importe", imp(k.importe));
         if (k.descuento > Importe()) atr(e, "Descuento", imp(k.descuento));
         atr(e, "ObjetoImp", k.objetoImp);
@@ -488,6 +556,10 @@ private:
 
     void complementos()
     {
+        if (c_.pagos) {
+            xmlNs* ns = complemento("pago20", kNsPagos20, kXsdPagos20);
+            escribePagos20(complemento_, ns, *c_.pagos);
+        }
         if (c_.donatarias) {
             xmlNs* ns = complemento("donat", "http://www.sat.gob.mx/donat",
                                     "http://www.sat.gob.mx/sitio_internet/cfd/donat/donat11.xsd");
@@ -530,6 +602,11 @@ private:
                 atr(me, "ValorUnitarioAduana", m.valorUnitarioAduana.texto(4));
                 atr(me, "ValorDolares", m.valorDolares.texto(2));
             }
+        }
+        if (c_.cartaPorte) {
+            xmlNs* ns = complemento(prefijoCartaPorte(*c_.cartaPorte), nsCartaPorte(*c_.cartaPorte),
+                                    xsdCartaPorte(*c_.cartaPorte));
+            escribeCartaPorte(complemento_, ns, *c_.cartaPorte);
         }
         if (!c_.impuestosLocales.empty()) {
             xmlNs* ns = complemento("implocal", "http://www.sat.gob.mx/implocal",

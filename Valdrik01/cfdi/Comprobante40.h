@@ -9,6 +9,8 @@
 // groups them, so the summary and the concepts cannot disagree.
 
 #include "cfdi/Importe.h"
+#include "cfdi/CartaPorte.h"
+#include "cfdi/Pagos20.h"
 #include "cfdi/VldOSSLFunc01.h"
 
 #include <QByteArray>
@@ -104,6 +106,13 @@ struct ComercioExterior20 {
     Importe totalUSD;
 };
 
+// The period a global invoice to the public in general covers.
+struct InformacionGlobal {
+    QString periodicidad;  // "01" daily ... "04" monthly, "05" bimonthly
+    QString meses;         // "01".."12", or "13".."18" for the bimesters
+    int anio = 0;
+};
+
 struct TotalTraslado {
     QString impuesto, tipoFactor;
     Importe tasa, base, importe;
@@ -132,11 +141,16 @@ struct Comprobante40 {
     struct {
         QString rfc, nombre, domicilioFiscal, residenciaFiscal, numRegIdTrib, regimenFiscal, usoCFDI;
     } receptor;
+    std::optional<InformacionGlobal> informacionGlobal;
     std::vector<CfdiRelacionados> relacionados;
     std::vector<Concepto> conceptos;
     std::vector<ImpuestoLocal> impuestosLocales;
     std::optional<Donatarias> donatarias;
     std::optional<ComercioExterior20> comercioExterior;
+    // The payment complement of a payment receipt (type "P").
+    std::optional<Pagos20> pagos;
+    // The bill of lading of goods that travel by road.
+    std::optional<CartaPorte> cartaPorte;
     // Decimals of Cantidad (the company's "decimalesRedondeo").
     int decimalesRedondeo = 2;
     int decimalesCantidad() const { return decimalesRedondeo; }
@@ -158,7 +172,8 @@ constexpr const char* kRfcExtranjero = "XEXX010101000";
 // Applies the SAT's fixed values that follow from the data: the generic receivers'
 // name, postal code, regime and use; "99" as the payment form of PPD; "02" as ObjetoImp
 // when a concept carries a tax or a withholding; "02" as Exportacion with the foreign
-// trade complement.
+// trade complement; the fixed header, receiver use and concept of a payment receipt; no
+// currency, amounts or taxes in a transfer.
 void aplicaReglasSat(Comprobante40& c);
 // Concept amounts, taxes and every total, from the concepts: one rounding, the
 // currency's decimals. The summary groups equal the concepts' groups.

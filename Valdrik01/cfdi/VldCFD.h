@@ -21,6 +21,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class FbQuery;
@@ -30,6 +31,8 @@ struct _xmlDoc;
 namespace cfdi {
 
 struct Comprobante40;
+struct CfdiSellado;
+struct CartaPorte;
 
 // A failure of the engine that the caller must show, with the Spanish text the user sees.
 class ErrorCfdi : public std::runtime_error {
@@ -139,6 +142,34 @@ public:
                                 bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto,
                                       const QString& texto, bool opcion1, bool opcion2, bool addenda);
+    // The payment receipt (type 300004) with its payment complement, from the receipt's
+    // lines and the tax shares of each line; the same results and guarantees as the
+    // invoice generator.
+    QByteArray generarXMLCFDv40RecPgo(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                      bool opcion1, bool opcion2, bool addenda);
+    // The global invoice to the public in general (type 650, or any invoice while
+    // esFacturaGlobal is set): one concept per delivery note with that note's taxes, and
+    // the period the document's FACGLO columns name.
+    QByteArray generarXMLCFDv40FacGlobal(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                         bool opcion1, bool opcion2, bool addenda);
+    // The transfer (type 6000): its lines as concepts without amounts and, when the
+    // company and the document use it, the bill of lading, issued to the company itself.
+    // The bill of lading is 3.1; a regeneration keeps 3.0 or 2.0 when the setting
+    // "cfdiCartaPorte30" names them (1, 0).
+    QByteArray generarXMLCFDv40Traslado(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                        bool opcion1, bool opcion2, bool addenda);
+    // The certificate of retentions and payment information 2.0 of a document with its
+    // retention data (DORIP_) and one retained tax per line; with the dividends complement
+    // for the retention key 14.
+    QByteArray generarXMLRetInfPago20(long tipo, const QString& serie, long noDocto);
+    // The payment receipt of several company databases (type 300007): its movements
+    // (REPMV_) with the tax shares of each (REPMR_), stored on its REPDO_ row.
+    QByteArray generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                           bool opcion1, bool opcion2, bool addenda);
+    // The bill of lading of a document (vehicle, trip, goods, parties, trailers), read on the
+    // caller's query and transaction; the company is the origin unless another is named.
+    cfdi::CartaPorte leeCartaPorte(FbQuery& q, long tipo, const QString& serie, long noDocto, const QString& rfcEmpresa,
+                                   const QString& nombreEmpresa);
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
@@ -207,6 +238,18 @@ public:
 
 private:
     QString tabla(const char* codigo) const;
+    // The certificate, the checks and the seal of a filled document; then its file and its
+    // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the
+    // reasons in mensaje.
+    // A transfer also stores its bill of lading's identifier (empty without one).
+    QByteArray sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
+                            const QString* idCCP = nullptr, bool enRecibosVarias = false,
+                            const std::optional<QString>& etiqueta = std::nullopt);
+    // The sealed document's file and then its row of DOCTO_ (one transaction).
+    // The file name carries the tag of the document type, or the one given.
+    QByteArray guardaSellado(const cfdi::CfdiSellado& sellado, const QString& noCertificado, long tipo,
+                             const QString& serie, long noDocto, long fecha, const QString* idCCP,
+                             const std::optional<QString>& etiqueta = std::nullopt, bool enRecibosVarias = false);
     // The electronic types of the shared numbering, as a list for an IN clause.
     QString tiposNumeracion() const;
     void confirma();

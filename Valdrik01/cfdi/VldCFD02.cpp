@@ -238,16 +238,12 @@ QByteArray cCFD::generarXMLCFDv40(long tipo, const QString& serie, long noDocto,
                                   bool opcion1, bool opcion2, bool addenda)
 {
     using namespace cfdi::tipodoc;
-    QString otro;
-    if (tipo == FacturaGlobal || (esFacturaGlobal && tipo != Traslado && tipo != ReciboPago && tipo != ReciboPagoMDB))
-        otro = QStringLiteral("la factura global");
-    else if (tipo == Traslado) otro = QStringLiteral("los traslados");
-    else if (tipo == ReciboPago || tipo == ReciboPagoMDB) otro = QStringLiteral("los recibos de pago");
-    if (!otro.isEmpty()) {
-        exito = false;
-        mensaje = QStringLiteral("La generación del CFDI 4.0 de %1 no está disponible en esta versión.").arg(otro);
-        return QByteArray();
-    }
+    if (tipo == ReciboPago) return generarXMLCFDv40RecPgo(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
+    if (tipo == Traslado) return generarXMLCFDv40Traslado(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
+    if (tipo == ReciboPagoMDB)
+        return generarXMLCFDv40RecPgoMulDB(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
+    if (tipo == FacturaGlobal || esFacturaGlobal)
+        return generarXMLCFDv40FacGlobal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
     return generarXMLCFDv40Normal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
 }
 
@@ -268,6 +264,8 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
     bool extranjero = false;
     int cliente = 0;
     bool codigosDelCliente = false;
+    bool conCartaPorte = false;
+    QString idCCP;
     try {
         FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
         FbQuery q(db, &tr);
@@ -296,13 +294,9 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
         fecha = q.fieldByName(QStringLiteral("Fecha")).asInteger();
         cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger();
         codigosDelCliente = q.fieldByName(QStringLiteral("UsaAddenda")).asInteger() == 9;
-        // An invoice that carries a bill of lading must not go out without it.
-        if (tipo == cfdi::tipodoc::Factura && Instalacion::esCartaPorte()
-            && q.fieldByName(QStringLiteral("CAPOActivo")).asInteger() != 0) {
-            mensaje = QStringLiteral("El complemento Carta Porte no está disponible en esta versión; la factura "
-                                     "no se generó.");
-            return QByteArray();
-        }
+        // An invoice whose goods travel by road carries the bill of lading.
+        conCartaPorte = tipo == cfdi::tipodoc::Factura && Instalacion::esCartaPorte()
+                        && q.fieldByName(QStringLiteral("CAPOActivo")).asInteger() != 0;
         const QTime hora = Hora2Date(q.fieldByName(QStringLiteral("HoraFin")).asInteger());
         c.fecha = QDateTime(Fec2Date(static_cast<int>(fecha)), hora.isValid() ? hora : QTime(0, 0));
         c.serie = serie.trimmed();
@@ -447,6 +441,11 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
                                           cfdi::redondea(importe(q, QStringLiteral("PImpto1")), 2),
                                           cfdi::redondea(importe(q, mn + QStringLiteral("impto1")), 2)});
         }
+        q.close();
+        if (conCartaPorte) {
+            c.cartaPorte = leeCartaPorte(q, tipo, serie, noDocto, c.emisor.rfc, c.emisor.nombre);
+            idCCP = c.cartaPorte->idCCP;
+        }
         tr.commit();
     } catch (const FbError& e) {
         // A query that failed ends the generation with its error, before anything is saved.
@@ -467,78 +466,5 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
                                         Fec2Date(in.cfdiDonatfechaAutorizacion.trimmed().toInt()),
                                         in.cfdiDonatleyenda};
 
-    // The certificate valid at the document's moment, not at the moment of generating.
-    c.noCertificado = dameNoCertificado(c.fecha, c.emisor.rfc);
-    if (!c.noCertificado.isEmpty()) c.certificado = dameBase64Cer(c.noCertificado);
-    cfdi::ContextoVerificacion ctx;
-    ctx.ahora = reloj::ahora();
-    const QString noCert = c.noCertificado;
-    const QString rfc = c.emisor.rfc;
-    ctx.certificadoValidoEn = [this, noCert, rfc](const QDateTime& t) { return dameNoCertificado(t, rfc) == noCert; };
-
-    QByteArray llave;
-    QString password;
-    if (!c.noCertificado.isEmpty()) {
-        llave = dameArchivoKEY(c.noCertificado);
-        password = damePasswordKey(c.noCertificado);
-    }
-    const cfdi::CfdiSellado sellado = cfdi::emite(c, ctx, llave, password);
-    if (!sellado.ok()) {
-        mensaje = sellado.errores.join(QLatin1Char('\n'));
-        return QByteArray();
-    }
-
-    // The file, then the row: the same bytes in both and in the result.
-    QString ruta;
-    try {
-        ruta = nombreArchivoXML(tipo, serie, noDocto, fecha);
-    } catch (const cfdi::ErrorCfdi& e) {
-        mensaje = e.mensaje();
-        return QByteArray();
-    }
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(sellado.xml) != sellado.xml.size() || !archivo.commit()) {
-        mensaje = QStringLiteral("No se pudo escribir el archivo %1: %2").arg(ruta, archivo.errorString());
-        return QByteArray();
-    }
-    FbTransaction tr(db);
-    try {
-        tr.start();
-        FbQuery u(db, &tr);
-        u.setSQL(QStringLiteral("update %1 set FEXml = :FEXml, FECadOrig = :FECadOrig, FESello = :FESello, "
-                                "FENoAprob = :FENoAprob, FENoCert = :FENoCert, FEAnioAprob = :FEAnioAprob, "
-                                "FEVersion = :FEVersion, CAPOIdCCP = :CAPOIdCCP "
-                                "where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
-                     .arg(tabla("DOCTO_")));
-        // UTF-8 bytes end to end, never through the Latin-1 text of the database layer.
-        u.paramByName(QStringLiteral("FEXml")).setBytes(sellado.xml);
-        u.paramByName(QStringLiteral("FECadOrig")).setBytes(sellado.cadena);
-        u.paramByName(QStringLiteral("FESello")).setString(sellado.sello);
-        u.paramByName(QStringLiteral("FENoAprob")).setInteger(noAprobacion);
-        u.paramByName(QStringLiteral("FENoCert")).setString(c.noCertificado);
-        u.paramByName(QStringLiteral("FEAnioAprob")).setInteger(anioAprobacion);
-        u.paramByName(QStringLiteral("FEVersion")).setDouble(4.0);
-        u.paramByName(QStringLiteral("CAPOIdCCP")).setString(QString());
-        u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
-        u.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
-        u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        u.execute();
-        tr.commit();
-    } catch (const FbError& e) {
-        tr.deshaceSinFallar();
-        mensaje = QStringLiteral("++ Error: No se guardó el CFDI en el documento: %1").arg(e.mensaje());
-        return QByteArray();
-    }
-
-    rfcEmisor = c.emisor.rfc;
-    rfcReceptor = c.receptor.rfc;
-    // The total as written in the XML, for the stamp request and the QR code.
-    totalDocto = c.total;
-    rutaXML = ruta;
-    // The working document the retail addenda builders fill.
-    xmlDocPtr trabajo = xmlNewDoc(BAD_CAST "1.0");
-    xmlDocSetRootElement(trabajo, xmlNewDocNode(trabajo, nullptr, BAD_CAST "cfdi:Comprobante", nullptr));
-    docXML.reset(trabajo);
-    exito = true;
-    return sellado.xml;
+    return sellaYGuarda(c, tipo, serie, noDocto, fecha, &idCCP);
 }

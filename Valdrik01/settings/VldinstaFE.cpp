@@ -105,7 +105,8 @@ std::vector<Ajuste> complementos()
         AJ_TEXTO(cfdiCartaPortePoblacion, " "),
         AJ_TEXTO(cfdiCartaPorteColonia, " "),
         AJ_TEXTO(cfdiCartaPorteCodPostal, " "),
-        AJ_ENTERO(cfdiCartaPorte30, 0),
+        // 2: the bill of lading 3.1, the only one the SAT takes for new documents.
+        AJ_ENTERO(cfdiCartaPorte30, 2),
     };
 }
 

@@ -89,7 +89,7 @@ const CasoOmision kOmisiones[] = {
     NUM(FECantFoliosAviso, 10),
     SESION(FERutaXML, QCoreApplication::applicationDirPath() + "/"),
     NUM(FEMontoCBB, 2000.0),
-    NUM(cfdiCartaPorte30, 0),
+    NUM(cfdiCartaPorte30, 2),
     // restrictions
     TXT(facGlobalPeriodicidadDefault, "04"),
     NUM(restAplicaFact, 1),

@@ -26,6 +26,16 @@ QString raizSat()
     return prueba::dirSat() + QStringLiteral("/sat/www.sat.gob.mx");
 }
 
+xsltStylesheetPtr hojaRetenciones()
+{
+    static xsltStylesheetPtr h = nullptr;
+    if (!h) {
+        const QString ruta = raizSat() + QStringLiteral("/esquemas/retencionpago/2/retenciones.xslt");
+        h = xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(QFile::encodeName(ruta).constData()));
+    }
+    return h;
+}
+
 xsltStylesheetPtr hoja(bool timbre)
 {
     static xsltStylesheetPtr cfdi = nullptr;
@@ -118,6 +128,29 @@ QByteArray cadenaXslt(const QByteArray& xml, bool timbre)
     return salida;
 }
 
+QByteArray cadenaXsltRetenciones(const QByteArray& xml)
+{
+    xsltStylesheetPtr h = hojaRetenciones();
+    if (!h) {
+        ADD_FAILURE() << "no se pudo leer la hoja de retenciones del SAT";
+        return QByteArray();
+    }
+    xmlDocPtr doc = xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    if (!doc) return QByteArray();
+    xmlDocPtr res = xsltApplyStylesheet(h, doc, nullptr);
+    QByteArray salida;
+    if (res) {
+        xmlChar* buf = nullptr;
+        int largo = 0;
+        xsltSaveResultToString(&buf, &largo, res, h);
+        salida = QByteArray(reinterpret_cast<const char*>(buf), largo);
+        xmlFree(buf);
+        xmlFreeDoc(res);
+    }
+    xmlFreeDoc(doc);
+    return salida;
+}
+
 QStringList erroresXsd(const QByteArray& xml)
 {
     static QMutex m;
@@ -135,6 +168,11 @@ QStringList erroresXsd(const QByteArray& xml)
             "<xs:import namespace=\"http://www.sat.gob.mx/ComercioExterior20\" schemaLocation=\"%1/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/implocal\" schemaLocation=\"%1/sitio_internet/cfd/implocal/implocal.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/Pagos20\" schemaLocation=\"%1/sitio_internet/cfd/Pagos/Pagos20.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte20\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte20.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte30\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte30.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte31\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte31.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/esquemas/retencionpago/2\" schemaLocation=\"%1/esquemas/retencionpago/2/retencionpagov2.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/esquemas/retencionpago/1/dividendos\" schemaLocation=\"%1/esquemas/retencionpago/1/dividendos/dividendos.xsd\"/>"
             "</xs:schema>").arg(base).toUtf8();
         xmlSchemaParserCtxtPtr pc = xmlSchemaNewMemParserCtxt(texto.constData(), static_cast<int>(texto.size()));
         xmlSchemaSetParserErrors(pc, acumulaError, acumulaError, &errores);

@@ -12,6 +12,8 @@ namespace oraculo {
 // The original string the official stylesheet gives for the XML (CFDI 4.0 or, with
 // timbre, the stamp element found in it); empty text and a failure when it cannot run.
 QByteArray cadenaXslt(const QByteArray& xml, bool timbre = false);
+// The original string the retentions 2.0 stylesheet gives for a retentions certificate.
+QByteArray cadenaXsltRetenciones(const QByteArray& xml);
 // The schema errors of the XML against the SAT's schemas (empty: valid).
 QStringList erroresXsd(const QByteArray& xml);
 

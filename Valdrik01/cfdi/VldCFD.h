@@ -153,6 +153,25 @@ public:
     // The full path of a document's XML file in its dated folder.
     QString nombreArchivoXML(long tipo, const QString& serie, long noDocto, long fecha);
 
+    // --- the electronic step. AplicaCFD decides whether the document takes it and runs
+    // the dispatcher; the outcome is in exito and mensaje. The stamp is never lost: the
+    // stamped XML is kept in the pending folder until every stamp column is stored, and
+    // a document with something pending is first asked for at the provider
+    // (dameComprobanteSerieFolio) and recovered instead of being stamped again.
+    void AplicaCFD(bool enDivisa);
+    void prnCFD(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
+    void prnCFDV40(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                   bool opcion2);
+    bool verificaXMLGenerado(long tipo, const QString& serie, long noDocto);
+    bool verificaCFDITimbrado(long tipo, const QString& serie, long noDocto);
+    // Asks the provider for the company's CFDI of that series and number and, when it has
+    // one, stores it with every stamp column. Failures go to mensaje.
+    void verificaTimbrado(long tipo, const QString& serie, long noDocto);
+    // The environment the stamp goes to: 1 production, 0 test (the "Orbalen02" section).
+    int leeAmbienteTimbrado();
+    // Where the stamped XML of a document waits until it is stored.
+    QString rutaPendiente(long tipo, const QString& serie, long noDocto);
+
     // --- the members (callers set and read them directly)
     Instalacion* instalacion = nullptr;
     FbQuery* query = nullptr;
@@ -187,6 +206,10 @@ public:
     bool timbrarSinDialogo = false;
     bool exito = true;
     cfdi::RespaldoCFD respaldoCFD;
+    // Of the last stamp: environment (1 production, 0 test), the stored XML, the QR image.
+    int ambiente = 1;
+    QByteArray xmlTimbrado;
+    QByteArray codigoQR;
 
     // --- the same members under their other names
     bool& exitoCFD = exito;
@@ -206,6 +229,12 @@ public:
     long& foliosRestantesCFD = foliosDisponibles;
 
 private:
+    // Stores the stamped XML (with the document's retail addenda appended) in the file
+    // and every stamp column in one transaction. False with mensaje on failure.
+    bool guardaTimbre(long tipo, const QString& serie, long noDocto, long fecha, const QByteArray& timbrado);
+    // A pending stamp of the document recovered from the provider or the pending folder.
+    // 1 recovered and stored, 0 nothing to recover, -1 failed (mensaje says why).
+    int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha);
     QString tabla(const char* codigo) const;
     // The electronic types of the shared numbering, as a list for an IN clause.
     QString tiposNumeracion() const;

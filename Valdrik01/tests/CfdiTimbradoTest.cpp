@@ -1,0 +1,441 @@
+// Stamping against a provider played on 127.0.0.1 by a small python3 server: what goes
+// on the wire, what is stored, and that no failure stores half a stamp or loses one the
+// provider gave.
+#include "EmpresaObjetosDatos.h"
+#include "OraculoSat.h"
+#include "cfdi/CadenaOriginal.h"
+#include "cfdi/Certificados.h"
+#include "cfdi/OficinaFolios.h"
+#include "cfdi/Timbre.h"
+#include "cfdi/VldCFD.h"
+#include "cfdi/VldOSSLFunc01.h"
+#include "platform/reloj/Reloj.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QString sat(const char* relativo)
+{
+    return prueba::dirSat() + QLatin1Char('/') + QString::fromUtf8(relativo);
+}
+
+QByteArray lee(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The provider: each request is kept as pet-NNN-<operation>.xml/.hdr in the folder; the
+// answer of an operation follows modo.json ({"timbrarCFD": "fault", ...}, "ok" when absent).
+const char* const kProveedor = R"PY(
+import sys, os, json, base64, re, time
+from http.server import ThreadingHTTPServer, BaseHTTPRequestHandler
+import xml.etree.ElementTree as ET
+carpeta = sys.argv[1]
+estado = {'n': 0, 'timbrados': {}}
+def modo(op):
+    try:
+        return json.load(open(os.path.join(carpeta, 'modo.json'))).get(op, 'ok')
+    except Exception:
+        return 'ok'
+def sobre(op, cuerpo):
+    return ('<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">'
+            '<soap:Body><%sResponse xmlns="https://proveedor.prueba/oficinafolios/">%s</%sResponse></soap:Body></soap:Envelope>'
+            % (op, cuerpo, op)).encode()
+def timbra(xml, m):
+    sello = re.search(rb' Sello="([^"]*)"', xml).group(1).decode()
+    if m == 'selloDistinto':
+        sello = 'OTRO' + sello[4:]
+    leyenda = ' Leyenda="Leyenda del proveedor &amp; algo"' if m == 'leyenda' else ''
+    tfd = ('<tfd:TimbreFiscalDigital xmlns:tfd="http://www.sat.gob.mx/TimbreFiscalDigital" Version="1.1" '
+           'UUID="6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C" FechaTimbrado="2025-02-19T09:01:02" '
+           'RfcProvCertif="SPR190613I52"%s SelloCFD="%s" NoCertificadoSAT="30001000000500003456" '
+           'SelloSAT="U2VsbG9TQVRkZVBydWViYQ=="/>' % (leyenda, sello)).encode()
+    if m == 'sinTimbre':
+        return xml
+    return xml.replace(b'</cfdi:Comprobante>', b'<cfdi:Complemento>' + tfd + b'</cfdi:Complemento></cfdi:Comprobante>')
+class H(BaseHTTPRequestHandler):
+    def log_message(self, *a):
+        pass
+    def responde(self, codigo, cuerpo):
+        self.send_response(codigo)
+        self.send_header('Content-Type', 'text/xml; charset=utf-8')
+        self.send_header('Content-Length', str(len(cuerpo)))
+        self.end_headers()
+        self.wfile.write(cuerpo)
+    def do_POST(self):
+        cuerpo = self.rfile.read(int(self.headers.get('Content-Length', 0)))
+        op = self.headers.get('SOAPAction', '').strip('"').rsplit('/', 1)[-1]
+        estado['n'] += 1
+        base = os.path.join(carpeta, 'pet-%03d-%s' % (estado['n'], op))
+        open(base + '.xml', 'wb').write(cuerpo)
+        open(base + '.hdr', 'w').write(str(self.headers))
+        m = modo(op)
+        p = {}
+        for e in ET.fromstring(cuerpo).iter():
+            p[e.tag.split('}')[-1]] = e.text or ''
+        if m == 'fault':
+            return self.responde(500, b'<?xml version="1.0"?><soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode><faultstring>CFDI40102 - El resultado de la digesti\xc3\xb3n no coincide</faultstring></soap:Fault></soap:Body></soap:Envelope>')
+        if m == 'http500':
+            return self.responde(500, b'Internal Server Error')
+        if m == 'lento':
+            time.sleep(5)
+        if m == 'malformado':
+            return self.responde(200, b'<soap:Envelope><soap:Body><timbrarCFDResponse>')
+        if m == 'sinResultado':
+            return self.responde(200, sobre(op, ''))
+        if op in ('timbrarCFD', 'timbrarCFDTest'):
+            xml = timbra(base64.b64decode(p['xml']), m)
+            serie = re.search(rb' Serie="([^"]*)"', xml)
+            folio = re.search(rb' Folio="([^"]*)"', xml).group(1).decode()
+            if m in ('ok', 'leyenda'):
+                estado['timbrados'][(serie.group(1).decode() if serie else ' ', folio)] = xml
+            r = '<xmlTimbrado>%s</xmlTimbrado><foliosRestantes>41</foliosRestantes>' % base64.b64encode(xml).decode()
+            return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
+        if op == 'dameComprobanteSerieFolio':
+            xml = estado['timbrados'].get((p.get('serie', ''), p.get('folio', '')))
+            if xml is None or m == 'noExiste':
+                r = '<existe>false</existe><fechaEmision>0</fechaEmision><HoraEmision>0</HoraEmision><fechaTimbrado>0</fechaTimbrado><HoraTimbrado>0</HoraTimbrado><total>0</total>'
+            else:
+                r = ('<existe>true</existe><fechaEmision>20250219</fechaEmision><HoraEmision>83229</HoraEmision>'
+                     '<fechaTimbrado>20250219</fechaTimbrado><HoraTimbrado>90102</HoraTimbrado><total>696.36</total>'
+                     '<UUID>6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C</UUID><xmlTimbrado>%s</xmlTimbrado>' % base64.b64encode(xml).decode())
+            return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
+        return self.responde(500, b'')
+s = ThreadingHTTPServer(('127.0.0.1', 0), H)
+print(s.server_address[1], flush=True)
+s.serve_forever()
+)PY";
+
+constexpr const char* kEspacio = "https://proveedor.prueba/oficinafolios/";
+
+class ProveedorFalso {
+public:
+    ProveedorFalso()
+    {
+        QFile guion(dir.filePath(QStringLiteral("proveedor.py")));
+        guion.open(QIODevice::WriteOnly);
+        guion.write(kProveedor);
+        guion.close();
+        QDir().mkpath(peticiones());
+        proceso.start(QStringLiteral("python3"), {guion.fileName(), peticiones()});
+        if (proceso.waitForReadyRead(10000)) puerto = proceso.readLine().trimmed().toInt();
+    }
+    ~ProveedorFalso()
+    {
+        proceso.kill();
+        proceso.waitForFinished(5000);
+    }
+    QString peticiones() const { return dir.filePath(QStringLiteral("peticiones")); }
+    QString direccion() const { return QStringLiteral("http://127.0.0.1:%1/oficinafolios.asmx").arg(puerto); }
+    void modo(const QByteArray& json)
+    {
+        QFile f(QDir(peticiones()).filePath(QStringLiteral("modo.json")));
+        f.open(QIODevice::WriteOnly);
+        f.write(json);
+    }
+    // The requests received of an operation, oldest first.
+    QStringList de(const QString& operacion) const
+    {
+        QStringList r;
+        for (const QString& n : QDir(peticiones()).entryList({QStringLiteral("pet-*-%1.xml").arg(operacion)},
+                                                             QDir::Files, QDir::Name))
+            r << QDir(peticiones()).filePath(n);
+        return r;
+    }
+    cfdi::ConfigServicio config() const
+    {
+        cfdi::ConfigServicio c;
+        c.direccion = direccion();
+        c.espacio = QLatin1String(kEspacio);
+        return c;
+    }
+
+    QTemporaryDir dir;
+    QProcess proceso;
+    int puerto = 0;
+};
+
+// The text of the first element with that local name in a request.
+QString elemento(const QByteArray& xml, const QString& nombre)
+{
+    const QString s = QString::fromUtf8(xml);
+    const qsizetype i = s.indexOf(QRegularExpression(QStringLiteral("<(\\w+:)?%1[ >]").arg(nombre)));
+    if (i < 0) return QStringLiteral("<no está>");
+    const qsizetype a = s.indexOf(QLatin1Char('>'), i) + 1;
+    return s.mid(a, s.indexOf(QLatin1Char('<'), a) - a);
+}
+
+TEST(OficinaFolios, laPeticionLlevaLaAccionYLosBytesTalCual)
+{
+    ProveedorFalso p;
+    ASSERT_GT(p.puerto, 0);
+    cfdi::OficinaFoliosSoap s(p.config());
+    // A byte order mark, the declaration and non-ASCII text: nothing is re-encoded.
+    const QByteArray xml = QByteArrayLiteral("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<cfdi:Comprobante xmlns:cfdi=\"http://www.sat.gob.mx/cfd/4\" "
+                                             "Serie=\"A\" Folio=\"1\" Sello=\"QUJDREVGR0g=\" Total=\"1.00\">"
+                                             "<cfdi:Emisor Rfc=\"EKU9003173C9\" Nombre=\"\xC3\xB1and\xC3\xBA\"/>"
+                                             "</cfdi:Comprobante>");
+    const cfdi::retornoTimbrado r = s.timbrarCFDTest(QStringLiteral("EKU9003173C9"), xml);
+    EXPECT_EQ(r.foliosRestantes, 41);
+    EXPECT_TRUE(r.xmlTimbrado.contains("TimbreFiscalDigital"));
+    s.timbrarCFD(QStringLiteral("EKU9003173C9"), xml);
+    for (const char* op : {"timbrarCFDTest", "timbrarCFD"}) {
+        const QStringList pet = p.de(QLatin1String(op));
+        ASSERT_EQ(pet.size(), 1) << op;
+        const QByteArray cuerpo = lee(pet.first());
+        EXPECT_EQ(QByteArray::fromBase64(elemento(cuerpo, QStringLiteral("xml")).toLatin1()), xml);
+        EXPECT_EQ(elemento(cuerpo, QStringLiteral("rfc")), QStringLiteral("EKU9003173C9"));
+        const QString cab = QString::fromUtf8(lee(QString(pet.first()).replace(QStringLiteral(".xml"), QStringLiteral(".hdr"))));
+        EXPECT_TRUE(cab.contains(QStringLiteral("SOAPAction: \"%1%2\"").arg(QLatin1String(kEspacio), QLatin1String(op))))
+            << cab.toStdString();
+        EXPECT_TRUE(cab.contains(QStringLiteral("charset=utf-8"), Qt::CaseInsensitive));
+        EXPECT_FALSE(cab.contains(QStringLiteral("Expect:"), Qt::CaseInsensitive));
+    }
+
+    // "contraseña" goes as written, in UTF-8.
+    const cfdi::retornoExisteTimbrado e =
+        s.dameComprobanteSerieFolio(QStringLiteral("u"), QStringLiteral("clave"), QStringLiteral("EKU9003173C9"),
+                                    QStringLiteral("A"), 1);
+    EXPECT_TRUE(e.existe);
+    EXPECT_EQ(e.UUID, QStringLiteral("6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C"));
+    EXPECT_EQ(e.HoraTimbrado, 90102);
+    const QByteArray pet = lee(p.de(QStringLiteral("dameComprobanteSerieFolio")).value(0));
+    EXPECT_TRUE(pet.contains("<contrase\xC3\xB1" "a>clave</contrase\xC3\xB1" "a>")) << pet.toStdString();
+}
+
+TEST(OficinaFolios, laLlaveSoloViajaPorHttps)
+{
+    ProveedorFalso p;
+    ASSERT_GT(p.puerto, 0);
+    cfdi::OficinaFoliosSoap s(p.config());
+    try {
+        s.cancelarCFDI(QString(), QString(), QStringLiteral("EKU9003173C9"), QStringLiteral("uuid"),
+                       QStringLiteral("02"), QString(), QStringLiteral("secreto"), QByteArrayLiteral("PFX"));
+        ADD_FAILURE() << "se envió la llave por http";
+    } catch (const cfdi::ErrorCfdi& e) {
+        EXPECT_TRUE(e.mensaje().contains(QStringLiteral("https"))) << e.mensaje().toStdString();
+    }
+    EXPECT_TRUE(p.de(QStringLiteral("cancelarCFDI")).isEmpty());
+}
+
+TEST(TimbreCfdi, cadenaDelTimbreYTextoQrComoLosDelSat)
+{
+    const cfdi::DatosTimbre t = cfdi::leeTimbre(lee(sat("samples/cfdi40/cfdiutils-cfdi40-real.xml")));
+    EXPECT_EQ(t.cadOrigTimbre.toUtf8().trimmed(),
+              lee(sat("samples/expected/cfdi40__cfdiutils-cfdi40-real.tfd-cadena.txt")).trimmed());
+    // The stamp's seal verifies with the SAT certificate that signed it.
+    const QByteArray cer = lee(sat("csd/sat_pac_certs/00001000000708361114.cer"));
+    ASSERT_FALSE(cer.isEmpty());
+    EXPECT_EQ(t.noCertificadoSAT, QStringLiteral("00001000000708361114"));
+    EXPECT_TRUE(certFunciones().verificarSello(cer, t.cadOrigTimbre.toUtf8(), t.selloSAT, 2));
+    EXPECT_EQ(t.selloCFD, t.sello);
+
+    const QStringList lineas = QString::fromUtf8(lee(sat("samples/expected/qr-expressions.txt"))).split(QLatin1Char('\n'));
+    struct Caso {
+        const char* muestra;
+        bool retencion;
+    };
+    for (const Caso& c : {Caso{"cfdi40/cfdiexpresiones-cfdi40-real.xml", false},
+                          Caso{"retenciones/cfdiexpresiones-ret20-mexican-fake.xml", true}}) {
+        const qsizetype i = lineas.indexOf(QLatin1String(c.muestra));
+        ASSERT_GE(i, 0) << c.muestra;
+        const QByteArray xml = lee(sat((std::string("samples/") + c.muestra).c_str()));
+        EXPECT_EQ(cfdi::textoQR(cfdi::leeComprobante(xml, c.retencion), c.retencion).toStdString(),
+                  lineas.at(i + 1).trimmed().toStdString());
+    }
+    cfdi::DatosTimbre y;
+    y.total = QStringLiteral("2000000.00");
+    y.rfcEmisor = QStringLiteral("A&C010101AAA");
+    y.sello = QStringLiteral("abc");
+    EXPECT_TRUE(cfdi::textoQR(y).contains(QStringLiteral("re=A&amp;C010101AAA&rr=&tt=2000000.0&fe=abc")));
+}
+
+class TimbradoCfdi : public EmpresaObjetosDatos {
+protected:
+    void SetUp() override
+    {
+        EmpresaObjetosDatos::SetUp();
+        ASSERT_GT(proveedor.puerto, 0);
+        rfcAntes = RFCFiscal;
+        RFCFiscal = QStringLiteral("EKU9003173C9");
+        ASSERT_TRUE(dir.isValid());
+        instal.FERutaXML = dir.path();
+        instal.FEDECodPos = QStringLiteral("86000");
+        instal.FENombreFiscalXML = QStringLiteral("ESCUELA KEMPER URGATE");
+        instal.FE33RegFiscal = QStringLiteral("601");
+        instal.FEProveedor = QStringLiteral("Orbalen Software(Timbrado)");
+        instal.FEServicioURL = proveedor.direccion();
+        instal.FEServicioNamespace = QLatin1String(kEspacio);
+        instal.FEServicioMsConexion = 120000;
+        instal.FEServicioMsEnvio = 300000;
+        instal.FEServicioMsRecepcion = 300000;
+        cfdi::Certificados c(db(), tabla("CFDCE_"));
+        const auto v = c.valida(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"),
+                                sat("csd/eku9003173c9_2023/EKU9003173C9.key"), QStringLiteral("12345678a"), RFCFiscal);
+        c.agrega(v, sat("csd/eku9003173c9_2023/EKU9003173C9.cer"), sat("csd/eku9003173c9_2023/EKU9003173C9.key"),
+                 QStringLiteral("12345678a"), QString());
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT, ImptoN, TasaReportar) "
+                               "values (1, 'IVA', '002', 'Tasa', 16, 15)").arg(tabla("IMPTO_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT) values (1, 'Pieza', 'H87')").arg(tabla("UNIDA_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, UVta, Impto1, ClaveSAT) values "
+                               "('GAMEPAD007', 'Control', 1, 1, '52161557')").arg(tabla("ARTIC_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT) values (1, 'Efectivo', '01')").arg(tabla("TPPGO_")));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, CodPos, CFDIRazonSocial, CFDIRegFiscal) values "
+                               "(7, 1, 'Municipio', 54700, 'municipio de cuautitlan izcalli', '603')").arg(tabla("CLIEN_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, HoraFin, CliPro, RegFed, Nombre, Divisa, "
+                               "MetodoPago, CFDI33UsoCFDI, FiscCPgo) values (600, 'A', 15, 20250219, 83229, 7, "
+                               "'MCI-730624-9Y1', 'Municipio', 0, 1, 'G03', 0)").arg(tabla("DOCTO_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, PUnit, MNPUnit, Monto, "
+                               "MNMonto, IDescto, MNIDescto) values (600, 'A', 15, 1, 'GAMEPAD007', 1, 600.30, "
+                               "600.30, 600.30, 600.30, 0, 0)").arg(tabla("MOVTO_")));
+        motor = std::make_unique<cCFD>(consulta.get());
+    }
+    void TearDown() override
+    {
+        motor.reset();
+        RFCFiscal = rfcAntes;
+        EmpresaObjetosDatos::TearDown();
+    }
+    QVariantMap timbre()
+    {
+        return fila(QStringLiteral("select FEXML, FECadOrig, FESello, FENoCert, CodBarraBidi, CFDISerie, CFDINoDocto, "
+                                   "CFDIFecha, CFDIHora, CFDIVersionTimbre, CFDIUUID, CFDIFechaTimbrado, "
+                                   "CFDIHoraTimbrado, CFDINoCertSAT, CFDISelloSAT, CFDILeyenda, CFDICadOrigTimbre, "
+                                   "FEProveedor, FEAmbiente from %1 where Tipo = 600 and Serie = 'A' and NoDocto = 15")
+                        .arg(tabla("DOCTO_")));
+    }
+    void imprime() { motor->prnCFDV40(600, QStringLiteral("A"), 15, QString(), true, false); }
+
+    ProveedorFalso proveedor;
+    QTemporaryDir dir;
+    QString rfcAntes;
+    std::unique_ptr<cCFD> motor;
+    reloj::RelojFijo reloj{QDateTime(QDate(2025, 2, 19), QTime(9, 0))};
+};
+
+TEST_F(TimbradoCfdi, cadaColumnaDelTimbreSeGuardaConYSinLeyenda)
+{
+    for (const char* modo : {"ok", "leyenda"}) {
+        SCOPED_TRACE(modo);
+        ejecuta(QStringLiteral("update %1 set CFDIFechaTimbrado = 0, CFDIUUID = null where Tipo = 600")
+                    .arg(tabla("DOCTO_")));
+        proveedor.modo(QByteArray("{\"timbrarCFD\": \"") + modo + "\"}");
+        imprime();
+        ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+        const QVariantMap f = timbre();
+        const QByteArray xml = f.value("FEXML").toString().toLatin1();
+        EXPECT_EQ(lee(motor->rutaXML), xml);
+        EXPECT_EQ(f.value("CFDIUUID").toString(), QStringLiteral("6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C"));
+        EXPECT_EQ(f.value("CFDIFECHATIMBRADO").toInt(), 20250219);
+        EXPECT_EQ(f.value("CFDIHORATIMBRADO").toInt(), 90102);
+        EXPECT_EQ(f.value("CFDIFECHA").toInt(), 20250219);
+        EXPECT_EQ(f.value("CFDIHORA").toInt(), 83229);
+        EXPECT_EQ(f.value("CFDISERIE").toString(), QStringLiteral("A"));
+        EXPECT_EQ(f.value("CFDINODOCTO").toInt(), 15);
+        EXPECT_DOUBLE_EQ(f.value("CFDIVERSIONTIMBRE").toDouble(), 1.1);
+        EXPECT_EQ(f.value("CFDINOCERTSAT").toString(), QStringLiteral("30001000000500003456"));
+        EXPECT_EQ(f.value("CFDISELLOSAT").toString(), QStringLiteral("U2VsbG9TQVRkZVBydWViYQ=="));
+        EXPECT_EQ(f.value("FENOCERT").toString(), QStringLiteral("30001000000500003416"));
+        EXPECT_EQ(f.value("CFDILEYENDA").toString(), cfdi::kLeyendaCFDI);
+        EXPECT_EQ(f.value("FEPROVEEDOR").toString(), QStringLiteral("Orbalen Software(Timbrado)"));
+        EXPECT_EQ(f.value("FEAMBIENTE").toInt(), 1);
+        EXPECT_FALSE(f.value("CODBARRABIDI").toString().toLatin1().isEmpty());
+        EXPECT_TRUE(f.value("CODBARRABIDI").toString().toLatin1().startsWith("\x89PNG"));
+        EXPECT_EQ(f.value("CFDICADORIGTIMBRE").toString().toLatin1(), oraculo::cadenaXslt(xml, true));
+        EXPECT_EQ(f.value("FECADORIG").toString().toLatin1(), oraculo::cadenaXslt(xml));
+        EXPECT_EQ(f.value("CFDICADORIGTIMBRE").toString().contains(QStringLiteral("Leyenda del proveedor")),
+                  QByteArray(modo) == "leyenda");
+        EXPECT_EQ(motor->foliosRestantesCFD, 41);
+        EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("pendientes"))).entryList(QDir::Files).isEmpty());
+    }
+    // The payload of the stamp was the sealed file's bytes; a stamped document is not sent again.
+    const QStringList pet = proveedor.de(QStringLiteral("timbrarCFD"));
+    ASSERT_EQ(pet.size(), 2);
+    const QByteArray enviado = QByteArray::fromBase64(elemento(lee(pet.last()), QStringLiteral("xml")).toLatin1());
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(enviado).cadena, timbre().value("FECADORIG").toString().toLatin1());
+    imprime();
+    EXPECT_TRUE(motor->exito);
+    EXPECT_EQ(proveedor.de(QStringLiteral("timbrarCFD")).size(), 2);
+}
+
+TEST_F(TimbradoCfdi, ningunaFallaGuardaMedioTimbre)
+{
+    instal.FEServicioMsConexion = 2000;
+    instal.FEServicioMsEnvio = 500;
+    instal.FEServicioMsRecepcion = 500;
+    struct Caso {
+        const char* modo;
+        const char* mensaje;
+    };
+    for (const Caso& c : {Caso{"fault", "CFDI40102 - El resultado de la digestión no coincide"},
+                          Caso{"http500", "HTTP 500"},
+                          Caso{"lento", "No se pudo comunicar"},
+                          Caso{"malformado", "no se puede leer"},
+                          Caso{"sinResultado", "no devolvió el resultado"},
+                          Caso{"sinTimbre", "no trae el timbre"},
+                          Caso{"selloDistinto", "no corresponde al sello"}}) {
+        SCOPED_TRACE(c.modo);
+        proveedor.modo(QByteArray("{\"timbrarCFD\": \"") + c.modo + "\"}");
+        imprime();
+        EXPECT_FALSE(motor->exito);
+        EXPECT_TRUE(motor->mensaje.contains(QString::fromUtf8(c.mensaje))) << motor->mensaje.toStdString();
+        const QVariantMap f = timbre();
+        EXPECT_TRUE(f.value("CFDIUUID").toString().trimmed().isEmpty());
+        EXPECT_EQ(f.value("CFDIFECHATIMBRADO").toInt(), 0);
+        EXPECT_TRUE(f.value("CFDISELLOSAT").toString().isEmpty());
+    }
+    // Every new attempt asked first whether the previous one had been stamped.
+    EXPECT_EQ(proveedor.de(QStringLiteral("dameComprobanteSerieFolio")).size(), 6);
+}
+
+TEST_F(TimbradoCfdi, elTimbreQueNoSePudoGuardarSeRecuperaSinTimbrarOtraVez)
+{
+    ejecuta(QStringLiteral("create exception sin_timbre 'la base no acepta el timbre'"));
+    ejecuta(QStringLiteral("create trigger docto_sin_timbre for %1 before update as begin "
+                           "if (new.CFDIUUID is distinct from old.CFDIUUID) then exception sin_timbre; end")
+                .arg(tabla("DOCTO_")));
+    imprime();
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C")))
+        << motor->mensaje.toStdString();
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("se conserva")));
+    EXPECT_TRUE(timbre().value("CFDIUUID").toString().trimmed().isEmpty());
+    const QString pendiente = motor->rutaPendiente(600, QStringLiteral("A"), 15);
+    EXPECT_TRUE(lee(pendiente).contains("TimbreFiscalDigital"));
+
+    ejecuta(QStringLiteral("drop trigger docto_sin_timbre"));
+    imprime();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(timbre().value("CFDIUUID").toString(), QStringLiteral("6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C"));
+    EXPECT_FALSE(timbre().value("CFDISELLOSAT").toString().isEmpty());
+    EXPECT_EQ(proveedor.de(QStringLiteral("timbrarCFD")).size(), 1);
+    EXPECT_EQ(proveedor.de(QStringLiteral("dameComprobanteSerieFolio")).size(), 1);
+    EXPECT_FALSE(QFile::exists(pendiente));
+}
+
+TEST_F(TimbradoCfdi, laVerificacionGuardaElXmlYCadaColumnaDelTimbre)
+{
+    // Stamped at the provider, nothing of it here (another workstation's lost reply).
+    cfdi::OficinaFoliosSoap s(proveedor.config());
+    motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito);
+    s.timbrarCFD(RFCFiscal, lee(motor->rutaXML));
+    motor->verificaTimbrado(600, QStringLiteral("A"), 15);
+    EXPECT_TRUE(motor->mensaje.isEmpty()) << motor->mensaje.toStdString();
+    const QVariantMap f = timbre();
+    EXPECT_EQ(f.value("CFDIUUID").toString(), QStringLiteral("6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C"));
+    EXPECT_TRUE(f.value("FEXML").toString().contains(QStringLiteral("TimbreFiscalDigital")));
+    EXPECT_EQ(f.value("CFDISELLOSAT").toString(), QStringLiteral("U2VsbG9TQVRkZVBydWViYQ=="));
+    EXPECT_FALSE(f.value("CFDICADORIGTIMBRE").toString().isEmpty());
+    EXPECT_FALSE(f.value("CODBARRABIDI").toString().toLatin1().isEmpty());
+    EXPECT_TRUE(motor->verificaCFDITimbrado(600, QStringLiteral("A"), 15));
+}
+
+}  // namespace

@@ -106,6 +106,7 @@ QMap<QString, QString> OficinaFoliosSoap::llama(const QString& operacion, const 
     o.msIntercambio = config_.msEnvio + config_.msRecepcion;
     o.soloHttps = conLlave;
     o.limiteRespuesta = config_.limiteRespuesta;
+    o.archivoCA = config_.archivoCA;
     const http::Respuesta r =
         http::post(config_.direccion, sobre(operacion, parametros), QStringLiteral("text/xml; charset=utf-8"), o);
     if (!r.enviada)

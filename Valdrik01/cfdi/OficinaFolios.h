@@ -29,6 +29,7 @@ struct ConfigServicio {
     int msRecepcion = 300000;
     // Answers above this are refused before they are parsed.
     qsizetype limiteRespuesta = 32 * 1024 * 1024;
+    QString archivoCA;   // authorities trusted for https; empty: the system's
 
     static ConfigServicio de(const Instalacion& in);
 };

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -30,6 +31,8 @@ struct _xmlDoc;
 namespace cfdi {
 
 struct Comprobante40;
+struct SolicitudCancelacion;
+struct ResultadoCancelacion;
 
 // A failure of the engine that the caller must show, with the Spanish text the user sees.
 class ErrorCfdi : public std::runtime_error {
@@ -171,6 +174,19 @@ public:
     int leeAmbienteTimbrado();
     // Where the stamped XML of a document waits until it is stored.
     QString rutaPendiente(long tipo, const QString& serie, long noDocto);
+
+    // --- cancellation of a document's electronic form before the screen cancels the
+    // document itself: true when the screen may go on (mensaje, when not blank, is for the
+    // user either way).
+    bool cancelarCFDI(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion);
+    // Stores the document's CFDI, generated again with the company's version, as
+    // generated and never stamped. The outcome is in mensaje (blank: stored).
+    void guardarCFDISinTimbrar(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                               bool opcion2, bool opcion3, bool opcion4);
+    // Lets the user choose the reason and the replacing document and sends the request
+    // (the cancellation dialog sets it); true when the provider cancelled. Without it
+    // the request goes with the document's stored cancellation data.
+    std::function<bool(cfdi::SolicitudCancelacion&, cfdi::ResultadoCancelacion&)> pasoCancelacion;
 
     // --- the members (callers set and read them directly)
     Instalacion* instalacion = nullptr;

@@ -4,6 +4,7 @@
 #include "EmpresaObjetosDatos.h"
 #include "OraculoSat.h"
 #include "cfdi/CadenaOriginal.h"
+#include "cfdi/Cancelacion.h"
 #include "cfdi/Certificados.h"
 #include "cfdi/OficinaFolios.h"
 #include "cfdi/Timbre.h"
@@ -106,8 +107,19 @@ class H(BaseHTTPRequestHandler):
                      '<fechaTimbrado>20250219</fechaTimbrado><HoraTimbrado>90102</HoraTimbrado><total>696.36</total>'
                      '<UUID>6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C</UUID><xmlTimbrado>%s</xmlTimbrado>' % base64.b64encode(xml).decode())
             return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
+        if op in ('cancelarCFDI', 'cancelarRetencion'):
+            estado_ = 'Cancelado' if m == 'ok' else 'Vigente'
+            r = ('<mensaje>Solicitud recibida</mensaje><uuid>%s</uuid><ack>&lt;Acuse Fecha="2025-02-20"/&gt;</ack>'
+                 '<codigoEstatus>201</codigoEstatus><estado>%s</estado><estatusCancelacion>En proceso</estatusCancelacion>'
+                 % (p.get('uuid', ''), estado_))
+            return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
         return self.responde(500, b'')
 s = ThreadingHTTPServer(('127.0.0.1', 0), H)
+if len(sys.argv) > 3:
+    import ssl
+    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    ctx.load_cert_chain(sys.argv[2], sys.argv[3])
+    s.socket = ctx.wrap_socket(s.socket, server_side=True)
 print(s.server_address[1], flush=True)
 s.serve_forever()
 )PY";
@@ -116,23 +128,40 @@ constexpr const char* kEspacio = "https://proveedor.prueba/oficinafolios/";
 
 class ProveedorFalso {
 public:
-    ProveedorFalso()
+    // With tls, over https with a certificate made for 127.0.0.1 that only this
+    // provider's clients trust.
+    explicit ProveedorFalso(bool tls = false) : tls(tls)
     {
         QFile guion(dir.filePath(QStringLiteral("proveedor.py")));
         guion.open(QIODevice::WriteOnly);
         guion.write(kProveedor);
         guion.close();
         QDir().mkpath(peticiones());
-        proceso.start(QStringLiteral("python3"), {guion.fileName(), peticiones()});
+        QStringList args{guion.fileName(), peticiones()};
+        if (tls) {
+            QProcess::execute(QStringLiteral("openssl"),
+                              {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                               QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                               dir.filePath(QStringLiteral("llave.pem")), QStringLiteral("-out"), ca(),
+                               QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                               QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                               QStringLiteral("subjectAltName=IP:127.0.0.1")});
+            args << ca() << dir.filePath(QStringLiteral("llave.pem"));
+        }
+        proceso.start(QStringLiteral("python3"), args);
         if (proceso.waitForReadyRead(10000)) puerto = proceso.readLine().trimmed().toInt();
     }
+    QString ca() const { return dir.filePath(QStringLiteral("ca.pem")); }
     ~ProveedorFalso()
     {
         proceso.kill();
         proceso.waitForFinished(5000);
     }
     QString peticiones() const { return dir.filePath(QStringLiteral("peticiones")); }
-    QString direccion() const { return QStringLiteral("http://127.0.0.1:%1/oficinafolios.asmx").arg(puerto); }
+    QString direccion() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2/oficinafolios.asmx").arg(tls ? "https" : "http").arg(puerto);
+    }
     void modo(const QByteArray& json)
     {
         QFile f(QDir(peticiones()).filePath(QStringLiteral("modo.json")));
@@ -153,9 +182,11 @@ public:
         cfdi::ConfigServicio c;
         c.direccion = direccion();
         c.espacio = QLatin1String(kEspacio);
+        if (tls) c.archivoCA = ca();
         return c;
     }
 
+    bool tls = false;
     QTemporaryDir dir;
     QProcess proceso;
     int puerto = 0;
@@ -436,6 +467,144 @@ TEST_F(TimbradoCfdi, laVerificacionGuardaElXmlYCadaColumnaDelTimbre)
     EXPECT_FALSE(f.value("CFDICADORIGTIMBRE").toString().isEmpty());
     EXPECT_FALSE(f.value("CODBARRABIDI").toString().toLatin1().isEmpty());
     EXPECT_TRUE(motor->verificaCFDITimbrado(600, QStringLiteral("A"), 15));
+}
+
+TEST(OficinaFolios, porHttpsConfiableLaLlaveSiViajaYConOtraAutoridadNo)
+{
+    ProveedorFalso p(true);
+    ASSERT_GT(p.puerto, 0);
+    cfdi::OficinaFoliosSoap s(p.config());
+    const cfdi::retornoCancelacion r =
+        s.cancelarCFDI(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("EKU9003173C9"), QStringLiteral("U-1"),
+                       QStringLiteral("02"), QString(), QStringLiteral("secreto"), QByteArrayLiteral("PFX"));
+    EXPECT_EQ(r.estado, QStringLiteral("Cancelado"));
+    EXPECT_EQ(r.ack, QStringLiteral("<Acuse Fecha=\"2025-02-20\"/>"));
+    EXPECT_EQ(r.codigoEstatus, 201);
+    // A server whose certificate does not verify is refused like a closed door.
+    cfdi::ConfigServicio otra = p.config();
+    otra.archivoCA = sat("csd/sat_pac_certs/00001000000708361114.cer");
+    cfdi::OficinaFoliosSoap s2(otra);
+    EXPECT_THROW(s2.cancelarCFDI(QString(), QString(), QStringLiteral("EKU9003173C9"), QStringLiteral("U-1"),
+                                 QStringLiteral("02"), QString(), QStringLiteral("secreto"), QByteArrayLiteral("PFX")),
+                 cfdi::ErrorCfdi);
+    EXPECT_EQ(p.de(QStringLiteral("cancelarCFDI")).size(), 1);
+}
+
+class CancelacionCfdi : public TimbradoCfdi {
+protected:
+    void SetUp() override
+    {
+        TimbradoCfdi::SetUp();
+        instal.FEUsar = 1;
+        instal.FEVersion = 5;
+        ejecuta(QStringLiteral("insert into %1 (AnoAprob, NoAprob, Serie, FolioIni, FolioFin, Tipo) values "
+                               "(2025, 1, 'A', 1, 1000, 2)").arg(tabla("FESER_")));
+        ejecuta(QStringLiteral("update %1 set CFDIUUID = 'AAAA-1111', FENoCert = '30001000000500003416' where Tipo = 600")
+                    .arg(tabla("DOCTO_")));
+        // The replacing invoice.
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro, CFDIUUID) values "
+                               "(600, 'A', 16, 20250220, 7, 'BBBB-2222')").arg(tabla("DOCTO_")));
+        motor->pasoCancelacion = [this](cfdi::SolicitudCancelacion& s, cfdi::ResultadoCancelacion& r) {
+            vista = s;
+            if (cambia) cambia(s);
+            cfdi::OficinaFoliosSoap servicio(tls.config());
+            r = cfdi::cancela(servicio, db(), instal, s);
+            return r.cancelado;
+        };
+    }
+    ProveedorFalso tls{true};
+    cfdi::SolicitudCancelacion vista;
+    std::function<void(cfdi::SolicitudCancelacion&)> cambia;
+};
+
+TEST_F(CancelacionCfdi, elMotivoDecideLaRelacionQueSeEnvia)
+{
+    ASSERT_GT(tls.puerto, 0);
+    struct Caso {
+        const char* motivo;
+        const char* relacion;
+        bool enviada;
+        const char* relacionEnviada;
+    };
+    for (const Caso& c : {Caso{"01", "", false, ""}, Caso{"01", "BBBB-2222", true, "BBBB-2222"},
+                          Caso{"02", "BBBB-2222", true, ""}, Caso{"03", "BBBB-2222", true, ""},
+                          Caso{"04", "", true, ""}, Caso{"", "", false, ""}}) {
+        SCOPED_TRACE(std::string(c.motivo) + "/" + c.relacion);
+        ejecuta(QStringLiteral("update %1 set CFDIAcuse = null").arg(tabla("DOCTO_")));
+        const qsizetype antes = tls.de(QStringLiteral("cancelarCFDI")).size();
+        cambia = [&c](cfdi::SolicitudCancelacion& s) {
+            s.motivo = QLatin1String(c.motivo);
+            s.relacionUUID = QLatin1String(c.relacion);
+        };
+        const bool ok = motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false);
+        EXPECT_EQ(ok, c.enviada) << motor->mensaje.toStdString();
+        const QStringList pet = tls.de(QStringLiteral("cancelarCFDI"));
+        ASSERT_EQ(pet.size(), antes + (c.enviada ? 1 : 0));
+        if (!c.enviada) {
+            EXPECT_FALSE(motor->mensaje.isEmpty());
+            continue;
+        }
+        const QByteArray cuerpo = lee(pet.last());
+        EXPECT_EQ(elemento(cuerpo, QStringLiteral("relacion")), QLatin1String(c.relacionEnviada));
+        EXPECT_EQ(elemento(cuerpo, QStringLiteral("motivo")), QLatin1String(c.motivo));
+        EXPECT_EQ(elemento(cuerpo, QStringLiteral("uuid")), QStringLiteral("AAAA-1111"));
+        EXPECT_EQ(elemento(cuerpo, QStringLiteral("pfxPassword")), QStringLiteral("12345678a"));
+        EXPECT_FALSE(elemento(cuerpo, QStringLiteral("pfxArchivo")).isEmpty());
+        EXPECT_EQ(fila(QStringLiteral("select CFDIAcuse from %1 where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")))
+                      .value("CFDIACUSE").toString(),
+                  QStringLiteral("<Acuse Fecha=\"2025-02-20\"/>"));
+    }
+}
+
+TEST_F(CancelacionCfdi, laQueQuedaEnProcesoSeEncolaUnaVezConSuMotivo)
+{
+    ASSERT_GT(tls.puerto, 0);
+    tls.modo("{\"cancelarCFDI\": \"proceso\"}");
+    cambia = [](cfdi::SolicitudCancelacion& s) {
+        s.motivo = QStringLiteral("01");
+        s.relacionUUID = QStringLiteral("BBBB-2222");
+        s.relacionSerie = QStringLiteral("A");
+        s.relacionNoDocto = 16;
+    };
+    EXPECT_FALSE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false));
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("Cancelación en Proceso"))) << motor->mensaje.toStdString();
+    EXPECT_TRUE(fila(QStringLiteral("select CFDIAcuse from %1 where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")))
+                    .value("CFDIACUSE").toString().isEmpty());
+    // A second attempt shows what the first recorded and, while it is active, queues nothing more.
+    cambia = nullptr;
+    EXPECT_FALSE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false));
+    EXPECT_EQ(vista.motivo, QStringLiteral("01"));
+    EXPECT_EQ(vista.relacionUUID, QStringLiteral("BBBB-2222"));
+    EXPECT_EQ(vista.relacionNoDocto, 16);
+    EXPECT_EQ(fila(QStringLiteral("select count(*) as n, max(Linea) as l from %1 where Tipo = 600 and Serie = 'A' and "
+                                  "NoDocto = 15").arg(tabla("DSACA_"))).value("N").toInt(), 1);
+    const QVariantMap d = fila(QStringLiteral("select Motivo, RelacionTipo, RelacionSerie, RelacionNoDocto, RelacionUUID "
+                                              "from %1 where Tipo = 600 and NoDocto = 15").arg(tabla("DOCCA_")));
+    EXPECT_EQ(d.value("MOTIVO").toString(), QStringLiteral("01"));
+    EXPECT_EQ(d.value("RELACIONTIPO").toInt(), 600);
+    EXPECT_EQ(d.value("RELACIONUUID").toString(), QStringLiteral("BBBB-2222"));
+}
+
+TEST_F(CancelacionCfdi, sinTimbreSeGuardaElCfdiSinTimbrarDeLaVersionActual)
+{
+    ejecuta(QStringLiteral("update %1 set CFDIUUID = null where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
+    EXPECT_TRUE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false)) << motor->mensaje.toStdString();
+    const QVariantMap f = fila(QStringLiteral("select FEXML, CFDIFechaTimbrado, FECadOrig, CFDISerie, CFDINoDocto, "
+                                              "FENoCert from %1 where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
+    EXPECT_TRUE(f.value("FEXML").toString().contains(QStringLiteral("Version=\"4.0\"")));
+    EXPECT_EQ(f.value("CFDIFECHATIMBRADO").toInt(), 19000101);
+    EXPECT_TRUE(f.value("FECADORIG").isNull() || f.value("FECADORIG").toString().isEmpty());
+    EXPECT_EQ(f.value("CFDISERIE").toString(), QStringLiteral("A"));
+    EXPECT_EQ(f.value("CFDINODOCTO").toInt(), 15);
+    EXPECT_TRUE(tls.de(QStringLiteral("cancelarCFDI")).isEmpty());
+}
+
+TEST_F(CancelacionCfdi, otroProveedorAvisaQueSeCancelaEnElSat)
+{
+    instal.FEProveedor = QStringLiteral("CONTPAQi");
+    EXPECT_TRUE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false));
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("manualmente")));
+    EXPECT_TRUE(tls.de(QStringLiteral("cancelarCFDI")).isEmpty());
 }
 
 }  // namespace

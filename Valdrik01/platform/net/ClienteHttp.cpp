@@ -85,6 +85,8 @@ Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipo
         curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(h.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
     }
+    const QByteArray ca = opciones.archivoCA.toLocal8Bit();
+    if (!ca.isEmpty()) curl_easy_setopt(h.get(), CURLOPT_CAINFO, ca.constData());
     curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h.get(), CURLOPT_NOSIGNAL, 1L);

@@ -30,6 +30,8 @@ struct Opciones {
     bool soloHttps = false;
     // An answer longer than this ends the request as an error (0: no limit).
     qsizetype limiteRespuesta = 0;
+    // Certificates of the authorities trusted for https; empty: the system's.
+    QString archivoCA;
 };
 
 Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido,

@@ -188,6 +188,13 @@ public:
     // the request goes with the document's stored cancellation data.
     std::function<bool(cfdi::SolicitudCancelacion&, cfdi::ResultadoCancelacion&)> pasoCancelacion;
 
+    // --- cancelled-document placeholders. regeneraCancelado copies a document of the
+    // cancelled customer (type `tipo`) to the next number of series "TCANC" with its
+    // lines rebuilt from the stored XML: true when the copy was made. LimpiarCancelado
+    // deletes the copy the engine printed. ErrorCfdi when the copy cannot be made.
+    bool regeneraCancelado(const QString& serie, long noDocto);
+    void LimpiarCancelado();
+
     // --- the members (callers set and read them directly)
     Instalacion* instalacion = nullptr;
     FbQuery* query = nullptr;

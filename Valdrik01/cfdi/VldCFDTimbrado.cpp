@@ -160,9 +160,27 @@ void cCFD::AplicaCFD(bool enDivisa)
         return;
     }
     prnCFD(tipo, serieActual, noDoctoActual, QString(), modoLote ? generarXML : true, enDivisa);
-    // Printing a cancelled document through a temporary copy is not part of this release.
-    serieCancelado.clear();
-    noDoctoCancelado = 0;
+    bool copia = false;
+    try {
+        copia = regeneraCancelado(serieActual, noDoctoActual);
+    } catch (const cfdi::ErrorCfdi& e) {
+        exito = false;
+        mensaje = e.mensaje();
+    }
+    if (copia) {
+        if (DMValdrik && DMValdrik->logActividad)
+            DMValdrik->logActividad->guardaRegistro(1, QStringLiteral("Documentos Cancelado"), QStringLiteral("VldCFD"), 0,
+                                                    QString(), tipo, serieActual.trimmed(),
+                                                    static_cast<int>(noDoctoActual));
+        serieCancelado = serieActual;
+        noDoctoCancelado = noDoctoActual;
+        serieActual = serieCopia;
+        noDoctoActual = noDoctoCopia;
+        imprimiendoCancelado = true;
+    } else {
+        serieCancelado.clear();
+        noDoctoCancelado = 0;
+    }
 }
 
 void cCFD::prnCFD(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa)

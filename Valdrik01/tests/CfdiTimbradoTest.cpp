@@ -607,4 +607,103 @@ TEST_F(CancelacionCfdi, otroProveedorAvisaQueSeCancelaEnElSat)
     EXPECT_TRUE(tls.de(QStringLiteral("cancelarCFDI")).isEmpty());
 }
 
+class CanceladoCfdi : public CancelacionCfdi {
+protected:
+    // The stamped invoice replaced by its placeholder, as the screens leave it.
+    void cancelaEnElSistema()
+    {
+        imprime();
+        ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+        ejecuta(QStringLiteral("update %1 set CliPro = 9998 where Tipo = 600 and Serie = 'A' and NoDocto = 15")
+                    .arg(tabla("DOCTO_")));
+        ejecuta(QStringLiteral("delete from %1 where Tipo = 600 and Serie = 'A' and NoDocto = 15").arg(tabla("MOVTO_")));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, Monto) values "
+                               "(600, 'A', 15, 1, 'CANCELADO', 0, 0)").arg(tabla("MOVTO_")));
+    }
+    void aplica()
+    {
+        motor->tipo = 600;
+        motor->serie = QStringLiteral("A");
+        motor->noDocto = 15;
+        motor->folioFinal = 1000;
+        motor->AplicaCFD(false);
+    }
+    // The main program's periodic clean-up of abandoned copies.
+    void limpiezaPeriodica()
+    {
+        for (const char* t : {"DOCTO_", "MOVTO_"})
+            ejecuta(QStringLiteral("delete from %1 where Serie = 'TCANC' and MFecha <= dateadd(-30 minute to "
+                                   "current_timestamp)").arg(tabla(t)));
+    }
+    int cuantos(const char* t, int noDocto)
+    {
+        return fila(QStringLiteral("select count(*) as n from %1 where Tipo = 600 and Serie = 'TCANC' and NoDocto = %2")
+                        .arg(tabla(t)).arg(noDocto)).value("N").toInt();
+    }
+};
+
+TEST_F(CanceladoCfdi, laCopiaParaImprimirLlevaSusLineasYSobreviveALaLimpieza)
+{
+    cancelaEnElSistema();
+    const int timbres = proveedor.de(QStringLiteral("timbrarCFD")).size();
+    aplica();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(proveedor.de(QStringLiteral("timbrarCFD")).size(), timbres);  // a placeholder is never stamped
+    EXPECT_TRUE(motor->imprimiendoCancelado);
+    EXPECT_EQ(motor->serieActual, QStringLiteral("TCANC"));
+    EXPECT_EQ(motor->noDoctoActual, 1);
+    EXPECT_EQ(motor->serieCancelado, QStringLiteral("A"));
+    EXPECT_EQ(motor->noDoctoCancelado, 15);
+    const QVariantMap h = fila(QStringLiteral("select CFDIUUID, CFDISelloSAT, CliPro, MFecha from %1 where Tipo = 600 and "
+                                              "Serie = 'TCANC' and NoDocto = 1").arg(tabla("DOCTO_")));
+    EXPECT_EQ(h.value("CFDIUUID").toString(), QStringLiteral("6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C"));
+    EXPECT_EQ(h.value("CLIPRO").toInt(), 9998);
+    const QVariantMap l = fila(QStringLiteral("select CodArt, Cant1, PUnit, Monto, Impto1, MNMonto, MFecha from %1 where "
+                                              "Tipo = 600 and Serie = 'TCANC' and NoDocto = 1").arg(tabla("MOVTO_")));
+    EXPECT_EQ(l.value("CODART").toString(), QStringLiteral("GAMEPAD007"));
+    EXPECT_DOUBLE_EQ(l.value("MONTO").toDouble(), 600.30);
+    EXPECT_DOUBLE_EQ(l.value("MNMONTO").toDouble(), 600.30);
+    EXPECT_NEAR(l.value("IMPTO1").toDouble(), 96.048, 1e-9);
+    EXPECT_FALSE(l.value("MFECHA").isNull());
+
+    // In use, the copy survives the clean-up; the next copy takes the next number.
+    limpiezaPeriodica();
+    EXPECT_EQ(cuantos("DOCTO_", 1), 1);
+    EXPECT_EQ(cuantos("MOVTO_", 1), 1);
+    cCFD otro(consulta.get());
+    otro.tipo = 600;
+    ASSERT_TRUE(otro.regeneraCancelado(QStringLiteral("A"), 15));
+    EXPECT_EQ(otro.noDoctoCopia, 2);
+
+    // Printed, it goes; an abandoned one goes with its lines at the clean-up.
+    motor->LimpiarCancelado();
+    EXPECT_FALSE(motor->imprimiendoCancelado);
+    EXPECT_EQ(cuantos("DOCTO_", 1), 0);
+    EXPECT_EQ(cuantos("MOVTO_", 1), 0);
+    for (const char* t : {"DOCTO_", "MOVTO_"})
+        ejecuta(QStringLiteral("update %1 set MFecha = dateadd(-31 minute to current_timestamp) where Serie = 'TCANC'")
+                    .arg(tabla(t)));
+    limpiezaPeriodica();
+    EXPECT_EQ(cuantos("DOCTO_", 2), 0);
+    EXPECT_EQ(cuantos("MOVTO_", 2), 0);
+    // The cancelled document itself is never touched.
+    EXPECT_EQ(fila(QStringLiteral("select count(*) as n from %1 where Tipo = 600 and Serie = 'A' and NoDocto = 15")
+                       .arg(tabla("DOCTO_"))).value("N").toInt(), 1);
+}
+
+TEST_F(CanceladoCfdi, sinXmlLaCopiaLlevaUnaLineaCancelado)
+{
+    ejecuta(QStringLiteral("update %1 set CliPro = 9998, FEXml = null where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
+    motor->tipo = 600;
+    ASSERT_TRUE(motor->regeneraCancelado(QStringLiteral("A"), 15));
+    const QVariantMap l = fila(QStringLiteral("select CodArt, Linea, Monto from %1 where Tipo = 600 and Serie = 'TCANC'")
+                                   .arg(tabla("MOVTO_")));
+    EXPECT_EQ(l.value("CODART").toString(), QStringLiteral("CANCELADO"));
+    EXPECT_EQ(l.value("LINEA").toInt(), 90000);  // the time of day, hhnnss
+    // A document of a customer that is not the cancelled one gets no copy.
+    ejecuta(QStringLiteral("update %1 set CliPro = 7 where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
+    EXPECT_FALSE(motor->regeneraCancelado(QStringLiteral("A"), 15));
+    EXPECT_EQ(motor->serieCopia, QStringLiteral("TCANC"));
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ namespace cfdi {
 struct Comprobante40;
 struct SolicitudCancelacion;
 struct ResultadoCancelacion;
+struct retornoTimbrado;
 
 // A failure of the engine that the caller must show, with the Spanish text the user sees.
 class ErrorCfdi : public std::runtime_error {
@@ -187,6 +188,10 @@ public:
     // (the cancellation dialog sets it); true when the provider cancelled. Without it
     // the request goes with the document's stored cancellation data.
     std::function<bool(cfdi::SolicitudCancelacion&, cfdi::ResultadoCancelacion&)> pasoCancelacion;
+    // Sends the sealed XML with the user watching (the stamping dialog sets it); true
+    // with the provider's reply, false with the reason in the string. Without it, or
+    // with sinDialogo, the engine sends by itself.
+    std::function<bool(const QByteArray&, cfdi::retornoTimbrado&, QString&)> pasoTimbrado;
 
     // --- cancelled-document placeholders. regeneraCancelado copies a document of the
     // cancelled customer (type `tipo`) to the next number of series "TCANC" with its

@@ -286,11 +286,19 @@ void cCFD::prnCFDV40(long tipo, const QString& serie, long noDocto, const QStrin
     ambiente = leeAmbienteTimbrado() == 0 ? 0 : 1;
     cfdi::OficinaFoliosSoap servicio(cfdi::ConfigServicio::de(*instalacion));
     cfdi::retornoTimbrado r;
-    try {
-        r = ambiente == 0 ? servicio.timbrarCFDTest(RFCFiscal, xml) : servicio.timbrarCFD(RFCFiscal, xml);
-    } catch (const cfdi::ErrorCfdi& e) {
-        mensaje = e.mensaje();
-        return;
+    if (pasoTimbrado && !timbrarSinDialogo) {
+        QString motivo;
+        if (!pasoTimbrado(xml, r, motivo)) {
+            mensaje = motivo;
+            return;
+        }
+    } else {
+        try {
+            r = ambiente == 0 ? servicio.timbrarCFDTest(RFCFiscal, xml) : servicio.timbrarCFD(RFCFiscal, xml);
+        } catch (const cfdi::ErrorCfdi& e) {
+            mensaje = e.mensaje();
+            return;
+        }
     }
     cfdi::DatosTimbre t;
     try {

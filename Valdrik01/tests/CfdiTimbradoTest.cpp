@@ -10,9 +10,15 @@
 #include "cfdi/Timbre.h"
 #include "cfdi/VldCFD.h"
 #include "cfdi/VldOSSLFunc01.h"
+#include "cfdi/dialogs/VldCFDOrbalen03.h"
+#include "platform/ui/Mensajes.h"
 #include "platform/reloj/Reloj.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -704,6 +710,86 @@ TEST_F(CanceladoCfdi, sinXmlLaCopiaLlevaUnaLineaCancelado)
     ejecuta(QStringLiteral("update %1 set CliPro = 7 where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
     EXPECT_FALSE(motor->regeneraCancelado(QStringLiteral("A"), 15));
     EXPECT_EQ(motor->serieCopia, QStringLiteral("TCANC"));
+}
+
+// Where the dialogs' pictures go when VALDRIK_CAPTURAS names a folder (to look at them).
+void captura(QWidget& w, const QString& nombre)
+{
+    w.resize(1366, 768);
+    w.show();
+    const QPixmap imagen = w.grab();
+    EXPECT_EQ(imagen.width(), 1366);
+    const QString carpeta = qEnvironmentVariable("VALDRIK_CAPTURAS");
+    if (!carpeta.isEmpty()) imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+}
+
+TEST_F(TimbradoCfdi, conElDialogoElTimbreSeGuardaIgual)
+{
+    mensajes::CapturaMensajes c;
+    c.responde(mensajes::Si);
+    motor->pasoTimbrado = [this](const QByteArray& xml, cfdi::retornoTimbrado& r, QString& motivo) {
+        TdCFDOrbalen03 d;
+        d.baseDatos = &db();
+        d.servicio = proveedor.config();
+        d.xmlEnviar = xml;
+        d.cxSerie->setText(QStringLiteral("A"));
+        d.cxNoDocto->setText(QStringLiteral("15"));
+        d.leeConfig();
+        d.cxEnviarClick();
+        captura(d, QStringLiteral("timbrado"));
+        motivo = d.mensajeError;
+        r = d.retorno;
+        EXPECT_EQ(d.cxRespuesta->text(), QStringLiteral("Timbrado"));
+        return d.result() == PantallaModal::Ok;
+    };
+    imprime();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(timbre().value("CFDIUUID").toString(), QStringLiteral("6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C"));
+    EXPECT_TRUE(c.textos().contains(QStringLiteral("¿Desea regresar a Facturación?")));
+
+    // A failure shows the provider's text and the caller gets Cancelar.
+    ejecuta(QStringLiteral("update %1 set CFDIFechaTimbrado = 0, CFDIUUID = null").arg(tabla("DOCTO_")));
+    proveedor.modo("{\"timbrarCFD\": \"fault\", \"dameComprobanteSerieFolio\": \"noExiste\"}");
+    motor->pasoTimbrado = [this](const QByteArray& xml, cfdi::retornoTimbrado& r, QString& motivo) {
+        TdCFDOrbalen03 d;
+        d.servicio = proveedor.config();
+        d.xmlEnviar = xml;
+        d.cxEnviarClick();
+        EXPECT_EQ(d.cxRespuesta->text(), QStringLiteral("++ Error ++"));
+        EXPECT_TRUE(d.cxMensajes->toPlainText().contains(QStringLiteral("CFDI40102")));
+        d.reject();
+        motivo = d.mensajeError;
+        r = d.retorno;
+        return d.result() == PantallaModal::Ok;
+    };
+    imprime();
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("CFDI40102")));
+    EXPECT_TRUE(timbre().value("CFDIUUID").toString().trimmed().isEmpty());
+}
+
+TEST(DialogoTimbrado, elMotivo01PideElDocumentoQueSustituye)
+{
+    TdCFDOrbalen03 d;
+    d.modoCancelacion = true;
+    d.dxLCGCancelacion->show();
+    d.cxSerie->setText(QStringLiteral("A"));
+    d.cxNoDocto->setText(QStringLiteral("15"));
+    d.setMotivo(QStringLiteral("02"));
+    EXPECT_FALSE(d.cxRelacionNoDocto->isEnabled());
+    d.setMotivo(QStringLiteral("01"));
+    EXPECT_TRUE(d.cxRelacionNoDocto->isEnabled());
+    d.cxRelacionSerie->setText(QStringLiteral("B"));
+    d.setMotivo(QStringLiteral("03"));
+    EXPECT_FALSE(d.cxRelacionSerie->isEnabled());
+    EXPECT_EQ(d.cxRelacionSerie->text(), QStringLiteral("B"));
+    d.setMotivo(QStringLiteral("01"));
+    EXPECT_TRUE(d.cxRelacionSerie->text().isEmpty());
+    captura(d, QStringLiteral("cancelacion"));
+    EXPECT_TRUE(d.cxCancelar->isVisible());
+    EXPECT_FALSE(d.cxEnviar->isVisible());
+    d.reject();
+    EXPECT_EQ(d.result(), PantallaModal::Cancelar);
 }
 
 }  // namespace

@@ -199,6 +199,12 @@ public:
     // deletes the copy the engine printed. ErrorCfdi when the copy cannot be made.
     bool regeneraCancelado(const QString& serie, long noDocto);
     void LimpiarCancelado();
+    // Before the screen replaces a cancelled document by its placeholder: keeps the
+    // electronic columns of the row the dataset stands on (the XML as fexml2, the code
+    // as CodBarraBidi2, the total as monto and impto, ...); after it, writes them into the
+    // placeholder with its cancellation date, on the caller's query. FbError on failure.
+    void DoctoCFDBackUp(const FbQuery& dataset);
+    void DoctoCFDRestore(long tipo, const QString& serie, long noDocto, FbQuery& q);
 
     // --- the members (callers set and read them directly)
     Instalacion* instalacion = nullptr;

@@ -307,3 +307,61 @@ void cCFD::LimpiarCancelado()
     }
     imprimiendoCancelado = false;
 }
+
+namespace {
+
+// The kept electronic columns: the dataset's name and the DOCTO_ column written.
+struct Columna {
+    const char* dataset;
+    const char* docto;
+};
+const Columna kRespaldo[] = {
+    {"fexml2", "FEXML"}, {"fecadorig", "FECADORIG"}, {"fesello", "FESELLO"}, {"fenoaprob", "FENOAPROB"},
+    {"feanioaprob", "FEANIOAPROB"}, {"fenocert", "FENOCERT"}, {"monto", "FEMONTO"}, {"impto", "FEIMPTO"},
+    {"horafin", "HORAFIN"}, {"TCambio", "TCAMBIO"}, {"CodBarraBidi2", "CODBARRABIDI"}, {"CFDISerie", "CFDISERIE"},
+    {"CFDINoDocto", "CFDINODOCTO"}, {"CFDIFecha", "CFDIFECHA"}, {"CFDIHora", "CFDIHORA"},
+    {"CFDIVersionTimbre", "CFDIVERSIONTIMBRE"}, {"CFDIUUID", "CFDIUUID"}, {"CFDIFechaTimbrado", "CFDIFECHATIMBRADO"},
+    {"CFDIHoraTimbrado", "CFDIHORATIMBRADO"}, {"CFDINoCertSAT", "CFDINOCERTSAT"}, {"CFDISelloSAT", "CFDISELLOSAT"},
+    {"CFDICadOrigTimbre", "CFDICADORIGTIMBRE"}, {"CFDIAcuse", "CFDIACUSE"}, {"FEVersion", "FEVERSION"},
+    {"MetodoPago", "METODOPAGO"}, {"NumCtaPago", "NUMCTAPAGO"}, {"FEProveedor", "FEPROVEEDOR"},
+    {"FEAmbiente", "FEAMBIENTE"}, {"Deduccion", "DEDUCCION"}};
+
+}  // namespace
+
+void cCFD::DoctoCFDBackUp(const FbQuery& dataset)
+{
+    respaldoCFD.columnas.clear();
+    for (const Columna& c : kRespaldo)
+        respaldoCFD.columnas.insert(QLatin1String(c.docto), dataset.fieldByName(QLatin1String(c.dataset)).variant());
+    respaldoCFD.columnas.insert(QStringLiteral("fecha"), dataset.fieldByName(QStringLiteral("fecha")).variant());
+}
+
+void cCFD::DoctoCFDRestore(long tipo, const QString& serie, long noDocto, FbQuery& q)
+{
+    QString sets;
+    for (const Columna& c : kRespaldo) sets += QStringLiteral("%1 = :%1, ").arg(QLatin1String(c.docto));
+    q.setSQL(QStringLiteral("update %1 set %2FEFECCAN = :FEFECCAN where Tipo = :tipo and Serie = :serie and "
+                            "NoDocto = :nodocto")
+                 .arg(tabla("DOCTO_"), sets));
+    for (const Columna& c : kRespaldo) {
+        const QVariant v = respaldoCFD.columnas.value(QLatin1String(c.docto));
+        FbParam& p = q.paramByName(QLatin1String(c.docto));
+        // The stored bytes go back as bytes; an empty two-dimensional code as null.
+        if (QByteArray(c.docto) == "FEXML" || QByteArray(c.docto) == "CODBARRABIDI") {
+            const QByteArray b = FbValor(v).asBytes();
+            if (b.isEmpty() && QByteArray(c.docto) == "CODBARRABIDI") p.setNull();
+            else p.setBytes(b);
+        } else {
+            p.set(v);
+        }
+    }
+    const long fecha = instalacion->restCFDCancelarFechaDocto != 0
+                           ? FbValor(respaldoCFD.columnas.value(QStringLiteral("fecha"))).asInteger()
+                           : reloj::hoy().toString(QStringLiteral("yyyyMMdd")).toLong();
+    q.paramByName(QStringLiteral("FEFECCAN")).setInteger(fecha);
+    q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+    q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+    q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+    q.execute();
+    if (q.transaction().inTransaction()) q.transaction().commit();
+}

@@ -792,4 +792,101 @@ TEST(DialogoTimbrado, elMotivo01PideElDocumentoQueSustituye)
     EXPECT_EQ(d.result(), PantallaModal::Cancelar);
 }
 
+TEST_F(CancelacionCfdi, elPasoElectronicoDecideSiElDocumentoLoToma)
+{
+    struct Caso {
+        const char* nombre;
+        int usar, version, tipo;
+        const char* serie;
+        long noDocto, folioFinal;
+        bool lote;
+        bool exito;
+        const char* mensaje;
+    };
+    const char* noSerie = "No es serie para Comprobantes Fiscales Digitales, verifique por favor!!";
+    const char* sinFolios = "No dispone de folios disponibles para realizar esta operación";
+    for (const Caso& c : {Caso{"sin facturación electrónica", 0, 5, 600, "A", 15, 1000, false, true, ""},
+                          Caso{"versión sin fijar", 1, 0, 600, "A", 15, 1000, false, false, noSerie},
+                          Caso{"serie no electrónica", 1, 5, 600, "Z", 15, 1000, false, false, noSerie},
+                          Caso{"número cero", 1, 5, 600, "A", 0, 1000, false, false, sinFolios},
+                          Caso{"después del último folio", 1, 5, 600, "A", 15, 14, false, false, sinFolios},
+                          Caso{"en lote no hay mensaje", 1, 5, 600, "A", 15, 14, true, false, ""},
+                          Caso{"recibo de pago sin aplicar", 1, 5, 300004, "Z", 15, 1000, false, true, ""},
+                          Caso{"CFDI 3.3 no disponible", 1, 4, 600, "A", 15, 1000, false, false, "no está disponible"}}) {
+        SCOPED_TRACE(c.nombre);
+        instal.FEUsar = c.usar;
+        instal.FEVersion = c.version;
+        instal.restCFDAplicarRecPgo = 0;
+        motor->tipo = c.tipo;
+        motor->modoLote = c.lote;
+        motor->serie = motor->serieActual = QLatin1String(c.serie);
+        motor->noDocto = motor->noDoctoActual = c.noDocto;
+        motor->folioFinal = c.folioFinal;
+        motor->mensaje = QStringLiteral("de antes");
+        motor->AplicaCFD(false);
+        EXPECT_EQ(motor->exito, c.exito);
+        if (QByteArray(c.mensaje).isEmpty()) EXPECT_TRUE(motor->mensaje.isEmpty()) << motor->mensaje.toStdString();
+        else EXPECT_TRUE(motor->mensaje.contains(QString::fromUtf8(c.mensaje))) << motor->mensaje.toStdString();
+    }
+    EXPECT_TRUE(proveedor.de(QStringLiteral("timbrarCFD")).isEmpty());
+    // The last number of the range passes, and the document is stamped.
+    instal.FEVersion = 5;
+    motor->modoLote = false;
+    motor->tipo = 600;
+    motor->serie = QStringLiteral("A");
+    motor->noDocto = 15;
+    motor->folioFinal = 15;
+    motor->AplicaCFD(false);
+    EXPECT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(proveedor.de(QStringLiteral("timbrarCFD")).size(), 1);
+}
+
+TEST_F(CancelacionCfdi, cancelado_elMarcadorConservaCadaColumnaElectronicaYElAcuse)
+{
+    imprime();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    cambia = [](cfdi::SolicitudCancelacion& s) { s.motivo = QStringLiteral("02"); };
+    ASSERT_TRUE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false)) << motor->mensaje.toStdString();
+    const QString columnas = QStringLiteral("FEXML, FECadOrig, FESello, FENoCert, CodBarraBidi, CFDISerie, CFDINoDocto, "
+                                            "CFDIFecha, CFDIHora, CFDIVersionTimbre, CFDIUUID, CFDIFechaTimbrado, "
+                                            "CFDIHoraTimbrado, CFDINoCertSAT, CFDISelloSAT, CFDICadOrigTimbre, CFDIAcuse, "
+                                            "FEProveedor, FEAmbiente");
+    const auto electronicas = [&] {
+        return fila(QStringLiteral("select %1 from %2 where Tipo = 600 and Serie = 'A' and NoDocto = 15")
+                        .arg(columnas, tabla("DOCTO_")));
+    };
+    const QVariantMap antes = electronicas();
+    EXPECT_EQ(antes.value("CFDIACUSE").toString(), QStringLiteral("<Acuse Fecha=\"2025-02-20\"/>"));
+
+    // The screen's sequence: keep, replace by the placeholder, restore.
+    {
+        FbTransaction tr(db());
+        FbQuery q(db(), &tr);
+        q.setSQL(QStringLiteral("select d.*, cast(d.FEXML as blob sub_type 0) as fexml2, "
+                                "cast(d.CodBarraBidi as blob sub_type 0) as CodBarraBidi2, 696.36 as monto, "
+                                "96.06 as impto from %1 d where Tipo = 600 and Serie = 'A' and NoDocto = 15")
+                     .arg(tabla("DOCTO_")));
+        q.open();
+        motor->DoctoCFDBackUp(q);
+        tr.commit();
+    }
+    ejecuta(QStringLiteral("delete from %1 where Tipo = 600 and Serie = 'A' and NoDocto = 15").arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro, Nombre) values "
+                           "(600, 'A', 15, 20250219, 9998, 'Municipio')").arg(tabla("DOCTO_")));
+    {
+        FbTransaction tr(db());
+        FbQuery q(db(), &tr);
+        tr.start();
+        motor->DoctoCFDRestore(600, QStringLiteral("A"), 15, q);
+    }
+    const QVariantMap despues = electronicas();
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+        EXPECT_EQ(despues.value(it.key()), it.value()) << it.key().toStdString();
+    const QVariantMap f = fila(QStringLiteral("select FEFecCan, FEMonto, CliPro from %1 where Tipo = 600 and NoDocto = 15")
+                                   .arg(tabla("DOCTO_")));
+    EXPECT_EQ(f.value("FEFECCAN").toInt(), 20250219);
+    EXPECT_DOUBLE_EQ(f.value("FEMONTO").toDouble(), 696.36);
+    EXPECT_EQ(f.value("CLIPRO").toInt(), 9998);
+}
+
 }  // namespace

@@ -95,8 +95,8 @@ QByteArray OficinaFoliosSoap::sobre(const QString& operacion, const QList<Parame
     return xml;
 }
 
-QMap<QString, QString> OficinaFoliosSoap::llama(const QString& operacion, const QList<ParametroSoap>& parametros,
-                                                bool conLlave, QString* textoResultado)
+DocXml OficinaFoliosSoap::llamaDoc(const QString& operacion, const QList<ParametroSoap>& parametros, bool conLlave,
+                                   const xmlNode** resultadoOut)
 {
     if (config_.direccion.isEmpty() || config_.espacio.isEmpty())
         throw ErrorCfdi(QStringLiteral("No está configurada la dirección del servicio de timbrado."));
@@ -130,6 +130,15 @@ QMap<QString, QString> OficinaFoliosSoap::llama(const QString& operacion, const 
     const xmlNode* resultado = busca(raiz, operacion + QStringLiteral("Result"));
     if (!resultado)
         throw ErrorCfdi(QStringLiteral("El servicio de timbrado no devolvió el resultado de %1.").arg(operacion));
+    *resultadoOut = resultado;
+    return doc;
+}
+
+QMap<QString, QString> OficinaFoliosSoap::llama(const QString& operacion, const QList<ParametroSoap>& parametros,
+                                                bool conLlave, QString* textoResultado)
+{
+    const xmlNode* resultado = nullptr;
+    const DocXml doc = llamaDoc(operacion, parametros, conLlave, &resultado);
     if (textoResultado) *textoResultado = contenido(resultado);
     QMap<QString, QString> campos;
     for (const xmlNode* c = resultado->children; c; c = c->next)
@@ -223,6 +232,86 @@ retornoCancelacion OficinaFoliosSoap::cancelarRetencion(const QString& usuario, 
 {
     return cancela(QStringLiteral("cancelarRetencion"), usuario, password, rfc, uuid, motivo, relacion, pfxPassword,
                    pfxArchivo);
+}
+
+retornoValidacion OficinaFoliosSoap::validarUUID(const QString& usuario, const QString& password,
+                                                 const QString& rfcEmisor, const QString& uuid)
+{
+    const auto m = llama(QStringLiteral("validarUUID"),
+                         {texto("usuario", usuario), texto("password", password), texto("rfcEmisor", rfcEmisor),
+                          texto("uuid", uuid)},
+                         false);
+    retornoValidacion r;
+    r.codigoEstatus = m.value(QStringLiteral("codigoEstatus")).trimmed();
+    r.estado = m.value(QStringLiteral("estado")).trimmed();
+    r.esCancelable = m.value(QStringLiteral("esCancelable")).trimmed();
+    r.estatusCancelacion = m.value(QStringLiteral("estatusCancelacion")).trimmed();
+    r.validacionEFOS = m.value(QStringLiteral("validacionEFOS")).trimmed();
+    return r;
+}
+
+retornoListaPendientes OficinaFoliosSoap::pendientesCancelar(const QString& usuario, const QString& password,
+                                                             const QString& rfc)
+{
+    const xmlNode* resultado = nullptr;
+    const DocXml doc = llamaDoc(QStringLiteral("pendientesCancelar"),
+                                {texto("usuario", usuario), texto("password", password), texto("rfc", rfc)}, false,
+                                &resultado);
+    retornoListaPendientes r;
+    for (const xmlNode* c = resultado->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (local(c) == QLatin1String("hayPendientes"))
+            r.hayPendientes = contenido(c).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+                              || contenido(c).trimmed() == QLatin1String("1");
+        if (local(c) != QLatin1String("listaDoctos")) continue;
+        for (const xmlNode* d = c->children; d; d = d->next) {
+            if (d->type != XML_ELEMENT_NODE) continue;
+            idDoctos id;
+            for (const xmlNode* f = d->children; f; f = f->next) {
+                if (f->type != XML_ELEMENT_NODE) continue;
+                const QString n = local(f);
+                const QString v = contenido(f).trimmed();
+                if (n == QLatin1String("uuid")) id.uuid = v;
+                else if (n == QLatin1String("serie")) id.serie = v;
+                else if (n == QLatin1String("nodocto")) id.nodocto = v.toLong();
+                else if (n == QLatin1String("total")) id.total = v.toDouble();
+                else if (n == QLatin1String("rfcEmisor")) id.rfcEmisor = v;
+                else if (n == QLatin1String("rfcReceptor")) id.rfcReceptor = v;
+            }
+            r.listaDoctos << id;
+        }
+    }
+    return r;
+}
+
+retornoAceptacionRechazo OficinaFoliosSoap::responde(const QString& operacion, const QString& usuario,
+                                                     const QString& password, const QString& rfc, const QString& uuid,
+                                                     const QString& pfxPassword, const QByteArray& pfxArchivo)
+{
+    const auto m = llama(operacion,
+                         {texto("usuario", usuario), texto("password", password), texto("rfc", rfc),
+                          texto("uuid", uuid), texto("pfxPassword", pfxPassword), binario("pfxArchivo", pfxArchivo)},
+                         true);
+    retornoAceptacionRechazo r;
+    r.respuesta = m.value(QStringLiteral("respuesta"));
+    r.estatusUUID = m.value(QStringLiteral("estatusUUID")).trimmed();
+    r.uuid = m.value(QStringLiteral("uuid")).trimmed();
+    r.ack = m.value(QStringLiteral("ack"));
+    return r;
+}
+
+retornoAceptacionRechazo OficinaFoliosSoap::aceptarCancelacion(const QString& usuario, const QString& password,
+                                                               const QString& rfc, const QString& uuid,
+                                                               const QString& pfxPassword, const QByteArray& pfxArchivo)
+{
+    return responde(QStringLiteral("aceptarCancelacion"), usuario, password, rfc, uuid, pfxPassword, pfxArchivo);
+}
+
+retornoAceptacionRechazo OficinaFoliosSoap::rechazoCancelacion(const QString& usuario, const QString& password,
+                                                               const QString& rfc, const QString& uuid,
+                                                               const QString& pfxPassword, const QByteArray& pfxArchivo)
+{
+    return responde(QStringLiteral("rechazoCancelacion"), usuario, password, rfc, uuid, pfxPassword, pfxArchivo);
 }
 
 int OficinaFoliosSoap::existeyTieneFolios(const QString& usuario, const QString& password, const QString& rfc)

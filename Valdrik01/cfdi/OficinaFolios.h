@@ -15,6 +15,7 @@
 #include <QString>
 
 class Instalacion;
+struct _xmlNode;
 
 namespace cfdi {
 
@@ -53,6 +54,26 @@ struct retornoExisteTimbrado {
     QByteArray xmlTimbrado;
 };
 
+struct idDoctos {
+    QString uuid, serie;
+    long nodocto = 0;
+    double total = 0;
+    QString rfcEmisor, rfcReceptor;
+};
+
+struct retornoListaPendientes {
+    bool hayPendientes = false;
+    QList<idDoctos> listaDoctos;
+};
+
+struct retornoValidacion {
+    QString codigoEstatus, estado, esCancelable, estatusCancelacion, validacionEFOS;
+};
+
+struct retornoAceptacionRechazo {
+    QString respuesta, estatusUUID, uuid, ack;
+};
+
 // One parameter of a request: text, or bytes sent as base64.
 struct ParametroSoap {
     QString nombre;
@@ -77,6 +98,15 @@ public:
     retornoCancelacion cancelarRetencion(const QString& usuario, const QString& password, const QString& rfc,
                                          const QString& uuid, const QString& motivo, const QString& relacion,
                                          const QString& pfxPassword, const QByteArray& pfxArchivo);
+    retornoValidacion validarUUID(const QString& usuario, const QString& password, const QString& rfcEmisor,
+                                  const QString& uuid);
+    retornoListaPendientes pendientesCancelar(const QString& usuario, const QString& password, const QString& rfc);
+    retornoAceptacionRechazo aceptarCancelacion(const QString& usuario, const QString& password, const QString& rfc,
+                                                const QString& uuid, const QString& pfxPassword,
+                                                const QByteArray& pfxArchivo);
+    retornoAceptacionRechazo rechazoCancelacion(const QString& usuario, const QString& password, const QString& rfc,
+                                                const QString& uuid, const QString& pfxPassword,
+                                                const QByteArray& pfxArchivo);
     int existeyTieneFolios(const QString& usuario, const QString& password, const QString& rfc);
 
     // The request envelope of an operation, as it goes on the wire (UTF-8).
@@ -89,6 +119,12 @@ private:
     // throws ErrorCfdi on any failure. `conLlave` marks calls that carry the PFX.
     QMap<QString, QString> llama(const QString& operacion, const QList<ParametroSoap>& parametros,
                                  bool conLlave, QString* textoResultado = nullptr);
+    // The same call, answering the parsed reply and its result element.
+    DocXml llamaDoc(const QString& operacion, const QList<ParametroSoap>& parametros, bool conLlave,
+                    const _xmlNode** resultado);
+    retornoAceptacionRechazo responde(const QString& operacion, const QString& usuario, const QString& password,
+                                      const QString& rfc, const QString& uuid, const QString& pfxPassword,
+                                      const QByteArray& pfxArchivo);
     retornoTimbrado timbra(const QString& operacion, const QString& rfc, const QByteArray& xml);
     retornoCancelacion cancela(const QString& operacion, const QString& usuario, const QString& password,
                                const QString& rfc, const QString& uuid, const QString& motivo,

@@ -5,6 +5,7 @@
 #include "OraculoSat.h"
 #include "cfdi/CadenaOriginal.h"
 #include "cfdi/Cancelacion.h"
+#include "cfdi/CancelacionEnEspera.h"
 #include "cfdi/Certificados.h"
 #include "cfdi/OficinaFolios.h"
 #include "cfdi/Timbre.h"
@@ -112,6 +113,21 @@ class H(BaseHTTPRequestHandler):
                 r = ('<existe>true</existe><fechaEmision>20250219</fechaEmision><HoraEmision>83229</HoraEmision>'
                      '<fechaTimbrado>20250219</fechaTimbrado><HoraTimbrado>90102</HoraTimbrado><total>696.36</total>'
                      '<UUID>6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C</UUID><xmlTimbrado>%s</xmlTimbrado>' % base64.b64encode(xml).decode())
+            return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
+        if op == 'validarUUID':
+            est = {'cancelado': 'Cancelado', 'nocancelable': 'No Cancelable'}.get(m, 'Vigente')
+            r = ('<codigoEstatus>S - Comprobante obtenido satisfactoriamente.</codigoEstatus><estado>%s</estado>'
+                 '<esCancelable>Cancelable con aceptación</esCancelable><estatusCancelacion>En proceso</estatusCancelacion>' % est)
+            return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
+        if op == 'pendientesCancelar':
+            uuids = [] if m in ('ok', 'ninguno') else m.split(',')
+            lista = ''.join('<idDoctos><uuid>%s</uuid><serie>X</serie><nodocto>1</nodocto><total>10.5</total>'
+                            '<rfcEmisor>AAA010101AAA</rfcEmisor><rfcReceptor>EKU9003173C9</rfcReceptor></idDoctos>' % u for u in uuids)
+            r = '<hayPendientes>%s</hayPendientes><listaDoctos>%s</listaDoctos>' % ('true' if uuids else 'false', lista)
+            return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
+        if op in ('aceptarCancelacion', 'rechazoCancelacion'):
+            r = '<respuesta>ok</respuesta><estatusUUID>%s</estatusUUID><uuid>%s</uuid><ack>ACK-%s</ack>' % (
+                '1000' if m == 'ok' else m, p.get('uuid', ''), op)
             return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
         if op in ('cancelarCFDI', 'cancelarRetencion'):
             estado_ = 'Cancelado' if m == 'ok' else 'Vigente'
@@ -887,6 +903,86 @@ TEST_F(CancelacionCfdi, cancelado_elMarcadorConservaCadaColumnaElectronicaYElAcu
     EXPECT_EQ(f.value("FEFECCAN").toInt(), 20250219);
     EXPECT_DOUBLE_EQ(f.value("FEMONTO").toDouble(), 696.36);
     EXPECT_EQ(f.value("CLIPRO").toInt(), 9998);
+}
+
+TEST_F(CancelacionCfdi, laRevisionActualizaLaColaHastaQueElDocumentoSeCancelaEnElSistema)
+{
+    tls.modo("{\"cancelarCFDI\": \"proceso\"}");
+    cambia = [](cfdi::SolicitudCancelacion& s) { s.motivo = QStringLiteral("03"); };
+    EXPECT_FALSE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false));
+    cfdi::OficinaFoliosSoap servicio(tls.config());
+    cfdi::CancelacionesEnProceso cola(db(), instal, servicio);
+    ASSERT_EQ(cola.pendientes().size(), 1);
+    EXPECT_TRUE(cola.pendientes().first().estado.isEmpty());
+
+    tls.modo("{\"validarUUID\": \"cancelado\"}");
+    EXPECT_TRUE(cola.actualizarEstatus().isEmpty());
+    ASSERT_EQ(cola.pendientes().size(), 1);  // cancelled at the SAT, still to cancel here
+    EXPECT_TRUE(cola.pendientes().first().canceladoSAT);
+    EXPECT_EQ(cola.pendientes().first().estadoCancelacion, QStringLiteral("En proceso"));
+    EXPECT_EQ(elemento(lee(tls.de(QStringLiteral("validarUUID")).last()), QStringLiteral("uuid")),
+              QStringLiteral("AAAA-1111"));
+
+    ejecuta(QStringLiteral("update %1 set CliPro = 9998, FEFecCan = 20250221 where Tipo = 600 and NoDocto = 15")
+                .arg(tabla("DOCTO_")));
+    EXPECT_TRUE(cola.actualizarEstatus().isEmpty());
+    EXPECT_TRUE(cola.pendientes().isEmpty());
+    const QVariantMap f = fila(QStringLiteral("select CanceladoSF, FecCanSF, CanceladoSAT from %1 where Tipo = 600 and "
+                                              "NoDocto = 15").arg(tabla("DSACA_")));
+    EXPECT_EQ(f.value("CANCELADOSF").toInt(), 1);
+    EXPECT_EQ(f.value("FECCANSF").toDateTime().date(), QDate(2025, 2, 21));
+}
+
+TEST_F(CancelacionCfdi, lasSolicitudesRecibidasSeRegistranUnaVezYExpiranAlDejarDeListarse)
+{
+    cfdi::OficinaFoliosSoap servicio(tls.config());
+    cfdi::CancelacionesEnProceso cola(db(), instal, servicio);
+    const auto uuids = [&] {
+        QStringList r;
+        for (const auto& p : cola.pendientesAceRec()) r << QStringLiteral("%1/%2").arg(p.uuid).arg(p.linea);
+        return r;
+    };
+    tls.modo("{\"pendientesCancelar\": \"U1,U2,U1\"}");
+    ASSERT_TRUE(cola.actualizarPendAceRec());
+    EXPECT_EQ(uuids(), (QStringList{"U1/1", "U2/1"}));
+    tls.modo("{\"pendientesCancelar\": \"http500\"}");
+    EXPECT_FALSE(cola.actualizarPendAceRec());
+    EXPECT_EQ(uuids(), (QStringList{"U1/1", "U2/1"}));  // unreachable: nothing expires
+    tls.modo("{\"pendientesCancelar\": \"U2\"}");
+    ASSERT_TRUE(cola.actualizarPendAceRec());
+    EXPECT_EQ(uuids(), (QStringList{"U2/1"}));
+    tls.modo("{\"pendientesCancelar\": \"U1,U2\"}");
+    ASSERT_TRUE(cola.actualizarPendAceRec());
+    EXPECT_EQ(uuids(), (QStringList{"U1/2", "U2/1"}));  // listed again after expiring: a new row
+
+    QString error;
+    const cfdi::PendienteAceRec u2{QStringLiteral("U2"), 1, {}};
+    tls.modo("{\"aceptarCancelacion\": \"1002\"}");
+    EXPECT_FALSE(cola.responde(u2, true, QByteArrayLiteral("PFX"), QStringLiteral("clave"), error));
+    EXPECT_TRUE(fila(QStringLiteral("select AceRec from %1 where UUID = 'U2'").arg(tabla("DSAPC_"))).value("ACEREC").isNull());
+    tls.modo("{\"aceptarCancelacion\": \"1001\"}");
+    EXPECT_TRUE(cola.responde(u2, true, QByteArrayLiteral("PFX"), QStringLiteral("clave"), error)) << error.toStdString();
+    const QVariantMap f = fila(QStringLiteral("select AceRec, Acuse, Estado from %1 where UUID = 'U2'").arg(tabla("DSAPC_")));
+    EXPECT_EQ(f.value("ACEREC").toInt(), 1);
+    EXPECT_EQ(f.value("ACUSE").toByteArray(), QByteArray("ACK-aceptarCancelacion"));
+    EXPECT_EQ(f.value("ESTADO").toInt(), 0);
+    EXPECT_EQ(elemento(lee(tls.de(QStringLiteral("aceptarCancelacion")).last()), QStringLiteral("pfxPassword")),
+              QStringLiteral("clave"));
+}
+
+TEST_F(CancelacionCfdi, elCandadoDeVerificacionViveConLaConexionQueLoTomo)
+{
+    cfdi::OficinaFoliosSoap servicio(tls.config());
+    cfdi::CancelacionesEnProceso cola(db(), instal, servicio);
+    EXPECT_FALSE(cola.hayVerificacionEnProceso());
+    ejecuta(QStringLiteral("insert into %1 (UUID, Linea) values ('-1', 987654321)").arg(tabla("DSAPC_")));
+    EXPECT_FALSE(cola.hayVerificacionEnProceso());  // a connection that no longer exists
+    cola.marcaVerificacionEnProceso();
+    EXPECT_TRUE(cola.hayVerificacionEnProceso());
+    EXPECT_TRUE(cola.pendientesAceRec().isEmpty());
+    cola.desmarcaVerificacionEnProceso();
+    EXPECT_FALSE(cola.hayVerificacionEnProceso());
+    EXPECT_EQ(fila(QStringLiteral("select count(*) as n from %1").arg(tabla("DSAPC_"))).value("N").toInt(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "cfdi/VldCFD.h"
 #include "cfdi/VldOSSLFunc01.h"
 #include "cfdi/dialogs/VldCFDOrbalen03.h"
+#include "cfdi/dialogs/VldCancelacionEnEspera.h"
+#include <QTableWidget>
 #include "platform/ui/Mensajes.h"
 #include "platform/reloj/Reloj.h"
 
@@ -983,6 +985,29 @@ TEST_F(CancelacionCfdi, elCandadoDeVerificacionViveConLaConexionQueLoTomo)
     cola.desmarcaVerificacionEnProceso();
     EXPECT_FALSE(cola.hayVerificacionEnProceso());
     EXPECT_EQ(fila(QStringLiteral("select count(*) as n from %1").arg(tabla("DSAPC_"))).value("N").toInt(), 0);
+}
+
+TEST_F(CancelacionCfdi, laPantallaDeCancelacionesMuestraYActualizaLaCola)
+{
+    mensajes::CapturaMensajes c;
+    tls.modo("{\"cancelarCFDI\": \"proceso\", \"validarUUID\": \"cancelado\", \"pendientesCancelar\": \"U9\"}");
+    cambia = [](cfdi::SolicitudCancelacion& s) { s.motivo = QStringLiteral("02"); };
+    EXPECT_FALSE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false));
+    TdCancelacionEnEspera p;
+    p.baseDatos = &db();
+    p.servicio = tls.config();
+    p.show();  // lists what is queued
+    ASSERT_EQ(p.cxGrid1->rowCount(), 1);
+    EXPECT_TRUE(p.cxGrid1->item(0, 3)->text().isEmpty());
+    p.cxActualizar->click();
+    ASSERT_EQ(p.cxGrid1->rowCount(), 1);
+    EXPECT_EQ(p.cxGrid1->item(0, 3)->text(), QStringLiteral("Cancelado"));
+    EXPECT_EQ(p.cxGrid1->item(0, 5)->text(), QStringLiteral("Sí"));
+    ASSERT_EQ(p.cxGrid2->rowCount(), 1);
+    EXPECT_EQ(p.cxGrid2->item(0, 0)->text(), QStringLiteral("U9"));
+    EXPECT_TRUE(c.textos().contains(QStringLiteral("Actualización Terminada")));
+    captura(p, QStringLiteral("cancelaciones"));
+    p.close();
 }
 
 }  // namespace

@@ -343,6 +343,7 @@ int cCFD::recuperaPendiente(long tipo, const QString& serie, long noDocto, long 
 
     QByteArray timbrado;
     QString errorServicio;
+    ambiente = leeAmbienteTimbrado() == 0 ? 0 : 1;
     const cfdi::ConfigServicio config = cfdi::ConfigServicio::de(*instalacion);
     try {
         cfdi::OficinaFoliosSoap servicio(config);
@@ -391,6 +392,14 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
         t = cfdi::leeTimbre(timbrado);
     } catch (const cfdi::ErrorCfdi& e) {
         mensaje = e.mensaje();
+        return false;
+    }
+    // A stamp recovered from the provider or the pending folder must be this document's.
+    if (t.folioCFDI.trimmed().toLong() != noDocto
+        || t.serieCFDI.trimmed().compare(serie.trimmed(), Qt::CaseInsensitive) != 0) {
+        mensaje = QStringLiteral("El comprobante timbrado (serie %1, folio %2) no corresponde al documento %3 %4; "
+                                 "no se guardó.")
+                      .arg(t.serieCFDI, t.folioCFDI, serie.trimmed(), QString::number(noDocto));
         return false;
     }
     const QByteArray final = conAddenda(timbrado, docXML.get());
@@ -473,6 +482,7 @@ void cCFD::verificaTimbrado(long tipo, const QString& serie, long noDocto)
         return;
     }
     if (!r.existe) return;
+    ambiente = leeAmbienteTimbrado() == 0 ? 0 : 1;
     long fecha = r.fechaEmision;
     if (!r.xmlTimbrado.isEmpty()) {
         // The whole stamp, as a stamping stores it.

@@ -109,6 +109,8 @@ class H(BaseHTTPRequestHandler):
             return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
         if op == 'dameComprobanteSerieFolio':
             xml = estado['timbrados'].get((p.get('serie', ''), p.get('folio', '')))
+            if m == 'cualquiera':
+                xml = next(iter(estado['timbrados'].values()), None)
             if xml is None or m == 'noExiste':
                 r = '<existe>false</existe><fechaEmision>0</fechaEmision><HoraEmision>0</HoraEmision><fechaTimbrado>0</fechaTimbrado><HoraTimbrado>0</HoraTimbrado><total>0</total>'
             else:
@@ -1008,6 +1010,20 @@ TEST_F(CancelacionCfdi, laPantallaDeCancelacionesMuestraYActualizaLaCola)
     EXPECT_TRUE(c.textos().contains(QStringLiteral("Actualización Terminada")));
     captura(p, QStringLiteral("cancelaciones"));
     p.close();
+}
+
+TEST_F(CancelacionCfdi, unTimbreRecuperadoDeOtroDocumentoNoSeGuarda)
+{
+    cfdi::OficinaFoliosSoap s(proveedor.config());
+    motor->generarXMLCFDv40(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito);
+    s.timbrarCFD(RFCFiscal, lee(motor->rutaXML));
+    proveedor.modo("{\"dameComprobanteSerieFolio\": \"cualquiera\"}");
+    motor->verificaTimbrado(600, QStringLiteral("A"), 16);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no corresponde"))) << motor->mensaje.toStdString();
+    EXPECT_EQ(fila(QStringLiteral("select CFDIUUID from %1 where Tipo = 600 and NoDocto = 16").arg(tabla("DOCTO_")))
+                  .value("CFDIUUID").toString(),
+              QStringLiteral("BBBB-2222"));
 }
 
 }  // namespace

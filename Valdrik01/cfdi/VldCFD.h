@@ -166,6 +166,9 @@ public:
     void prnCFD(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
     void prnCFDV40(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
                    bool opcion2);
+    // The printed two-dimensional code: true when a CBB range of the series covers the
+    // document (its code applied, or refused by the amount limit with exito false).
+    bool prnCodBidim(long tipo, const QString& serie, long noDocto);
     bool verificaXMLGenerado(long tipo, const QString& serie, long noDocto);
     bool verificaCFDITimbrado(long tipo, const QString& serie, long noDocto);
     // Asks the provider for the company's CFDI of that series and number and, when it has
@@ -225,6 +228,7 @@ public:
     bool generarXML = false;
     bool esFacturaGlobal = false;
     long folioFinal = 0;
+    long folioFinCBB = 0;
     long noAprobacion = 0;
     long anioAprobacion = 0;
     QString rfcEmisor;

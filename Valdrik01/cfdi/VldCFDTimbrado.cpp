@@ -188,8 +188,7 @@ void cCFD::prnCFD(long tipo, const QString& serie, long noDocto, const QString& 
     rutaXML.clear();
     exito = true;
     if (Instalacion::esCodBidimensional() || instalacion->FEVersion < 2 || instalacion->FEVersion > 5) {
-        exito = false;
-        mensaje = QStringLiteral("El esquema de código bidimensional impreso no está disponible en esta versión.");
+        prnCodBidim(tipo, serie, noDocto);
         return;
     }
     if (instalacion->FEVersion != 5) {

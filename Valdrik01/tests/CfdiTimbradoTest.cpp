@@ -1026,4 +1026,57 @@ TEST_F(CancelacionCfdi, unTimbreRecuperadoDeOtroDocumentoNoSeGuarda)
               QStringLiteral("BBBB-2222"));
 }
 
+TEST_F(TimbradoCfdi, elCodigoBidimensionalDelRangoSeAplicaYCuentaLosFoliosQueQuedan)
+{
+    ejecuta(QStringLiteral("insert into %1 (AnoAprob, NoAprob, Serie, FolioIni, FolioFin, Tipo, CodigoBidim) values "
+                           "(2024, 77, 'A', 10, 20, 1, 'IMAGEN-CBB')").arg(tabla("FESER_")));
+    instal.FECantFoliosAviso = 10;
+    motor->anioAprobacion = 2024;
+    motor->noAprobacion = 77;
+    struct Caso {
+        const char* nombre;
+        int usar;
+        long noDocto;
+        int limite;
+        double monto;
+        int version;
+        bool resultado, exito, aplicado;
+    };
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro) values (600, 'A', 25, 20250219, 7)")
+                .arg(tabla("DOCTO_")));
+    for (const Caso& c : {Caso{"apagado", 0, 15, 0, 0, 3, false, true, false},
+                          Caso{"fuera del rango", 1, 25, 0, 0, 3, false, true, false},
+                          Caso{"un centavo de más con CFD", 1, 15, 1, 600.29, 3, true, false, false},
+                          Caso{"un centavo de más con CFDI 4.0", 1, 15, 1, 600.29, 5, true, true, true},
+                          Caso{"igual al límite", 1, 15, 1, 600.30, 2, true, true, true}}) {
+        SCOPED_TRACE(c.nombre);
+        ejecuta(QStringLiteral("update %1 set CodBarraBidi = null, FENoAprob = 0, FEProveedor = 'X', FEAmbiente = 1")
+                    .arg(tabla("DOCTO_")));
+        instal.FEBidimUsar = c.usar;
+        instal.restCFDUsarLimiteCBB = c.limite;
+        instal.FEMontoCBB = c.monto;
+        instal.FEVersion = c.version;
+        motor->exito = true;
+        motor->mensaje.clear();
+        EXPECT_EQ(motor->prnCodBidim(600, QStringLiteral("A"), c.noDocto), c.resultado);
+        EXPECT_EQ(motor->exito, c.exito);
+        if (!c.exito)
+            EXPECT_EQ(motor->mensaje, QStringLiteral("++ Error: El documento A15 no puede ser generado por más de 600.29 "
+                                                     "cuando genera comprobantes CBB en conjunto con CFD/CFDi."));
+        const QVariantMap f = fila(QStringLiteral("select CodBarraBidi, FENoAprob, FEProveedor, FEAmbiente from %1 where "
+                                                  "Tipo = 600 and NoDocto = %2").arg(tabla("DOCTO_")).arg(c.noDocto));
+        EXPECT_EQ(f.value("CODBARRABIDI").toString() == QStringLiteral("IMAGEN-CBB"), c.aplicado);
+        if (c.aplicado) {
+            EXPECT_EQ(f.value("FENOAPROB").toInt(), 77);
+            EXPECT_TRUE(f.value("FEPROVEEDOR").toString().isEmpty());
+            EXPECT_EQ(f.value("FEAMBIENTE").toInt(), 0);
+            EXPECT_EQ(motor->folioFinCBB, 20);
+            EXPECT_EQ(motor->foliosRestantesCFD, 10);  // eleven folios, this one used
+        }
+    }
+    // Applied twice, the document counts once.
+    EXPECT_TRUE(motor->prnCodBidim(600, QStringLiteral("A"), 15));
+    EXPECT_EQ(motor->foliosRestantesCFD, 10);
+}
+
 }  // namespace

@@ -44,9 +44,10 @@ void inicializa()
 
 Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido, int ms)
 {
+    // The whole exchange within ms, as these callers always had it.
     Opciones o;
     o.msConexion = ms;
-    o.msIntercambio = ms;
+    o.msIntercambio = 0;
     return post(url, cuerpo, tipoContenido, o);
 }
 

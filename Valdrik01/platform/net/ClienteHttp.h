@@ -25,7 +25,8 @@ Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipo
 struct Opciones {
     QList<QByteArray> cabeceras;  // whole lines, "Nombre: valor"
     int msConexion = 120000;      // to reach the server
-    int msIntercambio = 600000;   // for the request and its answer once connected
+    int msIntercambio = 600000;   // for the request and its answer once connected (the
+                                  // whole exchange may take both limits together)
     // Requests that carry secrets refuse any other scheme, redirects included.
     bool soloHttps = false;
     // An answer longer than this ends the request as an error (0: no limit).

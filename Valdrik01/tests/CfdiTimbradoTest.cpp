@@ -1079,4 +1079,57 @@ TEST_F(TimbradoCfdi, elCodigoBidimensionalDelRangoSeAplicaYCuentaLosFoliosQueQue
     EXPECT_EQ(motor->foliosRestantesCFD, 10);
 }
 
+TEST_F(TimbradoCfdi, lasLineasDeLaCopiaSeRehacenDeLosComprobantesTimbrados)
+{
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Corto, ImptoN) values (1, 'ISR', '001', 10)").arg(tabla("CLIDE_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Corto, ImptoN) values (2, 'IEPS', '003', 8)").arg(tabla("CLIDE_")));
+    const auto cancelado = [&](int tipo, const char* serie, const char* muestra, double version) {
+        FbTransaction tr(db());
+        FbQuery q(db(), &tr);
+        q.setSQL(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro, FEXML, FEVersion) values "
+                                "(:tipo, :serie, 1, 20250219, 9998, :xml, :version)").arg(tabla("DOCTO_")));
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        q.paramByName(QStringLiteral("serie")).setString(QLatin1String(serie));
+        q.paramByName(QStringLiteral("xml")).setBytes(lee(sat(muestra)));
+        q.paramByName(QStringLiteral("version")).setDouble(version);
+        q.execute();
+        tr.commit();
+    };
+    const auto lineas = [&](int tipo, const QString& columnas) {
+        QStringList r;
+        FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
+        FbQuery q(db(), &tr);
+        q.setSQL(QStringLiteral("select %1 from %2 where Tipo = :tipo and Serie = 'TCANC' order by Linea")
+                     .arg(columnas, tabla("MOVTO_")));
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList c;
+            for (int i = 0; i < q.fieldCount(); ++i) c << q.field(i).asString().trimmed();
+            r << c.join(QLatin1Char('|'));
+        }
+        tr.commit();
+        return r;
+    };
+
+    cancelado(600, "X", "samples/cfdi40/satcfdi-cfdv40-ejemplo-signed-tfd.xml", 4);
+    motor->tipo = 600;
+    ASSERT_TRUE(motor->regeneraCancelado(QStringLiteral("X"), 1));
+    EXPECT_EQ(lineas(600, QStringLiteral("Linea, CodArt, Cant1, Monto, IDescto")),
+              (QStringList{"0|00001|1.5|2250000|0", "1|00002|1.6|2400|0", "2|00003|1.7|17000|0"}));
+    const QVariantMap r = fila(QStringLiteral("select Retencion, PRetencion, Retencion2, PRetencion2 from %1 where "
+                                              "Tipo = 600 and Serie = 'TCANC'").arg(tabla("DOCTO_")));
+    EXPECT_DOUBLE_EQ(r.value("RETENCION").toDouble(), 247000);
+    EXPECT_DOUBLE_EQ(r.value("PRETENCION").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(r.value("RETENCION2").toDouble(), 500);
+    EXPECT_DOUBLE_EQ(r.value("PRETENCION2").toDouble(), 8);
+
+    // A payment receipt: the related documents of its first payment.
+    cancelado(300004, "R", "samples/pagos20/cfdiutils-pagos20-calculator-001.xml", 4);
+    motor->tipo = 300004;
+    ASSERT_TRUE(motor->regeneraCancelado(QStringLiteral("R"), 1));
+    EXPECT_EQ(lineas(300004, QStringLiteral("Linea, CodArt, RPTipo, RPSerie, RPNoDocto, RPNumPago, Monto")),
+              (QStringList{"0|PACIE2|600|PACIE|2|3|850", "1|PACIE13|600|PACIE|13|2|478", "2|PACIE15|600|PACIE|15|2|150",
+                           "3|PACIE19|600|PACIE|19|5|362"}));
+}
+
 }  // namespace

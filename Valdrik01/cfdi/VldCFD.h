@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +34,9 @@ namespace cfdi {
 struct Comprobante40;
 struct CfdiSellado;
 struct CartaPorte;
+struct SolicitudCancelacion;
+struct ResultadoCancelacion;
+struct retornoTimbrado;
 
 // A failure of the engine that the caller must show, with the Spanish text the user sees.
 class ErrorCfdi : public std::runtime_error {
@@ -184,6 +188,58 @@ public:
     // The full path of a document's XML file in its dated folder.
     QString nombreArchivoXML(long tipo, const QString& serie, long noDocto, long fecha);
 
+    // --- the electronic step. AplicaCFD decides whether the document takes it and runs
+    // the dispatcher; the outcome is in exito and mensaje. The stamp is never lost: the
+    // stamped XML is kept in the pending folder until every stamp column is stored, and
+    // a document with something pending is first asked for at the provider
+    // (dameComprobanteSerieFolio) and recovered instead of being stamped again.
+    void AplicaCFD(bool enDivisa);
+    void prnCFD(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
+    void prnCFDV40(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                   bool opcion2);
+    // The printed two-dimensional code: true when a CBB range of the series covers the
+    // document (its code applied, or refused by the amount limit with exito false).
+    bool prnCodBidim(long tipo, const QString& serie, long noDocto);
+    bool verificaXMLGenerado(long tipo, const QString& serie, long noDocto);
+    bool verificaCFDITimbrado(long tipo, const QString& serie, long noDocto);
+    // Asks the provider for the company's CFDI of that series and number and, when it has
+    // one, stores it with every stamp column. Failures go to mensaje.
+    void verificaTimbrado(long tipo, const QString& serie, long noDocto);
+    // The environment the stamp goes to: 1 production, 0 test (the "Orbalen02" section).
+    int leeAmbienteTimbrado();
+    // Where the stamped XML of a document waits until it is stored.
+    QString rutaPendiente(long tipo, const QString& serie, long noDocto);
+
+    // --- cancellation of a document's electronic form before the screen cancels the
+    // document itself: true when the screen may go on (mensaje, when not blank, is for the
+    // user either way).
+    bool cancelarCFDI(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion);
+    // Stores the document's CFDI, generated again with the company's version, as
+    // generated and never stamped. The outcome is in mensaje (blank: stored).
+    void guardarCFDISinTimbrar(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                               bool opcion2, bool opcion3, bool opcion4);
+    // Lets the user choose the reason and the replacing document and sends the request
+    // (the cancellation dialog sets it); true when the provider cancelled. Without it
+    // the request goes with the document's stored cancellation data.
+    std::function<bool(cfdi::SolicitudCancelacion&, cfdi::ResultadoCancelacion&)> pasoCancelacion;
+    // Sends the sealed XML with the user watching (the stamping dialog sets it); true
+    // with the provider's reply, false with the reason in the string. Without it, or
+    // with sinDialogo, the engine sends by itself.
+    std::function<bool(const QByteArray&, cfdi::retornoTimbrado&, QString&)> pasoTimbrado;
+
+    // --- cancelled-document placeholders. regeneraCancelado copies a document of the
+    // cancelled customer (type `tipo`) to the next number of series "TCANC" with its
+    // lines rebuilt from the stored XML: true when the copy was made. LimpiarCancelado
+    // deletes the copy the engine printed. ErrorCfdi when the copy cannot be made.
+    bool regeneraCancelado(const QString& serie, long noDocto);
+    void LimpiarCancelado();
+    // Before the screen replaces a cancelled document by its placeholder: keeps the
+    // electronic columns of the row the dataset stands on (the XML as fexml2, the code
+    // as CodBarraBidi2, the total as monto and impto, ...); after it, writes them into the
+    // placeholder with its cancellation date, on the caller's query. FbError on failure.
+    void DoctoCFDBackUp(const FbQuery& dataset);
+    void DoctoCFDRestore(long tipo, const QString& serie, long noDocto, FbQuery& q);
+
     // --- the members (callers set and read them directly)
     Instalacion* instalacion = nullptr;
     FbQuery* query = nullptr;
@@ -203,6 +259,7 @@ public:
     bool generarXML = false;
     bool esFacturaGlobal = false;
     long folioFinal = 0;
+    long folioFinCBB = 0;
     long noAprobacion = 0;
     long anioAprobacion = 0;
     QString rfcEmisor;
@@ -218,6 +275,10 @@ public:
     bool timbrarSinDialogo = false;
     bool exito = true;
     cfdi::RespaldoCFD respaldoCFD;
+    // Of the last stamp: environment (1 production, 0 test), the stored XML, the QR image.
+    int ambiente = 1;
+    QByteArray xmlTimbrado;
+    QByteArray codigoQR;
 
     // --- the same members under their other names
     bool& exitoCFD = exito;
@@ -237,6 +298,12 @@ public:
     long& foliosRestantesCFD = foliosDisponibles;
 
 private:
+    // Stores the stamped XML (with the document's retail addenda appended) in the file
+    // and every stamp column in one transaction. False with mensaje on failure.
+    bool guardaTimbre(long tipo, const QString& serie, long noDocto, long fecha, const QByteArray& timbrado);
+    // A pending stamp of the document recovered from the provider or the pending folder.
+    // 1 recovered and stored, 0 nothing to recover, -1 failed (mensaje says why).
+    int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha);
     QString tabla(const char* codigo) const;
     // The certificate, the checks and the seal of a filled document; then its file and its
     // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the

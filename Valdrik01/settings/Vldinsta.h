@@ -297,6 +297,10 @@ public:
     // FERFC always equals RFCFiscal.
     int FEUsar{}, FEVersion{}, FEBidimUsar{};
     QString FEProveedor, FERFCAcceso, FEUserAcceso, FEClaveAcceso;
+    // The stamping service: its address, its namespace (the SOAP actions are the
+    // namespace followed by the operation) and its time-outs in milliseconds.
+    QString FEServicioURL, FEServicioNamespace;
+    int FEServicioMsConexion{}, FEServicioMsEnvio{}, FEServicioMsRecepcion{};
     int FEZonaHoraria{}, FEDecimalesXML{};
     QString MailSendPath, FESMTPServidor;
     int FESMTPPuerto{};

@@ -202,8 +202,9 @@ TEST(TablaDeAjustes, cubreCadaLecturaDeLaConfiguracion)
             EXPECT_TRUE(claves.insert(id).second) << id.toStdString();
         }
     }
-    EXPECT_EQ(textos, 684 - 2);
-    EXPECT_EQ(enteros, 255);
+    // Plus the stamping service's address and namespace, and its three time-outs.
+    EXPECT_EQ(textos, 684 - 2 + 2);
+    EXPECT_EQ(enteros, 255 + 3);
     EXPECT_EQ(flotantes, 10);
 }
 

@@ -9,9 +9,21 @@ namespace http {
 
 namespace {
 
+struct Destino {
+    QByteArray* cuerpo = nullptr;
+    qsizetype limite = 0;
+    bool excedido = false;
+};
+
 size_t acumula(char* datos, size_t tam, size_t n, void* destino)
 {
-    static_cast<QByteArray*>(destino)->append(datos, static_cast<qsizetype>(tam * n));
+    auto* d = static_cast<Destino*>(destino);
+    const auto bytes = static_cast<qsizetype>(tam * n);
+    if (d->limite > 0 && d->cuerpo->size() + bytes > d->limite) {
+        d->excedido = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    d->cuerpo->append(datos, bytes);
     return tam * n;
 }
 
@@ -32,8 +44,22 @@ void inicializa()
 
 Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido, int ms)
 {
+    // The whole exchange within ms, as these callers always had it.
+    Opciones o;
+    o.msConexion = ms;
+    o.msIntercambio = 0;
+    return post(url, cuerpo, tipoContenido, o);
+}
+
+Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido,
+               const Opciones& opciones)
+{
     inicializa();
     Respuesta r;
+    if (opciones.soloHttps && !url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        r.error = QStringLiteral("La dirección %1 no es segura (https); no se envió la petición").arg(url);
+        return r;
+    }
     std::unique_ptr<CURL, LiberaCurl> h(curl_easy_init());
     if (!h) {
         r.error = QStringLiteral("No se pudo preparar la conexión HTTP");
@@ -44,21 +70,38 @@ Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipo
     curl_slist* l = curl_slist_append(nullptr, tipo.constData());
     // Servers that do not answer "100 Continue" would cost a second per request.
     l = curl_slist_append(l, "Expect:");
+    for (const QByteArray& c : opciones.cabeceras) l = curl_slist_append(l, c.constData());
     std::unique_ptr<curl_slist, LiberaLista> cabeceras(l);
     char error[CURL_ERROR_SIZE] = {};
+    Destino destino{&r.cuerpo, opciones.limiteRespuesta, false};
     curl_easy_setopt(h.get(), CURLOPT_URL, dir.constData());
     curl_easy_setopt(h.get(), CURLOPT_POST, 1L);
     curl_easy_setopt(h.get(), CURLOPT_POSTFIELDS, cuerpo.constData());
     curl_easy_setopt(h.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(cuerpo.size()));
     curl_easy_setopt(h.get(), CURLOPT_HTTPHEADER, cabeceras.get());
-    curl_easy_setopt(h.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
-    curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ms));
+    curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opciones.msConexion));
+    curl_easy_setopt(h.get(), CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(opciones.msConexion) + static_cast<long>(opciones.msIntercambio));
+    if (opciones.soloHttps) {
+        curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(h.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    }
+    const QByteArray ca = opciones.archivoCA.toLocal8Bit();
+    if (!ca.isEmpty()) curl_easy_setopt(h.get(), CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h.get(), CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &acumula);
-    curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &r.cuerpo);
+    curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &destino);
     curl_easy_setopt(h.get(), CURLOPT_ERRORBUFFER, error);
     const CURLcode c = curl_easy_perform(h.get());
+    if (destino.excedido) {
+        r.cuerpo.clear();
+        r.error = QStringLiteral("La respuesta del servidor excede el tamaño permitido (%1 bytes)")
+                      .arg(opciones.limiteRespuesta);
+        return r;
+    }
     if (c != CURLE_OK) {
         r.error = QString::fromUtf8(error[0] ? error : curl_easy_strerror(c));
         return r;

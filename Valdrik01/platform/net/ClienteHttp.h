@@ -4,6 +4,7 @@
 // loopback addresses; HTTP error statuses are answers, not failures.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace http {
@@ -19,6 +20,23 @@ struct Respuesta {
 // milliseconds for the whole exchange.
 Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido,
                int ms);
+
+// What a caller of a web service fixes for one request.
+struct Opciones {
+    QList<QByteArray> cabeceras;  // whole lines, "Nombre: valor"
+    int msConexion = 120000;      // to reach the server
+    int msIntercambio = 600000;   // for the request and its answer once connected (the
+                                  // whole exchange may take both limits together)
+    // Requests that carry secrets refuse any other scheme, redirects included.
+    bool soloHttps = false;
+    // An answer longer than this ends the request as an error (0: no limit).
+    qsizetype limiteRespuesta = 0;
+    // Certificates of the authorities trusted for https; empty: the system's.
+    QString archivoCA;
+};
+
+Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido,
+               const Opciones& opciones);
 
 // Prepares the library once; the program calls it before starting any thread (post()
 // calls it too).

@@ -1,0 +1,257 @@
+#include "cfdi/CancelacionEnEspera.h"
+
+#include "cfdi/VldCFD.h"
+#include "platform/db/FbDatabase.h"
+#include "platform/reloj/Reloj.h"
+#include "settings/Vldinsta.h"
+
+namespace cfdi {
+
+CancelacionesEnProceso::CancelacionesEnProceso(FbDatabase& db, const Instalacion& in, OficinaFoliosSoap& servicio)
+    : db_(db), in_(in), servicio_(servicio)
+{
+}
+
+QString CancelacionesEnProceso::tabla(const char* codigo) const
+{
+    return in_.nombreTabla(QLatin1String(codigo));
+}
+
+QList<PendienteCancelacion> CancelacionesEnProceso::pendientes()
+{
+    QList<PendienteCancelacion> r;
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("select a.Tipo, a.Serie, a.NoDocto, a.Linea, a.Estado, a.EstadoCancelacion, a.FecUltEstado, "
+                            "a.CanceladoSAT, a.NoCancelable, d.CFDIUUID, d.CliPro, d.FEFecCan as feccan from %1 a "
+                            "left join %2 d on d.Tipo = a.Tipo and d.Serie = a.Serie and d.NoDocto = a.NoDocto "
+                            "where coalesce(a.CanceladoSF, 0) = 0 and coalesce(a.NoCancelable, 0) = 0 "
+                            "order by a.Tipo, a.Serie, a.NoDocto, a.Linea")
+                 .arg(tabla("DSACA_"), tabla("DOCTO_")));
+    for (q.open(); !q.eof(); q.next()) {
+        PendienteCancelacion p;
+        p.tipo = q.fieldByName(QStringLiteral("Tipo")).asInteger();
+        p.serie = q.fieldByName(QStringLiteral("Serie")).asString();
+        p.noDocto = q.fieldByName(QStringLiteral("NoDocto")).asInteger();
+        p.linea = q.fieldByName(QStringLiteral("Linea")).asInteger();
+        p.estado = q.fieldByName(QStringLiteral("Estado")).asString();
+        p.estadoCancelacion = q.fieldByName(QStringLiteral("EstadoCancelacion")).asString();
+        p.fecUltEstado = q.fieldByName(QStringLiteral("FecUltEstado")).asDateTime();
+        p.canceladoSAT = q.fieldByName(QStringLiteral("CanceladoSAT")).asInteger() == 1;
+        p.noCancelable = q.fieldByName(QStringLiteral("NoCancelable")).asInteger() == 1;
+        p.uuid = q.fieldByName(QStringLiteral("CFDIUUID")).asString().trimmed();
+        p.clipro = q.fieldByName(QStringLiteral("CliPro")).asInteger();
+        p.feccan = q.fieldByName(QStringLiteral("feccan")).asInteger();
+        r << p;
+    }
+    tr.commit();
+    return r;
+}
+
+QList<PendienteAceRec> CancelacionesEnProceso::pendientesAceRec()
+{
+    QList<PendienteAceRec> r;
+    FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("select UUID, Linea, FecAdicion from %1 where Estado = 0 order by UUID, Linea")
+                 .arg(tabla("DSAPC_")));
+    for (q.open(); !q.eof(); q.next())
+        r << PendienteAceRec{q.fieldByName(QStringLiteral("UUID")).asString().trimmed(),
+                             q.fieldByName(QStringLiteral("Linea")).asInteger(),
+                             q.fieldByName(QStringLiteral("FecAdicion")).asDateTime()};
+    tr.commit();
+    return r;
+}
+
+QString CancelacionesEnProceso::actualizarEstatus()
+{
+    const ConfigServicio& c = servicio_.config();
+    for (const PendienteCancelacion& p : pendientes()) {
+        retornoValidacion v;
+        try {
+            v = servicio_.validarUUID(c.usuario, c.password, RFCFiscal, p.uuid);
+        } catch (const ErrorCfdi& e) {
+            return e.mensaje();
+        }
+        actualizaRegistro(p, v.estado, v.estatusCancelacion);
+    }
+    return QString();
+}
+
+void CancelacionesEnProceso::actualizaRegistro(const PendienteCancelacion& p, const QString& estado,
+                                               const QString& estadoCancelacion)
+{
+    FbTransaction tr(db_);
+    try {
+        tr.start();
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("update %1 set Estado = :estado, EstadoCancelacion = :estadocan, FecUltEstado = :ahora, "
+                                "CanceladoSAT = :cansat, NoCancelable = :nocan, CanceladoSF = :cansf, "
+                                "FecCanSF = :feccan where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto and "
+                                "Linea = :linea")
+                     .arg(tabla("DSACA_")));
+        q.paramByName(QStringLiteral("estado")).setString(estado);
+        q.paramByName(QStringLiteral("estadocan")).setString(estadoCancelacion);
+        q.paramByName(QStringLiteral("ahora")).setDateTime(reloj::ahora());
+        q.paramByName(QStringLiteral("cansat")).setInteger(estado == QLatin1String("Cancelado") ? 1 : 0);
+        q.paramByName(QStringLiteral("nocan")).setInteger(estado == QLatin1String("No Cancelable") ? 1 : 0);
+        const bool enSistema = p.clipro == kClienteCancelado;
+        q.paramByName(QStringLiteral("cansf")).setInteger(enSistema ? 1 : 0);
+        const QDate fecha = QDate::fromString(QString::number(p.feccan), QStringLiteral("yyyyMMdd"));
+        if (enSistema && fecha.isValid()) q.paramByName(QStringLiteral("feccan")).setDate(fecha);
+        else q.paramByName(QStringLiteral("feccan")).setNull();
+        q.paramByName(QStringLiteral("tipo")).setInteger(p.tipo);
+        q.paramByName(QStringLiteral("serie")).setString(p.serie);
+        q.paramByName(QStringLiteral("nodocto")).setInteger(p.noDocto);
+        q.paramByName(QStringLiteral("linea")).setInteger(p.linea);
+        q.execute();
+        tr.commit();
+    } catch (const FbError&) {
+        tr.deshaceSinFallar();
+        throw;
+    }
+}
+
+bool CancelacionesEnProceso::actualizarPendAceRec()
+{
+    const ConfigServicio& c = servicio_.config();
+    retornoListaPendientes l;
+    try {
+        l = servicio_.pendientesCancelar(c.usuario, c.password, RFCFiscal);
+    } catch (const ErrorCfdi&) {
+        return false;
+    }
+    {
+        FbTransaction tr(db_);
+        tr.start();
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("update %1 set Revisado = 1 where Estado = 0").arg(tabla("DSAPC_")));
+        q.execute();
+        tr.commit();
+    }
+    if (l.hayPendientes)
+        for (const idDoctos& d : l.listaDoctos) agregarPendAceRec(d.uuid);
+    FbTransaction tr(db_);
+    tr.start();
+    FbQuery q(db_, &tr);
+    q.setSQL(QStringLiteral("update %1 set Revisado = 0, Estado = 2 where Revisado = 1 and Estado = 0")
+                 .arg(tabla("DSAPC_")));
+    q.execute();
+    tr.commit();
+    return true;
+}
+
+void CancelacionesEnProceso::agregarPendAceRec(const QString& uuid)
+{
+    FbTransaction tr(db_);
+    try {
+        tr.start();
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("select first 1 Linea from %1 where UUID = :uuid and Estado = 0").arg(tabla("DSAPC_")));
+        q.paramByName(QStringLiteral("uuid")).setString(uuid);
+        q.open();
+        const bool hay = !q.eof();
+        const long linea = hay ? q.fieldByName(QStringLiteral("Linea")).asInteger() : 0;
+        q.close();
+        if (hay) {
+            q.setSQL(QStringLiteral("update %1 set Revisado = 0 where UUID = :uuid and Linea = :linea").arg(tabla("DSAPC_")));
+            q.paramByName(QStringLiteral("uuid")).setString(uuid);
+            q.paramByName(QStringLiteral("linea")).setInteger(linea);
+        } else {
+            q.setSQL(QStringLiteral("insert into %1 (UUID, Linea, FecAdicion, Estado, Revisado) values (:uuid, "
+                                    "(select coalesce(max(Linea), 0) + 1 from %1 where UUID = :uuid2), :ahora, 0, 0)")
+                         .arg(tabla("DSAPC_")));
+            q.paramByName(QStringLiteral("uuid")).setString(uuid);
+            q.paramByName(QStringLiteral("uuid2")).setString(uuid);
+            q.paramByName(QStringLiteral("ahora")).setDateTime(reloj::ahora());
+        }
+        q.execute();
+        tr.commit();
+    } catch (const FbError&) {
+        // A request that could not be recorded is listed again at the next refresh.
+        tr.deshaceSinFallar();
+    }
+}
+
+bool CancelacionesEnProceso::responde(const PendienteAceRec& p, bool aceptar, const QByteArray& pfx,
+                                      const QString& password, QString& error)
+{
+    const ConfigServicio& c = servicio_.config();
+    retornoAceptacionRechazo r;
+    try {
+        r = aceptar ? servicio_.aceptarCancelacion(c.usuario, c.password, RFCFiscal, p.uuid, password, pfx)
+                    : servicio_.rechazoCancelacion(c.usuario, c.password, RFCFiscal, p.uuid, password, pfx);
+    } catch (const ErrorCfdi& e) {
+        error = QStringLiteral("%1 - %2").arg(aceptar ? 597 : 687).arg(e.mensaje());
+        return false;
+    }
+    const int estatus = r.estatusUUID.toInt();
+    if (estatus != 1000 && estatus != 1001) return false;
+    FbTransaction tr(db_);
+    try {
+        tr.start();
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("update %1 set AceRec = :acerec, Acuse = :acuse, FecAceRecC = :ahora where UUID = :uuid "
+                                "and Linea = :linea").arg(tabla("DSAPC_")));
+        q.paramByName(QStringLiteral("acerec")).setInteger(aceptar ? 1 : 2);
+        q.paramByName(QStringLiteral("acuse")).setBytes(r.ack.toUtf8());
+        q.paramByName(QStringLiteral("ahora")).setDateTime(reloj::ahora());
+        q.paramByName(QStringLiteral("uuid")).setString(p.uuid);
+        q.paramByName(QStringLiteral("linea")).setInteger(p.linea);
+        q.execute();
+        tr.commit();
+    } catch (const FbError& e) {
+        tr.deshaceSinFallar();
+        error = QStringLiteral("%1 - %2").arg(637).arg(e.mensaje());
+        return false;
+    }
+    return true;
+}
+
+void CancelacionesEnProceso::marcaVerificacionEnProceso()
+{
+    FbTransaction tr(db_);
+    try {
+        tr.start();
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("update or insert into %1 (UUID, Linea, FecAdicion) values ('-1', "
+                                "current_connection, :ahora) matching (UUID, Linea)").arg(tabla("DSAPC_")));
+        q.paramByName(QStringLiteral("ahora")).setDateTime(reloj::ahora());
+        q.execute();
+        tr.commit();
+    } catch (const FbError&) {
+        tr.deshaceSinFallar();
+    }
+}
+
+bool CancelacionesEnProceso::hayVerificacionEnProceso()
+{
+    try {
+        FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("select count(*) as n from %1 p where p.UUID = '-1' and exists (select 1 from "
+                                "mon$attachments m where m.mon$attachment_id = p.Linea)").arg(tabla("DSAPC_")));
+        q.open();
+        const bool hay = q.fieldByName(QStringLiteral("n")).asInteger() > 0;
+        tr.commit();
+        return hay;
+    } catch (const FbError&) {
+        return false;
+    }
+}
+
+void CancelacionesEnProceso::desmarcaVerificacionEnProceso()
+{
+    FbTransaction tr(db_);
+    try {
+        tr.start();
+        FbQuery q(db_, &tr);
+        q.setSQL(QStringLiteral("delete from %1 where UUID = '-1'").arg(tabla("DSAPC_")));
+        q.execute();
+        tr.commit();
+    } catch (const FbError&) {
+        tr.deshaceSinFallar();
+    }
+}
+
+}  // namespace cfdi

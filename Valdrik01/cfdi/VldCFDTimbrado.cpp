@@ -1,0 +1,515 @@
+// The electronic step of a document: the decision whether it takes it, the dispatcher by
+// the company's CFD version, the CFDI 4.0 stamping with its recovery, and the questions
+// the screens ask about a stored document.
+//
+// Order of a stamping, so that a stamp the provider gave is never lost nor asked for
+// twice: a mark that a request went out; send; read and check the reply; keep the
+// stamped XML in the pending folder; write the XML file; store every stamp column in one
+// transaction; only then drop the pending copy and the mark. Whatever fails after the
+// request went out leaves the mark (and the copy when there is one), and the next attempt
+// asks the provider first.
+#include "cfdi/VldCFD.h"
+
+#include "cfdi/CadenaOriginal.h"
+#include "cfdi/OficinaFolios.h"
+#include "cfdi/Timbre.h"
+#include "cfdi/VldOSSLFunc01.h"
+#include "platform/db/FbDatabase.h"
+#include "runtime/TDMValdrik.h"
+#include "runtime/TIniFirebird.h"
+#include "runtime/Vldlog.h"
+#include "settings/Vldinsta.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+namespace {
+
+QString raizSello(const QByteArray& xml)
+{
+    cfdi::DocXml doc(xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "cfdi.xml", nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    const xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!raiz) return QString();
+    xmlChar* v = xmlGetProp(raiz, BAD_CAST "Sello");
+    const QString s = v ? QString::fromUtf8(reinterpret_cast<const char*>(v)) : QString();
+    if (v) xmlFree(v);
+    return s;
+}
+
+bool escribe(const QString& ruta, const QByteArray& bytes, QString& error)
+{
+    QSaveFile f(ruta);  // a temporary name, renamed over the old file once complete
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The stamped XML with the children of the addenda document's root appended, so the
+// customer's addenda follow the stamp. The stamped bytes stay as they came when there is
+// nothing to append.
+QByteArray conAddenda(const QByteArray& timbrado, xmlDoc* addenda)
+{
+    const xmlNode* raizAdd = addenda ? xmlDocGetRootElement(addenda) : nullptr;
+    bool hay = false;
+    for (const xmlNode* c = raizAdd ? raizAdd->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE) hay = true;
+    if (!hay) return timbrado;
+    cfdi::DocXml doc(xmlReadMemory(timbrado.constData(), static_cast<int>(timbrado.size()), "timbrado.xml", nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!raiz) return timbrado;
+    for (const xmlNode* c = raizAdd->children; c; c = c->next)
+        xmlAddChild(raiz, xmlDocCopyNode(const_cast<xmlNode*>(c), doc.get(), 1));
+    xmlChar* buf = nullptr;
+    int n = 0;
+    xmlDocDumpMemoryEnc(doc.get(), &buf, &n, "UTF-8");
+    QByteArray r(reinterpret_cast<const char*>(buf), n);
+    xmlFree(buf);
+    return r;
+}
+
+}  // namespace
+
+int cCFD::leeAmbienteTimbrado()
+{
+    TIniFirebird ini(EmpresaActual, &query->database());
+    return ini.ReadInteger(QStringLiteral("Orbalen02"), QStringLiteral("AmbienteUsar"), 1);
+}
+
+QString cCFD::rutaPendiente(long tipo, const QString& serie, long noDocto)
+{
+    QString base = instalacion->FERutaXML.trimmed();
+    if (base.isEmpty()) base = QDir::currentPath();
+    const QString carpeta = QDir(base).filePath(QStringLiteral("pendientes"));
+    if (!QDir().mkpath(carpeta))
+        throw cfdi::ErrorCfdi(QStringLiteral("No se pudo crear la carpeta %1.").arg(carpeta));
+    // The series goes into the name as hexadecimal: no character of it can make a path.
+    return QDir(carpeta).filePath(QStringLiteral("%1-%2-%3-%4.xml")
+                                      .arg(RFCFiscal.trimmed(), QString::number(tipo),
+                                           QString::fromLatin1(serie.trimmed().toUtf8().toHex()),
+                                           QString::number(noDocto)));
+}
+
+bool cCFD::verificaXMLGenerado(long tipo, const QString& serie, long noDocto)
+{
+    confirma();
+    try {
+        FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
+        FbQuery q(query->database(), &tr);
+        q.setSQL(QStringLiteral("select FECadOrig from %1 where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
+                     .arg(tabla("DOCTO_")));
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+        q.open();
+        const bool r = !q.eof() && !q.fieldByName(QStringLiteral("FECadOrig")).asString().trimmed().isEmpty();
+        tr.commit();
+        return r;
+    } catch (const FbError&) {
+        return false;
+    }
+}
+
+bool cCFD::verificaCFDITimbrado(long tipo, const QString& serie, long noDocto)
+{
+    confirma();
+    try {
+        FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
+        FbQuery q(query->database(), &tr);
+        q.setSQL(QStringLiteral("select CFDIUUID from %1 where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
+                     .arg(tabla(tipo == cfdi::tipodoc::ReciboPagoMDB ? "REPDO_" : "DOCTO_")));
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+        q.open();
+        const bool r = !q.eof() && !q.fieldByName(QStringLiteral("CFDIUUID")).asString().trimmed().isEmpty();
+        tr.commit();
+        return r;
+    } catch (const FbError&) {
+        return false;
+    }
+}
+
+void cCFD::AplicaCFD(bool enDivisa)
+{
+    noDoctoCancelado = 0;
+    exito = true;
+    mensaje.clear();
+    confirma();
+    if (tipo == cfdi::tipodoc::ReciboPago && instalacion->restCFDAplicarRecPgo == 0) return;
+    if (!modoLote) {
+        serieActual = serie;
+        noDoctoActual = noDocto;
+    }
+    if (instalacion->FEUsar == 0) return;
+    if (!esSerieElectronica(serieActual)) {
+        if (!modoLote) mensaje = QStringLiteral("No es serie para Comprobantes Fiscales Digitales, verifique por favor!!");
+        exito = false;
+        return;
+    }
+    if (noDoctoActual == 0 || noDoctoActual > folioFinal) {
+        if (!modoLote) mensaje = QStringLiteral("No dispone de folios disponibles para realizar esta operación");
+        exito = false;
+        return;
+    }
+    prnCFD(tipo, serieActual, noDoctoActual, QString(), modoLote ? generarXML : true, enDivisa);
+    bool copia = false;
+    try {
+        copia = regeneraCancelado(serieActual, noDoctoActual);
+    } catch (const cfdi::ErrorCfdi& e) {
+        exito = false;
+        mensaje = e.mensaje();
+    }
+    if (copia) {
+        if (DMValdrik && DMValdrik->logActividad)
+            DMValdrik->logActividad->guardaRegistro(1, QStringLiteral("Documentos Cancelado"), QStringLiteral("VldCFD"), 0,
+                                                    QString(), tipo, serieActual.trimmed(),
+                                                    static_cast<int>(noDoctoActual));
+        serieCancelado = serieActual;
+        noDoctoCancelado = noDoctoActual;
+        serieActual = serieCopia;
+        noDoctoActual = noDoctoCopia;
+        imprimiendoCancelado = true;
+    } else {
+        serieCancelado.clear();
+        noDoctoCancelado = 0;
+    }
+}
+
+void cCFD::prnCFD(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa)
+{
+    rutaXML.clear();
+    exito = true;
+    if (Instalacion::esCodBidimensional() || instalacion->FEVersion < 2 || instalacion->FEVersion > 5) {
+        prnCodBidim(tipo, serie, noDocto);
+        return;
+    }
+    if (instalacion->FEVersion != 5) {
+        exito = false;
+        mensaje = QStringLiteral("La versión de CFD configurada (%1) no está disponible en esta versión; "
+                                 "configure CFDI 4.0.")
+                      .arg(instalacion->FEVersion);
+        return;
+    }
+    prnCFDV40(tipo, serie, noDocto, texto, generar, enDivisa);
+}
+
+void cCFD::prnCFDV40(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1, bool opcion2)
+{
+    FbDatabase& db = query->database();
+    confirma();
+    long fechaTimbrado = 0;
+    long cliente = 0;
+    long fecha = 0;
+    QByteArray guardado;
+    const bool mdb = tipo == cfdi::tipodoc::ReciboPagoMDB;
+    try {
+        FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db, &tr);
+        if (mdb)
+            q.setSQL(QStringLiteral("select r.CFDIFechaTimbrado, r.Cliente as CliPro, r.FEXML, "
+                                    "(select first 1 m.Fecha from %2 m where m.RecTipo = r.Tipo and "
+                                    "m.RecSerie = r.Serie and m.RecNoDocto = r.NoDocto) as Fecha from %1 r "
+                                    "where r.Tipo = :tipo and r.Serie = :serie and r.NoDocto = :nodocto")
+                         .arg(tabla("REPDO_"), tabla("REPMV_")));
+        else
+            q.setSQL(QStringLiteral("select CFDIFechaTimbrado, CliPro, Fecha, FEXML from %1 "
+                                    "where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
+                         .arg(tabla("DOCTO_")));
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
+        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+        q.open();
+        if (!q.eof()) {
+            fechaTimbrado = q.fieldByName(QStringLiteral("CFDIFechaTimbrado")).asInteger();
+            cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger();
+            fecha = q.fieldByName(QStringLiteral("Fecha")).asInteger();
+            guardado = q.fieldByName(QStringLiteral("FEXML")).asBytes();
+        }
+        tr.commit();
+    } catch (const FbError& e) {
+        exito = false;
+        mensaje = QStringLiteral("++ Error: No se pudo leer el documento: %1").arg(e.mensaje());
+        return;
+    }
+
+    if (fechaTimbrado != 0 || imprimiendoCancelado || cliente == cfdi::kClienteCancelado) {
+        // Already stamped or cancelled: never sent again; its file is written again from
+        // what is stored.
+        try {
+            if (guardado.isEmpty()) return;
+            rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha);
+            QString error;
+            if (!escribe(rutaXML, guardado, error)) {
+                mensaje = (mensaje.trimmed().isEmpty() ? QString() : mensaje + QLatin1Char('\n'))
+                          + QStringLiteral("Error: %1").arg(error);
+            }
+        } catch (const cfdi::ErrorCfdi& e) {
+            mensaje = (mensaje.trimmed().isEmpty() ? QString() : mensaje + QLatin1Char('\n'))
+                      + QStringLiteral("Error: %1").arg(e.mensaje());
+        }
+        return;
+    }
+
+    // Something left by an earlier attempt: ask the provider before anything else.
+    const int recuperado = recuperaPendiente(tipo, serie, noDocto, fecha);
+    if (recuperado != 0) {
+        exito = recuperado > 0;
+        return;
+    }
+
+    const QByteArray xml = generarXMLCFDv40(tipo, serie, noDocto, texto, opcion1, opcion2, false);
+    if (!exito) return;
+    exito = false;
+    const QString sello = raizSello(xml);
+    QString pendiente;
+    try {
+        pendiente = rutaPendiente(tipo, serie, noDocto);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = e.mensaje();
+        return;
+    }
+    const QString marca = pendiente + QStringLiteral(".enviado");
+    QString error;
+    if (!escribe(marca, QByteArray(), error)) {
+        mensaje = QStringLiteral("No se pudo preparar el envío del documento: %1").arg(error);
+        return;
+    }
+    ambiente = leeAmbienteTimbrado() == 0 ? 0 : 1;
+    cfdi::OficinaFoliosSoap servicio(cfdi::ConfigServicio::de(*instalacion));
+    cfdi::retornoTimbrado r;
+    if (pasoTimbrado && !timbrarSinDialogo) {
+        QString motivo;
+        if (!pasoTimbrado(xml, r, motivo)) {
+            mensaje = motivo;
+            return;
+        }
+    } else {
+        try {
+            r = ambiente == 0 ? servicio.timbrarCFDTest(RFCFiscal, xml) : servicio.timbrarCFD(RFCFiscal, xml);
+        } catch (const cfdi::ErrorCfdi& e) {
+            mensaje = e.mensaje();
+            return;
+        }
+    }
+    cfdi::DatosTimbre t;
+    try {
+        t = cfdi::leeTimbre(r.xmlTimbrado);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = e.mensaje();
+        return;
+    }
+    // A stamp of another document or of another seal is not ours to store.
+    if (t.selloCFD != sello || t.sello != sello) {
+        mensaje = QStringLiteral("El timbre que devolvió el servicio no corresponde al sello del comprobante enviado; "
+                                 "no se guardó.");
+        return;
+    }
+    if (cfdi::cadenaOriginalDeXml(r.xmlTimbrado).cadena != cfdi::cadenaOriginalDeXml(xml).cadena) {
+        mensaje = QStringLiteral("El comprobante timbrado que devolvió el servicio no es el que se envió; no se guardó.");
+        return;
+    }
+    if (!escribe(pendiente, r.xmlTimbrado, error)) {
+        mensaje = QStringLiteral("No se pudo guardar el comprobante timbrado en %1: %2").arg(pendiente, error);
+        return;
+    }
+    foliosRestantesCFD = r.foliosRestantes;
+    if (!guardaTimbre(tipo, serie, noDocto, fecha, r.xmlTimbrado)) return;
+    QFile::remove(pendiente);
+    QFile::remove(marca);
+    exito = true;
+}
+
+int cCFD::recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha)
+{
+    QString pendiente;
+    try {
+        pendiente = rutaPendiente(tipo, serie, noDocto);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = e.mensaje();
+        return -1;
+    }
+    const QString marca = pendiente + QStringLiteral(".enviado");
+    const bool hayCopia = QFile::exists(pendiente);
+    if (!hayCopia && !QFile::exists(marca)) return 0;
+
+    QByteArray timbrado;
+    QString errorServicio;
+    ambiente = leeAmbienteTimbrado() == 0 ? 0 : 1;
+    const cfdi::ConfigServicio config = cfdi::ConfigServicio::de(*instalacion);
+    try {
+        cfdi::OficinaFoliosSoap servicio(config);
+        const cfdi::retornoExisteTimbrado r = servicio.dameComprobanteSerieFolio(
+            config.usuario, config.password, RFCFiscal, cfdi::serieGuardada(serie), noDocto);
+        if (r.existe) timbrado = r.xmlTimbrado;
+        else if (!hayCopia) {
+            // The request that went out was never stamped: a new attempt may go.
+            QFile::remove(marca);
+            return 0;
+        }
+    } catch (const cfdi::ErrorCfdi& e) {
+        errorServicio = e.mensaje();
+    }
+    if (timbrado.isEmpty() && hayCopia) {
+        QFile f(pendiente);
+        if (f.open(QIODevice::ReadOnly)) timbrado = f.readAll();
+    }
+    if (timbrado.isEmpty()) {
+        mensaje = QStringLiteral("No se pudo verificar con el proveedor si el documento ya fue timbrado; "
+                                 "no se envió de nuevo. %1")
+                      .arg(errorServicio);
+        return -1;
+    }
+    try {
+        cfdi::leeTimbre(timbrado);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = e.mensaje();
+        return -1;
+    }
+    QString error;
+    if (!hayCopia && !escribe(pendiente, timbrado, error)) {
+        mensaje = QStringLiteral("No se pudo guardar el comprobante timbrado en %1: %2").arg(pendiente, error);
+        return -1;
+    }
+    if (!guardaTimbre(tipo, serie, noDocto, fecha, timbrado)) return -1;
+    QFile::remove(pendiente);
+    QFile::remove(marca);
+    return 1;
+}
+
+bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fecha, const QByteArray& timbrado)
+{
+    cfdi::DatosTimbre t;
+    try {
+        t = cfdi::leeTimbre(timbrado);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = e.mensaje();
+        return false;
+    }
+    // A stamp recovered from the provider or the pending folder must be this document's.
+    if (t.folioCFDI.trimmed().toLong() != noDocto
+        || t.serieCFDI.trimmed().compare(serie.trimmed(), Qt::CaseInsensitive) != 0) {
+        mensaje = QStringLiteral("El comprobante timbrado (serie %1, folio %2) no corresponde al documento %3 %4; "
+                                 "no se guardó.")
+                      .arg(t.serieCFDI, t.folioCFDI, serie.trimmed(), QString::number(noDocto));
+        return false;
+    }
+    const QByteArray final = conAddenda(timbrado, docXML.get());
+    const QByteArray cadena = cfdi::cadenaOriginalDeXml(final).cadena;
+    try {
+        rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = e.mensaje();
+        return false;
+    }
+    QString error;
+    if (!escribe(rutaXML, final, error)) {
+        mensaje = QStringLiteral("No se pudo escribir el archivo %1: %2. El comprobante timbrado se conserva en la "
+                                 "carpeta de pendientes.")
+                      .arg(rutaXML, error);
+        return false;
+    }
+    codigoQR = certFunciones().dameQRCode(cfdi::textoQR(t).toUtf8());
+    xmlTimbrado = final;
+    FbDatabase& db = query->database();
+    FbTransaction tr(db);
+    try {
+        tr.start();
+        FbQuery u(db, &tr);
+        u.setSQL(dameQueryGuardarTimbrado(static_cast<int>(tipo)));
+        u.paramByName(QStringLiteral("FEXML")).setBytes(final);
+        u.paramByName(QStringLiteral("FECadOrig")).setBytes(cadena);
+        u.paramByName(QStringLiteral("Sello")).setString(t.selloCFD);
+        u.paramByName(QStringLiteral("NoAprob")).setInteger(noAprobacion);
+        u.paramByName(QStringLiteral("NoCert")).setString(t.noCertificado);
+        u.paramByName(QStringLiteral("AnioAprob")).setInteger(anioAprobacion);
+        if (codigoQR.isEmpty()) u.paramByName(QStringLiteral("CodBarra")).setNull();
+        else u.paramByName(QStringLiteral("CodBarra")).setBytes(codigoQR);
+        u.paramByName(QStringLiteral("CFDISerie")).setString(t.serieCFDI);
+        u.paramByName(QStringLiteral("CFDINoDocto")).setInteger(t.folioCFDI.toLong());
+        u.paramByName(QStringLiteral("CFDIFecha")).setInteger(t.fechaCFDI.toLong());
+        u.paramByName(QStringLiteral("CFDIHora")).setInteger(t.horaCFDI.toLong());
+        u.paramByName(QStringLiteral("CFDIVersionTimbre")).setDouble(t.versionTimbre.toDouble());
+        u.paramByName(QStringLiteral("CFDIUUID")).setString(t.uuid);
+        u.paramByName(QStringLiteral("CFDIFechaTimbrado")).setInteger(t.fechaTimbrado.toLong());
+        u.paramByName(QStringLiteral("CFDIHoraTimbrado")).setInteger(t.horaTimbrado.toLong());
+        u.paramByName(QStringLiteral("CFDINoCertSAT")).setString(t.noCertificadoSAT);
+        u.paramByName(QStringLiteral("CFDISelloSAT")).setString(t.selloSAT);
+        u.paramByName(QStringLiteral("CFDILeyenda")).setString(t.leyenda);
+        u.paramByName(QStringLiteral("CFDICadOrigTimbre")).setBytes(t.cadOrigTimbre.toUtf8());
+        u.paramByName(QStringLiteral("CFDIAcuse")).setString(QString());
+        u.paramByName(QStringLiteral("FEPROVEEDOR")).setString(instalacion->FEProveedor);
+        u.paramByName(QStringLiteral("FEAMBIENTE")).setInteger(ambiente);
+        if (tipo != cfdi::tipodoc::ReciboPagoMDB) u.paramByName(QStringLiteral("CCPCodBarra")).setNull();
+        u.paramByName(QStringLiteral("Tipo")).setInteger(tipo);
+        u.paramByName(QStringLiteral("Serie")).setString(cfdi::serieGuardada(serie).toUpper());
+        u.paramByName(QStringLiteral("NoDocto")).setInteger(noDocto);
+        u.execute();
+        tr.commit();
+    } catch (const FbError& e) {
+        tr.deshaceSinFallar();
+        mensaje = QStringLiteral("El documento se timbró (UUID %1) pero no se pudo guardar el timbre: %2. "
+                                 "El comprobante timbrado se conserva; al imprimir de nuevo se recupera sin "
+                                 "timbrarlo otra vez.")
+                      .arg(t.uuid, e.mensaje());
+        if (DMValdrik && DMValdrik->logActividad)
+            DMValdrik->logActividad->guardaRegistro(2, mensaje, QStringLiteral("VldCFD02"), 252, QString(),
+                                                    static_cast<int>(tipo), serie.trimmed(),
+                                                    static_cast<int>(noDocto));
+        return false;
+    }
+    return true;
+}
+
+void cCFD::verificaTimbrado(long tipo, const QString& serie, long noDocto)
+{
+    confirma();
+    const cfdi::ConfigServicio config = cfdi::ConfigServicio::de(*instalacion);
+    cfdi::retornoExisteTimbrado r;
+    try {
+        cfdi::OficinaFoliosSoap servicio(config);
+        r = servicio.dameComprobanteSerieFolio(QString(), QString(), RFCFiscal, serie, noDocto);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = QStringLiteral("%1 - %2").arg(1301).arg(e.mensaje());
+        return;
+    }
+    if (!r.existe) return;
+    ambiente = leeAmbienteTimbrado() == 0 ? 0 : 1;
+    long fecha = r.fechaEmision;
+    if (!r.xmlTimbrado.isEmpty()) {
+        // The whole stamp, as a stamping stores it.
+        if (!guardaTimbre(tipo, serie, noDocto, fecha, r.xmlTimbrado))
+            mensaje = QStringLiteral("%1 - %2").arg(1302).arg(mensaje);
+        return;
+    }
+    FbDatabase& db = query->database();
+    FbTransaction tr(db);
+    try {
+        tr.start();
+        FbQuery u(db, &tr);
+        u.setSQL(QStringLiteral("update %1 set CFDIFecha = :fecha, CFDIHora = :hora, CFDIUUID = :uuid, "
+                                "CFDIFechaTimbrado = :fechat, CFDIHoraTimbrado = :horat "
+                                "where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
+                     .arg(tabla("DOCTO_")));
+        u.paramByName(QStringLiteral("fecha")).setInteger(r.fechaEmision);
+        u.paramByName(QStringLiteral("hora")).setInteger(r.HoraEmision);
+        u.paramByName(QStringLiteral("uuid")).setString(r.UUID);
+        u.paramByName(QStringLiteral("fechat")).setInteger(r.fechaTimbrado);
+        u.paramByName(QStringLiteral("horat")).setInteger(r.HoraTimbrado);
+        u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        u.paramByName(QStringLiteral("serie")).setString(serie);
+        u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
+        u.execute();
+        tr.commit();
+    } catch (const FbError& e) {
+        tr.deshaceSinFallar();
+        mensaje = QStringLiteral("%1 - %2").arg(1303).arg(e.mensaje());
+    }
+}

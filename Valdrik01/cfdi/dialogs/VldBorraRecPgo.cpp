@@ -1,0 +1,91 @@
+#include "cfdi/dialogs/VldBorraRecPgo.h"
+
+#include "cfdi/VldCFD.h"
+#include "dialogs/SelDocumentos.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/widgets/MapaTeclas.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TdBorraRecPgo::TdBorraRecPgo(QWidget* padre) : PantallaModal(padre)
+{
+    setWindowTitle(QStringLiteral("Borrado de Recibo de Pago"));
+    auto* grupo = new QGroupBox(QStringLiteral("Documento"), this);
+    cxSerie = new QLineEdit(grupo);
+    cxNoDocto = new QLineEdit(grupo);
+    btnSerie = new QToolButton(grupo);
+    btnSerie->setText(QStringLiteral("..."));
+    btnNoDocto = new QToolButton(grupo);
+    btnNoDocto->setText(QStringLiteral("..."));
+    const auto conBoton = [](QLineEdit* e, QToolButton* b) {
+        auto* fila = new QHBoxLayout;
+        fila->addWidget(e, 1);
+        fila->addWidget(b);
+        return fila;
+    };
+    auto* forma = new QFormLayout(grupo);
+    forma->addRow(QStringLiteral("Serie:"), conBoton(cxSerie, btnSerie));
+    forma->addRow(QStringLiteral("No. Documento:"), conBoton(cxNoDocto, btnNoDocto));
+    cxTomar = new QPushButton(QStringLiteral("Borrar"), this);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(cxTomar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(grupo);
+    todo->addLayout(botones);
+
+    // Esc in the number goes back to the series; in the series it closes.
+    teclas()->setTecla(cxNoDocto, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Anterior);
+    teclas()->setTecla(cxSerie, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
+    teclas()->setTecla(cxSerie, QKeyCombination(Qt::Key_Tab), MapaTeclas::Accion::Siguiente);
+    teclas()->setTecla(cxNoDocto, QKeyCombination(Qt::Key_Tab), MapaTeclas::Accion::Siguiente);
+    connect(btnSerie, &QToolButton::clicked, this, [this] { cxSerieBoton(); });
+    connect(btnNoDocto, &QToolButton::clicked, this, [this] { cxNoDoctoBoton(); });
+    connect(cxTomar, &QPushButton::clicked, this, [this] { cxTomarClick(); });
+}
+
+void TdBorraRecPgo::alMostrar()
+{
+    btnNoDocto->setEnabled(static_cast<bool>(buscaDocumento));
+    cxSerie->setFocus();
+}
+
+void TdBorraRecPgo::cxSerieBoton()
+{
+    QString serie;
+    bool elegida = false;
+    if (buscaSerie) {
+        elegida = buscaSerie(serie);
+    } else if (baseDatos) {
+        TdSelSerieDoctos sel(this);
+        sel.setBaseDatos(*baseDatos);
+        sel.tipo = cfdi::tipodoc::ReciboPago;
+        elegida = sel.exec() == 1;
+        serie = sel.seleccion;
+    }
+    if (elegida) cxSerie->setText(serie);
+}
+
+void TdBorraRecPgo::cxNoDoctoBoton()
+{
+    QString serie;
+    long noDocto = 0;
+    if (!buscaDocumento || !buscaDocumento(serie, noDocto)) return;
+    cxSerie->setText(serie);
+    cxNoDocto->setText(QString::number(noDocto));
+    cxNoDocto->setFocus();
+}
+
+void TdBorraRecPgo::cxTomarClick()
+{
+    if (mensajes::muestra(QStringLiteral("Está seguro de realizar esta operación?"), QStringLiteral("Atención"),
+                          mensajes::Tipo::Error, mensajes::Botones::SiNo)
+        == mensajes::Si)
+        accept();
+}

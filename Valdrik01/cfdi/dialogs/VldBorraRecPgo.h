@@ -1,0 +1,38 @@
+#pragma once
+// "Borrado de Recibo de Pago": asks for the series and number of a payment receipt and a
+// confirmation. It deletes nothing: the opener reads cxSerie and cxNoDocto after OK.
+
+#include "screens/Pantalla.h"
+
+#include <functional>
+
+class FbDatabase;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class TdBorraRecPgo : public PantallaModal {
+    Q_OBJECT
+public:
+    explicit TdBorraRecPgo(QWidget* padre = nullptr);
+
+    FbDatabase* baseDatos = nullptr;
+    // The look-ups of the two buttons: true when the user chose, with the choice in the
+    // arguments. The series look-up lists the receipts' series when none is set; the
+    // document look-up is the opener's (its button is disabled without one).
+    std::function<bool(QString& serie)> buscaSerie;
+    std::function<bool(QString& serie, long& noDocto)> buscaDocumento;
+
+    QLineEdit* cxSerie;
+    QLineEdit* cxNoDocto;
+    QToolButton* btnSerie;
+    QToolButton* btnNoDocto;
+    QPushButton* cxTomar;
+
+    void cxSerieBoton();
+    void cxNoDoctoBoton();
+    void cxTomarClick();
+
+protected:
+    void alMostrar() override;
+};

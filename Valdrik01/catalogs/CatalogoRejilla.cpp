@@ -8,6 +8,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/MapaTeclas.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,8 +18,11 @@ CatalogoRejilla::CatalogoRejilla(QWidget* padre) : PantallaModal(padre)
 {
     if (!DMValdrik || !DMValdrik->IBBasesD1) throw FbError(QStringLiteral("No hay una empresa abierta."));
     FbDatabase& db = *DMValdrik->IBBasesD1;
-    tr_ = std::make_unique<FbTransaction>(db);
-    datos_ = new ConjuntoDatos(db, tr_.get(), this);
+    unidad_ = std::make_unique<UnidadTrabajo>(db);
+    datos_ = new ConjuntoDatos(db, &unidad_->transaccion(), this);
+    // Every row posted is an operation of its own and is kept at once, whether "Grabar"
+    // posted it or moving to another row did; nothing waits for the screen to close.
+    datos_->afterPost = [this](ConjuntoDatos&) { unidad_->commit(); };
     enlace_ = new EnlaceDatos(datos_, this);
 
     auto* raiz = new QHBoxLayout(this);
@@ -80,12 +84,11 @@ bool CatalogoRejilla::GrabarClick()
     if (!datos_->editando()) return false;
     try {
         datos_->post();
-        datos_->transaction().commit();
         grid_->vista()->setFocus();
         return true;
     } catch (const FbError& e) {
         // The row stays in editing with what was typed; nothing reached the database.
-        datos_->transaction().deshaceSinFallar();
+        unidad_->deshace();
         mensajes::error(e.mensaje());
         return false;
     }
@@ -102,10 +105,10 @@ bool CatalogoRejilla::BorrarClick()
             return false;
         }
         datos_->remove();
-        datos_->transaction().commit();
+        unidad_->commit();
         return true;
     } catch (const FbError& e) {
-        datos_->transaction().deshaceSinFallar();
+        unidad_->deshace();
         mensajes::error(e.mensaje());
         return false;
     }

@@ -1,19 +1,20 @@
 #pragma once
 // The catalog forms made of a grid of the rows and a detail editor bound to the same
 // dataset, with "Adicionar", "Grabar" and "Borrar": the concepts and the customer
-// deductions. Every save and delete is committed at once (one transaction per
-// operation, rolled back when it fails); a refused save or delete is reported with the
-// engine's text, and a row that other records still name is not deleted.
+// deductions. The dataset works in the screen's unit of work, and every save and delete
+// is committed at once (one operation, rolled back when it fails); a refused save or
+// delete is reported with the engine's text, and a row that other records still name is
+// not deleted.
 
 #include "dialogs/MantenimientoCatalogo.h"
 #include "screens/Pantalla.h"
 
 class ConjuntoDatos;
 class EnlaceDatos;
-class FbTransaction;
 class GridDatos;
 class QPushButton;
 class QVBoxLayout;
+class UnidadTrabajo;
 
 class CatalogoRejilla : public PantallaModal, public MantenimientoCatalogo {
     Q_OBJECT
@@ -48,7 +49,7 @@ protected:
     void ajustaBotones();
 
 private:
-    std::unique_ptr<FbTransaction> tr_;
+    std::unique_ptr<UnidadTrabajo> unidad_;
     ConjuntoDatos* datos_;
     EnlaceDatos* enlace_;
     GridDatos* grid_;

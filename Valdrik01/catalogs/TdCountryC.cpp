@@ -8,6 +8,7 @@
 #include "platform/widgets/MapaTeclas.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
@@ -348,9 +349,9 @@ bool TdCountryC::GrabarClick()
         return false;
     }
     const bool existe = preparaSelect();
-    FbTransaction tr(base());
     try {
-        FbQuery q(base(), &tr);
+        UnidadTrabajo unidad(base());
+        FbQuery q(base(), &unidad.transaccion());
         const QString t = tabla();
         if (existe) {
             q.setSQL(QStringLiteral("update %1 set Nombre=:Nombre, Corto=:Corto, Refer=:Refer, CodPos=:CodPos, "
@@ -378,10 +379,9 @@ bool TdCountryC::GrabarClick()
         q.paramByName(QStringLiteral("ClaveCartaPorte")).setString(vClaveCartaPorte->text());
         const QString sat = vClaveSAT->currentData().toString();
         q.paramByName(QStringLiteral("ClaveSAT")).setString(sat.isEmpty() && existe ? QStringLiteral(" ") : sat);
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&q] { q.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         if (existe)
             mensajes::error(QStringLiteral("%1 - %2").arg(299).arg(e.mensaje()));
         else
@@ -398,16 +398,15 @@ bool TdCountryC::BorrarClick()
                           mensajes::Tipo::Pregunta, mensajes::Botones::SiNo)
         != mensajes::Si)
         return false;
-    FbTransaction tr(base());
     try {
-        FbQuery q(base(), &tr);
+        UnidadTrabajo unidad(base());
+        FbQuery q(base(), &unidad.transaccion());
         q.setSQL(QStringLiteral("delete from %1 where Pais=:c0 and Estado=:c1 and Municipio=:c2 and "
                                 "Poblacion=:c3 and Colonia=:c4").arg(tabla()));
         for (int i = 0; i < 5; ++i) q.paramByName(QStringLiteral("c%1").arg(i)).setInteger(codigo(i));
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&q] { q.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         mensajes::error(QStringLiteral("No se pudo borrar: %1").arg(e.mensaje()));
         return false;
     }

@@ -5,6 +5,7 @@
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
 #include "runtime/TdConectando.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "schema/GralTablas.h"
 #include "settings/Vldinsta.h"
@@ -318,19 +319,24 @@ void TDMValdrik::registraConexionSistema(FbQuery& consulta)
         ::GralTablas generador(db);
         generador.agregaTablaGenerar(QStringLiteral("GRSIS_GRSIS"));
     }
+    // Whatever the caller's query was reading is over; the registration is an operation
+    // of its own.
     FbTransaction& tr = consulta.transaction();
     if (tr.inTransaction()) tr.commit();
-    limpiaRegistroConexiones(consulta);
+    UnidadTrabajo unidad(db);
+    FbQuery q(db, &unidad.transaccion());
+    // The clean-up and the connection's own row are kept or dropped together.
+    unidad.ejecuta([&] { limpiaRegistroConexiones(q); });
     QString usuario = Administrador >= 1 ? QStringLiteral("A-") + UsuarioActual : UsuarioActual;
-    consulta.setSQL(QStringLiteral(
+    q.setSQL(QStringLiteral(
         "insert into GRSIS_GRSIS (IdConexion, FechaHora, SisVersion, Sistema, empresa, UsuarioSistema) "
         "values (current_connection, 'Now', :version, :sistema, :empresa, :usuario)"));
-    consulta.paramByName(QStringLiteral("version")).setInteger(2026);
-    consulta.paramByName(QStringLiteral("sistema")).setString(SistemaActual);
-    consulta.paramByName(QStringLiteral("empresa")).setString(EmpresaActual);
-    consulta.paramByName(QStringLiteral("usuario")).setString(usuario.left(20));
-    consulta.execute();
-    tr.commit();
+    q.paramByName(QStringLiteral("version")).setInteger(2026);
+    q.paramByName(QStringLiteral("sistema")).setString(SistemaActual);
+    q.paramByName(QStringLiteral("empresa")).setString(EmpresaActual);
+    q.paramByName(QStringLiteral("usuario")).setString(usuario.left(20));
+    unidad.ejecuta([&q] { q.execute(); });
+    unidad.commit();
 }
 
 void TDMValdrik::abreEmpresaSesion()

@@ -3,6 +3,7 @@
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 #include <QCoreApplication>
@@ -284,15 +285,16 @@ Resultado siembra(FbDatabase& db, const QString& codigo)
     }
     const size_t n = c->columnas.size();
 
-    FbTransaction tr(db);
     QString sql;
     try {
+        // The whole merge is one unit: a catalog is either merged or left as it was.
+        UnidadTrabajo unidad(db);
         // What the table holds now: a row is written only when it is missing or one of
         // the columns the catalog owns differs, so an unchanged catalog writes nothing.
         QHash<QString, Fila> actuales;
         actuales.reserve(static_cast<qsizetype>(datos.filas.size()));
         {
-            FbQuery q(db, &tr);
+            FbQuery q(db, &unidad.transaccion());
             sql =
                 QStringLiteral("select %1 from %2").arg(columnas.join(QStringLiteral(", ")), tabla);
             q.setSQL(sql);
@@ -314,7 +316,7 @@ Resultado siembra(FbDatabase& db, const QString& codigo)
             q.close();
         }
 
-        FbQuery w(db, &tr);
+        FbQuery w(db, &unidad.transaccion());
         sql = QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
                   .arg(tabla, columnas.join(QStringLiteral(", ")),
                        parametros.join(QStringLiteral(", ")), columnas.first());
@@ -332,13 +334,12 @@ Resultado siembra(FbDatabase& db, const QString& codigo)
                 else
                     p[i]->setString(*f[i]);
             }
-            w.execute();
+            unidad.ejecuta([&w] { w.execute(); });
             ++r.escritas;
         }
         sql.clear();
-        tr.commit();
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         throw fallaBD(e, sql);
     }
 

@@ -155,6 +155,27 @@ TEST_F(CatalogosSel, conceptosProponenCodigoRechazanDuplicadosYNoBorranLosUsados
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(cc)), 1);
 }
 
+// A row posted by moving to another one is an operation of its own: kept at once, as
+// "Grabar" keeps it, not left for the screen's close.
+TEST_F(CatalogosSel, conceptoPublicadoAlCambiarDeRenglonQuedaGrabado)
+{
+    const QString cc = tabla("CCCON_");
+    ejecuta(QStringLiteral("delete from %1").arg(cc));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (1, 'UNO', 'C')").arg(cc));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (2, 'DOS', 'A')").arg(cc));
+    TdCCConC d;
+    d.setTabla(cc);
+    d.show();
+    ASSERT_EQ(d.datos()->recordCount(), 2);
+    d.datos()->first();
+    d.datos()->edit();
+    d.datos()->fieldByName("NOMBRE").setString("PRIMERO");
+    d.datos()->next();
+    EXPECT_FALSE(d.datos()->editando());
+    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo=1").arg(cc)).value("NOMBRE").toString(),
+              "PRIMERO");
+}
+
 // Opened from the deduction look-up's "Agregar", as the user reaches it.
 TEST_F(CatalogosSel, deduccionesDesdeSuSeleccionGrabanBorranEInformanRechazos)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
@@ -142,25 +143,30 @@ bool Catalogo::inserta(const Registro& r, const QString& pantalla)
         cols << c.nombre;
         params << QStringLiteral(":p_") + c.nombre;
     }
-    FbTransaction tr(db_);
     try {
-        FbQuery ex(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery ex(db_, &unidad.transaccion());
         ex.setSQL(QStringLiteral("select count(*) as CUANTOS from %1 where codigo = :codigo").arg(tabla_));
-        ex.paramByName(QStringLiteral("codigo")).setInteger(r.value(QStringLiteral("CODIGO")).toLongLong());
-        ex.open();
-        if (ex.fieldByName(QStringLiteral("CUANTOS")).asInteger() != 0) {
-            tr.rollback();
-            return false;
-        }
-        ex.close();
-        FbQuery q(db_, &tr);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("insert into %1 (%2) values (%3)")
                      .arg(tabla_, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
-        enlaza(q, r);
-        q.execute();
-        tr.commit();
+        bool libre = false;
+        // The check and the insert are one step: a code another workstation is inserting
+        // meanwhile is checked again once it has decided.
+        unidad.ejecuta(
+            [&] {
+                ex.paramByName(QStringLiteral("codigo")).setInteger(r.value(QStringLiteral("CODIGO")).toLongLong());
+                ex.open();
+                libre = ex.fieldByName(QStringLiteral("CUANTOS")).asInteger() == 0;
+                ex.close();
+                if (!libre) return;
+                enlaza(q, r);
+                q.execute();
+            },
+            true);
+        if (!libre) return false;
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         // Another workstation took the code between the check and the insert.
         if (e.contiene(fbcodigo::unique_key_violation) || e.contiene(fbcodigo::no_dup)) return false;
         throw;
@@ -179,18 +185,15 @@ void Catalogo::actualiza(long codigoAnterior, const Registro& r, const QString& 
     const bool codigoNuevo = nuevo != codigoAnterior && !existeCodigo(nuevo);
     QStringList sets;
     for (const Columna& c : columnas()) sets << c.nombre + QStringLiteral(" = :p_") + c.nombre;
-    FbTransaction tr(db_);
-    try {
-        FbQuery q(db_, &tr);
+    {
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("update %1 set %2 where codigo = :anterior")
                      .arg(tabla_, sets.join(QStringLiteral(", "))));
         enlaza(q, r);
         q.paramByName(QStringLiteral("anterior")).setInteger(codigoAnterior);
-        q.execute();
-        tr.commit();
-    } catch (const FbError&) {
-        tr.deshaceSinFallar();
-        throw;
+        unidad.ejecuta([&q] { q.execute(); });
+        unidad.commit();
     }
     // A branch that takes a code never used before is recorded like a new one.
     if (codigoNuevo)
@@ -208,17 +211,12 @@ void Catalogo::elimina(long codigo, const QString& nombre, const QString& pantal
     registra(6003,
              QStringLiteral("Sucursal Eliminada: %1 - %2").arg(codigo).arg(nombre.trimmed().toUpper()),
              existe ? textoDatos(antes) : QString(), QStringLiteral(" "), pantalla);
-    FbTransaction tr(db_);
-    try {
-        FbQuery q(db_, &tr);
-        q.setSQL(QStringLiteral("delete from %1 where codigo = :codigo").arg(tabla_));
-        q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
-        q.execute();
-        tr.commit();
-    } catch (const FbError&) {
-        tr.deshaceSinFallar();
-        throw;
-    }
+    UnidadTrabajo unidad(db_);
+    FbQuery q(db_, &unidad.transaccion());
+    q.setSQL(QStringLiteral("delete from %1 where codigo = :codigo").arg(tabla_));
+    q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
+    unidad.ejecuta([&q] { q.execute(); });
+    unidad.commit();
 }
 
 void Catalogo::registraInicio(const QString& pantalla)

@@ -1,11 +1,7 @@
 #include "configscreens/logica/ConfigGuardadas.h"
 
 #include "platform/db/FbDatabase.h"
-
-namespace {
-// Attempts at a free number before the key conflict reaches the user.
-constexpr int kIntentos = 20;
-}  // namespace
+#include "runtime/UnidadTrabajo.h"
 
 AlmacenConfig::AlmacenConfig(FbDatabase& db, const QString& tabla) : db_(db), tabla_(tabla) {}
 
@@ -58,24 +54,26 @@ int AlmacenConfig::guarda(const QString& forma, const QString& grupo, const QStr
                           const QString& descripcion, const QString& usuario,
                           const QByteArray& datos)
 {
-    for (int intento = 1;; ++intento) {
-        FbTransaction tr(db_);
-        try {
-            FbQuery max(db_, &tr);
-            max.setSQL(QStringLiteral("select coalesce(max(CODIGO), 0) as MAXIMO from %1 "
-                                      "where FORMA = :forma")
-                           .arg(tabla_));
+    UnidadTrabajo unidad(db_);
+    FbQuery max(db_, &unidad.transaccion());
+    max.setSQL(QStringLiteral("select coalesce(max(CODIGO), 0) as MAXIMO from %1 "
+                              "where FORMA = :forma")
+                   .arg(tabla_));
+    FbQuery ins(db_, &unidad.transaccion());
+    ins.setSQL(QStringLiteral("insert into %1 (CODIGO, FORMA, GRUPO, NOMBRE, DESCRIPCION, "
+                              "MFECHA, MUSUARIO, DATOS)\n"
+                              "values (:codigo, :forma, :grupo, :nombre, :descripcion, "
+                              "current_timestamp, :usuario, :datos)")
+                   .arg(tabla_));
+    int codigo = 0;
+    // The number and its insert are one step: a number another workstation took meanwhile
+    // (its key, or its row still held) is read again and the next one inserted.
+    unidad.ejecuta(
+        [&] {
             max.paramByName(QStringLiteral("forma")).setString(forma);
             max.open();
-            const int codigo = max.fieldByName(QStringLiteral("MAXIMO")).asInteger() + 1;
+            codigo = max.fieldByName(QStringLiteral("MAXIMO")).asInteger() + 1;
             max.close();
-
-            FbQuery ins(db_, &tr);
-            ins.setSQL(QStringLiteral("insert into %1 (CODIGO, FORMA, GRUPO, NOMBRE, DESCRIPCION, "
-                                      "MFECHA, MUSUARIO, DATOS)\n"
-                                      "values (:codigo, :forma, :grupo, :nombre, :descripcion, "
-                                      "current_timestamp, :usuario, :datos)")
-                           .arg(tabla_));
             ins.paramByName(QStringLiteral("codigo")).setInteger(codigo);
             ins.paramByName(QStringLiteral("forma")).setString(forma);
             ins.paramByName(QStringLiteral("grupo")).setString(grupo);
@@ -84,15 +82,10 @@ int AlmacenConfig::guarda(const QString& forma, const QString& grupo, const QStr
             ins.paramByName(QStringLiteral("usuario")).setString(usuario.left(20));
             ins.paramByName(QStringLiteral("datos")).setBytes(datos);
             ins.execute();
-            tr.commit();
-            return codigo;
-        } catch (const FbError& e) {
-            tr.deshaceSinFallar();
-            const bool ocupado = e.contiene(fbcodigo::unique_key_violation)
-                                 || e.contiene(fbcodigo::no_dup) || e.esConflicto();
-            if (!ocupado || intento >= kIntentos) throw;
-        }
-    }
+        },
+        true);
+    unidad.commit();
+    return codigo;
 }
 
 QByteArray AlmacenConfig::datos(const QString& forma, int codigo, bool* existe) const
@@ -115,18 +108,19 @@ int AlmacenConfig::elimina(const QString& forma, const QList<int>& codigos)
 {
     int borrados = 0;
     for (int codigo : codigos) {
-        FbTransaction tr(db_);
         try {
-            FbQuery q(db_, &tr);
+            UnidadTrabajo unidad(db_);
+            FbQuery q(db_, &unidad.transaccion());
             q.setSQL(QStringLiteral("delete from %1 where CODIGO = :codigo and FORMA = :forma")
                          .arg(tabla_));
             q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
             q.paramByName(QStringLiteral("forma")).setString(forma);
-            q.execute();
-            borrados += q.rowsAffected();
-            tr.commit();
+            unidad.ejecuta([&q] { q.execute(); });
+            const int n = q.rowsAffected();
+            unidad.commit();
+            borrados += n;
         } catch (const FbError&) {
-            tr.deshaceSinFallar();
+            // a layout that could not be deleted stays in the list the screen shows again
         }
     }
     return borrados;

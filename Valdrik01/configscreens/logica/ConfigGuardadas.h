@@ -1,7 +1,7 @@
 #pragma once
 // The pivot-grid layouts that analysis screens keep in the company table CONFI_, per
 // screen (Forma) and numbered within it. A layout is never updated: saving inserts a new
-// row whose number is reserved as max+1 inside the save's transaction; a number taken by
+// row whose number is reserved as max+1 inside the save's unit of work; a number taken by
 // another workstation meanwhile is answered by trying the next one.
 
 #include <QByteArray>
@@ -36,7 +36,7 @@ public:
                const QString& descripcion, const QString& usuario, const QByteArray& datos);
     // The stored bytes of a layout; *existe false when the row is gone.
     QByteArray datos(const QString& forma, int codigo, bool* existe = nullptr) const;
-    // Deletes each layout in a transaction of its own; a refused one is skipped. Returns
+    // Deletes each layout in a unit of work of its own; a refused one is skipped. Returns
     // how many were deleted.
     int elimina(const QString& forma, const QList<int>& codigos);
 

@@ -4,6 +4,7 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/ini/IniFile.h"
 #include "runtime/TIniFirebird.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/VldinstaAjustes.h"
 
 #include <QFileInfo>
@@ -46,9 +47,11 @@ Resultado importa(const QString& archivo, FbDatabase& db, const QString& empresa
     Resultado r;
     QByteArray clave;  // the installation key, read once when a secret shows up
 
-    FbTransaction tr(db);
     try {
-        FbQuery q(db, &tr);
+        // The whole file is one unit: a cancelled or failed import leaves the settings as
+        // they were.
+        UnidadTrabajo unidad(db);
+        FbQuery q(db, &unidad.transaccion());
         q.setSQL(QStringLiteral(
             "update or insert into QZINI_QZINI (SISTEMA, EMPRESA, SECCION, IDENT, VALOR)\n"
             "values (:sistema, :empresa, :seccion, :ident, :valor)\n"
@@ -69,27 +72,20 @@ Resultado importa(const QString& archivo, FbDatabase& db, const QString& empresa
                 q.paramByName(QStringLiteral("seccion")).setString(seccion);
                 q.paramByName(QStringLiteral("ident")).setString(k);
                 q.paramByName(QStringLiteral("valor")).setString(valor);
-                q.execute();
+                unidad.ejecuta([&q] { q.execute(); });
                 ++r.claves;
             }
             ++r.secciones;
-            if (avance && !avance(r.secciones, static_cast<int>(secciones.size()))) {
-                tr.rollback();
+            if (avance && !avance(r.secciones, static_cast<int>(secciones.size())))
                 throw ErrorImportacion(
                     QStringLiteral("Importación cancelada. No se importó nada."));
-            }
         }
-        tr.commit();
-    } catch (const ErrorImportacion&) {
-        tr.deshaceSinFallar();
-        throw;
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         throw ErrorImportacion(
             QStringLiteral("No se importó el archivo INI; la configuración quedó como estaba: %1")
                 .arg(e.mensaje()));
     } catch (const cifrado::ErrorCifrado& e) {
-        tr.deshaceSinFallar();
         throw ErrorImportacion(
             QStringLiteral("No se importó el archivo INI; la configuración quedó como estaba: %1")
                 .arg(e.mensaje()));

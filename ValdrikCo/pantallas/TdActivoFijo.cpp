@@ -1,7 +1,8 @@
 #include "pantallas/TdActivoFijo.h"
 
+#include "pantallas/PantallaContable.h"
 #include "comun/ErrorContable.h"
-#include "pantallas/NavegadorClaves.h"
+#include "platform/widgets/NavegadorClaves.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
@@ -50,14 +51,7 @@ QLabel* cifra(QWidget* padre)
 
 TdActivoFijo::TdActivoFijo()
 {
-    dActivoFijo = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dActivoFijo == yo) dActivoFijo = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Activos Fijos"));
-    resize(1200, 700);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dActivoFijo, QStringLiteral("Activos Fijos"), {1200, 700});
     // Esc steps back a control; only the first key field closes the screen.
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
 
@@ -269,11 +263,7 @@ ActivosFijos TdActivoFijo::activos() const { return ActivosFijos(*DMValdrik->IBB
 void TdActivoFijo::alMostrar() { niveles[0]->setFocus(); }
 
 int TdActivoFijo::numero(int n) const
-{
-    bool ok = false;
-    const int v = niveles[n]->text().trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+{ return enteroDe(niveles[n]); }
 
 bool TdActivoFijo::eventFilter(QObject* o, QEvent* e)
 {
@@ -432,11 +422,8 @@ void TdActivoFijo::grabar()
     const ActivoFijo a = leePantalla();
     try {
         activos().graba(a, nuevo_);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     nuevo_ = editando_ = false;

@@ -1,8 +1,9 @@
 #include "pantallas/TdConCenCosC.h"
 
+#include "pantallas/PantallaContable.h"
 #include "cencos/CentrosCostoContables.h"
 #include "comun/ErrorContable.h"
-#include "pantallas/NavegadorClaves.h"
+#include "platform/widgets/NavegadorClaves.h"
 #include "pantallas/TdConSelCenCos.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
@@ -29,14 +30,7 @@ bool nivelUsado(const QString& nombre) { return !nombre.isEmpty() && nombre != Q
 
 TdConCenCosC::TdConCenCosC()
 {
-    dConCenCosC = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConCenCosC == yo) dConCenCosC = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Catálogo de Centros de Costo"));
-    resize(820, 360);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConCenCosC, QStringLiteral("Catálogo de Centros de Costo"), {820, 360});
     // Esc steps back a control; only the first key field closes the screen.
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
     seleccione = new QGroupBox(QStringLiteral("Seleccione"), this);
@@ -139,11 +133,7 @@ void TdConCenCosC::alMostrar()
 }
 
 int TdConCenCosC::numero(int n) const
-{
-    bool ok = false;
-    const int v = niveles[n]->text().trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+{ return enteroDe(niveles[n]); }
 
 bool TdConCenCosC::eventFilter(QObject* o, QEvent* e)
 {
@@ -229,11 +219,8 @@ void TdConCenCosC::grabar()
     c.corto = cxCorto->text();
     try {
         centros().graba(c, nuevo_);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     nuevo_ = false;
@@ -257,11 +244,8 @@ void TdConCenCosC::borrar()
                               mensajes::Tipo::Pregunta, mensajes::Botones::SiNo) != mensajes::Si)
             return;
         centros().borra(clave);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     hayFila_ = false;

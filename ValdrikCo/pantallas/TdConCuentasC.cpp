@@ -1,7 +1,8 @@
 #include "pantallas/TdConCuentasC.h"
 
+#include "pantallas/PantallaContable.h"
 #include "comun/ErrorContable.h"
-#include "pantallas/NavegadorClaves.h"
+#include "platform/widgets/NavegadorClaves.h"
 #include "pantallas/TdConCuentasSubTipos.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
@@ -59,14 +60,7 @@ void marca(QButtonGroup* g, int codigo)
 
 TdConCuentasC::TdConCuentasC()
 {
-    dConCuentasC = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConCuentasC == yo) dConCuentasC = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Mantenimiento a Catálogo de Cuentas Contables"));
-    resize(980, 640);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConCuentasC, QStringLiteral("Mantenimiento a Catálogo de Cuentas Contables"), {980, 640});
     // Esc steps back a control; only the first key field closes the screen.
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
 
@@ -247,11 +241,7 @@ void TdConCuentasC::alMostrar()
 }
 
 int TdConCuentasC::numero(int n) const
-{
-    bool ok = false;
-    const int v = cxBE[n]->text().trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+{ return enteroDe(cxBE[n]); }
 
 bool TdConCuentasC::eventFilter(QObject* o, QEvent* e)
 {
@@ -397,11 +387,8 @@ void TdConCuentasC::grabar()
     const Cuenta c = leePantalla();
     try {
         catalogo().graba(c, nueva_);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     if (DMValdrik->logActividad)
@@ -433,11 +420,8 @@ void TdConCuentasC::borrar()
                               mensajes::Tipo::Pregunta, mensajes::Botones::SiNo) != mensajes::Si)
             return;
         catalogo().borra(clave);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     hayFila_ = false;

@@ -1,5 +1,6 @@
 #include "pantallas/TdConEjercicios.h"
 
+#include "pantallas/PantallaContable.h"
 #include "comun/ErrorContable.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
@@ -97,14 +98,7 @@ void TdConNEjercicios::alMostrar()
 
 TdConEjercicios::TdConEjercicios()
 {
-    dConEjercicios = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConEjercicios == yo) dConEjercicios = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Catálogo de Ejercicios"));
-    resize(900, 620);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConEjercicios, QStringLiteral("Catálogo de Ejercicios"), {900, 620});
     auto* ge = new QGroupBox(QStringLiteral("Ejercicios"), this);
     auto* gev = new QVBoxLayout(ge);
     gridEjercicios = grid(ge, {"No. Ejercicio", "Descripción", "Fecha Inicial", "Fecha Fin"});
@@ -204,11 +198,8 @@ void TdConEjercicios::nuevo(bool ejercicio)
             ejercicios().grabaEjercicio(fila, true);
         else
             ejercicios().grabaPeriodo(fila, 0, true);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     if (ejercicio) {
@@ -241,11 +232,8 @@ void TdConEjercicios::edita(bool ejercicio)
             ejercicios().grabaEjercicio(fila, false);
         else
             ejercicios().grabaPeriodo(fila, d.cxMes->currentIndex() + 1, false);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     if (ejercicio)

@@ -1,5 +1,6 @@
 #include "pantallas/TdConManttoFlujoEfectivo.h"
 
+#include "pantallas/PantallaContable.h"
 #include "flujo/FlujoEfectivo.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
@@ -51,14 +52,7 @@ QTableWidgetItem* numero(const QString& t)
 
 TdConManttoFlujoEfectivo::TdConManttoFlujoEfectivo()
 {
-    dConManttoFlujoEfectivo = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConManttoFlujoEfectivo == yo) dConManttoFlujoEfectivo = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Mantenimiento a Flujos de Efectivo"));
-    resize(1200, 700);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConManttoFlujoEfectivo, QStringLiteral("Mantenimiento a Flujos de Efectivo"), {1200, 700});
     auto* fe = new QGroupBox(QStringLiteral("Flujo de Efectivo"), this);
     auto* ff = new QFormLayout(fe);
     cxCodigo = new QLineEdit(fe);

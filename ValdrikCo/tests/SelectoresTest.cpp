@@ -4,10 +4,11 @@
 #include "pantallas/TdConSelCenCos.h"
 #include "pantallas/TdConSelCtas.h"
 #include "pantallas/TdSelEjePer.h"
+#include "platform/grid/GridDatos.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QLabel>
 #include <QTreeWidget>
@@ -30,6 +31,8 @@ QTreeWidgetItem* busca(QTreeWidget* t, int columna, const QString& texto)
         if ((*it)->text(columna).trimmed() == texto) return *it;
     return nullptr;
 }
+
+int filas(GridDatos* g) { return g->vista()->model()->rowCount(); }
 
 // Keys reach the focused control only in the active window.
 void activa(QWidget& w)
@@ -170,9 +173,9 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
 
     TdSelEjePer anios;
     anios.show();
-    EXPECT_EQ(anios.cxGrid->rowCount(), 2);
-    EXPECT_TRUE(anios.cxGrid->isColumnHidden(1));
-    anios.cxGrid->selectRow(1);
+    EXPECT_EQ(filas(anios.cxGrid), 2);
+    EXPECT_TRUE(anios.cxGrid->vista()->isColumnHidden(1));
+    anios.cxGrid->setFilaActual(1);
     anios.toma();
     EXPECT_EQ(anios.result(), 1);
     EXPECT_EQ(anios.Ejercicio, 2025);
@@ -183,13 +186,13 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     periodos.Ejercicio = 2024;
     periodos.Periodo = 1;
     activa(periodos);
-    EXPECT_EQ(periodos.cxGrid->rowCount(), 2);
-    EXPECT_FALSE(periodos.cxGrid->isColumnHidden(1));
+    EXPECT_EQ(filas(periodos.cxGrid), 2);
+    EXPECT_FALSE(periodos.cxGrid->vista()->isColumnHidden(1));
     periodos.cxTBuscar->setText("febrero");
     periodos.busca();
-    ASSERT_EQ(periodos.cxGrid->rowCount(), 1);
-    periodos.cxGrid->setFocus();
-    QTest::keyClick(periodos.cxGrid, Qt::Key_Return);
+    ASSERT_EQ(filas(periodos.cxGrid), 1);
+    periodos.cxGrid->vista()->setFocus();
+    QTest::keyClick(periodos.cxGrid->vista(), Qt::Key_Return);
     EXPECT_EQ(periodos.result(), 1);
     EXPECT_EQ(periodos.Ejercicio, 2024);
     EXPECT_EQ(periodos.Periodo, 2);
@@ -198,7 +201,7 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     cancelado.Ejercicio = 7;
     cancelado.Periodo = 3;
     activa(cancelado);
-    QTest::keyClick(cancelado.cxGrid, Qt::Key_Escape);
+    QTest::keyClick(cancelado.cxGrid->vista(), Qt::Key_Escape);
     EXPECT_NE(cancelado.result(), 1);
     EXPECT_EQ(cancelado.Ejercicio, 7);
     EXPECT_EQ(cancelado.Periodo, 3);
@@ -209,7 +212,7 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     vacio.Ejercicio = 1999;
     vacio.Periodo = 1;
     vacio.show();
-    EXPECT_EQ(vacio.cxGrid->rowCount(), 0);
+    EXPECT_EQ(filas(vacio.cxGrid), 0);
     vacio.toma();
     EXPECT_NE(vacio.result(), 1);
 }

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -215,6 +217,43 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     EXPECT_EQ(filas(vacio.cxGrid), 0);
     vacio.toma();
     EXPECT_NE(vacio.result(), 1);
+}
+
+TEST_F(Selectores, periodosEscritosSonAlternativasYBuscanUnaVezPorPausa)
+{
+    const QString t = tabla("CONCE_");
+    for (const auto& [per, nom] : std::vector<std::pair<int, QString>>{
+             {0, "Ejercicio 2024"}, {1, "Enero 2024"}, {2, "Febrero 2024"}, {3, "Marzo 2024"}})
+        ejecuta(QStringLiteral("INSERT INTO %1 (Codigo, Periodo, Nombre, FecIni, FecFin, Mes) "
+                               "VALUES (2024, :p0, :p1, 20240101, 20240131, :p0)")
+                    .arg(t),
+                {per, nom});
+    QStringList sentencias;
+    TdSelFrame::setBitacora([&](const QString& s) { sentencias << s; });
+    TdSelEjePer sel;
+    sel.Ejercicio = 2024;
+    sel.Periodo = 1;
+    activa(sel);
+    EXPECT_EQ(filas(sel.cxGrid), 3);
+    EXPECT_FALSE(sel.cxButton1->isEnabled());
+    // the pause made long here, then ended: the typing alone searches once
+    sel.timer()->setInterval(60000);
+    sentencias.clear();
+    sel.cxTBuscar->setFocus();
+    QTest::keyClicks(sel.cxTBuscar, QStringLiteral("marzo ene&2024 o'"));
+    EXPECT_TRUE(sentencias.isEmpty());
+    EXPECT_TRUE(sel.cxButton1->isEnabled());
+    sel.timer()->setInterval(0);
+    sel.timer()->start();
+    QTRY_VERIFY(!sel.timer()->isActive());
+    TdSelFrame::setBitacora({});
+    EXPECT_EQ(sentencias.size(), 1);
+    QStringList nombres;
+    for (int f = 0; f < filas(sel.cxGrid); ++f)
+        nombres << sel.cxGrid->vista()->model()->index(f, 2).data().toString();
+    // each word an alternative, "&" joining terms, the quote only a character to find
+    EXPECT_EQ(nombres, (QStringList{"Enero 2024", "Marzo 2024"}));
+    EXPECT_FALSE(sentencias.join('\n').contains(QStringLiteral("marzo"), Qt::CaseInsensitive));
 }
 
 TEST_F(Selectores, centrosDeCostoConCentroDadoYElegirUnDepartamento)

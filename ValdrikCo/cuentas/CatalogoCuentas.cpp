@@ -119,6 +119,25 @@ Cuenta CatalogoCuentas::nueva(const ClaveCuenta& clave, const Cuenta* atributosM
     return c;
 }
 
+void CatalogoCuentas::asignaDatos(FbQuery& q, const Cuenta& c)
+{
+    q.paramByName("Nombre") = c.nombre;
+    q.paramByName("NomExt") = c.nomExt;
+    q.paramByName("TipoCta").setInteger(c.tipoCta);
+    q.paramByName("NivCap").setInteger(c.nivCap);
+    q.paramByName("OperAdic").setInteger(c.operAdic);
+    q.paramByName("CenCos").setInteger(c.cenCos);
+    q.paramByName("Depto").setInteger(c.depto);
+    q.paramByName("Clase").setInteger(c.clase);
+    q.paramByName("ConFlujo").setInteger(c.conFlujo);
+    q.paramByName("Divisa").setInteger(c.divisa);
+    q.paramByName("tomaCat").setInteger(c.tomaCat);
+    q.paramByName("Naturaleza").setInteger(c.naturaleza);
+    q.paramByName("SubTipo").setInteger(c.subTipo);
+    q.paramByName("MUsuario") = UsuarioActual.left(20);
+    q.paramByName("MFecha").setDateTime(reloj::ahora());
+}
+
 void CatalogoCuentas::graba(const Cuenta& cuenta, bool esNueva)
 {
     if (cuenta.clave.vacia())
@@ -153,25 +172,11 @@ void CatalogoCuentas::graba(const Cuenta& cuenta, bool esNueva)
                      .arg(tabla(), sets.join(", "), condicionClave("k")));
         asignaClave(q, "k", cuenta.clave);
     }
-    q.paramByName("Nombre") = cuenta.nombre;
-    q.paramByName("NomExt") = cuenta.nomExt;
-    q.paramByName("TipoCta").setInteger(cuenta.tipoCta);
-    q.paramByName("NivCap").setInteger(cuenta.nivCap);
-    q.paramByName("OperAdic").setInteger(cuenta.operAdic);
-    q.paramByName("CenCos").setInteger(cuenta.cenCos);
-    q.paramByName("Depto").setInteger(cuenta.depto);
-    q.paramByName("Clase").setInteger(cuenta.clase);
-    q.paramByName("ConFlujo").setInteger(cuenta.conFlujo);
-    q.paramByName("Divisa").setInteger(cuenta.divisa);
-    q.paramByName("tomaCat").setInteger(cuenta.tomaCat);
-    q.paramByName("Naturaleza").setInteger(cuenta.naturaleza);
-    q.paramByName("SubTipo").setInteger(cuenta.subTipo);
+    asignaDatos(q, cuenta);
     if (cuenta.agrupaSAT.isEmpty())
         q.paramByName("AgrupaSAT").setNull();
     else
         q.paramByName("AgrupaSAT") = cuenta.agrupaSAT;
-    q.paramByName("MUsuario") = UsuarioActual.left(20);
-    q.paramByName("MFecha").setDateTime(reloj::ahora());
     q.paramByName("CEANNIO").setInteger(0);
     q.paramByName("CEMES").setInteger(0);
     q.paramByName("CECONS").setInteger(0);
@@ -265,21 +270,9 @@ ResultadoCopia CatalogoCuentas::copiaRama(const ClaveCuenta& origen, const Clave
         }
         for (int i = 0; i < ClaveCuenta::kNiveles; ++i)
             inserta.paramByName(ClaveCuenta::columnas()[i]).setInteger(nueva.nivel[i]);
-        inserta.paramByName("Nombre") = fuente.nombre;
-        inserta.paramByName("NomExt") = fuente.nomExt;
-        inserta.paramByName("TipoCta").setInteger(fuente.tipoCta);
-        inserta.paramByName("NivCap").setInteger(fuente.nivCap);
-        inserta.paramByName("OperAdic").setInteger(fuente.operAdic);
-        inserta.paramByName("CenCos").setInteger(fuente.cenCos);
-        inserta.paramByName("Depto").setInteger(fuente.depto);
-        inserta.paramByName("Clase").setInteger(fuente.clase);
-        inserta.paramByName("ConFlujo").setInteger(fuente.conFlujo);
-        inserta.paramByName("Divisa").setInteger(fuente.divisa);
-        inserta.paramByName("tomaCat").setInteger(fuente.tomaCat);
-        inserta.paramByName("Naturaleza").setInteger(fuente.naturaleza);
-        inserta.paramByName("SubTipo").setInteger(0);
-        inserta.paramByName("MUsuario") = UsuarioActual.left(20);
-        inserta.paramByName("MFecha").setDateTime(reloj::ahora());
+        Cuenta copia = fuente;
+        copia.subTipo = 0;  // a copy starts without the sub-type of its source
+        asignaDatos(inserta, copia);
         unidad.ejecuta([&] { inserta.execute(); });
         ++r.copiadas;
     }

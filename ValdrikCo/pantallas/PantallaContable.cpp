@@ -3,6 +3,8 @@
 #include "comun/ErrorContable.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/widgets/EditBusqueda.h"
+#include "platform/widgets/MapaTeclas.h"
 
 #include <QLineEdit>
 
@@ -21,4 +23,28 @@ int enteroDe(const QLineEdit* campo)
     bool ok = false;
     const int v = campo->text().trimmed().toInt(&ok);
     return ok ? v : 0;
+}
+
+void enlazaNiveles(QObject* filtro, MapaTeclas* teclas, const std::array<EditBusqueda*, 5>& niveles,
+                   const std::function<void(int)>& alEnter, bool escDejaCero)
+{
+    for (int n = 0; n < 5; ++n) {
+        EditBusqueda* e = niveles[n];
+        teclas->setTecla(e, Qt::Key_Return, [alEnter, n] { alEnter(n); });
+        teclas->setTecla(e, Qt::Key_Enter, [alEnter, n] { alEnter(n); });
+        if (n == 0)
+            teclas->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
+        else if (escDejaCero)
+            teclas->setTecla(e, Qt::Key_Escape, [niveles, n] {
+                niveles[n - 1]->setFocus();
+                if (n < 4) niveles[n]->setText(QStringLiteral("0"));
+            });
+        else
+            teclas->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Anterior);
+        e->installEventFilter(filtro);
+        if (n == 0) continue;
+        QObject::connect(e, &QLineEdit::textChanged, filtro, [e] {
+            e->setEnabled(e->text().trimmed().isEmpty() || enteroDe(e) != 0 || e->hasFocus());
+        });
+    }
 }

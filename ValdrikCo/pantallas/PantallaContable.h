@@ -7,8 +7,12 @@
 #include <QSize>
 #include <QString>
 #include <QVBoxLayout>
+#include <array>
 #include <exception>
+#include <functional>
 
+class EditBusqueda;
+class MapaTeclas;
 class QLineEdit;
 
 template <class T>
@@ -29,3 +33,11 @@ void reportaFallo(const std::exception& e);
 
 // The whole number typed in a field; 0 when it holds none.
 int enteroDe(const QLineEdit* campo);
+
+// The keys and the enabling of the five key fields of a key-by-key capture screen:
+// Enter goes on through alEnter(n); Esc on the first field closes the screen and on
+// another steps back to the one before (with escDejaCero also leaving "0" in levels 2
+// to 4); a level that holds 0 is disabled while the focus is elsewhere. The screen
+// (filtro) watches the fields' focus through its own event filter.
+void enlazaNiveles(QObject* filtro, MapaTeclas* teclas, const std::array<EditBusqueda*, 5>& niveles,
+                   const std::function<void(int)>& alEnter, bool escDejaCero);

@@ -68,19 +68,8 @@ TdActivoFijo::TdActivoFijo()
         });
         niveles[n] = e;
         kh->addWidget(e);
-        teclas()->setTecla(e, Qt::Key_Return, [this, n] { enterNivel(n); });
-        teclas()->setTecla(e, Qt::Key_Enter, [this, n] { enterNivel(n); });
-        if (n == 0)
-            teclas()->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
-        else
-            teclas()->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Anterior);
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, n] {
-            if (n == 0) return;
-            const QString t = niveles[n]->text().trimmed();
-            niveles[n]->setEnabled(!(numero(n) == 0 && !t.isEmpty() && !niveles[n]->hasFocus()));
-        });
     }
+    enlazaNiveles(this, teclas(), niveles, [this](int n) { enterNivel(n); }, false);
     kh->addStretch();
     v->addWidget(gk);
 

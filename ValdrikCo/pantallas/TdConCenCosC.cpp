@@ -44,21 +44,8 @@ TdConCenCosC::TdConCenCosC()
         });
         niveles[n] = e;
         sf->addRow(new QLabel(seleccione), e);
-        teclas()->setTecla(e, Qt::Key_Return, [this, n] { enterNivel(n); });
-        teclas()->setTecla(e, Qt::Key_Enter, [this, n] { enterNivel(n); });
-        if (n == 0)
-            teclas()->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
-        else
-            teclas()->setTecla(e, Qt::Key_Escape, [this, n] {
-                niveles[n - 1]->setFocus();
-                if (n < 4) niveles[n]->setText(QStringLiteral("0"));
-            });
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, n] {
-            if (n == 0) return;
-            niveles[n]->setEnabled(niveles[n]->text().isEmpty() || numero(n) != 0 || niveles[n]->hasFocus());
-        });
     }
+    enlazaNiveles(this, teclas(), niveles, [this](int n) { enterNivel(n); }, true);
     v->addWidget(seleccione);
     auto* det = new QGroupBox(QStringLiteral("Detalle"), this);
     auto* df = new QFormLayout(det);

@@ -97,22 +97,8 @@ TdConCuentasC::TdConCuentasC()
         });
         cxBE[n] = e;
         sf->addWidget(e);
-        teclas()->setTecla(e, Qt::Key_Return, [this, n] { enterNivel(n); });
-        teclas()->setTecla(e, Qt::Key_Enter, [this, n] { enterNivel(n); });
-        if (n == 0)
-            teclas()->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
-        else
-            teclas()->setTecla(e, Qt::Key_Escape, [this, n] {
-                cxBE[n - 1]->setFocus();
-                if (n < 4) cxBE[n]->setText(QStringLiteral("0"));
-            });
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, n] {
-            if (n == 0) return;
-            const QString t = cxBE[n]->text();
-            cxBE[n]->setEnabled(t.isEmpty() || numero(n) != 0 || cxBE[n]->hasFocus());
-        });
     }
+    enlazaNiveles(this, teclas(), cxBE, [this](int n) { enterNivel(n); }, true);
     sf->addStretch();
     v->addWidget(sel);
 

@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 #include <QVBoxLayout>
+#include <vector>
+
+#include "platform/widgets/NavegadorClaves.h"
 #include <array>
 #include <exception>
 #include <functional>
@@ -41,3 +44,20 @@ int enteroDe(const QLineEdit* campo);
 // (filtro) watches the fields' focus through its own event filter.
 void enlazaNiveles(QObject* filtro, MapaTeclas* teclas, const std::array<EditBusqueda*, 5>& niveles,
                    const std::function<void(int)>& alEnter, bool escDejaCero);
+
+// A navigator over the keys of a catalog in key order: the keys are read again on every
+// move (lee; an unreadable catalog moves nowhere) into claves, and the key reached is
+// shown through muestra.
+template <class Clave, class Lee, class Muestra>
+void recorreClaves(NavegadorClaves* navegador, std::vector<Clave>& claves, Lee lee, Muestra muestra)
+{
+    navegador->cuenta = [&claves, lee] {
+        try {
+            claves = lee();
+        } catch (const std::exception&) {
+            claves.clear();
+        }
+        return static_cast<int>(claves.size());
+    };
+    navegador->muestra = [&claves, muestra](int i) { muestra(claves[i]); };
+}

@@ -199,15 +199,8 @@ TdActivoFijo::TdActivoFijo()
 
     auto* botones = new QHBoxLayout();
     navegador = new NavegadorClaves(this);
-    navegador->cuenta = [this] {
-        try {
-            claves_ = activos().claves();
-        } catch (const std::exception&) {
-            claves_.clear();
-        }
-        return static_cast<int>(claves_.size());
-    };
-    navegador->muestra = [this](int i) { localizaActivo(claves_[i]); };
+    recorreClaves(
+        navegador, claves_, [this] { return activos().claves(); }, [this](const auto& clave) { localizaActivo(clave); });
     navegador->cancela = [this] { niveles[0]->setFocus(); };
     navegador->refresca = [this] {
         ClaveCuenta k;

@@ -65,15 +65,8 @@ TdConCenCosC::TdConCenCosC()
     cxBOtro = new QPushButton(QStringLiteral("Otro"), bot);
     for (QPushButton* b : {cxBGrabar, cxBBorrar, cxBOtro}) bh->addWidget(b);
     navegador = new NavegadorClaves(bot);
-    navegador->cuenta = [this] {
-        try {
-            claves_ = centros().claves();
-        } catch (const std::exception&) {
-            claves_.clear();
-        }
-        return static_cast<int>(claves_.size());
-    };
-    navegador->muestra = [this](int i) { localizaCenCos(claves_[i]); };
+    recorreClaves(
+        navegador, claves_, [this] { return centros().claves(); }, [this](const auto& clave) { localizaCenCos(clave); });
     navegador->cancela = [this] { niveles[0]->setFocus(); };
     navegador->refresca = [this] {
         std::array<int, 5> k{};

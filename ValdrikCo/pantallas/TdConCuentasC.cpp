@@ -156,15 +156,8 @@ TdConCuentasC::TdConCuentasC()
     abajo->addWidget(cxAgrupaSat);
     abajo->addStretch();
     navegador = new NavegadorClaves(this);
-    navegador->cuenta = [this] {
-        try {
-            claves_ = catalogo().claves();
-        } catch (const std::exception&) {
-            claves_.clear();
-        }
-        return static_cast<int>(claves_.size());
-    };
-    navegador->muestra = [this](int i) { localizaCuenta(claves_[i]); };
+    recorreClaves(
+        navegador, claves_, [this] { return catalogo().claves(); }, [this](const auto& clave) { localizaCuenta(clave); });
     navegador->cancela = [this] {
         if (nueva_ || editando_) {
             if (actual_.clave.vacia() || !localizaCuenta(actual_.clave)) otro();

@@ -6,7 +6,10 @@
 #include "platform/widgets/EditBusqueda.h"
 #include "platform/widgets/MapaTeclas.h"
 
+#include <QDate>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableWidget>
 
 void reportaFallo(const std::exception& e)
 {
@@ -47,4 +50,17 @@ void enlazaNiveles(QObject* filtro, MapaTeclas* teclas, const std::array<EditBus
             e->setEnabled(e->text().trimmed().isEmpty() || enteroDe(e) != 0 || e->hasFocus());
         });
     }
+}
+
+int fechaEntera(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
+
+QTableWidget* rejillaFilas(QWidget* padre, const QStringList& titulos)
+{
+    auto* g = new QTableWidget(0, titulos.size(), padre);
+    g->setHorizontalHeaderLabels(titulos);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    return g;
 }

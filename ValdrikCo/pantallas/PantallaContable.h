@@ -1,23 +1,30 @@
 #pragma once
-// The start every MDI screen of the package shares: its global reference, which names it
-// only while it lives (the module form finds an open screen through it), its caption and
-// first size, and the one column its groups are laid out in.
+// What the package's screens share: the start of every MDI screen, the report of a failed
+// operation, the key fields of the capture screens and their record navigator, and the
+// small conversions and lists their forms use.
+
+#include "platform/widgets/NavegadorClaves.h"
 
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVBoxLayout>
-#include <vector>
-
-#include "platform/widgets/NavegadorClaves.h"
 #include <array>
 #include <exception>
 #include <functional>
+#include <vector>
 
 class EditBusqueda;
 class MapaTeclas;
+class QDate;
 class QLineEdit;
+class QTableWidget;
+class QWidget;
 
+// The start of an MDI screen: its global reference, which names it only while it lives
+// (the module form finds an open screen through it), its caption and first size, and the
+// one column its groups are laid out in.
 template <class T>
 QVBoxLayout* preparaPantalla(T* pantalla, T*& global, const QString& titulo, QSize tamano)
 {
@@ -61,3 +68,9 @@ void recorreClaves(NavegadorClaves* navegador, std::vector<Clave>& claves, Lee l
     };
     navegador->muestra = [&claves, muestra](int i) { muestra(claves[i]); };
 }
+
+// A date as the accounting tables keep it (yyyymmdd).
+int fechaEntera(const QDate& d);
+
+// A read-only list of whole rows, one selected at a time, without row numbers.
+QTableWidget* rejillaFilas(QWidget* padre, const QStringList& titulos);

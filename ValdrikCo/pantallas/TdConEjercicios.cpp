@@ -31,16 +31,9 @@ QString fecha(int aaaammdd)
 {
     return QLocale(QLocale::Spanish, QLocale::Mexico).toString(Fec2Date(aaaammdd), QStringLiteral("dd/MMM/yyyy"));
 }
-int entero(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
-
 QTableWidget* grid(QWidget* padre, const QStringList& titulos)
 {
-    auto* g = new QTableWidget(0, titulos.size(), padre);
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    QTableWidget* g = rejillaFilas(padre, titulos);
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return g;
 }
@@ -191,8 +184,8 @@ void TdConEjercicios::nuevo(bool ejercicio)
     fila.codigo = ejercicio ? d.vCodigo->text().toInt() : ejercicioActual();
     fila.periodo = ejercicio ? 0 : d.vCodigo->text().toInt();
     fila.nombre = d.vNombre->text();
-    fila.fecIni = entero(d.vFecIni->date());
-    fila.fecFin = entero(d.vFecFin->date());
+    fila.fecIni = fechaEntera(d.vFecIni->date());
+    fila.fecFin = fechaEntera(d.vFecFin->date());
     try {
         if (ejercicio)
             ejercicios().grabaEjercicio(fila, true);
@@ -225,8 +218,8 @@ void TdConEjercicios::edita(bool ejercicio)
     d.cxMes->setEnabled(!ejercicio);
     if (d.exec() != PantallaModal::Ok) return;
     fila.nombre = d.vNombre->text();
-    fila.fecIni = entero(d.vFecIni->date());
-    fila.fecFin = entero(d.vFecFin->date());
+    fila.fecIni = fechaEntera(d.vFecIni->date());
+    fila.fecFin = fechaEntera(d.vFecFin->date());
     try {
         if (ejercicio)
             ejercicios().grabaEjercicio(fila, false);

@@ -2,6 +2,7 @@
 
 #include "comun/ErrorContable.h"
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "platform/rutinas/RutinasBase.h"
 #include "settings/Vldinsta.h"
 
@@ -86,7 +87,8 @@ void ActivosFijos::graba(const ActivoFijo& a, bool esNuevo)
     if (a.porcDepre < 0 || a.porcDepre > 100)
         throw ErrorContable(QStringLiteral("El porcentaje anual debe estar entre 0 y 100."));
     const QString t = inst_.nombreTabla(QStringLiteral("CONAF_"));
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     if (esNuevo) {
         q.setSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t, condicionClave()));
@@ -133,20 +135,21 @@ void ActivosFijos::graba(const ActivoFijo& a, bool esNuevo)
     q.paramByName("VehSerie") = a.vehSerie;
     q.paramByName("VehMotor") = a.vehMotor;
     q.paramByName("VehChasis") = a.vehChasis;
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
     if (!esNuevo && q.rowsAffected() == 0)
         throw ErrorContable(QStringLiteral("El activo %1 ya no existe.").arg(a.clave.texto()));
-    tr.commit();
+    unidad.commit();
 }
 
 void ActivosFijos::borra(const ClaveCuenta& clave)
 {
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(inst_.nombreTabla(QStringLiteral("CONAF_")), condicionClave()));
     asignaClave(q, clave);
-    q.execute();
-    tr.commit();
+    unidad.ejecuta([&] { q.execute(); });
+    unidad.commit();
 }
 
 Depreciacion ActivosFijos::calcula(int adqFec, double porcDepre, double importeDed, int ejercicio, int periodo) const

@@ -3,6 +3,7 @@
 #include "comun/ErrorContable.h"
 #include "comun/FiltroNombre.h"
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 namespace {
@@ -23,7 +24,7 @@ QString CentrosCostoContables::tabla() const { return inst_.nombreTabla(QStringL
 
 std::vector<FilaCentroCosto> CentrosCostoContables::listado(const QString& filtro, int cenCos) const
 {
-    const FiltroNombre f(filtro, QStringLiteral("Nombre"));
+    const CondicionPalabras f = condicionAlternativas(filtro, QStringLiteral("Nombre"));
     QStringList niveles;
     for (int d = 1; d <= 5; ++d) {
         QStringList c;
@@ -33,12 +34,12 @@ std::vector<FilaCentroCosto> CentrosCostoContables::listado(const QString& filtr
     QString sql = QStringLiteral("SELECT CenCos, Depto01, Depto02, Depto03, Depto04, Nombre, Corto FROM %1 WHERE (%2)")
                       .arg(tabla(), niveles.join(QStringLiteral(" OR ")));
     if (cenCos != 0) sql += QStringLiteral(" AND CenCos = :cc");
-    sql += f.condicion() + QStringLiteral(" ORDER BY CenCos, Depto01, Depto02, Depto03, Depto04");
+    sql += yCondicion(f) + QStringLiteral(" ORDER BY CenCos, Depto01, Depto02, Depto03, Depto04");
     FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
     FbQuery q(db_, &tr);
     q.setSQL(sql);
     if (cenCos != 0) q.paramByName("cc").setInteger(cenCos);
-    f.asigna(q);
+    asignaValores(q, f);
     q.open();
     static const int blancos[] = {0, 0, 3, 6, 9, 11};
     std::vector<FilaCentroCosto> r;
@@ -130,7 +131,8 @@ int CentrosCostoContables::coincidencias(const std::array<int, 5>& nivel) const
 void CentrosCostoContables::graba(const Centro& c, bool esNuevo)
 {
     if (c.nivel[0] == 0) throw ErrorContable(QStringLiteral("Capture el centro de costos."));
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     if (esNuevo) {
         q.setSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla(), condicionCompleta()));
@@ -149,22 +151,23 @@ void CentrosCostoContables::graba(const Centro& c, bool esNuevo)
     asignaClave(q, c.nivel);
     q.paramByName("n") = c.nombre;
     q.paramByName("c") = c.corto;
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
     if (!esNuevo && q.rowsAffected() == 0)
         throw ErrorContable(QStringLiteral("El centro de costos %1 ya no existe.").arg(texto(c.nivel)));
-    tr.commit();
+    unidad.commit();
 }
 
 void CentrosCostoContables::borra(const std::array<int, 5>& nivel)
 {
     if (coincidencias(nivel) >= 2)
         throw ErrorContable(QStringLiteral("Este centro de costos tiene departamentos,\nVerifiquelo por favor, Gracias!"));
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla(), condicionCompleta()));
     asignaClave(q, nivel);
-    q.execute();
-    tr.commit();
+    unidad.ejecuta([&] { q.execute(); });
+    unidad.commit();
 }
 
 std::vector<std::array<int, 5>> CentrosCostoContables::claves() const

@@ -3,6 +3,7 @@
 #include "comun/ErrorContable.h"
 #include "comun/FiltroNombre.h"
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "platform/reloj/Reloj.h"
 #include "settings/Vldinsta.h"
 
@@ -118,11 +119,31 @@ Cuenta CatalogoCuentas::nueva(const ClaveCuenta& clave, const Cuenta* atributosM
     return c;
 }
 
+void CatalogoCuentas::asignaDatos(FbQuery& q, const Cuenta& c)
+{
+    q.paramByName("Nombre") = c.nombre;
+    q.paramByName("NomExt") = c.nomExt;
+    q.paramByName("TipoCta").setInteger(c.tipoCta);
+    q.paramByName("NivCap").setInteger(c.nivCap);
+    q.paramByName("OperAdic").setInteger(c.operAdic);
+    q.paramByName("CenCos").setInteger(c.cenCos);
+    q.paramByName("Depto").setInteger(c.depto);
+    q.paramByName("Clase").setInteger(c.clase);
+    q.paramByName("ConFlujo").setInteger(c.conFlujo);
+    q.paramByName("Divisa").setInteger(c.divisa);
+    q.paramByName("tomaCat").setInteger(c.tomaCat);
+    q.paramByName("Naturaleza").setInteger(c.naturaleza);
+    q.paramByName("SubTipo").setInteger(c.subTipo);
+    q.paramByName("MUsuario") = UsuarioActual.left(20);
+    q.paramByName("MFecha").setDateTime(reloj::ahora());
+}
+
 void CatalogoCuentas::graba(const Cuenta& cuenta, bool esNueva)
 {
     if (cuenta.clave.vacia())
         throw ErrorContable(QStringLiteral("Capture la cuenta de mayor."));
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     if (esNueva) {
         q.setSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla(), condicionClave("k")));
@@ -151,32 +172,18 @@ void CatalogoCuentas::graba(const Cuenta& cuenta, bool esNueva)
                      .arg(tabla(), sets.join(", "), condicionClave("k")));
         asignaClave(q, "k", cuenta.clave);
     }
-    q.paramByName("Nombre") = cuenta.nombre;
-    q.paramByName("NomExt") = cuenta.nomExt;
-    q.paramByName("TipoCta").setInteger(cuenta.tipoCta);
-    q.paramByName("NivCap").setInteger(cuenta.nivCap);
-    q.paramByName("OperAdic").setInteger(cuenta.operAdic);
-    q.paramByName("CenCos").setInteger(cuenta.cenCos);
-    q.paramByName("Depto").setInteger(cuenta.depto);
-    q.paramByName("Clase").setInteger(cuenta.clase);
-    q.paramByName("ConFlujo").setInteger(cuenta.conFlujo);
-    q.paramByName("Divisa").setInteger(cuenta.divisa);
-    q.paramByName("tomaCat").setInteger(cuenta.tomaCat);
-    q.paramByName("Naturaleza").setInteger(cuenta.naturaleza);
-    q.paramByName("SubTipo").setInteger(cuenta.subTipo);
+    asignaDatos(q, cuenta);
     if (cuenta.agrupaSAT.isEmpty())
         q.paramByName("AgrupaSAT").setNull();
     else
         q.paramByName("AgrupaSAT") = cuenta.agrupaSAT;
-    q.paramByName("MUsuario") = UsuarioActual.left(20);
-    q.paramByName("MFecha").setDateTime(reloj::ahora());
     q.paramByName("CEANNIO").setInteger(0);
     q.paramByName("CEMES").setInteger(0);
     q.paramByName("CECONS").setInteger(0);
     q.paramByName("CECTA01") = QString();
     q.paramByName("CECTA02") = QString();
     try {
-        q.execute();
+        unidad.ejecuta([&] { q.execute(); });
     } catch (const FbError& e) {
         if (e.contiene(fbcodigo::unique_key_violation) || e.contiene(fbcodigo::no_dup))
             throw ErrorContable(
@@ -198,23 +205,24 @@ void CatalogoCuentas::graba(const Cuenta& cuenta, bool esNueva)
         h.paramByName("s").setInteger(cuenta.subTipo);
         h.paramByName("cc").setInteger(cuenta.cenCos);
         h.paramByName("m").setInteger(cuenta.clave.nivel[0]);
-        h.execute();
+        unidad.ejecuta([&] { h.execute(); });
     }
-    tr.commit();
+    unidad.commit();
 }
 
 void CatalogoCuentas::borra(const ClaveCuenta& clave)
 {
     if (tieneSubNiveles(clave))
         throw ErrorContable(QStringLiteral("Esta cuenta tiene subniveles,\nVerifiquelo por favor, Gracias!"));
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla(), condicionClave("k")));
     asignaClave(q, "k", clave);
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
     if (q.rowsAffected() == 0)
         throw ErrorContable(QStringLiteral("La cuenta %1 no existe en el catálogo.").arg(clave.texto()));
-    tr.commit();
+    unidad.commit();
 }
 
 ResultadoCopia CatalogoCuentas::copiaRama(const ClaveCuenta& origen, const ClaveCuenta& destino)
@@ -226,7 +234,8 @@ ResultadoCopia CatalogoCuentas::copiaRama(const ClaveCuenta& origen, const Clave
         throw ErrorContable(QStringLiteral("Las Cuentas no Son del Mismo Nivel"));
     if (d >= 5) return r;
 
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery lista(db_, &tr);
     lista.setSQL(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY CtaMayor, SubCta, SSubCta, SSSubCta, SubCta05")
                      .arg(tabla(), condicionClave("o", d)));
@@ -261,25 +270,13 @@ ResultadoCopia CatalogoCuentas::copiaRama(const ClaveCuenta& origen, const Clave
         }
         for (int i = 0; i < ClaveCuenta::kNiveles; ++i)
             inserta.paramByName(ClaveCuenta::columnas()[i]).setInteger(nueva.nivel[i]);
-        inserta.paramByName("Nombre") = fuente.nombre;
-        inserta.paramByName("NomExt") = fuente.nomExt;
-        inserta.paramByName("TipoCta").setInteger(fuente.tipoCta);
-        inserta.paramByName("NivCap").setInteger(fuente.nivCap);
-        inserta.paramByName("OperAdic").setInteger(fuente.operAdic);
-        inserta.paramByName("CenCos").setInteger(fuente.cenCos);
-        inserta.paramByName("Depto").setInteger(fuente.depto);
-        inserta.paramByName("Clase").setInteger(fuente.clase);
-        inserta.paramByName("ConFlujo").setInteger(fuente.conFlujo);
-        inserta.paramByName("Divisa").setInteger(fuente.divisa);
-        inserta.paramByName("tomaCat").setInteger(fuente.tomaCat);
-        inserta.paramByName("Naturaleza").setInteger(fuente.naturaleza);
-        inserta.paramByName("SubTipo").setInteger(0);
-        inserta.paramByName("MUsuario") = UsuarioActual.left(20);
-        inserta.paramByName("MFecha").setDateTime(reloj::ahora());
-        inserta.execute();
+        Cuenta copia = fuente;
+        copia.subTipo = 0;  // a copy starts without the sub-type of its source
+        asignaDatos(inserta, copia);
+        unidad.ejecuta([&] { inserta.execute(); });
         ++r.copiadas;
     }
-    tr.commit();
+    unidad.commit();
     return r;
 }
 
@@ -316,7 +313,8 @@ ResultadoRecodificacion CatalogoCuentas::recodifica(const QString& cuentas, cons
                 q.paramByName(QStringLiteral("v%1_%2").arg(i).arg(n)).setInteger(viejas[i].first.nivel[n]);
     };
 
-    FbTransaction tr(db_, FbTransaction::Modo::Instantanea);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     // Checked before anything moves: the new key must be free in the chart, and the
     // accounts named must be one chart row, or the chart would merge rows.
@@ -349,7 +347,7 @@ ResultadoRecodificacion CatalogoCuentas::recodifica(const QString& cuentas, cons
         for (int i = 0; i < 5; ++i) u.paramByName(QStringLiteral("n%1").arg(i)).setInteger(nueva.nivel[i]);
         asignaViejas(u);
         try {
-            u.execute();
+            unidad.ejecuta([&] { u.execute(); });
         } catch (const FbError& e) {
             tr.deshaceSinFallar();
             if (e.contiene(fbcodigo::unique_key_violation) || e.contiene(fbcodigo::no_dup))
@@ -360,7 +358,18 @@ ResultadoRecodificacion CatalogoCuentas::recodifica(const QString& cuentas, cons
         }
         r.filasPorTabla << qMakePair(t, u.rowsAffected());
     }
-    tr.commit();
+    unidad.commit();
+    return r;
+}
+
+std::optional<QString> CatalogoCuentas::nombreDe(FbQuery& q, const QString& t, const ClaveCuenta& clave)
+{
+    q.setSQL(QStringLiteral("SELECT Nombre FROM %1 WHERE %2").arg(t, condicionClave("k")));
+    asignaClave(q, "k", clave);
+    q.open();
+    std::optional<QString> r;
+    if (!q.eof()) r = q.field(0).asString();
+    q.close();
     return r;
 }
 
@@ -369,22 +378,12 @@ QString CatalogoCuentas::nombreCompleto(const ClaveCuenta& clave, const QString&
     const QString t = tablaSegura(tablaDada, tabla());
     FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
     FbQuery q(db_, &tr);
-    q.setSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(t, condicionClave("k")));
-    asignaClave(q, "k", clave);
-    q.open();
-    if (q.field(0).asInteger() == 0) return QString();
-    q.close();
+    if (!nombreDe(q, t, clave)) return QString();
     QStringList nombres;
     for (int n = 1; n <= 5; ++n) {
         if (n > 1 && clave.nivel[n - 1] == 0) continue;
-        q.setSQL(QStringLiteral("SELECT Nombre FROM %1 WHERE %2").arg(t, condicionClave("k")));
-        asignaClave(q, "k", clave.recorta(n));
-        q.open();
-        if (!q.eof()) {
-            const QString nombre = q.field(0).asString().trimmed();
-            if (!nombre.isEmpty()) nombres << nombre;
-        }
-        q.close();
+        const QString nombre = nombreDe(q, t, clave.recorta(n)).value_or(QString()).trimmed();
+        if (!nombre.isEmpty()) nombres << nombre;
     }
     tr.commit();
     return nombres.join(QStringLiteral(", "));
@@ -395,10 +394,7 @@ QString CatalogoCuentas::nombreCuenta(const ClaveCuenta& clave, const QString& t
     const QString t = tablaSegura(tablaDada, tabla());
     FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
     FbQuery q(db_, &tr);
-    q.setSQL(QStringLiteral("SELECT Nombre FROM %1 WHERE %2").arg(t, condicionClave("k")));
-    asignaClave(q, "k", clave);
-    q.open();
-    const QString r = q.eof() ? QString() : q.field(0).asString();
+    const QString r = nombreDe(q, t, clave).value_or(QString());
     tr.commit();
     return r;
 }
@@ -406,7 +402,7 @@ QString CatalogoCuentas::nombreCuenta(const ClaveCuenta& clave, const QString& t
 std::vector<FilaCuenta> CatalogoCuentas::listado(const QString& filtro, int ctaMayor, const QString& tablaDada) const
 {
     const QString t = tablaSegura(tablaDada, tabla());
-    const FiltroNombre f(filtro, QStringLiteral("Nombre"));
+    const CondicionPalabras f = condicionAlternativas(filtro, QStringLiteral("Nombre"));
     // An account of depth d: its first d levels in use and levels d+1 to 5 empty.
     QStringList profundidades;
     for (int d = 1; d <= 5; ++d) {
@@ -419,13 +415,13 @@ std::vector<FilaCuenta> CatalogoCuentas::listado(const QString& filtro, int ctaM
                                  "FROM %1 WHERE (%2)")
                       .arg(t, profundidades.join(QStringLiteral(" OR ")));
     if (ctaMayor != 0) sql += QStringLiteral(" AND CtaMayor = :mayor");
-    sql += f.condicion();
+    sql += yCondicion(f);
     sql += QStringLiteral(" ORDER BY CtaMayor, SubCta, SSubCta, SSSubCta, SubCta05");
     FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
     FbQuery q(db_, &tr);
     q.setSQL(sql);
     if (ctaMayor != 0) q.paramByName("mayor").setInteger(ctaMayor);
-    f.asigna(q);
+    asignaValores(q, f);
     q.open();
     std::vector<FilaCuenta> r;
     for (; !q.eof(); q.next()) {
@@ -458,16 +454,17 @@ int CatalogoCuentas::aplicaSubTipos(const QString& mayores, int tipoCta, int sub
     QStringList cond;
     for (int i = 0; i < items.size(); ++i)
         cond << QStringLiteral("CtaMayor %1 :m%2").arg(rango ? (i == 0 ? ">=" : "<=") : "=").arg(i);
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("UPDATE %1 SET SubTipo = :s WHERE TipoCta = :t AND (%2)")
                  .arg(tabla(), cond.join(rango ? QStringLiteral(" AND ") : QStringLiteral(" OR "))));
     q.paramByName("s").setInteger(subTipo);
     q.paramByName("t").setInteger(tipoCta);
     for (int i = 0; i < items.size(); ++i) q.paramByName(QStringLiteral("m%1").arg(i)).setInteger(numero(items[i]));
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
     const int n = q.rowsAffected();
-    tr.commit();
+    unidad.commit();
     return n;
 }
 

@@ -107,6 +107,10 @@ private:
     static void asignaClave(FbQuery& q, const QString& prefijo, const ClaveCuenta& c,
                             int niveles = ClaveCuenta::kNiveles);
     static Cuenta deFila(const FbQuery& q);
+    // Binds the account's data columns and the mark of who changed it and when.
+    static void asignaDatos(FbQuery& q, const Cuenta& c);
+    // The Nombre of the row of table t with exactly that key; nothing when there is none.
+    static std::optional<QString> nombreDe(FbQuery& q, const QString& t, const ClaveCuenta& clave);
 
     FbDatabase& db_;
     const Instalacion& inst_;

@@ -3,6 +3,7 @@
 #include "comun/ErrorContable.h"
 #include "comun/FiltroNombre.h"
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "platform/report/Mascara.h"
 #include "settings/Vldinsta.h"
 
@@ -12,16 +13,16 @@ Ejercicios::Ejercicios(FbDatabase& db, const Instalacion& inst) : db_(db), inst_
 
 std::vector<FilaEjercicio> Ejercicios::lista(int ejercicio, int periodo, const QString& filtro) const
 {
-    const FiltroNombre f(filtro, QStringLiteral("Nombre"));
+    const CondicionPalabras f = condicionAlternativas(filtro, QStringLiteral("Nombre"));
     QString sql = QStringLiteral("SELECT Codigo, Periodo, Nombre, FecIni, FecFin, Mes FROM %1 WHERE ")
                       .arg(inst_.nombreTabla(QStringLiteral("CONCE_")));
     sql += periodo < 1 ? QStringLiteral("Periodo = 0") : QStringLiteral("Codigo = :eje AND Periodo > 0");
-    sql += f.condicion() + QStringLiteral(" ORDER BY Codigo, Periodo");
+    sql += yCondicion(f) + QStringLiteral(" ORDER BY Codigo, Periodo");
     FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
     FbQuery q(db_, &tr);
     q.setSQL(sql);
     if (periodo >= 1) q.paramByName("eje").setInteger(ejercicio);
-    f.asigna(q);
+    asignaValores(q, f);
     q.open();
     std::vector<FilaEjercicio> r;
     for (; !q.eof(); q.next())
@@ -83,7 +84,8 @@ void Ejercicios::grabaPeriodo(const FilaEjercicio& fila, int mes, bool esNuevo)
     if (fila.fecIni > fila.fecFin)
         throw ErrorContable(QStringLiteral("La fecha inicial es posterior a la fecha final."));
     const QString t = inst_.nombreTabla(QStringLiteral("CONCE_"));
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     if (esNuevo) {
         q.setSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Codigo = :c AND Periodo = :p").arg(t));
@@ -111,36 +113,39 @@ void Ejercicios::grabaPeriodo(const FilaEjercicio& fila, int mes, bool esNuevo)
         q.paramByName("m").setNull();
     else
         q.paramByName("m").setInteger(mes);
-    q.execute();
-    tr.commit();
+    unidad.ejecuta([&] { q.execute(); });
+    unidad.commit();
 }
 
 void Ejercicios::borraEjercicio(int ejercicio)
 {
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE Codigo = :c").arg(inst_.nombreTabla(QStringLiteral("CONCE_"))));
     q.paramByName("c").setInteger(ejercicio);
-    q.execute();
-    tr.commit();
+    unidad.ejecuta([&] { q.execute(); });
+    unidad.commit();
 }
 
 void Ejercicios::borraPeriodo(int ejercicio, int periodo)
 {
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE Codigo = :c AND Periodo = :p")
                  .arg(inst_.nombreTabla(QStringLiteral("CONCE_"))));
     q.paramByName("c").setInteger(ejercicio);
     q.paramByName("p").setInteger(periodo);
-    q.execute();
-    tr.commit();
+    unidad.ejecuta([&] { q.execute(); });
+    unidad.commit();
 }
 
 int Ejercicios::generaPeriodos(int ejercicio)
 {
     const QString t = inst_.nombreTabla(QStringLiteral("CONCE_"));
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("SELECT FecIni, FecFin FROM %1 WHERE Codigo = :c AND Periodo = 0").arg(t));
     q.paramByName("c").setInteger(ejercicio);
@@ -151,7 +156,7 @@ int Ejercicios::generaPeriodos(int ejercicio)
     q.close();
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE Codigo = :c AND Periodo > 0").arg(t));
     q.paramByName("c").setInteger(ejercicio);
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
     q.setSQL(QStringLiteral("INSERT INTO %1 (Codigo, Periodo, Nombre, FecIni, FecFin, Mes) "
                             "VALUES (:c, :p, :n, :i, :f, :p)").arg(t));
     int n = 1;
@@ -169,9 +174,9 @@ int Ejercicios::generaPeriodos(int ejercicio)
         q.paramByName("n") = QStringLiteral("Per. del %1 al %2").arg(fechaTexto(fi), fechaTexto(ff));
         q.paramByName("i").setInteger(fi);
         q.paramByName("f").setInteger(ff);
-        q.execute();
+        unidad.ejecuta([&] { q.execute(); });
         d = m + 1 <= 12 ? d + 100 : (y + 1) * 10000 + 101;
     }
-    tr.commit();
+    unidad.commit();
     return n - 1;
 }

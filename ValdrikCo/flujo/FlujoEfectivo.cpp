@@ -1,6 +1,7 @@
 #include "flujo/FlujoEfectivo.h"
 
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 #include <QVariant>
@@ -25,6 +26,31 @@ ClaveCuenta cuentaDe(const FbQuery& q)
     ClaveCuenta c;
     for (int i = 0; i < 5; ++i) c.nivel[i] = q.fieldByName(ClaveCuenta::columnas()[i]).asInteger();
     return c;
+}
+
+// Opens the lines of the period's cash vouchers in which the bank account moves on the
+// side given (TMovto of the bank's own line): the voucher key, the line, its five levels,
+// then the further columns asked. condicionLinea is a condition on the line itself, where
+// {banco} stands for "the line is the bank account".
+void abreLineasBanco(FbQuery& q, const QString& p2, const QString& columnas, int tmovtoBanco, QString condicionLinea,
+                     int fecIni, int fecFin, const ClaveCuenta& banco)
+{
+    const QString enVale = QString(kBanco).replace(QStringLiteral(" AND "), QStringLiteral(" AND b."));
+    condicionLinea.replace(QLatin1String("{banco}"),
+                           QStringLiteral("l.") + QString(kBanco).replace(QStringLiteral(" AND "), QStringLiteral(" AND l.")));
+    q.setSQL(QStringLiteral(
+                 "SELECT l.ClasePol, l.FechaPol, l.TipoPol, l.NumPol, l.Renglon, l.CtaMayor, l.SubCta, l.SSubCta, "
+                 "l.SSSubCta, l.SubCta05, %2 FROM %1 l "
+                 "WHERE l.ClasePol = 1 AND l.FechaPol BETWEEN :fi AND :ff "
+                 "AND EXISTS (SELECT 1 FROM %1 b WHERE b.ClasePol = l.ClasePol AND b.FechaPol = l.FechaPol "
+                 "AND b.TipoPol = l.TipoPol AND b.NumPol = l.NumPol AND b.TMovto = %3 AND b.%4) "
+                 "AND %5 "
+                 "ORDER BY l.ClasePol, l.FechaPol, l.TipoPol, l.NumPol, l.Renglon")
+                 .arg(p2, columnas, QString::number(tmovtoBanco), enVale, condicionLinea));
+    q.paramByName("fi").setInteger(fecIni);
+    q.paramByName("ff").setInteger(fecFin);
+    asignaBanco(q, banco);
+    q.open();
 }
 
 }  // namespace
@@ -75,38 +101,29 @@ int FlujoEfectivo::categoriaEfectiva(const ClaveCuenta& cuenta)
 FlujoEfectivo::Resultado FlujoEfectivo::genera(int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco,
                                                bool buscarProvisiones)
 {
-    FbTransaction tr(db_, FbTransaction::Modo::Instantanea);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery borra(db_, &tr);
     borra.setSQL(QStringLiteral("DELETE FROM %1 WHERE FlujoId = :id").arg(inst_.nombreTabla(QStringLiteral("COFDF_"))));
     borra.paramByName("id").setInteger(flujoId);
-    borra.execute();
+    unidad.ejecuta([&] { borra.execute(); });
     Resultado r;
-    r.ingresos = generaIngresos(tr, flujoId, fecIni, fecFin, banco);
-    r.egresos = generaEgresos(tr, flujoId, fecIni, fecFin, banco, buscarProvisiones);
-    tr.commit();
+    r.ingresos = generaIngresos(unidad, flujoId, fecIni, fecFin, banco);
+    r.egresos = generaEgresos(unidad, flujoId, fecIni, fecFin, banco, buscarProvisiones);
+    unidad.commit();
     return r;
 }
 
-int FlujoEfectivo::generaIngresos(FbTransaction& tr, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco)
+int FlujoEfectivo::generaIngresos(UnidadTrabajo& unidad, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco)
 {
+    FbTransaction& tr = unidad.transaccion();
     if (banco.vacia()) return 0;
     cargaCatalogo(tr);
     const QString p2 = inst_.nombreTabla(QStringLiteral("CONP2_"));
     FbQuery q(db_, &tr);
-    q.setSQL(QStringLiteral(
-                 "SELECT l.ClasePol, l.FechaPol, l.TipoPol, l.NumPol, l.Renglon, l.CtaMayor, l.SubCta, l.SSubCta, "
-                 "l.SSSubCta, l.SubCta05, l.TMovto, l.Importe FROM %1 l "
-                 "WHERE l.ClasePol = 1 AND l.FechaPol BETWEEN :fi AND :ff "
-                 "AND EXISTS (SELECT 1 FROM %1 b WHERE b.ClasePol = l.ClasePol AND b.FechaPol = l.FechaPol "
-                 "AND b.TipoPol = l.TipoPol AND b.NumPol = l.NumPol AND b.TMovto = 0 AND b.%2) "
-                 "AND ((l.%3) OR l.TMovto = 1) AND (l.Importe < -0.01 OR l.Importe > 0.01) "
-                 "ORDER BY l.ClasePol, l.FechaPol, l.TipoPol, l.NumPol, l.Renglon")
-                 .arg(p2, QString(kBanco).replace(QStringLiteral(" AND "), QStringLiteral(" AND b.")),
-                      QString(kBanco).replace(QStringLiteral(" AND "), QStringLiteral(" AND l."))));
-    q.paramByName("fi").setInteger(fecIni);
-    q.paramByName("ff").setInteger(fecFin);
-    asignaBanco(q, banco);
-    q.open();
+    abreLineasBanco(q, p2, QStringLiteral("l.TMovto, l.Importe"), 0,
+                    QStringLiteral("(({banco}) OR l.TMovto = 1) AND (l.Importe < -0.01 OR l.Importe > 0.01)"), fecIni,
+                    fecFin, banco);
 
     struct Par {
         int renglon = 0;
@@ -121,7 +138,7 @@ int FlujoEfectivo::generaIngresos(FbTransaction& tr, int flujoId, int fecIni, in
             if (p.categoria == 0) continue;
             LineaPoliza l = poliza;
             l.renglon = p.renglon;
-            grabaDetalle(tr, flujoId, p.categoria, 1, l, p.importe, LineaPoliza{});
+            grabaDetalle(unidad, flujoId, p.categoria, 1, l, p.importe, LineaPoliza{});
             ++escritas;
         }
         buffer.clear();
@@ -159,27 +176,16 @@ int FlujoEfectivo::generaIngresos(FbTransaction& tr, int flujoId, int fecIni, in
     return escritas;
 }
 
-int FlujoEfectivo::generaEgresos(FbTransaction& tr, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco,
+int FlujoEfectivo::generaEgresos(UnidadTrabajo& unidad, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco,
                                  bool buscarProvisiones)
 {
+    FbTransaction& tr = unidad.transaccion();
     if (banco.vacia()) return 0;
     cargaCatalogo(tr);
     const QString p2 = inst_.nombreTabla(QStringLiteral("CONP2_"));
     FbQuery q(db_, &tr);
-    q.setSQL(QStringLiteral(
-                 "SELECT l.ClasePol, l.FechaPol, l.TipoPol, l.NumPol, l.Renglon, l.CtaMayor, l.SubCta, l.SSubCta, "
-                 "l.SSSubCta, l.SubCta05, l.Importe, l.TipoDocto, l.SerieDocto, l.NoDocto FROM %1 l "
-                 "WHERE l.ClasePol = 1 AND l.FechaPol BETWEEN :fi AND :ff "
-                 "AND EXISTS (SELECT 1 FROM %1 b WHERE b.ClasePol = l.ClasePol AND b.FechaPol = l.FechaPol "
-                 "AND b.TipoPol = l.TipoPol AND b.NumPol = l.NumPol AND b.TMovto = 1 AND b.%2) "
-                 "AND NOT (l.%3) "
-                 "ORDER BY l.ClasePol, l.FechaPol, l.TipoPol, l.NumPol, l.Renglon")
-                 .arg(p2, QString(kBanco).replace(QStringLiteral(" AND "), QStringLiteral(" AND b.")),
-                      QString(kBanco).replace(QStringLiteral(" AND "), QStringLiteral(" AND l."))));
-    q.paramByName("fi").setInteger(fecIni);
-    q.paramByName("ff").setInteger(fecFin);
-    asignaBanco(q, banco);
-    q.open();
+    abreLineasBanco(q, p2, QStringLiteral("l.Importe, l.TipoDocto, l.SerieDocto, l.NoDocto"), 1,
+                    QStringLiteral("NOT ({banco})"), fecIni, fecFin, banco);
 
     FbQuery ref(db_, &tr);
     ref.setSQL(QStringLiteral("SELECT CxRefer, CxCliPro FROM %1 WHERE ClasePol = :c AND FechaPol = :f AND TipoPol = :t "
@@ -241,15 +247,16 @@ int FlujoEfectivo::generaEgresos(FbTransaction& tr, int flujoId, int fecIni, int
             ref.close();
         }
         if (propia <= 0) continue;
-        grabaDetalle(tr, flujoId, cat, 2, linea, q.field(10).asDouble(), fuente);
+        grabaDetalle(unidad, flujoId, cat, 2, linea, q.field(10).asDouble(), fuente);
         ++escritas;
     }
     return escritas;
 }
 
-void FlujoEfectivo::grabaDetalle(FbTransaction& tr, int flujoId, int categoria, int tipo, const LineaPoliza& l,
+void FlujoEfectivo::grabaDetalle(UnidadTrabajo& unidad, int flujoId, int categoria, int tipo, const LineaPoliza& l,
                                  double importe, const LineaPoliza& f)
 {
+    FbTransaction& tr = unidad.transaccion();
     const QString t = inst_.nombreTabla(QStringLiteral("COFDF_"));
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("INSERT INTO %1 (FlujoId, FlujoLinea, DetalleLinea, ClasePol, FechaPol, TipoPol, NumPol, "
@@ -273,7 +280,7 @@ void FlujoEfectivo::grabaDetalle(FbTransaction& tr, int flujoId, int categoria, 
     q.paramByName("ft") = f.tipoPol;
     q.paramByName("fn").setInteger(f.numPol);
     q.paramByName("fr").setInteger(f.renglon);
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
 }
 
 std::optional<FlujoEfectivo::Encabezado> FlujoEfectivo::leeEncabezado(int flujoId)
@@ -298,7 +305,8 @@ FlujoEfectivo::Resultado FlujoEfectivo::generaEstado(const Encabezado& e, bool b
         if (!ok) banco.nivel[i] = 0;
         if (banco.nivel[i] == 0) break;
     }
-    FbTransaction tr(db_, FbTransaction::Modo::Instantanea);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("UPDATE OR INSERT INTO %1 (FlujoId, Nombre, RngCuentaBanco, RngFecIni, RngFecFin) "
                             "VALUES (:id, :n, :c, :i, :f) MATCHING (FlujoId)")
@@ -308,27 +316,28 @@ FlujoEfectivo::Resultado FlujoEfectivo::generaEstado(const Encabezado& e, bool b
     q.paramByName("c") = e.cuentaBanco.left(255);
     q.paramByName("i").setInteger(e.fecIni);
     q.paramByName("f").setInteger(e.fecFin);
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE FlujoId = :id").arg(inst_.nombreTabla(QStringLiteral("COFDF_"))));
     q.paramByName("id").setInteger(e.flujoId);
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
     Resultado r;
-    r.ingresos = generaIngresos(tr, e.flujoId, e.fecIni, e.fecFin, banco);
-    r.egresos = generaEgresos(tr, e.flujoId, e.fecIni, e.fecFin, banco, buscarProvisiones);
-    tr.commit();
+    r.ingresos = generaIngresos(unidad, e.flujoId, e.fecIni, e.fecFin, banco);
+    r.egresos = generaEgresos(unidad, e.flujoId, e.fecIni, e.fecFin, banco, buscarProvisiones);
+    unidad.commit();
     return r;
 }
 
 void FlujoEfectivo::borraEstado(int flujoId)
 {
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     for (const char* t : {"COFDF_", "COFFE_"}) {
         q.setSQL(QStringLiteral("DELETE FROM %1 WHERE FlujoId = :id").arg(inst_.nombreTabla(QLatin1String(t))));
         q.paramByName("id").setInteger(flujoId);
-        q.execute();
+        unidad.ejecuta([&] { q.execute(); });
     }
-    tr.commit();
+    unidad.commit();
 }
 
 std::vector<FlujoEfectivo::FilaResumen> FlujoEfectivo::resumen(int flujoId)
@@ -404,11 +413,12 @@ std::vector<std::pair<int, QString>> FlujoEfectivo::catalogoCategorias()
 
 void FlujoEfectivo::asignaCategoria(const ClaveCuenta& c, int cat)
 {
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("UPDATE %1 SET ConFlujo = :cat WHERE %2").arg(inst_.nombreTabla(QStringLiteral("CONCU_")), kBanco));
     q.paramByName("cat").setInteger(cat);
     asignaBanco(q, c);
-    q.execute();
-    tr.commit();
+    unidad.ejecuta([&] { q.execute(); });
+    unidad.commit();
 }

@@ -19,6 +19,7 @@
 
 class FbDatabase;
 class FbTransaction;
+class UnidadTrabajo;
 class Instalacion;
 
 class FlujoEfectivo {
@@ -36,9 +37,9 @@ public:
     // a failure leaves the previous lines as they were.
     Resultado genera(int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco, bool buscarProvisiones);
 
-    // The passes themselves, inside the caller's transaction.
-    int generaIngresos(FbTransaction& tr, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco);
-    int generaEgresos(FbTransaction& tr, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco,
+    // The passes themselves, inside the caller's unit of work.
+    int generaIngresos(UnidadTrabajo& unidad, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco);
+    int generaEgresos(UnidadTrabajo& unidad, int flujoId, int fecIni, int fecFin, const ClaveCuenta& banco,
                       bool buscarProvisiones);
 
     struct Encabezado {
@@ -97,7 +98,7 @@ private:
     void cargaCatalogo(FbTransaction& tr);
     int categoria(const ClaveCuenta& c) const;
     int operAdicMayor(int ctaMayor, bool* existe) const;
-    void grabaDetalle(FbTransaction& tr, int flujoId, int categoria, int tipo, const LineaPoliza& linea,
+    void grabaDetalle(UnidadTrabajo& unidad, int flujoId, int categoria, int tipo, const LineaPoliza& linea,
                       double importe, const LineaPoliza& fuente);
 
     FbDatabase& db_;

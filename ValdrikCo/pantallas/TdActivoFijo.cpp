@@ -1,7 +1,8 @@
 #include "pantallas/TdActivoFijo.h"
 
+#include "pantallas/PantallaContable.h"
 #include "comun/ErrorContable.h"
-#include "pantallas/NavegadorClaves.h"
+#include "platform/widgets/NavegadorClaves.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
@@ -50,14 +51,7 @@ QLabel* cifra(QWidget* padre)
 
 TdActivoFijo::TdActivoFijo()
 {
-    dActivoFijo = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dActivoFijo == yo) dActivoFijo = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Activos Fijos"));
-    resize(1200, 700);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dActivoFijo, QStringLiteral("Activos Fijos"), {1200, 700});
     // Esc steps back a control; only the first key field closes the screen.
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
 
@@ -74,19 +68,8 @@ TdActivoFijo::TdActivoFijo()
         });
         niveles[n] = e;
         kh->addWidget(e);
-        teclas()->setTecla(e, Qt::Key_Return, [this, n] { enterNivel(n); });
-        teclas()->setTecla(e, Qt::Key_Enter, [this, n] { enterNivel(n); });
-        if (n == 0)
-            teclas()->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
-        else
-            teclas()->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Anterior);
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, n] {
-            if (n == 0) return;
-            const QString t = niveles[n]->text().trimmed();
-            niveles[n]->setEnabled(!(numero(n) == 0 && !t.isEmpty() && !niveles[n]->hasFocus()));
-        });
     }
+    enlazaNiveles(this, teclas(), niveles, [this](int n) { enterNivel(n); }, false);
     kh->addStretch();
     v->addWidget(gk);
 
@@ -216,15 +199,8 @@ TdActivoFijo::TdActivoFijo()
 
     auto* botones = new QHBoxLayout();
     navegador = new NavegadorClaves(this);
-    navegador->cuenta = [this] {
-        try {
-            claves_ = activos().claves();
-        } catch (const std::exception&) {
-            claves_.clear();
-        }
-        return static_cast<int>(claves_.size());
-    };
-    navegador->muestra = [this](int i) { localizaActivo(claves_[i]); };
+    recorreClaves(
+        navegador, claves_, [this] { return activos().claves(); }, [this](const auto& clave) { localizaActivo(clave); });
     navegador->cancela = [this] { niveles[0]->setFocus(); };
     navegador->refresca = [this] {
         ClaveCuenta k;
@@ -269,11 +245,7 @@ ActivosFijos TdActivoFijo::activos() const { return ActivosFijos(*DMValdrik->IBB
 void TdActivoFijo::alMostrar() { niveles[0]->setFocus(); }
 
 int TdActivoFijo::numero(int n) const
-{
-    bool ok = false;
-    const int v = niveles[n]->text().trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+{ return enteroDe(niveles[n]); }
 
 bool TdActivoFijo::eventFilter(QObject* o, QEvent* e)
 {
@@ -432,11 +404,8 @@ void TdActivoFijo::grabar()
     const ActivoFijo a = leePantalla();
     try {
         activos().graba(a, nuevo_);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     nuevo_ = editando_ = false;

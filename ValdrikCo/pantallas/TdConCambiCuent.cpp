@@ -2,6 +2,7 @@
 
 #include "comun/ErrorContable.h"
 #include "cuentas/CatalogoCuentas.h"
+#include "pantallas/ListaMayor.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
@@ -42,13 +43,10 @@ TdConCambiCuent::TdConCambiCuent()
     });
     f1->addWidget(cxCuentaOri, 1);
     gv->addLayout(f1);
-    q_ = std::make_unique<FbQuery>(*DMValdrik->IBBasesD1);
-    m_ = new ModeloConsulta(q_.get(), this);
-    const QStringList campos = {"CtaMayor", "SubCta", "SSubCta", "SSSubCta", "SubCta05", "Nombre", "NomExt"};
-    const QStringList titulos = {"Cta. Mayor", "Sub Cta.", "SSub Cta.", "SSSub Cta.", "Sub Cta05.", "Nombre", "Nombre Extenso"};
-    for (int i = 0; i < campos.size(); ++i) m_->agregaColumna(campos[i], titulos[i]);
+    lista_ = std::make_unique<ListaMayor>(
+        this, QStringList{"Cta. Mayor", "Sub Cta.", "SSub Cta.", "SSSub Cta.", "Sub Cta05.", "Nombre", "Nombre Extenso"});
     grid = new GridDatos(g);
-    grid->setModelo(m_);
+    grid->setModelo(lista_->modelo());
     gv->addWidget(grid, 1);
     auto* f2 = new QHBoxLayout();
     f2->addWidget(new QLabel(QStringLiteral("No. Cuenta "), g));
@@ -56,15 +54,10 @@ TdConCambiCuent::TdConCambiCuent()
     f2->addWidget(cxCuentaNueva, 1);
     gv->addLayout(f2);
     v->addWidget(g, 1);
-    auto* botones = new QHBoxLayout();
-    botones->addStretch();
-    cxMcuenta = new QPushButton(QStringLiteral("Mostrar Cuentas"), this);
-    cxButton1 = new QPushButton(QStringLiteral("Generar"), this);
-    botones->addWidget(cxMcuenta);
-    botones->addWidget(cxButton1);
-    v->addLayout(botones);
-    barraEstado = new QLabel(this);
-    v->addWidget(barraEstado);
+    const PieGenerar pie = agregaPieGenerar(this, v);
+    cxMcuenta = pie.mostrar;
+    cxButton1 = pie.generar;
+    barraEstado = pie.estado;
     connect(cxMcuenta, &QPushButton::clicked, this, &TdConCambiCuent::mostrarCuentas);
     connect(cxButton1, &QPushButton::clicked, this, &TdConCambiCuent::generar);
 }
@@ -77,15 +70,7 @@ TdConCambiCuent::~TdConCambiCuent()
 void TdConCambiCuent::mostrarCuentas()
 {
     const ClaveCuenta c = ClaveCuenta::deTexto(cxCuentaOri->text().section(QLatin1Char(','), 0, 0));
-    try {
-        if (q_->transaction().inTransaction()) q_->transaction().commit();
-        q_->setSQL(QStringLiteral("SELECT * FROM %1 WHERE CtaMayor = :m ORDER BY SubCta, SSubCta, SSSubCta, SubCta05")
-                       .arg(instal.nombreTabla(QStringLiteral("CONCU_"))));
-        q_->paramByName("m").setInteger(c.nivel[0]);
-        m_->abre();
-    } catch (const std::exception&) {
-        m_->cierra();
-    }
+    lista_->muestra(c.nivel[0]);
 }
 
 void TdConCambiCuent::generar()
@@ -102,8 +87,7 @@ void TdConCambiCuent::generar()
                           QStringLiteral("VERIFICACION"), mensajes::Tipo::Advertencia, mensajes::Botones::SiNo) != mensajes::Si)
         return;
     // The grid's own reading must not hold the rows being moved.
-    m_->cierra();
-    if (q_->transaction().inTransaction()) q_->transaction().commit();
+    lista_->suelta();
     try {
         const ResultadoRecodificacion r = CatalogoCuentas(*DMValdrik->IBBasesD1, instal)
                                               .recodifica(cxCuentaOri->text(), cxCuentaNueva->text());

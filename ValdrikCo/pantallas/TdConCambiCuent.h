@@ -5,9 +5,8 @@
 #include "screens/Pantalla.h"
 
 class EditBusqueda;
-class FbQuery;
 class GridDatos;
-class ModeloConsulta;
+class ListaMayor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,8 +28,7 @@ public:
     QLabel* barraEstado;
 
 private:
-    std::unique_ptr<FbQuery> q_;
-    ModeloConsulta* m_;
+    std::unique_ptr<ListaMayor> lista_;
 };
 
 extern TdConCambiCuent* dConCambiCuent;

@@ -1,8 +1,9 @@
 #include "pantallas/TdConCenCosC.h"
 
+#include "pantallas/PantallaContable.h"
 #include "cencos/CentrosCostoContables.h"
 #include "comun/ErrorContable.h"
-#include "pantallas/NavegadorClaves.h"
+#include "platform/widgets/NavegadorClaves.h"
 #include "pantallas/TdConSelCenCos.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
@@ -29,14 +30,7 @@ bool nivelUsado(const QString& nombre) { return !nombre.isEmpty() && nombre != Q
 
 TdConCenCosC::TdConCenCosC()
 {
-    dConCenCosC = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConCenCosC == yo) dConCenCosC = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Catálogo de Centros de Costo"));
-    resize(820, 360);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConCenCosC, QStringLiteral("Catálogo de Centros de Costo"), {820, 360});
     // Esc steps back a control; only the first key field closes the screen.
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
     seleccione = new QGroupBox(QStringLiteral("Seleccione"), this);
@@ -50,21 +44,8 @@ TdConCenCosC::TdConCenCosC()
         });
         niveles[n] = e;
         sf->addRow(new QLabel(seleccione), e);
-        teclas()->setTecla(e, Qt::Key_Return, [this, n] { enterNivel(n); });
-        teclas()->setTecla(e, Qt::Key_Enter, [this, n] { enterNivel(n); });
-        if (n == 0)
-            teclas()->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
-        else
-            teclas()->setTecla(e, Qt::Key_Escape, [this, n] {
-                niveles[n - 1]->setFocus();
-                if (n < 4) niveles[n]->setText(QStringLiteral("0"));
-            });
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, n] {
-            if (n == 0) return;
-            niveles[n]->setEnabled(niveles[n]->text().isEmpty() || numero(n) != 0 || niveles[n]->hasFocus());
-        });
     }
+    enlazaNiveles(this, teclas(), niveles, [this](int n) { enterNivel(n); }, true);
     v->addWidget(seleccione);
     auto* det = new QGroupBox(QStringLiteral("Detalle"), this);
     auto* df = new QFormLayout(det);
@@ -84,15 +65,8 @@ TdConCenCosC::TdConCenCosC()
     cxBOtro = new QPushButton(QStringLiteral("Otro"), bot);
     for (QPushButton* b : {cxBGrabar, cxBBorrar, cxBOtro}) bh->addWidget(b);
     navegador = new NavegadorClaves(bot);
-    navegador->cuenta = [this] {
-        try {
-            claves_ = centros().claves();
-        } catch (const std::exception&) {
-            claves_.clear();
-        }
-        return static_cast<int>(claves_.size());
-    };
-    navegador->muestra = [this](int i) { localizaCenCos(claves_[i]); };
+    recorreClaves(
+        navegador, claves_, [this] { return centros().claves(); }, [this](const auto& clave) { localizaCenCos(clave); });
     navegador->cancela = [this] { niveles[0]->setFocus(); };
     navegador->refresca = [this] {
         std::array<int, 5> k{};
@@ -139,11 +113,7 @@ void TdConCenCosC::alMostrar()
 }
 
 int TdConCenCosC::numero(int n) const
-{
-    bool ok = false;
-    const int v = niveles[n]->text().trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+{ return enteroDe(niveles[n]); }
 
 bool TdConCenCosC::eventFilter(QObject* o, QEvent* e)
 {
@@ -229,11 +199,8 @@ void TdConCenCosC::grabar()
     c.corto = cxCorto->text();
     try {
         centros().graba(c, nuevo_);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     nuevo_ = false;
@@ -257,11 +224,8 @@ void TdConCenCosC::borrar()
                               mensajes::Tipo::Pregunta, mensajes::Botones::SiNo) != mensajes::Si)
             return;
         centros().borra(clave);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     hayFila_ = false;

@@ -2,6 +2,7 @@
 
 #include "comun/ErrorContable.h"
 #include "cuentas/CatalogoCuentas.h"
+#include "pantallas/ListaMayor.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
@@ -19,14 +20,6 @@
 
 TdConCopCuent* dConCopCuent = nullptr;
 
-namespace {
-void columnas(ModeloConsulta* m)
-{
-    for (const char* c : {"CtaMayor", "SubCta", "SSubCta", "SSSubCta", "SubCta05", "Nombre", "NomExt"})
-        m->agregaColumna(QLatin1String(c), QLatin1String(c));
-}
-}  // namespace
-
 TdConCopCuent::TdConCopCuent()
 {
     dConCopCuent = this;
@@ -34,13 +27,9 @@ TdConCopCuent::TdConCopCuent()
     resize(1100, 600);
     auto* v = new QVBoxLayout(this);
     auto* lados = new QHBoxLayout();
-    FbDatabase& db = *DMValdrik->IBBasesD1;
-    qOri_ = std::make_unique<FbQuery>(db);
-    qCop_ = std::make_unique<FbQuery>(db);
-    mOri_ = new ModeloConsulta(qOri_.get(), this);
-    mCop_ = new ModeloConsulta(qCop_.get(), this);
-    columnas(mOri_);
-    columnas(mCop_);
+    const QStringList titulos = {"CtaMayor", "SubCta", "SSubCta", "SSSubCta", "SubCta05", "Nombre", "NomExt"};
+    ori_ = std::make_unique<ListaMayor>(this, titulos);
+    cop_ = std::make_unique<ListaMayor>(this, titulos);
     auto lado = [&](const QString& titulo, EditBusqueda*& edit, GridDatos*& grid, ModeloConsulta* m, bool origen) {
         auto* g = new QGroupBox(titulo, this);
         auto* gv = new QVBoxLayout(g);
@@ -58,18 +47,13 @@ TdConCopCuent::TdConCopCuent()
         gv->addWidget(grid, 1);
         lados->addWidget(g, 1);
     };
-    lado(QStringLiteral("Seleccionar Cuenta a Copiar"), cxCuentaOri, gridOri, mOri_, true);
-    lado(QStringLiteral("Seleccione Cuenta a Donde lo Copiara"), cxCuentaCop, gridCop, mCop_, false);
+    lado(QStringLiteral("Seleccionar Cuenta a Copiar"), cxCuentaOri, gridOri, ori_->modelo(), true);
+    lado(QStringLiteral("Seleccione Cuenta a Donde lo Copiara"), cxCuentaCop, gridCop, cop_->modelo(), false);
     v->addLayout(lados, 1);
-    auto* botones = new QHBoxLayout();
-    botones->addStretch();
-    cxMcuenta = new QPushButton(QStringLiteral("Mostrar Cuentas"), this);
-    cxButton1 = new QPushButton(QStringLiteral("Generar"), this);
-    botones->addWidget(cxMcuenta);
-    botones->addWidget(cxButton1);
-    v->addLayout(botones);
-    barraEstado = new QLabel(this);
-    v->addWidget(barraEstado);
+    const PieGenerar pie = agregaPieGenerar(this, v);
+    cxMcuenta = pie.mostrar;
+    cxButton1 = pie.generar;
+    barraEstado = pie.estado;
     connect(cxMcuenta, &QPushButton::clicked, this, &TdConCopCuent::mostrarCuentas);
     connect(cxButton1, &QPushButton::clicked, this, &TdConCopCuent::generar);
 }
@@ -95,19 +79,8 @@ void TdConCopCuent::elige(bool origen)
 
 void TdConCopCuent::mostrarCuentas()
 {
-    const QString t = instal.nombreTabla(QStringLiteral("CONCU_"));
-    auto abre = [&](FbQuery* q, ModeloConsulta* m, int mayor) {
-        try {
-            if (q->transaction().inTransaction()) q->transaction().commit();
-            q->setSQL(QStringLiteral("SELECT * FROM %1 WHERE CtaMayor = :m ORDER BY SubCta, SSubCta, SSSubCta, SubCta05").arg(t));
-            q->paramByName("m").setInteger(mayor);
-            m->abre();
-        } catch (const std::exception&) {
-            m->cierra();  // an unreadable list shows empty
-        }
-    };
-    abre(qOri_.get(), mOri_, origen_.nivel[0]);
-    abre(qCop_.get(), mCop_, destino_.nivel[0]);
+    ori_->muestra(origen_.nivel[0]);
+    cop_->muestra(destino_.nivel[0]);
 }
 
 void TdConCopCuent::generar()

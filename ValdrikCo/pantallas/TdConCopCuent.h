@@ -5,9 +5,8 @@
 #include "screens/Pantalla.h"
 
 class EditBusqueda;
-class FbQuery;
 class GridDatos;
-class ModeloConsulta;
+class ListaMayor;
 class QLabel;
 class QPushButton;
 
@@ -34,9 +33,7 @@ private:
     void elige(bool origen);
     ClaveCuenta origen_;
     ClaveCuenta destino_;
-    std::unique_ptr<FbQuery> qOri_, qCop_;
-    ModeloConsulta* mOri_;
-    ModeloConsulta* mCop_;
+    std::unique_ptr<ListaMayor> ori_, cop_;
 };
 
 extern TdConCopCuent* dConCopCuent;

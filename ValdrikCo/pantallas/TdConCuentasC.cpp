@@ -1,7 +1,8 @@
 #include "pantallas/TdConCuentasC.h"
 
+#include "pantallas/PantallaContable.h"
 #include "comun/ErrorContable.h"
-#include "pantallas/NavegadorClaves.h"
+#include "platform/widgets/NavegadorClaves.h"
 #include "pantallas/TdConCuentasSubTipos.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
@@ -59,14 +60,7 @@ void marca(QButtonGroup* g, int codigo)
 
 TdConCuentasC::TdConCuentasC()
 {
-    dConCuentasC = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConCuentasC == yo) dConCuentasC = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Mantenimiento a Catálogo de Cuentas Contables"));
-    resize(980, 640);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConCuentasC, QStringLiteral("Mantenimiento a Catálogo de Cuentas Contables"), {980, 640});
     // Esc steps back a control; only the first key field closes the screen.
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
 
@@ -103,22 +97,8 @@ TdConCuentasC::TdConCuentasC()
         });
         cxBE[n] = e;
         sf->addWidget(e);
-        teclas()->setTecla(e, Qt::Key_Return, [this, n] { enterNivel(n); });
-        teclas()->setTecla(e, Qt::Key_Enter, [this, n] { enterNivel(n); });
-        if (n == 0)
-            teclas()->setTecla(e, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
-        else
-            teclas()->setTecla(e, Qt::Key_Escape, [this, n] {
-                cxBE[n - 1]->setFocus();
-                if (n < 4) cxBE[n]->setText(QStringLiteral("0"));
-            });
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, n] {
-            if (n == 0) return;
-            const QString t = cxBE[n]->text();
-            cxBE[n]->setEnabled(t.isEmpty() || numero(n) != 0 || cxBE[n]->hasFocus());
-        });
     }
+    enlazaNiveles(this, teclas(), cxBE, [this](int n) { enterNivel(n); }, true);
     sf->addStretch();
     v->addWidget(sel);
 
@@ -176,15 +156,8 @@ TdConCuentasC::TdConCuentasC()
     abajo->addWidget(cxAgrupaSat);
     abajo->addStretch();
     navegador = new NavegadorClaves(this);
-    navegador->cuenta = [this] {
-        try {
-            claves_ = catalogo().claves();
-        } catch (const std::exception&) {
-            claves_.clear();
-        }
-        return static_cast<int>(claves_.size());
-    };
-    navegador->muestra = [this](int i) { localizaCuenta(claves_[i]); };
+    recorreClaves(
+        navegador, claves_, [this] { return catalogo().claves(); }, [this](const auto& clave) { localizaCuenta(clave); });
     navegador->cancela = [this] {
         if (nueva_ || editando_) {
             if (actual_.clave.vacia() || !localizaCuenta(actual_.clave)) otro();
@@ -247,11 +220,7 @@ void TdConCuentasC::alMostrar()
 }
 
 int TdConCuentasC::numero(int n) const
-{
-    bool ok = false;
-    const int v = cxBE[n]->text().trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+{ return enteroDe(cxBE[n]); }
 
 bool TdConCuentasC::eventFilter(QObject* o, QEvent* e)
 {
@@ -397,11 +366,8 @@ void TdConCuentasC::grabar()
     const Cuenta c = leePantalla();
     try {
         catalogo().graba(c, nueva_);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     if (DMValdrik->logActividad)
@@ -433,11 +399,8 @@ void TdConCuentasC::borrar()
                               mensajes::Tipo::Pregunta, mensajes::Botones::SiNo) != mensajes::Si)
             return;
         catalogo().borra(clave);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     hayFila_ = false;

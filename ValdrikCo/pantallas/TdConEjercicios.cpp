@@ -1,5 +1,6 @@
 #include "pantallas/TdConEjercicios.h"
 
+#include "pantallas/PantallaContable.h"
 #include "comun/ErrorContable.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
@@ -30,16 +31,9 @@ QString fecha(int aaaammdd)
 {
     return QLocale(QLocale::Spanish, QLocale::Mexico).toString(Fec2Date(aaaammdd), QStringLiteral("dd/MMM/yyyy"));
 }
-int entero(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
-
 QTableWidget* grid(QWidget* padre, const QStringList& titulos)
 {
-    auto* g = new QTableWidget(0, titulos.size(), padre);
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    QTableWidget* g = rejillaFilas(padre, titulos);
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return g;
 }
@@ -97,14 +91,7 @@ void TdConNEjercicios::alMostrar()
 
 TdConEjercicios::TdConEjercicios()
 {
-    dConEjercicios = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConEjercicios == yo) dConEjercicios = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Catálogo de Ejercicios"));
-    resize(900, 620);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConEjercicios, QStringLiteral("Catálogo de Ejercicios"), {900, 620});
     auto* ge = new QGroupBox(QStringLiteral("Ejercicios"), this);
     auto* gev = new QVBoxLayout(ge);
     gridEjercicios = grid(ge, {"No. Ejercicio", "Descripción", "Fecha Inicial", "Fecha Fin"});
@@ -197,18 +184,15 @@ void TdConEjercicios::nuevo(bool ejercicio)
     fila.codigo = ejercicio ? d.vCodigo->text().toInt() : ejercicioActual();
     fila.periodo = ejercicio ? 0 : d.vCodigo->text().toInt();
     fila.nombre = d.vNombre->text();
-    fila.fecIni = entero(d.vFecIni->date());
-    fila.fecFin = entero(d.vFecFin->date());
+    fila.fecIni = fechaEntera(d.vFecIni->date());
+    fila.fecFin = fechaEntera(d.vFecFin->date());
     try {
         if (ejercicio)
             ejercicios().grabaEjercicio(fila, true);
         else
             ejercicios().grabaPeriodo(fila, 0, true);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     if (ejercicio) {
@@ -234,18 +218,15 @@ void TdConEjercicios::edita(bool ejercicio)
     d.cxMes->setEnabled(!ejercicio);
     if (d.exec() != PantallaModal::Ok) return;
     fila.nombre = d.vNombre->text();
-    fila.fecIni = entero(d.vFecIni->date());
-    fila.fecFin = entero(d.vFecFin->date());
+    fila.fecIni = fechaEntera(d.vFecIni->date());
+    fila.fecFin = fechaEntera(d.vFecFin->date());
     try {
         if (ejercicio)
             ejercicios().grabaEjercicio(fila, false);
         else
             ejercicios().grabaPeriodo(fila, d.cxMes->currentIndex() + 1, false);
-    } catch (const ErrorContable& e) {
-        mensajes::advierte(e.mensaje());
-        return;
-    } catch (const FbError& e) {
-        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        reportaFallo(e);
         return;
     }
     if (ejercicio)

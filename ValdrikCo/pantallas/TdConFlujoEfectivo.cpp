@@ -1,5 +1,6 @@
 #include "pantallas/TdConFlujoEfectivo.h"
 
+#include "pantallas/PantallaContable.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
@@ -22,14 +23,7 @@ FlujoEfectivo flujo() { return FlujoEfectivo(*DMValdrik->IBBasesD1, instal); }
 
 TdConFlujoEfectivo::TdConFlujoEfectivo()
 {
-    dConFlujoEfectivo = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConFlujoEfectivo == yo) dConFlujoEfectivo = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Flujo de Efectivo"));
-    resize(1100, 640);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConFlujoEfectivo, QStringLiteral("Flujo de Efectivo"), {1100, 640});
     auto* g = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* gv = new QVBoxLayout(g);
     auto* barra = new QHBoxLayout();

@@ -1,5 +1,6 @@
 #include "pantallas/TdConManttoFlujoEfectivo.h"
 
+#include "pantallas/PantallaContable.h"
 #include "flujo/FlujoEfectivo.h"
 #include "pantallas/TdConSelCtas.h"
 #include "platform/db/FbDatabase.h"
@@ -29,18 +30,7 @@ TdConManttoFlujoEfectivo* dConManttoFlujoEfectivo = nullptr;
 
 namespace {
 FlujoEfectivo flujo() { return FlujoEfectivo(*DMValdrik->IBBasesD1, instal); }
-int entero(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 QString importe(double v) { return QLocale(QLocale::English).toString(v, 'f', 2); }
-QTableWidget* grid(QWidget* padre, const QStringList& titulos)
-{
-    auto* g = new QTableWidget(0, titulos.size(), padre);
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    return g;
-}
 QTableWidgetItem* numero(const QString& t)
 {
     auto* it = new QTableWidgetItem(t);
@@ -51,14 +41,7 @@ QTableWidgetItem* numero(const QString& t)
 
 TdConManttoFlujoEfectivo::TdConManttoFlujoEfectivo()
 {
-    dConManttoFlujoEfectivo = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConManttoFlujoEfectivo == yo) dConManttoFlujoEfectivo = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Mantenimiento a Flujos de Efectivo"));
-    resize(1200, 700);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConManttoFlujoEfectivo, QStringLiteral("Mantenimiento a Flujos de Efectivo"), {1200, 700});
     auto* fe = new QGroupBox(QStringLiteral("Flujo de Efectivo"), this);
     auto* ff = new QFormLayout(fe);
     cxCodigo = new QLineEdit(fe);
@@ -93,14 +76,14 @@ TdConManttoFlujoEfectivo::TdConManttoFlujoEfectivo()
     auto* lados = new QHBoxLayout();
     resumen_ = new QGroupBox(QStringLiteral("Flujo de Efectivo"), this);
     auto* rv = new QVBoxLayout(resumen_);
-    gridResumen = grid(resumen_, {"Categoria", "Nombre", "Ingreso", "Egreso"});
+    gridResumen = rejillaFilas(resumen_, {"Categoria", "Nombre", "Ingreso", "Egreso"});
     gridResumen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     rv->addWidget(gridResumen, 1);
     pieResumen = new QLabel(resumen_);
     rv->addWidget(pieResumen);
     detalle_ = new QGroupBox(QStringLiteral("Detalle"), this);
     auto* dv = new QVBoxLayout(detalle_);
-    gridDetalle = grid(detalle_, {"Tipo Pol.", "Num. Pol.", "Fecha Pol.", "Cuenta Contable", "Concepto", "Importe", "Categoria"});
+    gridDetalle = rejillaFilas(detalle_, {"Tipo Pol.", "Num. Pol.", "Fecha Pol.", "Cuenta Contable", "Concepto", "Importe", "Categoria"});
     gridDetalle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gridDetalle->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     dv->addWidget(gridDetalle, 1);
@@ -200,8 +183,8 @@ void TdConManttoFlujoEfectivo::cargaEncabezado()
 
 void TdConManttoFlujoEfectivo::generar()
 {
-    FlujoEfectivo::Encabezado e{identificador(), cxTitulo->text(), cxCuenta->text().trimmed(), entero(cxFecIni->date()),
-                                entero(cxFecFin->date())};
+    FlujoEfectivo::Encabezado e{identificador(), cxTitulo->text(), cxCuenta->text().trimmed(), fechaEntera(cxFecIni->date()),
+                                fechaEntera(cxFecFin->date())};
     try {
         const auto r = flujo().generaEstado(e, cxProvisiones->isChecked());
         mensajes::informa(QStringLiteral("Generación Terminada\nIngresos: %1  Egresos: %2").arg(r.ingresos).arg(r.egresos));

@@ -1,5 +1,6 @@
 #include "pantallas/TdConPresupC.h"
 
+#include "pantallas/PantallaContable.h"
 #include "cencos/CentrosCostoContables.h"
 #include "cuentas/CatalogoCuentas.h"
 #include "pantallas/TdConSelCenCos.h"
@@ -31,14 +32,7 @@ QString importe(double v) { return QLocale(QLocale::English).toString(v, 'f', 2)
 
 TdConPresupC::TdConPresupC()
 {
-    dConPresupC = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dConPresupC == yo) dConPresupC = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Captura de Presupuestos"));
-    resize(980, 680);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dConPresupC, QStringLiteral("Captura de Presupuestos"), {980, 680});
     // Esc steps back a control; only the first key field closes the screen.
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
     auto* gc = new QGroupBox(QStringLiteral("Codificación Contable"), this);
@@ -180,10 +174,7 @@ void TdConPresupC::alMostrar() { cuenta[0]->setFocus(); }
 
 int TdConPresupC::numero(QWidget* w) const
 {
-    auto* e = static_cast<QLineEdit*>(w);
-    bool ok = false;
-    const int n = e->text().trimmed().toInt(&ok);
-    return ok ? n : 0;
+    return enteroDe(static_cast<QLineEdit*>(w));
 }
 
 ClavePresupuesto TdConPresupC::clave() const

@@ -4,14 +4,9 @@
 // hold the chosen row (Depto05 to Depto09 0) and Nombre its name. Any other close
 // leaves the members as they were.
 
-#include "screens/Pantalla.h"
+#include "pantallas/SelArbol.h"
 
-class QLabel;
-class QLineEdit;
-class QTimer;
-class QTreeWidget;
-
-class TdConSelCenCos : public PantallaModal {
+class TdConSelCenCos : public SelArbol {
     Q_OBJECT
 public:
     explicit TdConSelCenCos(QWidget* owner = nullptr);
@@ -28,16 +23,9 @@ public:
     int Depto09 = 0;
     QString Nombre;
 
-    void cargaArbol();
-    void elige();
-
-    QLineEdit* cxNombre;
-    QTreeWidget* cxDBTreeList1;
-    QLabel* cxLNombres;
+    void cargaArbol() override;
 
 protected:
-    void alMostrar() override;
-
-private:
-    QTimer* Timer1;
+    QString nombreCompletoDe(const std::array<int, 5>& nivel) override;
+    void tomaFila(const std::array<int, 5>& nivel, const QString& nombre) override;
 };

@@ -6,15 +6,9 @@
 // are always 0 after a pick. Any other close leaves every member as the caller set it.
 // dameNombreCompleto and dameNombreCuenta work without showing the dialog.
 
-#include "screens/Pantalla.h"
+#include "pantallas/SelArbol.h"
 
-class QLabel;
-class QLineEdit;
-class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
-
-class TdConSelCtas : public PantallaModal {
+class TdConSelCtas : public SelArbol {
     Q_OBJECT
 public:
     explicit TdConSelCtas(QWidget* owner = nullptr);
@@ -38,21 +32,14 @@ public:
                              int subCta07, int subCta08, int subCta09, int subCta10);
 
     // The listing: the caller's major account (or all) with the typed name search.
-    void cargaArbol();
+    void cargaArbol() override;
     // The whole major account of the row under the cursor, without the search.
     void cargaArbolCuenta();
-    // Picks the row under the cursor and closes with Ok; nothing when there is none.
-    void elige();
-
-    QLineEdit* cxNombre;
-    QTreeWidget* cxDBTreeList1;
-    QLabel* cxLNombres;
 
 protected:
-    void alMostrar() override;
+    QString nombreCompletoDe(const std::array<int, 5>& nivel) override;
+    void tomaFila(const std::array<int, 5>& nivel, const QString& nombre) override;
 
 private:
-    void llena(int ctaMayor, const QString& filtro);
-    void filaCambio(QTreeWidgetItem* item);
-    QTimer* Timer1;
+    void carga(int ctaMayor, const QString& filtro);
 };

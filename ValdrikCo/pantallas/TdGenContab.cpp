@@ -1,5 +1,6 @@
 #include "pantallas/TdGenContab.h"
 
+#include "pantallas/PantallaContable.h"
 #include "ejercicios/Ejercicios.h"
 #include "pantallas/TdSelEjePer.h"
 #include "platform/widgets/EditBusqueda.h"
@@ -22,14 +23,7 @@ Ejercicios ejercicios() { return Ejercicios(*DMValdrik->IBBasesD1, instal); }
 
 TdGenContab::TdGenContab()
 {
-    dGenContab = this;
-    // The reference names the screen only while it lives.
-    connect(this, &QObject::destroyed, [yo = this] {
-        if (dGenContab == yo) dGenContab = nullptr;
-    });
-    setWindowTitle(QStringLiteral("Generales de Contabilidad"));
-    resize(620, 260);
-    auto* v = new QVBoxLayout(this);
+    auto* v = preparaPantalla(this, dGenContab, QStringLiteral("Generales de Contabilidad"), {620, 260});
     auto grupo = [this, v](const QString& titulo, EditBusqueda*& edit, QLabel*& etiqueta) {
         auto* g = new QGroupBox(titulo, this);
         auto* h = new QHBoxLayout(g);
@@ -88,9 +82,7 @@ TdGenContab::TdGenContab()
 
 int TdGenContab::numero(EditBusqueda* e) const
 {
-    bool ok = false;
-    const int n = e->text().trimmed().toInt(&ok);
-    return ok ? n : 0;
+    return enteroDe(e);
 }
 
 void TdGenContab::alMostrar()

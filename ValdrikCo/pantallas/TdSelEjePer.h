@@ -2,16 +2,11 @@
 // The fiscal year and period selector. The caller sets Periodo (below 1: the fiscal
 // years are listed; 1 or more: the periods of Ejercicio), shows it modally and, on Ok
 // (1), reads Ejercicio, Periodo and Nombre of the chosen row. Esc cancels and leaves
-// the three members as they were.
+// the three members as they were; a take on an empty list chooses nothing.
 
-#include "screens/Pantalla.h"
+#include "dialogs/TdSelFrame.h"
 
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QTimer;
-
-class TdSelEjePer : public PantallaModal {
+class TdSelEjePer : public TdSelFrame {
     Q_OBJECT
 public:
     explicit TdSelEjePer(QWidget* owner = nullptr);
@@ -20,20 +15,22 @@ public:
     int Periodo = 0;
     QString Nombre;
 
-    void busca();
+    void busca() { sbBuscarClick(); }
     // Takes the current row and closes with Ok; nothing on an empty list.
-    void toma();
+    void toma() { sbTomarClick(); }
 
     QLineEdit* cxTBuscar;
-    QPushButton* cxButton1;
-    QTableWidget* cxGrid;
+    QToolButton* cxButton1;
+    GridDatos* cxGrid;
     QPushButton* cxButton2;
 
 protected:
-    void alMostrar() override;
+    void preparaSentencia(sel::Sentencia& s, bool busqueda) override;
+    void alMostrarAntes() override;
+    bool alTomar(const QList<int>& filas) override;
 
 private:
-    QTimer* Timer1;
+    void ocultaPeriodo();
 };
 
 extern TdSelEjePer* dSelEjePer;

@@ -1,6 +1,7 @@
 #include "presupuestos/Presupuestos.h"
 
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 namespace {
@@ -80,11 +81,12 @@ QString Presupuestos::carga(const ClavePresupuesto& k, std::vector<PeriodoPresup
 void Presupuestos::graba(const ClavePresupuesto& k, const std::vector<PeriodoPresupuesto>& periodos, const QString& observ)
 {
     const QString t = inst_.nombreTabla(QStringLiteral("COPRS_"));
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t, condicion()));
     asigna(q, k);
-    q.execute();
+    unidad.ejecuta([&] { q.execute(); });
     q.setSQL(QStringLiteral("SELECT COALESCE(MAX(Linea), 0) FROM %1").arg(t));
     q.open();
     int linea = q.field(0).asInteger();
@@ -103,19 +105,20 @@ void Presupuestos::graba(const ClavePresupuesto& k, const std::vector<PeriodoPre
         q.paramByName("c1v").setDouble(p.cant1);
         q.paramByName("c2v").setDouble(p.cant2);
         q.paramByName("obs") = observ;
-        q.execute();
+        unidad.ejecuta([&] { q.execute(); });
     }
-    tr.commit();
+    unidad.commit();
 }
 
 void Presupuestos::borra(const ClavePresupuesto& k)
 {
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     FbQuery q(db_, &tr);
     q.setSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(inst_.nombreTabla(QStringLiteral("COPRS_")), condicion()));
     asigna(q, k);
-    q.execute();
-    tr.commit();
+    unidad.ejecuta([&] { q.execute(); });
+    unidad.commit();
 }
 
 bool Presupuestos::llevaCentroCosto(const ClaveCuenta& cuenta) const

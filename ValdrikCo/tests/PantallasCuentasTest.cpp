@@ -151,7 +151,7 @@ TEST_F(PantallasCuentas, escEnUnGrupoRetrocedeYSoloElPrimerCampoCierra)
 
 }  // namespace
 
-#include "pantallas/NavegadorClaves.h"
+#include "platform/widgets/NavegadorClaves.h"
 
 namespace {
 

@@ -4,11 +4,14 @@
 #include "pantallas/TdConSelCenCos.h"
 #include "pantallas/TdConSelCtas.h"
 #include "pantallas/TdSelEjePer.h"
+#include "platform/grid/GridDatos.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -30,6 +33,8 @@ QTreeWidgetItem* busca(QTreeWidget* t, int columna, const QString& texto)
         if ((*it)->text(columna).trimmed() == texto) return *it;
     return nullptr;
 }
+
+int filas(GridDatos* g) { return g->vista()->model()->rowCount(); }
 
 // Keys reach the focused control only in the active window.
 void activa(QWidget& w)
@@ -170,9 +175,9 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
 
     TdSelEjePer anios;
     anios.show();
-    EXPECT_EQ(anios.cxGrid->rowCount(), 2);
-    EXPECT_TRUE(anios.cxGrid->isColumnHidden(1));
-    anios.cxGrid->selectRow(1);
+    EXPECT_EQ(filas(anios.cxGrid), 2);
+    EXPECT_TRUE(anios.cxGrid->vista()->isColumnHidden(1));
+    anios.cxGrid->setFilaActual(1);
     anios.toma();
     EXPECT_EQ(anios.result(), 1);
     EXPECT_EQ(anios.Ejercicio, 2025);
@@ -183,13 +188,13 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     periodos.Ejercicio = 2024;
     periodos.Periodo = 1;
     activa(periodos);
-    EXPECT_EQ(periodos.cxGrid->rowCount(), 2);
-    EXPECT_FALSE(periodos.cxGrid->isColumnHidden(1));
+    EXPECT_EQ(filas(periodos.cxGrid), 2);
+    EXPECT_FALSE(periodos.cxGrid->vista()->isColumnHidden(1));
     periodos.cxTBuscar->setText("febrero");
     periodos.busca();
-    ASSERT_EQ(periodos.cxGrid->rowCount(), 1);
-    periodos.cxGrid->setFocus();
-    QTest::keyClick(periodos.cxGrid, Qt::Key_Return);
+    ASSERT_EQ(filas(periodos.cxGrid), 1);
+    periodos.cxGrid->vista()->setFocus();
+    QTest::keyClick(periodos.cxGrid->vista(), Qt::Key_Return);
     EXPECT_EQ(periodos.result(), 1);
     EXPECT_EQ(periodos.Ejercicio, 2024);
     EXPECT_EQ(periodos.Periodo, 2);
@@ -198,7 +203,7 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     cancelado.Ejercicio = 7;
     cancelado.Periodo = 3;
     activa(cancelado);
-    QTest::keyClick(cancelado.cxGrid, Qt::Key_Escape);
+    QTest::keyClick(cancelado.cxGrid->vista(), Qt::Key_Escape);
     EXPECT_NE(cancelado.result(), 1);
     EXPECT_EQ(cancelado.Ejercicio, 7);
     EXPECT_EQ(cancelado.Periodo, 3);
@@ -209,9 +214,46 @@ TEST_F(Selectores, ejerciciosYPeriodosSegunElPeriodoDado)
     vacio.Ejercicio = 1999;
     vacio.Periodo = 1;
     vacio.show();
-    EXPECT_EQ(vacio.cxGrid->rowCount(), 0);
+    EXPECT_EQ(filas(vacio.cxGrid), 0);
     vacio.toma();
     EXPECT_NE(vacio.result(), 1);
+}
+
+TEST_F(Selectores, periodosEscritosSonAlternativasYBuscanUnaVezPorPausa)
+{
+    const QString t = tabla("CONCE_");
+    for (const auto& [per, nom] : std::vector<std::pair<int, QString>>{
+             {0, "Ejercicio 2024"}, {1, "Enero 2024"}, {2, "Febrero 2024"}, {3, "Marzo 2024"}})
+        ejecuta(QStringLiteral("INSERT INTO %1 (Codigo, Periodo, Nombre, FecIni, FecFin, Mes) "
+                               "VALUES (2024, :p0, :p1, 20240101, 20240131, :p0)")
+                    .arg(t),
+                {per, nom});
+    QStringList sentencias;
+    TdSelFrame::setBitacora([&](const QString& s) { sentencias << s; });
+    TdSelEjePer sel;
+    sel.Ejercicio = 2024;
+    sel.Periodo = 1;
+    activa(sel);
+    EXPECT_EQ(filas(sel.cxGrid), 3);
+    EXPECT_FALSE(sel.cxButton1->isEnabled());
+    // the pause made long here, then ended: the typing alone searches once
+    sel.timer()->setInterval(60000);
+    sentencias.clear();
+    sel.cxTBuscar->setFocus();
+    QTest::keyClicks(sel.cxTBuscar, QStringLiteral("marzo ene&2024 o'"));
+    EXPECT_TRUE(sentencias.isEmpty());
+    EXPECT_TRUE(sel.cxButton1->isEnabled());
+    sel.timer()->setInterval(0);
+    sel.timer()->start();
+    QTRY_VERIFY(!sel.timer()->isActive());
+    TdSelFrame::setBitacora({});
+    EXPECT_EQ(sentencias.size(), 1);
+    QStringList nombres;
+    for (int f = 0; f < filas(sel.cxGrid); ++f)
+        nombres << sel.cxGrid->vista()->model()->index(f, 2).data().toString();
+    // each word an alternative, "&" joining terms, the quote only a character to find
+    EXPECT_EQ(nombres, (QStringList{"Enero 2024", "Marzo 2024"}));
+    EXPECT_FALSE(sentencias.join('\n').contains(QStringLiteral("marzo"), Qt::CaseInsensitive));
 }
 
 TEST_F(Selectores, centrosDeCostoConCentroDadoYElegirUnDepartamento)

@@ -1,5 +1,5 @@
 #pragma once
-// The record navigator of the key-by-key capture screens: first, prior, next, last over
+// The record navigator of key-by-key capture screens: first, prior, next, last over
 // the table's keys in key order, cancel of the pending row and refresh.
 
 #include <QToolBar>

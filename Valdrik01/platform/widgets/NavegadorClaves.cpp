@@ -1,6 +1,7 @@
-#include "pantallas/NavegadorClaves.h"
+#include "platform/widgets/NavegadorClaves.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QStyle>
 
 NavegadorClaves::NavegadorClaves(QWidget* padre) : QToolBar(padre)

@@ -141,8 +141,10 @@ long cCFD::dameFolioNuevo(const QString& serie)
         const long ultimo = query->eof() ? 0 : query->fieldByName(QStringLiteral("Ultimo")).asInteger();
         confirma();
         return ultimo + 1;
-    } catch (const FbError&) {
-        return 1;
+    } catch (const FbError& e) {
+        // A number guessed after a failed read would be one that exists.
+        throw cfdi::ErrorCfdi(
+            QStringLiteral("No se pudo leer el último folio de la serie %1: %2").arg(serie, e.mensaje()));
     }
 }
 
@@ -159,8 +161,10 @@ long cCFD::existeFolio(const QString& serie, long noDocto)
         const long t = query->eof() ? 0 : query->fieldByName(QStringLiteral("Tipo")).asInteger();
         confirma();
         return t;
-    } catch (const FbError&) {
-        return 0;
+    } catch (const FbError& e) {
+        // "Free" after a failed read would let a used number be issued again.
+        throw cfdi::ErrorCfdi(
+            QStringLiteral("No se pudo verificar el folio %1 de la serie %2: %3").arg(noDocto).arg(serie, e.mensaje()));
     }
 }
 

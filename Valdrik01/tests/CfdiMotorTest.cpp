@@ -95,8 +95,12 @@ TEST_F(MotorCfdi, laNumeracionEsUnaPorSerieParaTodosLosTiposElectronicos)
     EXPECT_EQ(motor->dameFolioNuevo(QStringLiteral("  B ")), 4);
     EXPECT_EQ(motor->dameFolioNuevo(QString()), 9);
     EXPECT_EQ(motor->dameFolioNuevo(QStringLiteral("Z")), 1);
-    // A series typed with a quote is a value, never part of the statement.
-    EXPECT_EQ(motor->dameFolioNuevo(QStringLiteral("A' or 1=1 --")), 1);
+    // A series typed with a quote is a value, never part of the statement; one longer
+    // than the column cannot be read, and a failed read never answers with a number
+    // (a guessed one would be one that exists).
+    EXPECT_EQ(motor->dameFolioNuevo(QStringLiteral("A'")), 1);
+    EXPECT_THROW(motor->dameFolioNuevo(QStringLiteral("A' or 1=1 --")), cfdi::ErrorCfdi);
+    EXPECT_THROW(motor->existeFolio(QStringLiteral("A' or 1=1 --"), 1), cfdi::ErrorCfdi);
 }
 
 TEST_F(MotorCfdi, seriesElectronicasRangosYListasDelSat)

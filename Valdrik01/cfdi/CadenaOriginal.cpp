@@ -1,4 +1,5 @@
-// The original string of a CFDI 4.0 and of its stamp, built by walking the document with
+// The original string of a CFDI 4.0 (or of a CFDI 3.3, kept for the documents first
+// issued in it) and of its stamp, built by walking the document with
 // tables of our own: for each element, its attributes in order (required or optional)
 // and the children it visits, in the order the SAT's rules visit them. A required
 // attribute always writes "|value", an optional one only when present; values are
@@ -33,6 +34,8 @@ N cartaporte31 http://www.sat.gob.mx/CartaPorte31
 N cce11 http://www.sat.gob.mx/ComercioExterior11
 N cce20 http://www.sat.gob.mx/ComercioExterior20
 N cfdi http://www.sat.gob.mx/cfd/4
+N cfdi33 http://www.sat.gob.mx/cfd/3
+N pago10 http://www.sat.gob.mx/Pagos
 N donat http://www.sat.gob.mx/donat
 N implocal http://www.sat.gob.mx/implocal
 N pago20 http://www.sat.gob.mx/Pagos20
@@ -63,6 +66,26 @@ cfdi:ComplementoConcepto A:*
 cfdi:Parte RClaveProdServ ONoIdentificacion RCantidad OUnidad RDescripcion OValorUnitario OImporte A://cfdi:InformacionAduanera
 cfdi:Complemento A:*
 cfdi:Impuestos F:cfdi:Retenciones/cfdi:Retencion{ RImpuesto RImporte } OTotalImpuestosRetenidos F:cfdi:Traslados/cfdi:Traslado{ RBase RImpuesto RTipoFactor OTasaOCuota OImporte } OTotalImpuestosTrasladados
+cfdi33:Comprobante RVersion OSerie OFolio RFecha OFormaPago RNoCertificado OCondicionesDePago RSubTotal ODescuento RMoneda OTipoCambio RTotal RTipoDeComprobante OMetodoPago RLugarExpedicion OConfirmacion A:cfdi33:CfdiRelacionados A:cfdi33:Emisor A:cfdi33:Receptor A:cfdi33:Conceptos A:cfdi33:Impuestos A:cfdi33:Complemento
+cfdi33:CfdiRelacionados RTipoRelacion F:cfdi33:CfdiRelacionado{ RUUID }
+cfdi33:Emisor RRfc ONombre RRegimenFiscal
+cfdi33:Receptor RRfc ONombre OResidenciaFiscal ONumRegIdTrib RUsoCFDI
+cfdi33:Conceptos A:cfdi33:Concepto
+cfdi33:Concepto RClaveProdServ ONoIdentificacion RCantidad RClaveUnidad OUnidad RDescripcion RValorUnitario RImporte ODescuento F:cfdi33:Impuestos/cfdi33:Traslados/cfdi33:Traslado{ RBase RImpuesto RTipoFactor OTasaOCuota OImporte } F:cfdi33:Impuestos/cfdi33:Retenciones/cfdi33:Retencion{ RBase RImpuesto RTipoFactor RTasaOCuota RImporte } A:cfdi33:InformacionAduanera I:cfdi33:CuentaPredial{ A:cfdi33:CuentaPredial } I:cfdi33:ComplementoConcepto{ A:cfdi33:ComplementoConcepto } A://cfdi33:Parte
+cfdi33:InformacionAduanera RNumeroPedimento
+cfdi33:CuentaPredial RNumero
+cfdi33:ComplementoConcepto A:*
+cfdi33:Parte RClaveProdServ ONoIdentificacion RCantidad OUnidad RDescripcion OValorUnitario OImporte A://cfdi33:InformacionAduanera
+cfdi33:Complemento A:*
+cfdi33:Impuestos F:cfdi33:Retenciones/cfdi33:Retencion{ RImpuesto RImporte } OTotalImpuestosRetenidos F:cfdi33:Traslados/cfdi33:Traslado{ RImpuesto RTipoFactor RTasaOCuota RImporte } OTotalImpuestosTrasladados
+pago10:Pagos RVersion A:pago10:Pago
+pago10:Pago RFechaPago RFormaDePagoP RMonedaP OTipoCambioP RMonto ONumOperacion ORfcEmisorCtaOrd ONomBancoOrdExt OCtaOrdenante ORfcEmisorCtaBen OCtaBeneficiario OTipoCadPago OCertPago OCadPago OSelloPago A:pago10:DoctoRelacionado A:pago10:Impuestos
+pago10:DoctoRelacionado RIdDocumento OSerie OFolio RMonedaDR OTipoCambioDR RMetodoDePagoDR ONumParcialidad OImpSaldoAnt OImpPagado OImpSaldoInsoluto
+pago10:Impuestos OTotalImpuestosRetenidos OTotalImpuestosTrasladados A:pago10:Retenciones A:pago10:Traslados
+pago10:Retenciones A:pago10:Retencion
+pago10:Traslados A:pago10:Traslado
+pago10:Retencion RImpuesto RImporte
+pago10:Traslado RImpuesto RTipoFactor RTasaOCuota RImporte
 tfd:TimbreFiscalDigital RVersion RUUID RFechaTimbrado RRfcProvCertif OLeyenda RSelloCFD RNoCertificadoSAT
 pago20:Pagos RVersion A:pago20:Totales A:pago20:Pago
 pago20:Totales OTotalRetencionesIVA OTotalRetencionesISR OTotalRetencionesIEPS OTotalTrasladosBaseIVA16 OTotalTrasladosImpuestoIVA16 OTotalTrasladosBaseIVA8 OTotalTrasladosImpuestoIVA8 OTotalTrasladosBaseIVA0 OTotalTrasladosImpuestoIVA0 OTotalTrasladosBaseIVAExento RMontoTotalPagos
@@ -385,6 +408,7 @@ ResultadoCadena cadenaOriginal(const _xmlNode* raiz)
     const std::string nombre = claveDe(raiz);
     const bool timbre = nombre == kTimbre;
     if (!timbre && nombre != "{http://www.sat.gob.mx/cfd/4}Comprobante"
+        && nombre != "{http://www.sat.gob.mx/cfd/3}Comprobante"
         && nombre != "{http://www.sat.gob.mx/esquemas/retencionpago/2}Retenciones") {
         r.error = QStringLiteral("El documento no es un CFDI 4.0.");
         return r;

@@ -59,7 +59,11 @@ ResultadoCadena cadenaOriginalTimbre(const QByteArray& xml)
 
 }  // namespace
 
-DatosTimbre leeComprobante(const QByteArray& xml, bool retencion, qsizetype limite)
+namespace {
+
+// Attribute names of the CFDI 3.2 root and of the TimbreFiscalDigital 1.0: the same data
+// in lower camel case. Names are case-sensitive: "noCertificado" is not "NoCertificado".
+DatosTimbre leeComprobanteForma(const QByteArray& xml, bool retencion, bool v32, qsizetype limite)
 {
     if (xml.isEmpty()) throw ErrorCfdi(QStringLiteral("El servicio de timbrado no devolvió el comprobante timbrado."));
     if (xml.size() > limite)
@@ -69,8 +73,15 @@ DatosTimbre leeComprobante(const QByteArray& xml, bool retencion, qsizetype limi
     const xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!raiz) throw ErrorCfdi(QStringLiteral("El comprobante timbrado que devolvió el servicio no se puede leer."));
     DatosTimbre t;
-    t.noCertificado = atributo(raiz, "NoCertificado");
-    if (retencion) {
+    t.noCertificado = atributo(raiz, v32 ? "noCertificado" : "NoCertificado");
+    if (v32) {
+        if (tiene(raiz, "serie")) t.serieCFDI = atributo(raiz, "serie");
+        t.folioCFDI = atributo(raiz, "folio");
+        parteFecha(atributo(raiz, "fecha"), t.fechaCFDI, t.horaCFDI);
+        if (const xmlNode* e = hijo(raiz, "Emisor")) t.rfcEmisor = atributo(e, "rfc");
+        if (const xmlNode* r = hijo(raiz, "Receptor")) t.rfcReceptor = atributo(r, "rfc");
+        t.total = atributo(raiz, "total");
+    } else if (retencion) {
         if (tiene(raiz, "serie")) t.serieCFDI = atributo(raiz, "serie");
         t.folioCFDI = atributo(raiz, "FolioInt");
         parteFecha(atributo(raiz, "FechaExp"), t.fechaCFDI, t.horaCFDI);
@@ -91,25 +102,72 @@ DatosTimbre leeComprobante(const QByteArray& xml, bool retencion, qsizetype limi
         if (const xmlNode* r = hijo(raiz, "Receptor")) t.rfcReceptor = atributo(r, "Rfc");
         t.total = atributo(raiz, "Total");
     }
-    t.sello = atributo(raiz, "Sello");
+    t.sello = atributo(raiz, v32 ? "sello" : "Sello");
     const xmlNode* timbre = nullptr;
     if (const xmlNode* comp = hijo(raiz, "Complemento")) timbre = hijo(comp, "TimbreFiscalDigital");
     if (!timbre) throw ErrorCfdi(QStringLiteral("El comprobante que devolvió el servicio no trae el timbre fiscal."));
     t.fechaTimbradoTexto = atributo(timbre, "FechaTimbrado");
     parteFecha(t.fechaTimbradoTexto, t.fechaTimbrado, t.horaTimbrado);
     t.uuid = atributo(timbre, "UUID");
-    t.versionTimbre = atributo(timbre, "Version");
-    t.selloCFD = atributo(timbre, "SelloCFD");
-    t.noCertificadoSAT = atributo(timbre, "NoCertificadoSAT");
-    t.selloSAT = atributo(timbre, "SelloSAT");
+    t.versionTimbre = atributo(timbre, v32 ? "version" : "Version");
+    t.selloCFD = atributo(timbre, v32 ? "selloCFD" : "SelloCFD");
+    t.noCertificadoSAT = atributo(timbre, v32 ? "noCertificadoSAT" : "NoCertificadoSAT");
+    t.selloSAT = atributo(timbre, v32 ? "selloSAT" : "SelloSAT");
     return t;
+}
+
+void exigeCompleto(const DatosTimbre& t)
+{
+    if (t.uuid.trimmed().isEmpty() || t.selloSAT.trimmed().isEmpty() || t.fechaTimbrado.isEmpty())
+        throw ErrorCfdi(QStringLiteral("El timbre fiscal que devolvió el servicio está incompleto."));
+}
+
+// "0000001234.56": ten integer digits with leading zeros and two decimals.
+QString totalDiezDos(const QString& total)
+{
+    QString s = Importe::deTexto(total.trimmed()).value_or(Importe()).texto(2);
+    const bool negativo = s.startsWith(QLatin1Char('-'));
+    if (negativo) s.remove(0, 1);
+    s = s.rightJustified(13, QLatin1Char('0'));
+    return negativo ? QLatin1Char('-') + s : s;
+}
+
+}  // namespace
+
+DatosTimbre leeComprobante(const QByteArray& xml, bool retencion, qsizetype limite)
+{
+    return leeComprobanteForma(xml, retencion, false, limite);
+}
+
+DatosTimbre leeComprobante32(const QByteArray& xml, qsizetype limite)
+{
+    return leeComprobanteForma(xml, false, true, limite);
+}
+
+DatosTimbre leeTimbre32(const QByteArray& xml, qsizetype limite)
+{
+    DatosTimbre t = leeComprobante32(xml, limite);
+    exigeCompleto(t);
+    t.cadOrigTimbre = cadenaOriginalTimbre10(t);
+    return t;
+}
+
+QString cadenaOriginalTimbre10(const DatosTimbre& t)
+{
+    return QStringLiteral("||%1|%2|%3|%4|%5||")
+        .arg(t.versionTimbre, t.uuid, t.fechaTimbradoTexto, t.selloCFD, t.noCertificadoSAT);
+}
+
+QString textoQR32(const DatosTimbre& t)
+{
+    return QStringLiteral("?re=") + escapa(t.rfcEmisor) + QStringLiteral("&rr=") + escapa(t.rfcReceptor)
+           + QStringLiteral("&tt=") + totalDiezDos(t.total) + QStringLiteral("0000&id=") + t.uuid;
 }
 
 DatosTimbre leeTimbre(const QByteArray& xml, bool retencion, qsizetype limite)
 {
     DatosTimbre t = leeComprobante(xml, retencion, limite);
-    if (t.uuid.trimmed().isEmpty() || t.selloSAT.trimmed().isEmpty() || t.fechaTimbrado.isEmpty())
-        throw ErrorCfdi(QStringLiteral("El timbre fiscal que devolvió el servicio está incompleto."));
+    exigeCompleto(t);
     const ResultadoCadena c = cadenaOriginalTimbre(xml);
     if (!c.ok()) throw ErrorCfdi(c.error);
     t.cadOrigTimbre = QString::fromUtf8(c.cadena);

@@ -32,4 +32,14 @@ DatosTimbre leeComprobante(const QByteArray& xml, bool retencion = false, qsizet
 // The SAT verification address of the printed representation (CFDI 3.3/4.0 or retention).
 QString textoQR(const DatosTimbre& t, bool retencion = false);
 
+// A stamped CFDI 3.2 with its TimbreFiscalDigital 1.0 (lower-camel-case attributes);
+// the same checks and errors as leeTimbre / leeComprobante.
+DatosTimbre leeTimbre32(const QByteArray& xml, qsizetype limite = 32 * 1024 * 1024);
+DatosTimbre leeComprobante32(const QByteArray& xml, qsizetype limite = 32 * 1024 * 1024);
+// The original string of a TimbreFiscalDigital 1.0, which has no RfcProvCertif.
+QString cadenaOriginalTimbre10(const DatosTimbre& t);
+// The CFDI 3.2 verification text: no address, no fe, the total as ten integer digits
+// and six decimals.
+QString textoQR32(const DatosTimbre& t);
+
 }  // namespace cfdi

@@ -65,6 +65,17 @@ QString cCFD::dameTipoDoc(int tipo)
     }
 }
 
+QString cCFD::dameTipoDocV32(int tipo)
+{
+    using namespace cfdi::tipodoc;
+    switch (tipo) {
+    case FacturaGlobal:
+    case Traslado:
+    case ReciboPagoMDB: return QString();
+    default: return dameTipoDoc(tipo);
+    }
+}
+
 QString cCFD::dameQueryGuardarTimbrado(int tipo) const
 {
     const bool mdb = tipo == cfdi::tipodoc::ReciboPagoMDB;

@@ -78,6 +78,13 @@ constexpr int Retenciones = 330001;
 // The customer code of the stored placeholder of a cancelled document.
 constexpr int kClienteCancelado = 9998;
 
+// The CFDI form an electronic step issues and reads its stamp in.
+enum class FormaCfdi { V40, V33, V32 };
+
+// The position of a provider name in the installation's provider list, ignoring case;
+// -1 when it is not there.
+int posicionProveedor(const QString& proveedor);
+
 }  // namespace cfdi
 
 class cCFD {
@@ -93,6 +100,9 @@ public:
     // --- the object and its document kinds
     // File-name tag of a document type ("FAC", "NCRE", ...); empty for any other code.
     static QString dameTipoDoc(int tipo);
+    // The same tag as CFDI 3.2 files were named: nothing for global invoices, transfers
+    // and multi-database receipts.
+    static QString dameTipoDocV32(int tipo);
     // The statement that stores a stamp: on REPDO_ for 300007, on DOCTO_ otherwise (with
     // CCPCodBarra last).
     QString dameQueryGuardarTimbrado(int tipo) const;
@@ -186,7 +196,8 @@ public:
     static QString borraEspaciosExtras(const QString& texto);
     static QString borraGuiones(const QString& texto);
     // The full path of a document's XML file in its dated folder.
-    QString nombreArchivoXML(long tipo, const QString& serie, long noDocto, long fecha);
+    QString nombreArchivoXML(long tipo, const QString& serie, long noDocto, long fecha,
+                             const std::optional<QString>& etiqueta = std::nullopt);
 
     // --- the electronic step. AplicaCFD decides whether the document takes it and runs
     // the dispatcher; the outcome is in exito and mensaje. The stamp is never lost: the
@@ -197,6 +208,13 @@ public:
     void prnCFD(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
     void prnCFDV40(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
                    bool opcion2);
+    // The CFDI 3.3 and 3.2 steps, kept for documents first issued in those versions: the
+    // printed two-dimensional code first, then the step of CFDI 4.0 with the version's
+    // stamp and file name. Only the providers that stamp the version are accepted.
+    void prnCFDV33(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                   bool opcion2);
+    void prnCFDV3(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                  bool opcion2);
     // The printed two-dimensional code: true when a CBB range of the series covers the
     // document (its code applied, or refused by the amount limit with exito false).
     bool prnCodBidim(long tipo, const QString& serie, long noDocto);
@@ -298,12 +316,20 @@ public:
     long& foliosRestantesCFD = foliosDisponibles;
 
 private:
+    // The electronic step of one document in the given form: the refresh of a stamped or
+    // cancelled one, the recovery of a pending stamp, or the stamping.
+    void pasoElectronico(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                         bool opcion2, cfdi::FormaCfdi forma);
+    // What the 3.x steps do before the common step: false when the step ends there.
+    bool previoCFDV3(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
     // Stores the stamped XML (with the document's retail addenda appended) in the file
     // and every stamp column in one transaction. False with mensaje on failure.
-    bool guardaTimbre(long tipo, const QString& serie, long noDocto, long fecha, const QByteArray& timbrado);
+    bool guardaTimbre(long tipo, const QString& serie, long noDocto, long fecha, const QByteArray& timbrado,
+                      cfdi::FormaCfdi forma = cfdi::FormaCfdi::V40);
     // A pending stamp of the document recovered from the provider or the pending folder.
     // 1 recovered and stored, 0 nothing to recover, -1 failed (mensaje says why).
-    int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha);
+    int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha,
+                          cfdi::FormaCfdi forma = cfdi::FormaCfdi::V40);
     QString tabla(const char* codigo) const;
     // The certificate, the checks and the seal of a filled document; then its file and its
     // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the

@@ -221,7 +221,8 @@ QString cCFD::borraGuiones(const QString& texto)
     return t;
 }
 
-QString cCFD::nombreArchivoXML(long tipo, const QString& serie, long noDocto, long fecha)
+QString cCFD::nombreArchivoXML(long tipo, const QString& serie, long noDocto, long fecha,
+                               const std::optional<QString>& etiqueta)
 {
     QString carpeta;
     try {
@@ -230,7 +231,8 @@ QString cCFD::nombreArchivoXML(long tipo, const QString& serie, long noDocto, lo
         carpeta = dameRutaCompletaXML(fecha, false);
     }
     return QStringLiteral("%1/%2-%3%4%5%6.xml")
-        .arg(carpeta, RFCFiscal, dameTipoDoc(static_cast<int>(tipo)), serie.trimmed(), QString::number(noDocto),
+        .arg(carpeta, RFCFiscal, etiqueta ? *etiqueta : dameTipoDoc(static_cast<int>(tipo)), serie.trimmed(),
+             QString::number(noDocto),
              tipo == cfdi::tipodoc::Devolucion ? QStringLiteral("-D") : QString());
 }
 

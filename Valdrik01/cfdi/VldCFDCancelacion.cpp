@@ -13,19 +13,17 @@
 
 namespace {
 
-// The position of the configured provider in the provider list, ignoring case; -1 when
-// it is not there.
-int posicionProveedor(const QString& proveedor)
+constexpr int kProveedorConCancelacion = 4;
+
+}  // namespace
+
+int cfdi::posicionProveedor(const QString& proveedor)
 {
     const QStringList lista = Instalacion::dameListaFEProveedores().split(QStringLiteral("\r\n"));
     for (int i = 0; i < lista.size(); ++i)
         if (!lista.at(i).isEmpty() && lista.at(i).compare(proveedor.trimmed(), Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
-
-constexpr int kProveedorConCancelacion = 4;
-
-}  // namespace
 
 void cCFD::guardarCFDISinTimbrar(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
                                  bool opcion2, bool opcion3, bool)
@@ -102,7 +100,7 @@ bool cCFD::cancelarCFDI(long tipo, const QString& serie, long noDocto, const QSt
         guardarCFDISinTimbrar(tipo, serie, noDocto, texto, true, opcion, false, true);
         return mensaje.trimmed().isEmpty();
     }
-    if (posicionProveedor(instalacion->FEProveedor) != kProveedorConCancelacion) {
+    if (cfdi::posicionProveedor(instalacion->FEProveedor) != kProveedorConCancelacion) {
         mensaje = QStringLiteral("El Proveedor No tiene Cancelación Directa con el SAT, debe hacer la cancelación en "
                                  "el SAT manualmente");
         return true;

@@ -29,13 +29,13 @@
 
 namespace {
 
-QString raizSello(const QByteArray& xml)
+QString raizSello(const QByteArray& xml, cfdi::FormaCfdi forma)
 {
     cfdi::DocXml doc(xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "cfdi.xml", nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     const xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!raiz) return QString();
-    xmlChar* v = xmlGetProp(raiz, BAD_CAST "Sello");
+    xmlChar* v = xmlGetProp(raiz, BAD_CAST(forma == cfdi::FormaCfdi::V32 ? "sello" : "Sello"));
     const QString s = v ? QString::fromUtf8(reinterpret_cast<const char*>(v)) : QString();
     if (v) xmlFree(v);
     return s;
@@ -73,6 +73,20 @@ QByteArray conAddenda(const QByteArray& timbrado, xmlDoc* addenda)
     QByteArray r(reinterpret_cast<const char*>(buf), n);
     xmlFree(buf);
     return r;
+}
+
+cfdi::DatosTimbre leeTimbreDe(const QByteArray& xml, cfdi::FormaCfdi forma)
+{
+    return forma == cfdi::FormaCfdi::V32 ? cfdi::leeTimbre32(xml) : cfdi::leeTimbre(xml);
+}
+
+QString nombreForma(cfdi::FormaCfdi forma)
+{
+    switch (forma) {
+    case cfdi::FormaCfdi::V33: return QStringLiteral("3.3");
+    case cfdi::FormaCfdi::V32: return QStringLiteral("3.2");
+    default: return QStringLiteral("4.0");
+    }
 }
 
 }  // namespace
@@ -191,6 +205,18 @@ void cCFD::prnCFD(long tipo, const QString& serie, long noDocto, const QString& 
         prnCodBidim(tipo, serie, noDocto);
         return;
     }
+    if (instalacion->FEVersion == 4) {
+        prnCFDV33(tipo, serie, noDocto, texto, generar, enDivisa);
+        return;
+    }
+    if (instalacion->FEVersion == 3) {
+        if (!validaDocumento(tipo, serie, noDocto)) {
+            exito = false;
+            return;
+        }
+        prnCFDV3(tipo, serie, noDocto, texto, generar, enDivisa);
+        return;
+    }
     if (instalacion->FEVersion != 5) {
         exito = false;
         mensaje = QStringLiteral("La versión de CFD configurada (%1) no está disponible en esta versión; "
@@ -203,13 +229,44 @@ void cCFD::prnCFD(long tipo, const QString& serie, long noDocto, const QString& 
 
 void cCFD::prnCFDV40(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1, bool opcion2)
 {
+    pasoElectronico(tipo, serie, noDocto, texto, opcion1, opcion2, cfdi::FormaCfdi::V40);
+}
+
+void cCFD::prnCFDV33(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1, bool opcion2)
+{
+    if (!previoCFDV3(tipo, serie, noDocto, cfdi::FormaCfdi::V33)) return;
+    pasoElectronico(tipo, serie, noDocto, texto, opcion1, opcion2, cfdi::FormaCfdi::V33);
+}
+
+void cCFD::prnCFDV3(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1, bool opcion2)
+{
+    if (!previoCFDV3(tipo, serie, noDocto, cfdi::FormaCfdi::V32)) return;
+    pasoElectronico(tipo, serie, noDocto, texto, opcion1, opcion2, cfdi::FormaCfdi::V32);
+}
+
+bool cCFD::previoCFDV3(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi)
+{
+    // No low-credit warning unless a stamping says otherwise.
+    foliosRestantesCFD = instalacion->FECantFoliosAviso + 1;
+    // A document of the printed two-dimensional code scheme has its code applied (or
+    // refused, with exito and mensaje) and nothing electronic.
+    return !prnCodBidim(tipo, serie, noDocto);
+}
+
+void cCFD::pasoElectronico(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                           bool opcion2, cfdi::FormaCfdi forma)
+{
+    using cfdi::FormaCfdi;
     FbDatabase& db = query->database();
     confirma();
     long fechaTimbrado = 0;
     long cliente = 0;
     long fecha = 0;
     QByteArray guardado;
-    const bool mdb = tipo == cfdi::tipodoc::ReciboPagoMDB;
+    // CFDI 3.2 kept every document, the multi-database receipt too, in DOCTO_.
+    const bool mdb = tipo == cfdi::tipodoc::ReciboPagoMDB && forma != FormaCfdi::V32;
+    const std::optional<QString> etiqueta =
+        forma == FormaCfdi::V32 ? std::optional<QString>(dameTipoDocV32(static_cast<int>(tipo))) : std::nullopt;
     try {
         FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
         FbQuery q(db, &tr);
@@ -245,7 +302,7 @@ void cCFD::prnCFDV40(long tipo, const QString& serie, long noDocto, const QStrin
         // what is stored.
         try {
             if (guardado.isEmpty()) return;
-            rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha);
+            rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha, etiqueta);
             QString error;
             if (!escribe(rutaXML, guardado, error)) {
                 mensaje = (mensaje.trimmed().isEmpty() ? QString() : mensaje + QLatin1Char('\n'))
@@ -258,17 +315,40 @@ void cCFD::prnCFDV40(long tipo, const QString& serie, long noDocto, const QStrin
         return;
     }
 
+    if (forma != FormaCfdi::V40) {
+        // Only the provider that stamps the version may be asked: any other would leave
+        // the document without a stamp and the user without a word.
+        const int posicion = cfdi::posicionProveedor(instalacion->FEProveedor);
+        const bool permitido = posicion == 4 || (forma == FormaCfdi::V32 && posicion == 0);
+        if (!permitido) {
+            exito = false;
+            mensaje = QStringLiteral("El proveedor de timbrado configurado (%1) no timbra CFDI %2; "
+                                     "el documento no se timbró.")
+                          .arg(instalacion->FEProveedor.trimmed(), nombreForma(forma));
+            return;
+        }
+    }
+
     // Something left by an earlier attempt: ask the provider before anything else.
-    const int recuperado = recuperaPendiente(tipo, serie, noDocto, fecha);
+    const int recuperado = recuperaPendiente(tipo, serie, noDocto, fecha, forma);
     if (recuperado != 0) {
         exito = recuperado > 0;
         return;
     }
 
+    if (forma != FormaCfdi::V40) {
+        // Documents are issued in CFDI 4.0; the older forms are kept for the documents
+        // already stamped in them, which take the refresh above.
+        exito = false;
+        mensaje = QStringLiteral("La generación de CFDI %1 no está disponible en esta versión; el documento no se "
+                                 "timbró. Configure CFDI 4.0.")
+                      .arg(nombreForma(forma));
+        return;
+    }
     const QByteArray xml = generarXMLCFDv40(tipo, serie, noDocto, texto, opcion1, opcion2, false);
     if (!exito) return;
     exito = false;
-    const QString sello = raizSello(xml);
+    const QString sello = raizSello(xml, forma);
     QString pendiente;
     try {
         pendiente = rutaPendiente(tipo, serie, noDocto);
@@ -301,7 +381,7 @@ void cCFD::prnCFDV40(long tipo, const QString& serie, long noDocto, const QStrin
     }
     cfdi::DatosTimbre t;
     try {
-        t = cfdi::leeTimbre(r.xmlTimbrado);
+        t = leeTimbreDe(r.xmlTimbrado, forma);
     } catch (const cfdi::ErrorCfdi& e) {
         mensaje = e.mensaje();
         return;
@@ -321,13 +401,13 @@ void cCFD::prnCFDV40(long tipo, const QString& serie, long noDocto, const QStrin
         return;
     }
     foliosRestantesCFD = r.foliosRestantes;
-    if (!guardaTimbre(tipo, serie, noDocto, fecha, r.xmlTimbrado)) return;
+    if (!guardaTimbre(tipo, serie, noDocto, fecha, r.xmlTimbrado, forma)) return;
     QFile::remove(pendiente);
     QFile::remove(marca);
     exito = true;
 }
 
-int cCFD::recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha)
+int cCFD::recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha, cfdi::FormaCfdi forma)
 {
     QString pendiente;
     try {
@@ -368,7 +448,7 @@ int cCFD::recuperaPendiente(long tipo, const QString& serie, long noDocto, long 
         return -1;
     }
     try {
-        cfdi::leeTimbre(timbrado);
+        leeTimbreDe(timbrado, forma);
     } catch (const cfdi::ErrorCfdi& e) {
         mensaje = e.mensaje();
         return -1;
@@ -378,17 +458,19 @@ int cCFD::recuperaPendiente(long tipo, const QString& serie, long noDocto, long 
         mensaje = QStringLiteral("No se pudo guardar el comprobante timbrado en %1: %2").arg(pendiente, error);
         return -1;
     }
-    if (!guardaTimbre(tipo, serie, noDocto, fecha, timbrado)) return -1;
+    if (!guardaTimbre(tipo, serie, noDocto, fecha, timbrado, forma)) return -1;
     QFile::remove(pendiente);
     QFile::remove(marca);
     return 1;
 }
 
-bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fecha, const QByteArray& timbrado)
+bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fecha, const QByteArray& timbrado,
+                        cfdi::FormaCfdi forma)
 {
+    using cfdi::FormaCfdi;
     cfdi::DatosTimbre t;
     try {
-        t = cfdi::leeTimbre(timbrado);
+        t = leeTimbreDe(timbrado, forma);
     } catch (const cfdi::ErrorCfdi& e) {
         mensaje = e.mensaje();
         return false;
@@ -403,8 +485,10 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
     }
     const QByteArray final = conAddenda(timbrado, docXML.get());
     const QByteArray cadena = cfdi::cadenaOriginalDeXml(final).cadena;
+    const std::optional<QString> etiqueta =
+        forma == FormaCfdi::V32 ? std::optional<QString>(dameTipoDocV32(static_cast<int>(tipo))) : std::nullopt;
     try {
-        rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha);
+        rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha, etiqueta);
     } catch (const cfdi::ErrorCfdi& e) {
         mensaje = e.mensaje();
         return false;
@@ -416,14 +500,16 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
                       .arg(rutaXML, error);
         return false;
     }
-    codigoQR = certFunciones().dameQRCode(cfdi::textoQR(t).toUtf8());
+    codigoQR = certFunciones().dameQRCode((forma == FormaCfdi::V32 ? cfdi::textoQR32(t) : cfdi::textoQR(t)).toUtf8());
     xmlTimbrado = final;
     FbDatabase& db = query->database();
     FbTransaction tr(db);
     try {
         tr.start();
         FbQuery u(db, &tr);
-        u.setSQL(dameQueryGuardarTimbrado(static_cast<int>(tipo)));
+        // CFDI 3.2 stored every document, the multi-database receipt too, in DOCTO_.
+        const bool mdb = tipo == cfdi::tipodoc::ReciboPagoMDB && forma != FormaCfdi::V32;
+        u.setSQL(dameQueryGuardarTimbrado(mdb ? cfdi::tipodoc::ReciboPagoMDB : cfdi::tipodoc::Factura));
         u.paramByName(QStringLiteral("FEXML")).setBytes(final);
         u.paramByName(QStringLiteral("FECadOrig")).setBytes(cadena);
         u.paramByName(QStringLiteral("Sello")).setString(t.selloCFD);
@@ -447,7 +533,7 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
         u.paramByName(QStringLiteral("CFDIAcuse")).setString(QString());
         u.paramByName(QStringLiteral("FEPROVEEDOR")).setString(instalacion->FEProveedor);
         u.paramByName(QStringLiteral("FEAMBIENTE")).setInteger(ambiente);
-        if (tipo != cfdi::tipodoc::ReciboPagoMDB) u.paramByName(QStringLiteral("CCPCodBarra")).setNull();
+        if (!mdb) u.paramByName(QStringLiteral("CCPCodBarra")).setNull();
         u.paramByName(QStringLiteral("Tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("Serie")).setString(cfdi::serieGuardada(serie).toUpper());
         u.paramByName(QStringLiteral("NoDocto")).setInteger(noDocto);
@@ -460,7 +546,13 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
                                  "timbrarlo otra vez.")
                       .arg(t.uuid, e.mensaje());
         if (DMValdrik && DMValdrik->logActividad)
-            DMValdrik->logActividad->guardaRegistro(2, mensaje, QStringLiteral("VldCFD02"), 252, QString(),
+            DMValdrik->logActividad->guardaRegistro(2, mensaje,
+                                                    forma == FormaCfdi::V40 ? QStringLiteral("VldCFD02")
+                                                                            : QStringLiteral("VldCFD"),
+                                                    forma == FormaCfdi::V40 ? 252
+                                                    : forma == FormaCfdi::V33 ? 4426
+                                                                               : 3872,
+                                                    QString(),
                                                     static_cast<int>(tipo), serie.trimmed(),
                                                     static_cast<int>(noDocto));
         return false;

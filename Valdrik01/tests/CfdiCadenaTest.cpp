@@ -23,8 +23,9 @@ struct CasoCadena {
     bool timbre;
 };
 
-// Every CFDI 4.0 sample with an expected original string (and stamp string).
-std::vector<CasoCadena> casos()
+// Every sample of the form (CFDI 4.0 unless told) with an expected original string (and
+// stamp string).
+std::vector<CasoCadena> casos(const char* espacio = "http://www.sat.gob.mx/cfd/4")
 {
     std::vector<CasoCadena> v;
     const QString dir = prueba::dirSat() + QStringLiteral("/samples/expected");
@@ -34,7 +35,7 @@ std::vector<CasoCadena> casos()
         const QString xml = base.section(QStringLiteral("__"), 0, 0) + QLatin1Char('/')
                             + base.section(QStringLiteral("__"), 1) + QStringLiteral(".xml");
         const QByteArray contenido = lee(prueba::dirSat() + QStringLiteral("/samples/") + xml);
-        if (!contenido.contains("http://www.sat.gob.mx/cfd/4")) continue;
+        if (!contenido.contains(espacio)) continue;
         v.push_back({xml, dir + QLatin1Char('/') + f, timbre});
     }
     return v;
@@ -42,8 +43,12 @@ std::vector<CasoCadena> casos()
 
 TEST(CadenaOriginal, igualALaEsperadaYALaDeLaHojaDelSatEnCadaMuestra)
 {
-    const auto lista = casos();
+    auto lista = casos();
     ASSERT_GE(lista.size(), 15u);
+    // CFDI 3.3 (with payments 1.0), kept for documents first issued in it.
+    const auto lista33 = casos("http://www.sat.gob.mx/cfd/3");
+    ASSERT_GE(lista33.size(), 4u);
+    lista.insert(lista.end(), lista33.begin(), lista33.end());
     for (const CasoCadena& c : lista) {
         const QByteArray xml = lee(prueba::dirSat() + QStringLiteral("/samples/") + c.xml);
         cfdi::ResultadoCadena r;

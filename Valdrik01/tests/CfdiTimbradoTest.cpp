@@ -11,6 +11,7 @@
 #include "cfdi/Timbre.h"
 #include "cfdi/VldCFD.h"
 #include "cfdi/VldOSSLFunc01.h"
+#include "cfdi/dialogs/VldCFDOrbalen02.h"
 #include "cfdi/dialogs/VldCFDOrbalen03.h"
 #include "cfdi/dialogs/VldCancelacionEnEspera.h"
 #include <QTableWidget>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -58,6 +60,12 @@ def sobre(op, cuerpo):
             '<soap:Body><%sResponse xmlns="https://proveedor.prueba/oficinafolios/">%s</%sResponse></soap:Body></soap:Envelope>'
             % (op, cuerpo, op)).encode()
 def timbra(xml, m):
+    if m == 'cfdi32':
+        sello = re.search(rb' sello="([^"]*)"', xml).group(1).decode()
+        tfd = ('<tfd:TimbreFiscalDigital xmlns:tfd="http://www.sat.gob.mx/TimbreFiscalDigital" version="1.0" '
+               'UUID="0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9" FechaTimbrado="2016-05-10T12:30:45" '
+               'selloCFD="%s" noCertificadoSAT="00001000000202529199" selloSAT="U2VsbG9TQVQzMg=="/>' % sello).encode()
+        return xml.replace(b'</cfdi:Comprobante>', b'<cfdi:Complemento>' + tfd + b'</cfdi:Complemento></cfdi:Comprobante>')
     sello = re.search(rb' Sello="([^"]*)"', xml).group(1).decode()
     if m == 'selloDistinto':
         sello = 'OTRO' + sello[4:]
@@ -102,8 +110,10 @@ class H(BaseHTTPRequestHandler):
         if op in ('timbrarCFD', 'timbrarCFDTest'):
             xml = timbra(base64.b64decode(p['xml']), m)
             serie = re.search(rb' Serie="([^"]*)"', xml)
-            folio = re.search(rb' Folio="([^"]*)"', xml).group(1).decode()
-            if m in ('ok', 'leyenda'):
+            if m == 'cfdi32':
+                serie = re.search(rb' serie="([^"]*)"', xml)
+            folio = re.search(rb' [Ff]olio="([^"]*)"', xml).group(1).decode()
+            if m in ('ok', 'leyenda', 'cfdi32'):
                 estado['timbrados'][(serie.group(1).decode() if serie else ' ', folio)] = xml
             r = '<xmlTimbrado>%s</xmlTimbrado><foliosRestantes>41</foliosRestantes>' % base64.b64encode(xml).decode()
             return self.responde(200, sobre(op, '<%sResult>%s</%sResult>' % (op, r, op)))
@@ -1133,3 +1143,179 @@ TEST_F(TimbradoCfdi, lasLineasDeLaCopiaSeRehacenDeLosComprobantesTimbrados)
 }
 
 }  // namespace
+
+namespace {
+
+// A sealed CFDI 3.2 as its generator left it (the attributes in lower camel case).
+QByteArray cfdi32(const char* atributos = R"( serie="A" folio="15" noCertificado="20001000000300022815")")
+{
+    return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                      R"(<cfdi:Comprobante xmlns:cfdi="http://www.sat.gob.mx/cfd/3" version="3.2")")
+           + atributos
+           + R"( fecha="2016-05-10T12:29:00" sello="QUJDREVGR0hJSktMTU5PUA==" total="1234.56">)"
+             R"(<cfdi:Emisor rfc="EKU9003173C9"/><cfdi:Receptor rfc="A&amp;C010101AAA"/></cfdi:Comprobante>)";
+}
+
+}  // namespace
+
+TEST(TimbreCfdi32, losNombresDeLaVersion32YLaCadenaDelTimbre10)
+{
+    ProveedorFalso proveedor;
+    ASSERT_GT(proveedor.puerto, 0);
+    proveedor.modo(R"({"timbrarCFD": "cfdi32"})");
+    cfdi::OficinaFoliosSoap s(proveedor.config());
+    const QByteArray timbrado = s.timbrarCFD(QStringLiteral("EKU9003173C9"), cfdi32()).xmlTimbrado;
+    const cfdi::DatosTimbre t = cfdi::leeTimbre32(timbrado);
+    EXPECT_EQ(t.noCertificado, QStringLiteral("20001000000300022815"));
+    EXPECT_EQ(t.serieCFDI, QStringLiteral("A"));
+    EXPECT_EQ(t.folioCFDI, QStringLiteral("15"));
+    EXPECT_EQ(t.fechaCFDI, QStringLiteral("20160510"));
+    EXPECT_EQ(t.horaCFDI, QStringLiteral("122900"));
+    EXPECT_EQ(t.versionTimbre, QStringLiteral("1.0"));
+    EXPECT_EQ(t.uuid, QStringLiteral("0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9"));
+    EXPECT_EQ(t.fechaTimbrado, QStringLiteral("20160510"));
+    EXPECT_EQ(t.horaTimbrado, QStringLiteral("123045"));
+    EXPECT_EQ(t.selloCFD, QStringLiteral("QUJDREVGR0hJSktMTU5PUA=="));
+    EXPECT_EQ(t.noCertificadoSAT, QStringLiteral("00001000000202529199"));
+    EXPECT_EQ(t.selloSAT, QStringLiteral("U2VsbG9TQVQzMg=="));
+    // Worked by hand from the stamp above: no RfcProvCertif in version 1.0.
+    EXPECT_EQ(t.cadOrigTimbre, QStringLiteral("||1.0|0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9|2016-05-10T12:30:45|"
+                                              "QUJDREVGR0hJSktMTU5PUA==|00001000000202529199||"));
+    EXPECT_EQ(cfdi::textoQR32(t), QStringLiteral("?re=EKU9003173C9&rr=A&amp;C010101AAA&tt=0000001234.560000"
+                                                 "&id=0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9"));
+    // The CFDI 4.0 reader sees no stamp in a 1.0 one: the names differ only in case.
+    EXPECT_THROW(cfdi::leeTimbre(timbrado), cfdi::ErrorCfdi);
+
+    // Without "serie" the series is empty; "NoCertificado" is not "noCertificado".
+    const cfdi::DatosTimbre u = cfdi::leeTimbre32(
+        s.timbrarCFD(QStringLiteral("EKU9003173C9"), cfdi32(R"( folio="16" NoCertificado="20001000000300022815")"))
+            .xmlTimbrado);
+    EXPECT_TRUE(u.serieCFDI.isEmpty());
+    EXPECT_TRUE(u.noCertificado.isEmpty());
+    EXPECT_EQ(u.folioCFDI, QStringLiteral("16"));
+    // A large total keeps its ten integer digits.
+    cfdi::DatosTimbre g;
+    g.total = QStringLiteral("9876543210.5");
+    EXPECT_TRUE(cfdi::textoQR32(g).contains(QStringLiteral("&tt=9876543210.500000&")));
+    // A reply without a stamp is refused.
+    EXPECT_THROW(cfdi::leeTimbre32(cfdi32()), cfdi::ErrorCfdi);
+}
+
+TEST(DialogoTimbrado32, timbraConLosNombresDe32YNoOfreceCancelar)
+{
+    ProveedorFalso proveedor;
+    ASSERT_GT(proveedor.puerto, 0);
+    proveedor.modo(R"({"timbrarCFD": "cfdi32"})");
+    mensajes::CapturaMensajes c;
+    c.responde(mensajes::Si);
+    TdCFDOrbalen02 d;
+    d.servicio = proveedor.config();
+    d.xmlEnviar = cfdi32();
+    d.cxSerie->setText(QStringLiteral("A"));
+    d.cxNoDocto->setText(QStringLiteral("15"));
+    d.modoCancelacion = true;  // never honoured: the dialog only stamps
+    captura(d, QStringLiteral("timbrado32"));
+    EXPECT_TRUE(d.cxEnviar->isVisible());
+    EXPECT_FALSE(d.cxCancelar->isVisible());
+    EXPECT_FALSE(d.dxLCGCancelacion->isVisible());
+    d.leeConfig();
+    d.cxEnviarClick();
+    EXPECT_EQ(d.cxRespuesta->text(), QStringLiteral("Timbrado"));
+    EXPECT_EQ(d.result(), PantallaModal::Ok);
+    EXPECT_EQ(d.timbre.uuid, QStringLiteral("0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9"));
+    EXPECT_EQ(d.uuid, d.timbre.uuid);
+    EXPECT_TRUE(d.timbre.cadOrigTimbre.startsWith(QStringLiteral("||1.0|")));
+    EXPECT_FALSE(d.codigoQR.isEmpty());
+    EXPECT_EQ(proveedor.de(QStringLiteral("timbrarCFD")).size(), 1);
+    EXPECT_TRUE(c.textos().contains(QStringLiteral("¿Desea regresar a Facturación?")));
+
+    // A 4.0 stamp handed back to the 3.2 dialog is not read as a stamp.
+    proveedor.modo(R"({"timbrarCFD": "ok"})");
+    TdCFDOrbalen02 e;
+    e.servicio = proveedor.config();
+    e.xmlEnviar = lee(sat("samples/cfdi40/cfdiutils-cfdi40-real.xml"));
+    e.xmlEnviar.replace("<cfdi:Complemento>", "<cfdi:Addenda>").replace("</cfdi:Complemento>", "</cfdi:Addenda>");
+    e.cxEnviarClick();
+    EXPECT_EQ(e.cxRespuesta->text(), QStringLiteral("++ Error ++"));
+    EXPECT_FALSE(e.mensajeError.isEmpty());
+    e.reject();
+    EXPECT_EQ(e.result(), PantallaModal::Cancelar);
+}
+
+TEST_F(TimbradoCfdi, cfdi3x_soloElProveedorQueTimbraLaVersionYSinGeneracionNadaSeEnvia)
+{
+    struct Caso {
+        const char* nombre;
+        int version;
+        const char* proveedor;
+        const char* mensaje;
+    };
+    const QStringList lista = Instalacion::dameListaFEProveedores().split(QStringLiteral("\r\n"));
+    for (const Caso& c : {Caso{"3.3 en la posición 0", 4, "Facturación En Linea", "no timbra CFDI 3.3"},
+                          Caso{"3.3 en la posición 1", 4, "Facturación En Linea (Timbrado)", "no timbra CFDI 3.3"},
+                          Caso{"3.2 en la posición 1", 3, "Facturación En Linea (Timbrado)", "no timbra CFDI 3.2"},
+                          Caso{"3.2 en la posición 2", 3, "CONTPAQi", "no timbra CFDI 3.2"},
+                          Caso{"3.2 en la posición 3", 3, "Orbalen Software", "no timbra CFDI 3.2"},
+                          Caso{"fuera de la lista", 4, "Otro proveedor", "no timbra CFDI 3.3"},
+                          Caso{"3.3 en la posición 4", 4, "orbalen software(timbrado)", "generación de CFDI 3.3 no está"},
+                          Caso{"3.2 en la posición 0", 3, "Facturación En Linea", "generación de CFDI 3.2 no está"}}) {
+        SCOPED_TRACE(c.nombre);
+        instal.FEProveedor = QString::fromUtf8(c.proveedor);
+        instal.FECantFoliosAviso = 9;
+        motor->exito = true;
+        motor->mensaje.clear();
+        motor->foliosRestantesCFD = 0;
+        if (c.version == 4) {
+            instal.FEVersion = 4;
+            motor->prnCFD(600, QStringLiteral("A"), 15, QString(), true, false);
+        } else {
+            motor->prnCFDV3(600, QStringLiteral("A"), 15, QString(), true, false);
+        }
+        EXPECT_FALSE(motor->exito);
+        EXPECT_TRUE(motor->mensaje.contains(QString::fromUtf8(c.mensaje))) << motor->mensaje.toStdString();
+        EXPECT_EQ(motor->foliosRestantesCFD, 10);
+        EXPECT_TRUE(timbre().value("CFDIUUID").toString().trimmed().isEmpty());
+    }
+    EXPECT_TRUE(proveedor.de(QStringLiteral("timbrarCFD")).isEmpty());
+    EXPECT_TRUE(proveedor.de(QStringLiteral("timbrarCFDTest")).isEmpty());
+}
+
+TEST_F(TimbradoCfdi, cfdi3x_elDocumentoTimbradoSoloReescribeSuArchivoConLaEtiquetaDeSuVersion)
+{
+    imprime();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    const QByteArray guardado = timbre().value("FEXML").toByteArray();
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        bool v32;
+        const char* archivo;
+    };
+    int tipoActual = 600;
+    for (const Caso& c : {Caso{"factura 3.3", 600, false, "EKU9003173C9-FACA15.xml"},
+                          Caso{"factura 3.2", 600, true, "EKU9003173C9-FACA15.xml"},
+                          Caso{"global 3.3", 650, false, "EKU9003173C9-FACA15.xml"},
+                          Caso{"global 3.2", 650, true, "EKU9003173C9-A15.xml"},
+                          Caso{"traslado 3.3", 6000, false, "EKU9003173C9-TRASLADOA15.xml"},
+                          Caso{"traslado 3.2", 6000, true, "EKU9003173C9-A15.xml"},
+                          Caso{"devolución 3.2", 800, true, "EKU9003173C9-NCREA15-D.xml"}}) {
+        SCOPED_TRACE(c.nombre);
+        ejecuta(QStringLiteral("update %1 set Tipo = %2 where Tipo = %3 and Serie = 'A' and NoDocto = 15")
+                    .arg(tabla("DOCTO_"))
+                    .arg(c.tipo)
+                    .arg(tipoActual));
+        tipoActual = c.tipo;
+        // Any provider: a stamped document is never sent again.
+        instal.FEProveedor = QStringLiteral("CONTPAQi");
+        motor->exito = true;
+        motor->mensaje.clear();
+        if (c.v32) motor->prnCFDV3(c.tipo, QStringLiteral("A"), 15, QString(), true, false);
+        else motor->prnCFDV33(c.tipo, QStringLiteral("A"), 15, QString(), true, false);
+        EXPECT_TRUE(motor->exito) << motor->mensaje.toStdString();
+        EXPECT_TRUE(motor->mensaje.isEmpty()) << motor->mensaje.toStdString();
+        EXPECT_EQ(QFileInfo(motor->rutaXML).fileName(), QString::fromUtf8(c.archivo));
+        EXPECT_EQ(lee(motor->rutaXML), guardado);
+        QFile::remove(motor->rutaXML);
+    }
+    EXPECT_EQ(proveedor.de(QStringLiteral("timbrarCFD")).size(), 1);
+}

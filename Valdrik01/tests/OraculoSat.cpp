@@ -50,6 +50,16 @@ xsltStylesheetPtr hoja(bool timbre)
     return h;
 }
 
+xsltStylesheetPtr hoja33()
+{
+    static xsltStylesheetPtr h = nullptr;
+    if (!h) {
+        const QString ruta = raizSat() + QStringLiteral("/sitio_internet/cfd/3/cadenaoriginal_3_3/cadenaoriginal_3_3.xslt");
+        h = xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(QFile::encodeName(ruta).constData()));
+    }
+    return h;
+}
+
 // A catalog mapping the SAT's addresses to the local copies; the full catalog schema
 // (too large to keep here) is replaced by the lite one derived from the catalog data.
 void preparaCatalogo()
@@ -90,7 +100,8 @@ void acumulaError(void* ctx, const char* formato, ...)
 
 QByteArray cadenaXslt(const QByteArray& xml, bool timbre)
 {
-    xsltStylesheetPtr h = hoja(timbre);
+    const bool cfdi33 = !timbre && xml.contains("\"http://www.sat.gob.mx/cfd/3\"");
+    xsltStylesheetPtr h = cfdi33 ? hoja33() : hoja(timbre);
     if (!h) {
         ADD_FAILURE() << "no se pudo leer la hoja del SAT";
         return QByteArray();

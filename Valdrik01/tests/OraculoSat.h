@@ -9,7 +9,7 @@
 
 namespace oraculo {
 
-// The original string the official stylesheet gives for the XML (CFDI 4.0 or, with
+// The original string the official stylesheet gives for the XML (CFDI 4.0 or 3.3 or, with
 // timbre, the stamp element found in it); empty text and a failure when it cannot run.
 QByteArray cadenaXslt(const QByteArray& xml, bool timbre = false);
 // The original string the retentions 2.0 stylesheet gives for a retentions certificate.

@@ -251,16 +251,26 @@ void TdCFDOrbalen03::enviarTimbrado()
     cxMensajes->appendPlainText(cxStatus->text());
     cxBruto->setPlainText(QString::fromUtf8(retorno.xmlTimbrado));
     try {
-        timbre = cfdi::leeTimbre(retorno.xmlTimbrado, retencion);
+        timbre = leeRespuesta(retorno.xmlTimbrado, retencion);
     } catch (const cfdi::ErrorCfdi& e) {
         mensajeError = e.mensaje();
         cxStatus->setText(resultado);
         return;
     }
     uuid = timbre.uuid;
-    codigoQR = certFunciones().dameQRCode(cfdi::textoQR(timbre, retencion).toUtf8());
+    codigoQR = certFunciones().dameQRCode(textoQR(timbre, retencion).toUtf8());
     resultado = QStringLiteral("true");
     cxStatus->setText(resultado);
+}
+
+cfdi::DatosTimbre TdCFDOrbalen03::leeRespuesta(const QByteArray& xml, bool retencion) const
+{
+    return cfdi::leeTimbre(xml, retencion);
+}
+
+QString TdCFDOrbalen03::textoQR(const cfdi::DatosTimbre& t, bool retencion) const
+{
+    return cfdi::textoQR(t, retencion);
 }
 
 void TdCFDOrbalen03::cxEnviarClick()

@@ -87,6 +87,10 @@ public:
     void setMotivo(const QString& codigo);
 
 protected:
+    // What the stamped XML says and the verification text of its QR: the CFDI 3.3 / 4.0
+    // (or retention) forms here; the CFDI 3.2 dialog reads its own attribute names.
+    virtual cfdi::DatosTimbre leeRespuesta(const QByteArray& xml, bool retencion) const;
+    virtual QString textoQR(const cfdi::DatosTimbre& t, bool retencion) const;
     void alMostrar() override;
     void done(int r) override;
 

@@ -78,17 +78,35 @@ void CatalogoRejilla::AdicionarClick()
 bool CatalogoRejilla::GrabarClick()
 {
     if (!datos_->editando()) return false;
+    const bool nuevo = datos_->estado() == ConjuntoDatos::Estado::Insertando;
     try {
+        if (!antesDeGrabar()) return false;
         datos_->post();
         datos_->transaction().commit();
-        grid_->vista()->setFocus();
-        return true;
     } catch (const FbError& e) {
         // The row stays in editing with what was typed; nothing reached the database.
         datos_->transaction().deshaceSinFallar();
         mensajes::error(e.mensaje());
         return false;
     }
+    despuesDeGrabar(nuevo);
+    grid_->vista()->setFocus();
+    return true;
+}
+
+bool CatalogoRejilla::eliminaActual()
+{
+    try {
+        antesDeBorrar();
+        datos_->remove();
+        datos_->transaction().commit();
+    } catch (const FbError& e) {
+        datos_->transaction().deshaceSinFallar();
+        mensajes::error(e.mensaje());
+        return false;
+    }
+    despuesDeBorrar();
+    return true;
 }
 
 bool CatalogoRejilla::BorrarClick()
@@ -101,11 +119,8 @@ bool CatalogoRejilla::BorrarClick()
             mensajes::advierte(motivo);
             return false;
         }
-        datos_->remove();
-        datos_->transaction().commit();
-        return true;
+        return eliminaActual();
     } catch (const FbError& e) {
-        datos_->transaction().deshaceSinFallar();
         mensajes::error(e.mensaje());
         return false;
     }

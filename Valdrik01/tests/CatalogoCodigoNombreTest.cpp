@@ -8,6 +8,7 @@
 #include "runtime/RegistroClases.h"
 
 #include <QApplication>
+#include <QDir>
 #include <functional>
 
 namespace {
@@ -228,6 +229,18 @@ TEST_F(CatalogoCodigoNombreTest, girosPideDerechoParaCambiarYNuevoCodigoSeRegist
     derechos.WriteString(UsuarioActual, QStringLiteral("Clientes - Modificar Clasificación Giro"), QStringLiteral("No"));
     auto u = abre(d, usos);
     EXPECT_NO_THROW(u->datos()->edit());
+}
+
+// The widest member, as the user sees it.
+TEST_F(CatalogoCodigoNombreTest, interesesSeVeCompleto)
+{
+    const QString t = tabla("FCINT_");
+    if (!db().existeTabla(t)) generaTablas({"FCINT_"});
+    ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE, INTERES) values (1, 'TASA NORMAL', 36)").arg(t));
+    auto f = abre(*catalogo::declaracion("TdInteresC"), t);
+    ASSERT_TRUE(f);
+    f->resize(1366, 768);
+    EXPECT_TRUE(f->grab().save(QDir(prueba::dirPruebas()).filePath("intereses.png")));
 }
 
 }  // namespace

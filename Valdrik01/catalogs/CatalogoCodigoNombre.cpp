@@ -1,5 +1,6 @@
 #include "catalogs/CatalogoCodigoNombre.h"
 
+#include "dialogs/SelGenericos.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "platform/dataset/EnlaceDatos.h"
 #include "platform/db/FbDatabase.h"
@@ -12,6 +13,8 @@
 #include "settings/Vldinsta.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -164,6 +167,101 @@ std::vector<Declaracion> construye()
                 real("VALFLOAT", "Precio x Kg.:", 4)};
     r.conLog = false;
     v.push_back(r);
+
+    // Single-table catalogs: no log, the table's key refuses a repeated code.
+    auto simple = [](const char* clase, const char* caption, const char* tabla, const char* pregunta) {
+        Declaracion d;
+        d.clase = QString::fromLatin1(clase);
+        d.caption = QString::fromUtf8(caption);
+        d.codigoTabla = QString::fromLatin1(tabla);
+        d.preguntaBorrar = QString::fromUtf8(pregunta);
+        d.conLog = false;
+        d.verificaDuplicado = false;
+        return d;
+    };
+    const auto fija = [](Campo c, std::initializer_list<std::pair<QVariant, const char*>> items) {
+        c.tipo = Tipo::Lista;
+        for (const auto& [codigo, texto] : items) c.items.append({codigo, QString::fromUtf8(texto)});
+        return c;
+    };
+    const auto deTabla = [](Campo c, const char* tabla) {
+        c.tipo = Tipo::Lista;
+        c.tablaLista = QString::fromLatin1(tabla);
+        return c;
+    };
+    const auto mayus = [](Campo c) {
+        c.mayusculas = true;
+        return c;
+    };
+    const auto oculto = [](Campo c) {
+        c.oculto = true;
+        return c;
+    };
+
+    Declaracion dv = simple("TdDivisaC", "Mantenimiento a Divisas", "DIVIS_", "Está seguro de Borrar el Registro?");
+    dv.campos = {entero("CODIGO", "Codigo:"), texto("NOMBRE", "Nombre:", 20), texto("CORTO", "Corto:", 6),
+                 texto("DESCR", "Descripción:", 40), texto("ABREV", "Abreviación:", 5), texto("SIMBOLO", "Símbolo:", 5),
+                 texto("CCEMONEDA", "Clave CCE:", 20), deTabla(texto("MONEDASAT", "Clave SAT:", 20), "SATMO_")};
+    dv.campoInicial = QStringLiteral("NOMBRE");
+    v.push_back(dv);
+
+    const auto impuestos = [&](Declaracion d, bool satVisible) {
+        d.campos = {entero("CODIGO", "Código:"), texto("NOMBRE", "Nombre:", 20), texto("CORTO", "Corto:", 6),
+                    real("IMPTON", "Impuesto:", 6), {QStringLiteral("LIMITE"), {}, Tipo::Oculto, 0, {}},
+                    {QStringLiteral("IMPTOA"), {}, Tipo::Oculto, 0, {}}, marca("EXENTO", "Exento"),
+                    marca("NOACREDIT", "No Acreditable"), real("TASAREPORTAR", "Tasa a Reportar:", 6)};
+        Campo sat = fija(texto("CLAVESAT", "Clave SAT:", 20), {{QStringLiteral("001"), "ISR"}, {QStringLiteral("002"), "IVA"},
+                                                                  {QStringLiteral("003"), "IEPS"}});
+        Campo factor = fija(texto("FACTORSAT", "Factor SAT:", 20),
+                            {{QStringLiteral("Tasa"), "Tasa"}, {QStringLiteral("Cuota"), "Cuota"}, {QStringLiteral("Exento"), "Exento"}});
+        d.campos.push_back(satVisible ? sat : oculto(sat));
+        d.campos.push_back(satVisible ? factor : oculto(factor));
+        return d;
+    };
+    v.push_back(impuestos(simple("TdImptoC", "Mantenimiento a Impuestos", "",
+                                 "El registro seleccionado se borrará, ¿Desea continuar?"),
+                          true));
+    Declaracion oi = impuestos(simple("TdOtroImpto", "Mantto. Otros Impuestos", "",
+                                      "El registro seleccionado se borrará, ¿Desea continuar?"),
+                               false);
+    oi.campos.push_back(fija(entero("TIPO", "Tipo:"), {{0, "Impuesto"}, {1, "Retención"}}));
+    v.push_back(oi);
+
+    Declaracion un = simple("TdUnidadC", "Mantenimiento a Catálogo de Unidades", "UNIDA_", "¿Está seguro de Borrar el Registro?");
+    un.campos = {entero("CODIGO", "Código:"),
+                 mayus(texto("NOMBRE", "Nombre:", 20)),
+                 mayus(texto("CORTO", "Corto:", 6)),
+                 real("FACCONVER", "Factor Conversión:", 3),
+                 real("UNIEMBAR", "Unidad de Empaque:", 3),
+                 {QStringLiteral("UNICOMPL"), {}, Tipo::Oculto, 0, {}},
+                 marca("OPERADECIMALES", "Opera solo con cantidades enteras"),
+                 deTabla(texto("CLAVESAT", "Clave SAT:", 20), "SATUN_"),
+                 enGrupo(fija(entero("IEPSEMPAQUE", "Empaque:"),
+                              {{0, "Sin Selección"}, {1, "Barrica"}, {2, "Bolsa"}, {3, "Bote"}, {4, "Botella"},
+                               {5, "Caja"}, {6, "Cajetilla"}, {7, "Costal"}, {8, "Estuche"}, {9, "Garrafón"},
+                               {10, "Lata"}, {11, "Mazo"}, {12, "Otro Contenedor"}}),
+                         "IEPS"),
+                 enGrupo(real("IEPSPRESENT", "Presentación:"), "IEPS"),
+                 enGrupo(fija(entero("IEPSUNIDADM", "Unidad de Medida:"),
+                              {{0, "Sin Selección"}, {1, "Litros"}, {2, "Kilogramos"}, {3, "Toneladas"}, {4, "Piezas"},
+                               {5, "Mililitros"}, {6, "Gramos"}}),
+                         "IEPS"),
+                 enGrupo(texto("CLAVECCE", "Clave:", 20), "Complemento Comercio Exterior"),
+                 enGrupo(texto("CLAVECARTAPORTE", "Clave:", 20), "Complemento Carta Porte")};
+    for (Campo& c : un.campos)
+        if (c.campo == QLatin1String("FACCONVER") || c.campo == QLatin1String("UNIEMBAR"))
+            c.formato = QStringLiteral(",0.000;-,0.000");
+    un.valoresNuevos = {{QStringLiteral("FACCONVER"), 1.0}, {QStringLiteral("UNIEMBAR"), 1.0}, {QStringLiteral("OPERADECIMALES"), 0}};
+    un.validacion = [](const QVariantMap& f) {
+        return f.value(QStringLiteral("UNIEMBAR")).toDouble() > 0 ? QString() : QStringLiteral("Unidad de empaque incorrecta");
+    };
+    un.campoValidado = QStringLiteral("UNIEMBAR");
+    v.push_back(un);
+
+    Declaracion tp = simple("TdTPreciosC", "Tipos de Precios", "", "Está seguro de Borrar el Registro?");
+    tp.campos = {entero("TIPO", "Código:"), texto("NOMBRE", "Nombre:", 40), real("UNIDADES", "Unidades:")};
+    tp.proponeCodigo = false;
+    v.push_back(tp);
     return v;
 }
 
@@ -204,6 +302,10 @@ QString rellena(const QString& plantilla, const QStringList& valores)
 }  // namespace catalogo
 
 using namespace catalogo;
+
+namespace {
+QString clave(const Declaracion& d) { return d.campos.front().campo; }
+}  // namespace
 
 namespace {
 const Declaracion& exige(const char* clase)
@@ -273,28 +375,122 @@ CatalogoCodigoNombre::CatalogoCodigoNombre(const Declaracion& d, QWidget* padre)
                 w = e;
                 break;
             }
+            case Tipo::Lista: {
+                // keeps the item's code, not its position
+                auto* e = new QComboBox(this);
+                e->setMinimumWidth(300);
+                for (const auto& [codigo, texto] : c.items) e->addItem(texto, codigo);
+                const QString campo = c.campo;
+                connect(e, &QComboBox::activated, this, [this, e, campo](int i) {
+                    ConjuntoDatos* cj = datos();
+                    try {
+                        if (!cj->active()) return;
+                        if (!cj->editando()) cj->edit();
+                        cj->fieldByName(campo).set(e->itemData(i));
+                    } catch (const FbError& er) {
+                        if (!er.mensaje().isEmpty()) mensajes::error(er.mensaje());
+                        muestraListas();
+                    }
+                });
+                w = e;
+                break;
+            }
+            case Tipo::Oculto:
+                continue;
         }
+        if (c.mayusculas)
+            if (auto* le = qobject_cast<QLineEdit*>(w))
+                connect(le, &QLineEdit::textEdited, le, [le](const QString& t) {
+                    if (t == t.toUpper()) return;
+                    const int p = le->cursorPosition();
+                    le->setText(t.toUpper());
+                    le->setCursorPosition(p);
+                    emit le->textEdited(le->text());
+                });
         w->setObjectName(QStringLiteral("v") + c.campo.left(1) + c.campo.mid(1).toLower());
         f->addRow(c.etiqueta, w);
         editores_.insert(c.campo, w);
+        if (c.oculto) {
+            w->setVisible(false);
+            if (QWidget* l = f->labelForField(w)) l->setVisible(false);
+        }
     }
     if (columnas->count() > 0)
         detalle()->addLayout(columnas);
     else
         delete columnas;
     detalle()->addStretch();
-    setCampoInicial(editores_.value(QStringLiteral("CODIGO")));
+    estado_ = new QLabel(this);
+    estado_->setObjectName(QStringLiteral("sbEstado"));
+    detalle()->addWidget(estado_);
+    setCampoInicial(editores_.value(d.campoInicial.isEmpty() ? clave(d) : d.campoInicial));
     datos()->onNewRecord = [this](ConjuntoDatos& c) {
-        c.fieldByName(QStringLiteral("CODIGO")).setInteger(siguienteCodigo());
+        if (d_.proponeCodigo) c.fieldByName(clave(d_)).setInteger(siguienteCodigo());
+        for (auto it = d_.valoresNuevos.begin(); it != d_.valoresNuevos.end(); ++it) c.fieldByName(it.key()).set(it.value());
     };
+    connect(datos(), &ConjuntoDatos::registroCambiado, this, &CatalogoCodigoNombre::muestraListas);
     datos()->beforeEdit = [this](ConjuntoDatos&) {
         // refused silently: the bound editor shows the stored value again
         if (!puedeEditar()) throw FbError(QString());
     };
 }
 
+QString CatalogoCodigoNombre::estadoTexto() const { return estado_->text(); }
+
+void CatalogoCodigoNombre::muestraListas()
+{
+    ConjuntoDatos* c = datos();
+    const bool hay = c->active() && (!c->isEmpty() || c->editando());
+    for (const Campo& k : d_.campos) {
+        auto* e = qobject_cast<QComboBox*>(editores_.value(k.campo));
+        if (!e) continue;
+        if (!hay || !c->hasField(k.campo) || c->fieldByName(k.campo).isNull()) {
+            e->setCurrentIndex(-1);
+            continue;
+        }
+        const QVariant v = c->fieldByName(k.campo).valor();
+        int i = -1;
+        for (int n = 0; n < e->count() && i < 0; ++n)
+            if (e->itemData(n).toString().trimmed() == v.toString().trimmed()) i = n;
+        e->setCurrentIndex(i);
+    }
+}
+
+void CatalogoCodigoNombre::cargaListas()
+{
+    for (const Campo& k : d_.campos) {
+        if (k.tablaLista.isEmpty()) continue;
+        auto* e = qobject_cast<QComboBox*>(editores_.value(k.campo));
+        if (!e) continue;
+        e->clear();
+        try {
+            FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
+            FbQuery q(datos()->database(), &tr);
+            q.setSQL(QStringLiteral("select ce.CODIGO, ce.NOMBRE\nfrom %1 ce\norder by ce.CODIGO")
+                         .arg(instal.nombreTabla(k.tablaLista)));
+            q.open();
+            for (; !q.eof(); q.next())
+                e->addItem(q.field(0).asString() + QStringLiteral(" - ") + q.field(1).asString(), q.field(0).asString());
+        } catch (const std::exception&) {
+            // the list stays empty
+        }
+    }
+    muestraListas();
+}
+
 void CatalogoCodigoNombre::alMostrar()
 {
+    // Forms whose opener gives no statements write their own declared columns.
+    if (datos()->selectSQL().isEmpty() && !d_.codigoTabla.isEmpty()) {
+        try {
+            if (nomTabla.isEmpty()) nomTabla = instal.nombreTabla(d_.codigoTabla);
+            QStringList columnas;
+            for (const Campo& c : d_.campos) columnas << c.campo;
+            ponSentencias(*this, sentenciasPorCodigo(nomTabla, columnas, QString(), QString(), false));
+        } catch (const std::exception&) {
+        }
+    }
+    cargaListas();
     if (!d_.campoConDerecho.isEmpty())
         if (QWidget* w = editores_.value(d_.campoConDerecho))
             w->setEnabled(Derechos::derecho(d_.derechoCampo, Derechos::Regla::NoEmpiezaConN));
@@ -321,7 +517,7 @@ qint64 CatalogoCodigoNombre::siguienteCodigo()
 {
     FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
     FbQuery q(datos()->database(), &tr);
-    q.setSQL(QStringLiteral("Select Coalesce(Max(Codigo), 0) as Maximo \nFrom %1").arg(nomTabla));
+    q.setSQL(QStringLiteral("Select Coalesce(Max(%2), 0) as Maximo \nFrom %1").arg(nomTabla, clave(d_)));
     q.open();
     return q.fieldByName(QStringLiteral("MAXIMO")).asInt64() + 1;
 }
@@ -330,7 +526,7 @@ bool CatalogoCodigoNombre::existeCodigo(qint64 codigo)
 {
     FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
     FbQuery q(datos()->database(), &tr);
-    q.setSQL(QStringLiteral("select Count(*) as Cuantos \nfrom %1 \nwhere codigo = :codigo").arg(nomTabla));
+    q.setSQL(QStringLiteral("select Count(*) as Cuantos \nfrom %1 \nwhere %2 = :codigo").arg(nomTabla, clave(d_)));
     q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
     q.open();
     return q.fieldByName(QStringLiteral("CUANTOS")).asInteger() > 0;
@@ -349,7 +545,7 @@ QVariantMap CatalogoCodigoNombre::filaGuardada(qint64 codigo)
     QVariantMap m;
     FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
     FbQuery q(datos()->database(), &tr);
-    q.setSQL(QStringLiteral("select * from %1 \nwhere codigo = :codigo\n").arg(nomTabla));
+    q.setSQL(QStringLiteral("select * from %1 \nwhere %2 = :codigo\n").arg(nomTabla, clave(d_)));
     q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
     q.open();
     if (q.eof()) return m;
@@ -397,11 +593,24 @@ void CatalogoCodigoNombre::alAdicionar()
 
 bool CatalogoCodigoNombre::antesDeGrabar()
 {
-    const qint64 codigo = datos()->fieldByName(QStringLiteral("CODIGO")).asInt64();
+    estado_->clear();
+    if (d_.validacion) {
+        QVariantMap fila;
+        for (const Campo& c : d_.campos)
+            if (datos()->hasField(c.campo)) fila.insert(c.campo, datos()->fieldByName(c.campo).valor());
+        const QString motivo = d_.validacion(fila);
+        if (!motivo.isEmpty()) {
+            estado_->setText(motivo);
+            if (QWidget* w = editores_.value(d_.campoValidado)) w->setFocus();
+            return false;
+        }
+    }
+    if (!d_.verificaDuplicado && !d_.conLog) return true;
+    const qint64 codigo = datos()->fieldByName(clave(d_)).asInt64();
     existiaCodigo_ = existeCodigo(codigo);
     anterior_.clear();
     if (datos()->estado() == ConjuntoDatos::Estado::Insertando) {
-        if (existiaCodigo_) {
+        if (existiaCodigo_ && d_.verificaDuplicado) {
             mensajes::muestra(
                 QStringLiteral("Atención, esta ingresando un código que ya existe en el sistema, Verifique!"),
                 QStringLiteral("Código ya existente"), mensajes::Tipo::Advertencia);
@@ -428,7 +637,7 @@ void CatalogoCodigoNombre::despuesDeGrabar(bool nuevo)
 
 void CatalogoCodigoNombre::antesDeBorrar()
 {
-    borrando_ = filaGuardada(datos()->fieldByName(QStringLiteral("CODIGO")).asInt64());
+    borrando_ = filaGuardada(datos()->fieldByName(clave(d_)).asInt64());
     if (borrando_.isEmpty()) borrando_ = filaActual();
 }
 
@@ -449,6 +658,11 @@ TdFinTipoAsisC::TdFinTipoAsisC(QWidget* padre) : CatalogoCodigoNombre(exige("TdF
 TdInteresC::TdInteresC(QWidget* padre) : CatalogoCodigoNombre(exige("TdInteresC"), padre) {}
 TdNacionalC::TdNacionalC(QWidget* padre) : CatalogoCodigoNombre(exige("TdNacionalC"), padre) {}
 TdRClasifC::TdRClasifC(QWidget* padre) : CatalogoCodigoNombre(exige("TdRClasifC"), padre) {}
+TdDivisaC::TdDivisaC(QWidget* padre) : CatalogoCodigoNombre(exige("TdDivisaC"), padre) {}
+TdImptoC::TdImptoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdImptoC"), padre) {}
+TdOtroImpto::TdOtroImpto(QWidget* padre) : CatalogoCodigoNombre(exige("TdOtroImpto"), padre) {}
+TdUnidadC::TdUnidadC(QWidget* padre) : CatalogoCodigoNombre(exige("TdUnidadC"), padre) {}
+TdTPreciosC::TdTPreciosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTPreciosC"), padre) {}
 
 VALDRIK_REGISTRA_CLASE_WIDGET(TdGirosC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdUsosC);
@@ -458,3 +672,8 @@ VALDRIK_REGISTRA_CLASE_WIDGET(TdFinTipoAsisC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdInteresC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdNacionalC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdRClasifC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdDivisaC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdImptoC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdOtroImpto);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdUnidadC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdTPreciosC);

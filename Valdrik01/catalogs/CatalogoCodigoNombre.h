@@ -8,12 +8,16 @@
 
 #include "catalogs/CatalogoRejilla.h"
 
+#include <QPair>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 namespace catalogo {
 
-enum class Tipo { Texto, Entero, Real, Marca, Memo };
+// Lista: a drop-down of fixed items or of a SAT catalogue table, keeping the item's
+// code; Oculto: written back as read, never shown.
+enum class Tipo { Texto, Entero, Real, Marca, Memo, Lista, Oculto };
 
 struct Campo {
     QString campo;     // column, upper case
@@ -22,6 +26,10 @@ struct Campo {
     int largo = 0;     // characters of a text; decimals of a real
     QString formato;   // display of a real
     QString grupo;     // the group box it sits in; empty: none
+    bool mayusculas = false;
+    bool oculto = false;  // an editor kept off the form (its column is still written back)
+    QList<QPair<QVariant, QString>> items;  // a fixed list: code, text
+    QString tablaLista;                     // a list read from this table (CODIGO, NOMBRE)
 };
 
 // A right that guards the editing of existing rows of one table (by its logical code);
@@ -44,6 +52,15 @@ struct Declaracion {
     QString bloqueNuevo;           // %1.. those values
     QString bloqueAnterior;        // empty: bloqueNuevo
     std::vector<DerechoTabla> derechosEdicion;
+    QString codigoTabla;          // its table, for forms whose opener gives no statements
+    QString preguntaBorrar = QStringLiteral("¿Está seguro de Borrar el Registro?");
+    bool proponeCodigo = true;    // the highest code plus one on a new record
+    bool verificaDuplicado = true;  // a code that exists is refused before posting
+    QString campoInicial;         // the editor "Adicionar" focuses; empty: the key's
+    QVariantMap valoresNuevos;    // a new record's starting values
+    // Why the record cannot be saved (the form says it in its status line); empty: it can.
+    std::function<QString(const QVariantMap&)> validacion;
+    QString campoValidado;        // the editor that gets the focus when refused
     // A right that disables one editor (refused when the value begins with N).
     QString derechoCampo, campoConDerecho;
 };
@@ -70,9 +87,10 @@ public:
     // The highest code plus one; 1 for an empty table.
     qint64 siguienteCodigo();
     QWidget* editor(const QString& campo) const { return editores_.value(campo); }
+    QString estadoTexto() const;
 
 protected:
-    QString preguntaBorrar() const override { return QStringLiteral("¿Está seguro de Borrar el Registro?"); }
+    QString preguntaBorrar() const override { return d_.preguntaBorrar; }
     void alAdicionar() override;
     bool antesDeGrabar() override;
     void despuesDeGrabar(bool nuevo) override;
@@ -90,7 +108,10 @@ private:
     bool puedeEditar() const;
 
     const catalogo::Declaracion& d_;
+    void muestraListas();
+    void cargaListas();
     QMap<QString, QWidget*> editores_;
+    class QLabel* estado_ = nullptr;
     // What a save must log, decided before the post.
     bool existiaCodigo_ = false;
     QVariantMap anterior_;
@@ -140,4 +161,31 @@ class TdRClasifC : public CatalogoCodigoNombre {
     Q_OBJECT
 public:
     explicit TdRClasifC(QWidget* padre = nullptr);
+};
+
+// Single-table catalogs with a few columns of their own.
+class TdDivisaC : public CatalogoCodigoNombre {
+    Q_OBJECT
+public:
+    explicit TdDivisaC(QWidget* padre = nullptr);
+};
+class TdImptoC : public CatalogoCodigoNombre {
+    Q_OBJECT
+public:
+    explicit TdImptoC(QWidget* padre = nullptr);
+};
+class TdOtroImpto : public CatalogoCodigoNombre {
+    Q_OBJECT
+public:
+    explicit TdOtroImpto(QWidget* padre = nullptr);
+};
+class TdUnidadC : public CatalogoCodigoNombre {
+    Q_OBJECT
+public:
+    explicit TdUnidadC(QWidget* padre = nullptr);
+};
+class TdTPreciosC : public CatalogoCodigoNombre {
+    Q_OBJECT
+public:
+    explicit TdTPreciosC(QWidget* padre = nullptr);
 };

@@ -3,6 +3,7 @@
 // the document-change log.
 #include "EmpresaObjetosDatos.h"
 #include "catalogs/CatalogoCodigoNombre.h"
+#include "dialogs/MantenimientoCatalogo.h"
 #include "dialogs/SelGenericos.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "runtime/RegistroClases.h"
@@ -22,7 +23,9 @@ struct Caso {
 constexpr Caso kCasos[] = {
     {"TdGirosC", "GIROS_"},        {"TdUsosC", "USOSC_"},           {"TdCondPagC", "TMANT_"},
     {"TdActividadesC", "CLIAC_"},  {"TdNacionalC", "NACIO_"},       {"TdFinTipoAsisC", "FTPAS_"},
-    {"TdInteresC", "FCINT_"},      {"TdRClasifC", "RCLAS_"},
+    {"TdInteresC", "FCINT_"},      {"TdRClasifC", "RCLAS_"},         {"TdDivisaC", "DIVIS_"},
+    {"TdImptoC", "IMPTO_"},        {"TdOtroImpto", "CATOI_"},       {"TdUnidadC", "UNIDA_"},
+    {"TdTPreciosC", "TPREC_"},
 };
 
 class CatalogoCodigoNombreTest : public EmpresaObjetosDatos {
@@ -51,7 +54,16 @@ protected:
         f->setTabla(fisica);
         QStringList columnas;
         for (const catalogo::Campo& c : d.campos) columnas << c.campo;
-        ponSentencias(*f, sentenciasPorCodigo(fisica, columnas));
+        const QString llave = d.campos.front().campo;
+        // as each look-up hands them; currencies and units make their own
+        if (llave != QLatin1String("CODIGO")) {
+            MantenimientoCatalogo::Sentencias s = sentenciasPorCodigo(fisica, columnas);
+            for (QString* t : {&s.select, &s.refresh, &s.modify, &s.borra})
+                t->replace(QStringLiteral("codigo"), llave.toLower());
+            ponSentencias(*f, s);
+        } else if (d.codigoTabla.isEmpty()) {
+            ponSentencias(*f, sentenciasPorCodigo(fisica, columnas));
+        }
         f->show();
         return f;
     }
@@ -67,8 +79,16 @@ protected:
     static void llena(ConjuntoDatos& c, const catalogo::Declaracion& d, const QString& nombre, double real)
     {
         for (const catalogo::Campo& k : d.campos) {
-            if (k.campo == QLatin1String("CODIGO")) continue;
+            if (&k == &d.campos.front()) continue;
             switch (k.tipo) {
+                case catalogo::Tipo::Oculto:
+                    break;
+                case catalogo::Tipo::Lista:
+                    if (k.items.isEmpty())
+                        c.fieldByName(k.campo).setString(QStringLiteral("H87"));
+                    else
+                        c.fieldByName(k.campo).set(k.items.first().first);
+                    break;
                 case catalogo::Tipo::Texto:
                 case catalogo::Tipo::Memo:
                     c.fieldByName(k.campo).setString(k.campo == QLatin1String("NOMBRE") ? nombre
@@ -107,7 +127,8 @@ TEST_F(CatalogoCodigoNombreTest, cadaCatalogoAltaCambiaYBorraConSuBitacora)
         const QString fisica = tabla(caso->codigoTabla);
         if (!db().existeTabla(fisica)) generaTablas({caso->codigoTabla});
         ejecuta(QStringLiteral("delete from %1").arg(fisica));
-        ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE) values (41, 'PREVIO')").arg(fisica));
+        const QString llave = d.campos.front().campo;
+        ejecuta(QStringLiteral("insert into %1 (%2, NOMBRE) values (41, 'PREVIO')").arg(fisica, llave));
         mensajes.limpia();
 
         auto f = abre(d, fisica);
@@ -116,31 +137,37 @@ TEST_F(CatalogoCodigoNombreTest, cadaCatalogoAltaCambiaYBorraConSuBitacora)
         ConjuntoDatos& c = *f->datos();
         ASSERT_TRUE(c.active()) << mensajes.textos().join('\n').toStdString();
 
-        // a new row takes the highest code plus one
+        // a new row takes the highest code plus one (price types: typed)
         f->AdicionarClick();
-        EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), 42);
+        if (d.proponeCodigo)
+            EXPECT_EQ(c.fieldByName(llave).asInteger(), 42);
+        else
+            c.fieldByName(llave).setInteger(42);
         llena(c, d, QStringLiteral("  Alta prueba "), 1.5);
         ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
-        auto r = fila(QStringLiteral("select * from %1 where CODIGO = 42").arg(fisica));
+        auto r = fila(QStringLiteral("select * from %1 where %2 = 42").arg(fisica, llave));
         EXPECT_EQ(r.value("NOMBRE").toString(), "  Alta prueba ");  // stored as typed
 
         // a code that exists is refused before posting, and the row stays as typed
         f->AdicionarClick();
-        c.fieldByName("CODIGO").setInteger(41);
+        c.fieldByName(llave).setInteger(41);
         c.fieldByName("NOMBRE").setString("DUPLICADO");
         mensajes.limpia();
         EXPECT_FALSE(f->GrabarClick());
-        EXPECT_TRUE(mensajes.contiene("código que ya existe")) << mensajes.textos().join('\n').toStdString();
+        if (d.verificaDuplicado)
+            EXPECT_TRUE(mensajes.contiene("código que ya existe")) << mensajes.textos().join('\n').toStdString();
+        else
+            EXPECT_FALSE(mensajes.textos().isEmpty());  // the key refuses it
         EXPECT_EQ(c.estado(), ConjuntoDatos::Estado::Insertando);
         c.cancel();
         EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where NOMBRE = 'DUPLICADO'").arg(fisica)), 0);
 
         // a change of the row under its code
-        ASSERT_TRUE(c.locate("CODIGO", 42));
+        ASSERT_TRUE(c.locate(llave, 42));
         ASSERT_NO_THROW(c.edit());
         c.fieldByName("NOMBRE").setString("Cambiado");
         ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
-        EXPECT_EQ(fila(QStringLiteral("select NOMBRE from %1 where CODIGO = 42").arg(fisica)).value("NOMBRE"),
+        EXPECT_EQ(fila(QStringLiteral("select NOMBRE from %1 where %2 = 42").arg(fisica, llave)).value("NOMBRE"),
                   "Cambiado");
 
         // a deletion answered No leaves the row; Yes deletes only it
@@ -148,10 +175,10 @@ TEST_F(CatalogoCodigoNombreTest, cadaCatalogoAltaCambiaYBorraConSuBitacora)
         EXPECT_FALSE(f->BorrarClick());
         EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(fisica)), 2);
         mensajes.responde(mensajes::Si);
-        ASSERT_TRUE(c.locate("CODIGO", 42));
+        ASSERT_TRUE(c.locate(llave, 42));
         ASSERT_TRUE(f->BorrarClick()) << mensajes.textos().join('\n').toStdString();
         EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(fisica)), 1);
-        EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where CODIGO = 41").arg(fisica)), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where %2 = 41").arg(fisica, llave)), 1);
 
         const auto log = registros(d.caption);
         if (!d.conLog) {
@@ -283,6 +310,57 @@ TEST(DsctosCascada, tomarLeeLaRejillaYCierraConOk)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_NEAR(d.neto, 85.5, 1e-9);
     EXPECT_NEAR(d.importe - d.neto, 14.5, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatalogoCodigoNombreTest, unidadNuevaConSusValoresYEmpaqueCeroRechazado)
+{
+    const QString t = tabla("UNIDA_");
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    TdUnidadC u;  // makes its own statements, as its look-up gives none
+    u.show();
+    ASSERT_TRUE(u.datos()->active());
+    u.AdicionarClick();
+    ConjuntoDatos& c = *u.datos();
+    EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), 1);
+    EXPECT_DOUBLE_EQ(c.fieldByName("FACCONVER").asDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(c.fieldByName("UNIEMBAR").asDouble(), 1.0);
+    EXPECT_EQ(c.fieldByName("OPERADECIMALES").asInteger(), 0);
+    c.fieldByName("NOMBRE").setString("PIEZA");
+    c.fieldByName("UNIEMBAR").setDouble(0);
+    EXPECT_FALSE(u.GrabarClick());
+    EXPECT_EQ(u.estadoTexto(), "Unidad de empaque incorrecta");
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t)), 0);
+    c.fieldByName("UNIEMBAR").setDouble(12);
+    ASSERT_TRUE(u.GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(u.estadoTexto(), "");
+    EXPECT_DOUBLE_EQ(fila(QStringLiteral("select UniEmbar from %1 where Codigo = 1").arg(t)).value("UNIEMBAR").toDouble(), 12.0);
+}
+
+TEST_F(CatalogoCodigoNombreTest, otroImpuestoConservaClaveYFactorQueNoMuestra)
+{
+    const QString t = tabla("CATOI_");
+    if (!db().existeTabla(t)) generaTablas({"CATOI_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT, Tipo) values (3, 'RET', '002', 'Tasa', 1)").arg(t));
+    TdOtroImpto o;
+    o.setTabla(t);
+    QStringList columnas;
+    for (const catalogo::Campo& k : o.declaracion().campos) columnas << k.campo;
+    ponSentencias(o, sentenciasPorCodigo(t, columnas));
+    o.show();
+    EXPECT_FALSE(o.editor("CLAVESAT")->isVisible());
+    EXPECT_TRUE(o.editor("TIPO")->isVisible());
+    o.datos()->edit();
+    o.datos()->fieldByName("NOMBRE").setString("RETENCION");
+    ASSERT_TRUE(o.GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    auto r = fila(QStringLiteral("select * from %1 where Codigo = 3").arg(t));
+    EXPECT_EQ(r.value("CLAVESAT").toString(), "002");
+    EXPECT_EQ(r.value("FACTORSAT").toString(), "Tasa");
+    EXPECT_EQ(r.value("NOMBRE").toString(), "RETENCION");
 }
 
 }  // namespace

@@ -258,6 +258,14 @@ std::vector<Declaracion> construye()
     un.campoValidado = QStringLiteral("UNIEMBAR");
     v.push_back(un);
 
+    // Payment types: the code is typed, the key refuses a repeated one.
+    Declaracion pg = simple("TdTipoPagoC", "Mantenimiento a Forma de Pago", "", "¿Está seguro de Borrar el Registro?");
+    pg.campos = {entero("CODIGO", "Código:"), texto("NOMBRE", "Nombre:", 255), texto("CORTO", "Corto:", 20),
+                 memo("VALBLOB", "Descripción:"), entero("CONCCXP", "Concepto CxP:"),
+                 deTabla(texto("CLAVESAT", "Clave SAT:", 20), "SATFP_"), entero("CONCCXC", "Concepto CxC:")};
+    pg.proponeCodigo = false;
+    v.push_back(pg);
+
     Declaracion tp = simple("TdTPreciosC", "Tipos de Precios", "", "Está seguro de Borrar el Registro?");
     tp.campos = {entero("TIPO", "Código:"), texto("NOMBRE", "Nombre:", 40), real("UNIDADES", "Unidades:")};
     tp.proponeCodigo = false;
@@ -662,6 +670,7 @@ TdDivisaC::TdDivisaC(QWidget* padre) : CatalogoCodigoNombre(exige("TdDivisaC"), 
 TdImptoC::TdImptoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdImptoC"), padre) {}
 TdOtroImpto::TdOtroImpto(QWidget* padre) : CatalogoCodigoNombre(exige("TdOtroImpto"), padre) {}
 TdUnidadC::TdUnidadC(QWidget* padre) : CatalogoCodigoNombre(exige("TdUnidadC"), padre) {}
+TdTipoPagoC::TdTipoPagoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoPagoC"), padre) {}
 TdTPreciosC::TdTPreciosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTPreciosC"), padre) {}
 
 VALDRIK_REGISTRA_CLASE_WIDGET(TdGirosC);
@@ -677,3 +686,4 @@ VALDRIK_REGISTRA_CLASE_WIDGET(TdImptoC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdOtroImpto);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdUnidadC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdTPreciosC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdTipoPagoC);

@@ -189,3 +189,8 @@ class TdTPreciosC : public CatalogoCodigoNombre {
 public:
     explicit TdTPreciosC(QWidget* padre = nullptr);
 };
+class TdTipoPagoC : public CatalogoCodigoNombre {
+    Q_OBJECT
+public:
+    explicit TdTipoPagoC(QWidget* padre = nullptr);
+};

@@ -25,7 +25,7 @@ constexpr Caso kCasos[] = {
     {"TdActividadesC", "CLIAC_"},  {"TdNacionalC", "NACIO_"},       {"TdFinTipoAsisC", "FTPAS_"},
     {"TdInteresC", "FCINT_"},      {"TdRClasifC", "RCLAS_"},         {"TdDivisaC", "DIVIS_"},
     {"TdImptoC", "IMPTO_"},        {"TdOtroImpto", "CATOI_"},       {"TdUnidadC", "UNIDA_"},
-    {"TdTPreciosC", "TPREC_"},
+    {"TdTPreciosC", "TPREC_"},     {"TdTipoPagoC", "TPPGO_"},
 };
 
 class CatalogoCodigoNombreTest : public EmpresaObjetosDatos {
@@ -268,6 +268,10 @@ TEST_F(CatalogoCodigoNombreTest, interesesSeVeCompleto)
     ASSERT_TRUE(f);
     f->resize(1366, 768);
     EXPECT_TRUE(f->grab().save(QDir(prueba::dirPruebas()).filePath("intereses.png")));
+    TdUnidadC u;
+    u.show();
+    u.resize(1366, 768);
+    EXPECT_TRUE(u.grab().save(QDir(prueba::dirPruebas()).filePath("unidades.png")));
 }
 
 }  // namespace

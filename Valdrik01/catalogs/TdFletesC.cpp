@@ -104,9 +104,9 @@ TdFletesC::TdFletesC(QWidget* padre) : PantallaModal(padre)
     // The key of a new line is the dialog's document; a rate left empty or at 0 is 1.
     datos_->beforePost = [this](ConjuntoDatos& c) {
         if (c.estado() == ConjuntoDatos::Estado::Insertando) {
-            c.fieldByName(QStringLiteral("TIPO")).setInteger(tipo_);
-            c.fieldByName(QStringLiteral("SERIE")).setString(serie_);
-            c.fieldByName(QStringLiteral("NODOCTO")).setInteger(noDocto_);
+            c.fieldByName(QStringLiteral("TIPO")).setInteger(tipo);
+            c.fieldByName(QStringLiteral("SERIE")).setString(serieDocto());
+            c.fieldByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
         }
         if (c.fieldByName(QStringLiteral("TCAMBIO")).isNull() || c.fieldByName(QStringLiteral("TCAMBIO")).asDouble() == 0)
             c.fieldByName(QStringLiteral("TCAMBIO")).setDouble(1);
@@ -131,12 +131,14 @@ TdFletesC::TdFletesC(QWidget* padre) : PantallaModal(padre)
 
 TdFletesC::~TdFletesC() = default;
 
-void TdFletesC::setDocumento(int tipo, const QString& serie, int noDocto)
+void TdFletesC::setDocumento(int t, const QString& s, int n)
 {
-    tipo_ = tipo;
-    serie_ = serie.trimmed().isEmpty() ? QStringLiteral(" ") : serie;
-    noDocto_ = noDocto;
+    tipo = t;
+    serie = s;
+    noDocto = n;
 }
+
+QString TdFletesC::serieDocto() const { return serie.trimmed().isEmpty() ? QStringLiteral(" ") : serie; }
 
 void TdFletesC::alMostrar()
 {
@@ -177,9 +179,9 @@ void TdFletesC::preparaDataSet()
                                             "coalesce(Impto2, 0) as TOTAL\nfrom %1 where Tipo = :tipo and Serie = "
                                             ":serie and NoDocto = :nodocto\norder by TipoCgo, CliPro")
                                  .arg(tabla_));
-        datos_->paramByName(QStringLiteral("tipo")).setInteger(tipo_);
-        datos_->paramByName(QStringLiteral("serie")).setString(serie_);
-        datos_->paramByName(QStringLiteral("nodocto")).setInteger(noDocto_);
+        datos_->paramByName(QStringLiteral("tipo")).setInteger(tipo);
+        datos_->paramByName(QStringLiteral("serie")).setString(serieDocto());
+        datos_->paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
         datos_->setRefreshSQL(QStringLiteral("select Tipo, Serie, NoDocto, TipoCgo, CliPro, Divisa, TCambio, Monto, "
                                              "Impto1, Impto2, Aplica,\n coalesce(Monto, 0) + coalesce(Impto1, 0) + "
                                              "coalesce(Impto2, 0) as TOTAL\nfrom %1 where %2 and TipoCgo = :TIPOCGO "

@@ -19,7 +19,10 @@ public:
     explicit TdFletesC(QWidget* padre = nullptr);
     ~TdFletesC() override;
 
-    // The document whose charges are kept, for the dialog's whole life.
+    // The document whose charges are kept, set by the caller before showing.
+    int tipo = 0;
+    QString serie = QStringLiteral(" ");
+    int noDocto = 0;
     void setDocumento(int tipo, const QString& serie, int noDocto);
 
     void preparaAuxiliares();
@@ -45,9 +48,7 @@ private:
     ConjuntoDatos* datos_;
     GridDatos* grid_;
     QLabel* pie_[3];
+    QString serieDocto() const;
     QString tabla_;
-    int tipo_ = 0;
-    QString serie_ = QStringLiteral(" ");
-    int noDocto_ = 0;
     QHash<int, QString> conceptos_, proveedores_, divisas_;
 };

@@ -82,16 +82,35 @@ void CatalogoRejilla::AdicionarClick()
 bool CatalogoRejilla::GrabarClick()
 {
     if (!datos_->editando()) return false;
+    const bool nuevo = datos_->estado() == ConjuntoDatos::Estado::Insertando;
     try {
+        if (!antesDeGrabar()) return false;
         datos_->post();
-        grid_->vista()->setFocus();
-        return true;
+        // afterPost commits the unit: every save is kept at once.
     } catch (const FbError& e) {
         // The row stays in editing with what was typed; nothing reached the database.
         unidad_->deshace();
         mensajes::error(e.mensaje());
         return false;
     }
+    despuesDeGrabar(nuevo);
+    grid_->vista()->setFocus();
+    return true;
+}
+
+bool CatalogoRejilla::eliminaActual()
+{
+    try {
+        antesDeBorrar();
+        datos_->remove();
+        unidad_->commit();
+    } catch (const FbError& e) {
+        unidad_->deshace();
+        mensajes::error(e.mensaje());
+        return false;
+    }
+    despuesDeBorrar();
+    return true;
 }
 
 bool CatalogoRejilla::BorrarClick()
@@ -104,11 +123,8 @@ bool CatalogoRejilla::BorrarClick()
             mensajes::advierte(motivo);
             return false;
         }
-        datos_->remove();
-        unidad_->commit();
-        return true;
+        return eliminaActual();
     } catch (const FbError& e) {
-        unidad_->deshace();
         mensajes::error(e.mensaje());
         return false;
     }

@@ -44,11 +44,20 @@ protected:
     virtual QString referencias() { return QString(); }
     virtual QString preguntaBorrar() const = 0;
     virtual void alAdicionar() {}
+    // Before a post: false abandons it (the record stays as typed, nothing is said here).
+    virtual bool antesDeGrabar() { return true; }
+    // After the save was committed (nuevo: the row was being inserted).
+    virtual void despuesDeGrabar(bool nuevo) { (void)nuevo; }
+    // Just before the current row is deleted, and after the deletion was committed.
+    virtual void antesDeBorrar() {}
+    virtual void despuesDeBorrar() {}
     // The field "Adicionar" leaves the focus in.
     void setCampoInicial(QWidget* w) { campoInicial_ = w; }
     void ajustaBotones();
 
 private:
+    bool eliminaActual();
+
     std::unique_ptr<UnidadTrabajo> unidad_;
     ConjuntoDatos* datos_;
     EnlaceDatos* enlace_;

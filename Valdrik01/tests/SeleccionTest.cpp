@@ -3,6 +3,7 @@
 // class registry, and the checks some look-ups make when a row is taken.
 #include "EmpresaObjetosDatos.h"
 #include "dialogs/MantenimientoCatalogo.h"
+#include "dialogs/SelComun.h"
 #include "dialogs/SelDocumentos.h"
 #include "dialogs/SelGenericos.h"
 #include "dialogs/SelGeografia.h"
@@ -440,7 +441,9 @@ TEST_F(Selecciones, agregarAbreElMantenimientoRegistradoYListaLoAgregado)
     area.closeAllSubWindows();
 
     // nobody registered the screen: no "Agregar"
-    TdSelTipoPrec sin;
+    sel::Spec ninguna = sel::especGiros();
+    ninguna.agregar = QStringLiteral("TdPantallaQueNadieRegistra");
+    TdSelFrame sin(ninguna);
     EXPECT_FALSE(sin.agregarVisible());
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// The files kept for a contact of the directory: stored whole in the shared file store
+// (ARCHI_) and tied to the contact by a link (ARDO2_, owner kind 12, the contact's code
+// as the document number). A file and its link are written in one transaction; a
+// file is deleted with its last link.
+//
+// A viewed file is written under its base name only, in a folder private to this
+// process, whatever folder parts the stored name carries.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class FbDatabase;
+
+class ArchivosContacto {
+public:
+    static constexpr int kTipoContacto = 12;
+
+    struct Archivo {
+        int codigo = 0;
+        int fecha = 0;  // yyyymmdd
+        int hora = 0;   // hhnnss
+        QString usuario, nombre, extension, descripcion;
+    };
+
+    explicit ArchivosContacto(FbDatabase& db);
+
+    QList<Archivo> lista(int contacto);
+    // Stores the file read from disk and links it; returns the file's code. Raises
+    // FbError (nothing written) or the file's read error as FbError.
+    int agrega(int contacto, const QString& ruta);
+    // The same with the bytes at hand (the name is kept without its folder).
+    int agrega(int contacto, const QString& nombre, const QByteArray& contenido);
+    void cambiaDescripcion(int archivo, const QString& descripcion);
+    // Removes the contact's link and, when no other owner links it, the stored file.
+    void borra(int contacto, int archivo);
+    QByteArray contenido(int archivo);
+
+    // The file's copy for viewing: the stored name's base with the stored extension, in
+    // the private folder; returns its path. Raises FbError when it cannot be written.
+    QString escribeCopia(int archivo);
+    // Writes the copy and hands it to the desktop's program for its kind.
+    QString ver(int archivo);
+
+    static QString carpetaPrivada();
+    // The base name of a stored name, folders of either kind of slash dropped.
+    static QString nombreBase(const QString& nombre);
+    // How a copy is opened; tests replace it.
+    static std::function<bool(const QString&)>& abridor();
+
+private:
+    FbDatabase& db_;
+    QString archi_, ardo_;
+};

@@ -1,0 +1,689 @@
+#include "catalogs/CatalogoCodigoNombre.h"
+
+#include "dialogs/SelGenericos.h"
+#include "platform/dataset/ConjuntoDatos.h"
+#include "platform/dataset/EnlaceDatos.h"
+#include "platform/db/FbDatabase.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/widgets/EditNumerico.h"
+#include "runtime/RegistroClases.h"
+#include "runtime/TDMValdrik.h"
+#include "runtime/Vldlog.h"
+#include "screens/Derechos.h"
+#include "settings/Vldinsta.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace catalogo {
+
+namespace {
+
+Campo texto(const char* c, const char* e, int largo) { return {QString::fromLatin1(c), QString::fromUtf8(e), Tipo::Texto, largo, {}}; }
+Campo entero(const char* c, const char* e) { return {QString::fromLatin1(c), QString::fromUtf8(e), Tipo::Entero, 0, {}}; }
+Campo real(const char* c, const char* e, int dec = 2)
+{
+    return {QString::fromLatin1(c), QString::fromUtf8(e), Tipo::Real, dec, QStringLiteral(",0.00;-,0.00")};
+}
+Campo marca(const char* c, const char* e) { return {QString::fromLatin1(c), QString::fromUtf8(e), Tipo::Marca, 0, {}}; }
+Campo memo(const char* c, const char* e) { return {QString::fromLatin1(c), QString::fromUtf8(e), Tipo::Memo, 0, {}}; }
+
+Campo enGrupo(Campo c, const char* grupo)
+{
+    c.grupo = QString::fromUtf8(grupo);
+    return c;
+}
+
+QStringList lista(const char* l) { return QString::fromLatin1(l).split(u','); }
+
+Declaracion giros(const char* clase, const char* caption)
+{
+    Declaracion d;
+    d.clase = QString::fromLatin1(clase);
+    d.caption = QString::fromUtf8(caption);
+    d.campos = {entero("CODIGO", "Código:"), texto("NOMBRE", "Nombre:", 40), texto("CORTO", "Corto:", 10),
+                memo("VALBLOB", "Descripción:")};
+    d.tituloAdicionando = QStringLiteral("Adicionando Dato a: %1");
+    d.tituloGrabado = QStringLiteral("Dato Grabado: %1 - %2");
+    d.tituloModificado = QStringLiteral("Modificando Dato: %1 - %2");
+    d.tituloEliminado = QStringLiteral("Dato Eliminado: %1 - %2");
+    d.camposBloque = lista("CODIGO,NOMBRE,CORTO,VALBLOB");
+    d.bloqueNuevo = QStringLiteral("Código \t  = %1\nNombre \t  = %2\nCorto\t    = %3\nDescripción  = %4\n");
+    d.bloqueAnterior = QStringLiteral("Código \t  = %1\nNombre \t  = %2\nCorto\t      = %3\nDescripción = %4\n");
+    const auto der = [](const char* tabla, std::initializer_list<const char*> claves) {
+        DerechoTabla r{QString::fromLatin1(tabla), {}};
+        for (const char* c : claves) r.claves << QString::fromUtf8(c);
+        return r;
+    };
+    d.derechosEdicion = {
+        der("TIPPR_", {"Proveedores - Modificar Clasificación Tipo"}),
+        der("CLAPR_", {"Proveedores - Modificar Clasificación Clase"}),
+        der("GIROS_", {"Proveedores - Modificar Clasificación Giro", "Clientes - Modificar Clasificación Giro"}),
+        der("TIPCL_", {"Clientes - Modificar Clasificación Tipo"}),
+        der("CLACL_", {"Clientes - Modificar Clasificación Clase"}),
+        der("SUCUR_", {"Clientes - Modificar Clasificación Clte. de Suc"}),
+        der("CLASI_", {"Articulos - Modificar Clasificación 1"}),
+        der("CLAS2_", {"Articulos - Modificar Clasificación 2"}),
+        der("CLAS3_", {"Articulos - Modificar Clasificación 3"}),
+        der("CLAS4_", {"Articulos - Modificar Clasificación 4"}),
+        der("CLAS5_", {"Articulos - Modificar Clasificación 5"}),
+    };
+    return d;
+}
+
+Declaracion cnbv(const char* clase, const char* caption, const char* adicionando)
+{
+    Declaracion d;
+    d.clase = QString::fromLatin1(clase);
+    d.caption = QString::fromUtf8(caption);
+    d.campos = {entero("CODIGO", "Código:"), texto("NOMBRE", "Nombre:", 255), texto("CORTO", "Corto:", 40),
+                texto("CLAVECNBV", "Clave CNBV:", 20), real("PONDERACION", "Ponderación:")};
+    d.tituloAdicionando = QString::fromUtf8(adicionando);
+    d.camposBloque = lista("CODIGO,NOMBRE,CORTO,CLAVECNBV,PONDERACION");
+    d.bloqueNuevo = QStringLiteral("Código \t  = %1\nNombre \t  = %2\nCorto\t    = %3\nClave CNBV   = %4\nPonderación = %5 \n");
+    return d;
+}
+
+std::vector<Declaracion> construye()
+{
+    std::vector<Declaracion> v;
+    v.push_back(giros("TdGirosC", "Mantenimiento a Giros"));
+    v.push_back(giros("TdUsosC", "Mantenimiento a Usos"));
+    v.push_back(giros("TdCondPagC", "Mantto. a Condiciones de Pago"));
+
+    Declaracion a = cnbv("TdActividadesC", "Mantenimiento a Actividades", "Adicionando Actividades Giro Comercial");
+    a.tituloGrabado = QStringLiteral("Artículo Grabado: %1 - %2");
+    a.tituloModificado = QStringLiteral("Modificando Artículo: %1 - %2");
+    a.tituloEliminado = QStringLiteral("Artículo Borrado: %1 - %2");
+    a.derechoCampo = QStringLiteral("DODIVE - Catalogos - Actividades - Modificar Ponderación");
+    a.campoConDerecho = QStringLiteral("PONDERACION");
+    v.push_back(a);
+
+    Declaracion n = cnbv("TdNacionalC", "Mantenimiento a Nacionalidades", "Adicionando Nacionalidades");
+    n.tituloGrabado = QStringLiteral("Nacionalidad Grabada: %1 - %2");
+    n.tituloModificado = QStringLiteral("Modificando Nacionalidad: %1 - %2");
+    n.tituloEliminado = QStringLiteral("Nacionalidad Borrada: %1 - %2");
+    v.push_back(n);
+
+    Declaracion t;
+    t.clase = QStringLiteral("TdFinTipoAsisC");
+    t.caption = QStringLiteral("Mantenimiento a Tipos Asistencias");
+    t.campos = {entero("CODIGO", "Código:"), texto("NOMBRE", "Nombre:", 255), texto("CORTO", "Corto:", 40),
+                real("COSTO", "Costo:"), marca("CONIVA", "Costo con IVA?:"), texto("CODART", "Código Artículo:", 20)};
+    t.tituloAdicionando = QStringLiteral("Adicionando Tipo de Asistencia");
+    t.tituloGrabado = QStringLiteral("Tipo de Asistencia Grabada: %1 - %2");
+    t.tituloModificado = QStringLiteral("Modificando Tipo de Asistencia: %1 - %2");
+    t.tituloEliminado = QStringLiteral("Tipo de Asistencia Borrada: %1 - %2");
+    t.camposBloque = lista("CODIGO,NOMBRE,CORTO,COSTO,CONIVA,CODART");
+    t.bloqueNuevo = QStringLiteral(
+        "Código  = %1\nNombre  = %2\nCorto\t  = %3\nCosto   = %4\nCosto con IVA   = %5\nCódigo Artículo = %6 \n");
+    v.push_back(t);
+
+    Declaracion i;
+    i.clase = QStringLiteral("TdInteresC");
+    i.caption = QStringLiteral("Mantenimiento a Intereses");
+    i.campos = {enGrupo(entero("CODIGO", "Código:"), "Detalle"),
+                enGrupo(texto("NOMBRE", "Nombre:", 80), "Detalle"),
+                real("INTERES", "% Anual:"),
+                real("INTMENSUAL", "% Interés Mensual:"),
+                real("INTDIARIO", "% Interés Diario:"),
+                entero("DIASINTDIARIO", "Días Interés Diario:"),
+                marca("CONIVA", "Incluye IVA:"),
+                marca("DIASNAT", "Usar Días Naturales:"),
+                marca("RECALCULA", "Recalcula Plazos al dar Abono a Capital"),
+                memo("DESCIMPRESION", "Descripción Impresión:"),
+                enGrupo(real("MORINTERES", "% Anual:"), "Interés Moratorio"),
+                real("MORINTMENSUAL", "% Mensual:"),
+                real("MORINTDIARIO", "% Diario:"),
+                entero("MORDIASINTDIARIO", "Días Diario:"),
+                marca("MORCONIVA", "Incluye IVA:"),
+                memo("MORDESCIMPRESION", "Descripción Impresión:"),
+                enGrupo(real("PORCMINCAPITAL", "% Mínimo de Capital:"), "Pago x Renovación de Contrato")};
+    // the editors follow the group of the one before them
+    for (size_t k = 2; k < i.campos.size(); ++k)
+        if (i.campos[k].grupo.isEmpty())
+            i.campos[k].grupo = k < 10 ? QStringLiteral("Interés Normal") : i.campos[k - 1].grupo;
+    i.tituloAdicionando = QStringLiteral("Adicionando Tipo Interes");
+    i.tituloGrabado = QStringLiteral("Artículo Grabado: %1 - %2");
+    i.tituloModificado = QStringLiteral("Modificando Artículo: %1 - %2");
+    i.tituloEliminado = QStringLiteral("Nacionalidad Borrada: %1 - %2");
+    i.camposBloque = lista("CODIGO,NOMBRE,INTERES,INTMENSUAL,INTDIARIO,DIASINTDIARIO,CONIVA,DESCIMPRESION");
+    i.bloqueNuevo = QStringLiteral(
+        "Código     = %1\nNombre     = %2\nInteres    = %3\nInteres Mensual   = %4\nInteres Diario    = %5\n"
+        "Días Interes Diario  = %6\nIncluye IVA    = %7\nDescripción Impresión = %8\n");
+    v.push_back(i);
+
+    Declaracion r;
+    r.clase = QStringLiteral("TdRClasifC");
+    r.caption = QStringLiteral("Mantenimiento a Clasificación de Res");
+    r.campos = {entero("CODIGO", "Código:"), texto("NOMBRE", "Nombre:", 40), texto("CORTO", "Corto:", 10),
+                real("VALFLOAT", "Precio x Kg.:", 4)};
+    r.conLog = false;
+    v.push_back(r);
+
+    // Single-table catalogs: no log, the table's key refuses a repeated code.
+    auto simple = [](const char* clase, const char* caption, const char* tabla, const char* pregunta) {
+        Declaracion d;
+        d.clase = QString::fromLatin1(clase);
+        d.caption = QString::fromUtf8(caption);
+        d.codigoTabla = QString::fromLatin1(tabla);
+        d.preguntaBorrar = QString::fromUtf8(pregunta);
+        d.conLog = false;
+        d.verificaDuplicado = false;
+        return d;
+    };
+    const auto fija = [](Campo c, std::initializer_list<std::pair<QVariant, const char*>> items) {
+        c.tipo = Tipo::Lista;
+        for (const auto& [codigo, texto] : items) c.items.append({codigo, QString::fromUtf8(texto)});
+        return c;
+    };
+    const auto deTabla = [](Campo c, const char* tabla) {
+        c.tipo = Tipo::Lista;
+        c.tablaLista = QString::fromLatin1(tabla);
+        return c;
+    };
+    const auto mayus = [](Campo c) {
+        c.mayusculas = true;
+        return c;
+    };
+    const auto oculto = [](Campo c) {
+        c.oculto = true;
+        return c;
+    };
+
+    Declaracion dv = simple("TdDivisaC", "Mantenimiento a Divisas", "DIVIS_", "Está seguro de Borrar el Registro?");
+    dv.campos = {entero("CODIGO", "Codigo:"), texto("NOMBRE", "Nombre:", 20), texto("CORTO", "Corto:", 6),
+                 texto("DESCR", "Descripción:", 40), texto("ABREV", "Abreviación:", 5), texto("SIMBOLO", "Símbolo:", 5),
+                 texto("CCEMONEDA", "Clave CCE:", 20), deTabla(texto("MONEDASAT", "Clave SAT:", 20), "SATMO_")};
+    dv.campoInicial = QStringLiteral("NOMBRE");
+    v.push_back(dv);
+
+    const auto impuestos = [&](Declaracion d, bool satVisible) {
+        d.campos = {entero("CODIGO", "Código:"), texto("NOMBRE", "Nombre:", 20), texto("CORTO", "Corto:", 6),
+                    real("IMPTON", "Impuesto:", 6), {QStringLiteral("LIMITE"), {}, Tipo::Oculto, 0, {}},
+                    {QStringLiteral("IMPTOA"), {}, Tipo::Oculto, 0, {}}, marca("EXENTO", "Exento"),
+                    marca("NOACREDIT", "No Acreditable"), real("TASAREPORTAR", "Tasa a Reportar:", 6)};
+        Campo sat = fija(texto("CLAVESAT", "Clave SAT:", 20), {{QStringLiteral("001"), "ISR"}, {QStringLiteral("002"), "IVA"},
+                                                                  {QStringLiteral("003"), "IEPS"}});
+        Campo factor = fija(texto("FACTORSAT", "Factor SAT:", 20),
+                            {{QStringLiteral("Tasa"), "Tasa"}, {QStringLiteral("Cuota"), "Cuota"}, {QStringLiteral("Exento"), "Exento"}});
+        d.campos.push_back(satVisible ? sat : oculto(sat));
+        d.campos.push_back(satVisible ? factor : oculto(factor));
+        return d;
+    };
+    v.push_back(impuestos(simple("TdImptoC", "Mantenimiento a Impuestos", "",
+                                 "El registro seleccionado se borrará, ¿Desea continuar?"),
+                          true));
+    Declaracion oi = impuestos(simple("TdOtroImpto", "Mantto. Otros Impuestos", "",
+                                      "El registro seleccionado se borrará, ¿Desea continuar?"),
+                               false);
+    oi.campos.push_back(fija(entero("TIPO", "Tipo:"), {{0, "Impuesto"}, {1, "Retención"}}));
+    v.push_back(oi);
+
+    Declaracion un = simple("TdUnidadC", "Mantenimiento a Catálogo de Unidades", "UNIDA_", "¿Está seguro de Borrar el Registro?");
+    un.campos = {entero("CODIGO", "Código:"),
+                 mayus(texto("NOMBRE", "Nombre:", 20)),
+                 mayus(texto("CORTO", "Corto:", 6)),
+                 real("FACCONVER", "Factor Conversión:", 3),
+                 real("UNIEMBAR", "Unidad de Empaque:", 3),
+                 {QStringLiteral("UNICOMPL"), {}, Tipo::Oculto, 0, {}},
+                 marca("OPERADECIMALES", "Opera solo con cantidades enteras"),
+                 deTabla(texto("CLAVESAT", "Clave SAT:", 20), "SATUN_"),
+                 enGrupo(fija(entero("IEPSEMPAQUE", "Empaque:"),
+                              {{0, "Sin Selección"}, {1, "Barrica"}, {2, "Bolsa"}, {3, "Bote"}, {4, "Botella"},
+                               {5, "Caja"}, {6, "Cajetilla"}, {7, "Costal"}, {8, "Estuche"}, {9, "Garrafón"},
+                               {10, "Lata"}, {11, "Mazo"}, {12, "Otro Contenedor"}}),
+                         "IEPS"),
+                 enGrupo(real("IEPSPRESENT", "Presentación:"), "IEPS"),
+                 enGrupo(fija(entero("IEPSUNIDADM", "Unidad de Medida:"),
+                              {{0, "Sin Selección"}, {1, "Litros"}, {2, "Kilogramos"}, {3, "Toneladas"}, {4, "Piezas"},
+                               {5, "Mililitros"}, {6, "Gramos"}}),
+                         "IEPS"),
+                 enGrupo(texto("CLAVECCE", "Clave:", 20), "Complemento Comercio Exterior"),
+                 enGrupo(texto("CLAVECARTAPORTE", "Clave:", 20), "Complemento Carta Porte")};
+    for (Campo& c : un.campos)
+        if (c.campo == QLatin1String("FACCONVER") || c.campo == QLatin1String("UNIEMBAR"))
+            c.formato = QStringLiteral(",0.000;-,0.000");
+    un.valoresNuevos = {{QStringLiteral("FACCONVER"), 1.0}, {QStringLiteral("UNIEMBAR"), 1.0}, {QStringLiteral("OPERADECIMALES"), 0}};
+    un.validacion = [](const QVariantMap& f) {
+        return f.value(QStringLiteral("UNIEMBAR")).toDouble() > 0 ? QString() : QStringLiteral("Unidad de empaque incorrecta");
+    };
+    un.campoValidado = QStringLiteral("UNIEMBAR");
+    v.push_back(un);
+
+    // Payment types: the code is typed, the key refuses a repeated one.
+    Declaracion pg = simple("TdTipoPagoC", "Mantenimiento a Forma de Pago", "", "¿Está seguro de Borrar el Registro?");
+    pg.campos = {entero("CODIGO", "Código:"), texto("NOMBRE", "Nombre:", 255), texto("CORTO", "Corto:", 20),
+                 memo("VALBLOB", "Descripción:"), entero("CONCCXP", "Concepto CxP:"),
+                 deTabla(texto("CLAVESAT", "Clave SAT:", 20), "SATFP_"), entero("CONCCXC", "Concepto CxC:")};
+    pg.proponeCodigo = false;
+    v.push_back(pg);
+
+    Declaracion tp = simple("TdTPreciosC", "Tipos de Precios", "", "Está seguro de Borrar el Registro?");
+    tp.campos = {entero("TIPO", "Código:"), texto("NOMBRE", "Nombre:", 40), real("UNIDADES", "Unidades:")};
+    tp.proponeCodigo = false;
+    v.push_back(tp);
+    return v;
+}
+
+}  // namespace
+
+const std::vector<Declaracion>& declaraciones()
+{
+    static const std::vector<Declaracion> v = construye();
+    return v;
+}
+
+const Declaracion* declaracion(const QString& clase)
+{
+    for (const Declaracion& d : declaraciones())
+        if (d.clase == clase) return &d;
+    return nullptr;
+}
+
+QString rellena(const QString& plantilla, const QStringList& valores)
+{
+    QString r;
+    r.reserve(plantilla.size() + 64);
+    for (qsizetype i = 0; i < plantilla.size(); ++i) {
+        const QChar c = plantilla.at(i);
+        if (c == u'%' && i + 1 < plantilla.size() && plantilla.at(i + 1).isDigit()) {
+            const int n = plantilla.at(i + 1).digitValue();
+            if (n >= 1 && n <= valores.size()) {
+                r += valores.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        r += c;
+    }
+    return r;
+}
+
+}  // namespace catalogo
+
+using namespace catalogo;
+
+namespace {
+QString clave(const Declaracion& d) { return d.campos.front().campo; }
+}  // namespace
+
+namespace {
+const Declaracion& exige(const char* clase)
+{
+    const Declaracion* d = declaracion(QString::fromLatin1(clase));
+    Q_ASSERT(d);
+    return *d;
+}
+}  // namespace
+
+CatalogoCodigoNombre::CatalogoCodigoNombre(const Declaracion& d, QWidget* padre) : CatalogoRejilla(padre), d_(d)
+{
+    setWindowTitle(d.caption);
+    QFormLayout* f = nullptr;
+    QString grupoActual;
+    auto* columnas = new QHBoxLayout;
+    QVBoxLayout* columna = nullptr;
+    for (const Campo& c : d.campos) {
+        if (!f || c.grupo != grupoActual) {
+            f = new QFormLayout;
+            grupoActual = c.grupo;
+            if (c.grupo.isEmpty()) {
+                detalle()->addLayout(f);
+            } else {
+                auto* g = new QGroupBox(c.grupo, this);
+                g->setLayout(f);
+                // "Detalle" spans the form; the other groups stand side by side
+                if (c.grupo == QLatin1String("Detalle")) {
+                    detalle()->addWidget(g);
+                } else {
+                    if (!columna || columnas->count() == 0 || c.grupo == QLatin1String("Interés Moratorio")) {
+                        columna = new QVBoxLayout;
+                        columnas->addLayout(columna);
+                    }
+                    columna->addWidget(g);
+                }
+            }
+        }
+        QWidget* w = nullptr;
+        switch (c.tipo) {
+            case Tipo::Texto: {
+                auto* e = new QLineEdit(this);
+                if (c.largo > 0) e->setMaxLength(c.largo);
+                enlace()->enlaza(e, c.campo);
+                w = e;
+                break;
+            }
+            case Tipo::Entero:
+            case Tipo::Real: {
+                auto* e = new EditNumerico(this);
+                e->setDecimales(c.tipo == Tipo::Entero ? 0 : c.largo);
+                if (!c.formato.isEmpty()) e->setFormato(c.formato);
+                enlace()->enlaza(e, c.campo);
+                w = e;
+                break;
+            }
+            case Tipo::Marca: {
+                auto* e = new QCheckBox(this);
+                enlace()->enlaza(e, c.campo);
+                w = e;
+                break;
+            }
+            case Tipo::Memo: {
+                auto* e = new QPlainTextEdit(this);
+                e->setMaximumHeight(90);
+                enlace()->enlaza(e, c.campo);
+                w = e;
+                break;
+            }
+            case Tipo::Lista: {
+                // keeps the item's code, not its position
+                auto* e = new QComboBox(this);
+                e->setMinimumWidth(300);
+                for (const auto& [codigo, texto] : c.items) e->addItem(texto, codigo);
+                const QString campo = c.campo;
+                connect(e, &QComboBox::activated, this, [this, e, campo](int i) {
+                    ConjuntoDatos* cj = datos();
+                    try {
+                        if (!cj->active()) return;
+                        if (!cj->editando()) cj->edit();
+                        cj->fieldByName(campo).set(e->itemData(i));
+                    } catch (const FbError& er) {
+                        if (!er.mensaje().isEmpty()) mensajes::error(er.mensaje());
+                        muestraListas();
+                    }
+                });
+                w = e;
+                break;
+            }
+            case Tipo::Oculto:
+                continue;
+        }
+        if (c.mayusculas)
+            if (auto* le = qobject_cast<QLineEdit*>(w))
+                connect(le, &QLineEdit::textEdited, le, [le](const QString& t) {
+                    if (t == t.toUpper()) return;
+                    const int p = le->cursorPosition();
+                    le->setText(t.toUpper());
+                    le->setCursorPosition(p);
+                    emit le->textEdited(le->text());
+                });
+        w->setObjectName(QStringLiteral("v") + c.campo.left(1) + c.campo.mid(1).toLower());
+        f->addRow(c.etiqueta, w);
+        editores_.insert(c.campo, w);
+        if (c.oculto) {
+            w->setVisible(false);
+            if (QWidget* l = f->labelForField(w)) l->setVisible(false);
+        }
+    }
+    if (columnas->count() > 0)
+        detalle()->addLayout(columnas);
+    else
+        delete columnas;
+    detalle()->addStretch();
+    estado_ = new QLabel(this);
+    estado_->setObjectName(QStringLiteral("sbEstado"));
+    detalle()->addWidget(estado_);
+    setCampoInicial(editores_.value(d.campoInicial.isEmpty() ? clave(d) : d.campoInicial));
+    datos()->onNewRecord = [this](ConjuntoDatos& c) {
+        if (d_.proponeCodigo) c.fieldByName(clave(d_)).setInteger(siguienteCodigo());
+        for (auto it = d_.valoresNuevos.begin(); it != d_.valoresNuevos.end(); ++it) c.fieldByName(it.key()).set(it.value());
+    };
+    connect(datos(), &ConjuntoDatos::registroCambiado, this, &CatalogoCodigoNombre::muestraListas);
+    datos()->beforeEdit = [this](ConjuntoDatos&) {
+        // refused silently: the bound editor shows the stored value again
+        if (!puedeEditar()) throw FbError(QString());
+    };
+}
+
+QString CatalogoCodigoNombre::estadoTexto() const { return estado_->text(); }
+
+void CatalogoCodigoNombre::muestraListas()
+{
+    ConjuntoDatos* c = datos();
+    const bool hay = c->active() && (!c->isEmpty() || c->editando());
+    for (const Campo& k : d_.campos) {
+        auto* e = qobject_cast<QComboBox*>(editores_.value(k.campo));
+        if (!e) continue;
+        if (!hay || !c->hasField(k.campo) || c->fieldByName(k.campo).isNull()) {
+            e->setCurrentIndex(-1);
+            continue;
+        }
+        const QVariant v = c->fieldByName(k.campo).valor();
+        int i = -1;
+        for (int n = 0; n < e->count() && i < 0; ++n)
+            if (e->itemData(n).toString().trimmed() == v.toString().trimmed()) i = n;
+        e->setCurrentIndex(i);
+    }
+}
+
+void CatalogoCodigoNombre::cargaListas()
+{
+    for (const Campo& k : d_.campos) {
+        if (k.tablaLista.isEmpty()) continue;
+        auto* e = qobject_cast<QComboBox*>(editores_.value(k.campo));
+        if (!e) continue;
+        e->clear();
+        try {
+            FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
+            FbQuery q(datos()->database(), &tr);
+            q.setSQL(QStringLiteral("select ce.CODIGO, ce.NOMBRE\nfrom %1 ce\norder by ce.CODIGO")
+                         .arg(instal.nombreTabla(k.tablaLista)));
+            q.open();
+            for (; !q.eof(); q.next())
+                e->addItem(q.field(0).asString() + QStringLiteral(" - ") + q.field(1).asString(), q.field(0).asString());
+        } catch (const std::exception&) {
+            // the list stays empty
+        }
+    }
+    muestraListas();
+}
+
+void CatalogoCodigoNombre::alMostrar()
+{
+    // Forms whose opener gives no statements write their own declared columns.
+    if (datos()->selectSQL().isEmpty() && !d_.codigoTabla.isEmpty()) {
+        try {
+            if (nomTabla.isEmpty()) nomTabla = instal.nombreTabla(d_.codigoTabla);
+            QStringList columnas;
+            for (const Campo& c : d_.campos) columnas << c.campo;
+            ponSentencias(*this, sentenciasPorCodigo(nomTabla, columnas, QString(), QString(), false));
+        } catch (const std::exception&) {
+        }
+    }
+    cargaListas();
+    if (!d_.campoConDerecho.isEmpty())
+        if (QWidget* w = editores_.value(d_.campoConDerecho))
+            w->setEnabled(Derechos::derecho(d_.derechoCampo, Derechos::Regla::NoEmpiezaConN));
+    if (QWidget* w = editores_.value(QStringLiteral("CODIGO"))) w->setFocus();
+}
+
+bool CatalogoCodigoNombre::puedeEditar() const
+{
+    for (const DerechoTabla& r : d_.derechosEdicion) {
+        QString fisica;
+        try {
+            fisica = instal.nombreTabla(r.codigoTabla);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (fisica.compare(nomTabla, Qt::CaseInsensitive) != 0) continue;
+        for (const QString& clave : r.claves)
+            if (!Derechos::derecho(clave, Derechos::Regla::EmpiezaConS)) return false;
+    }
+    return true;
+}
+
+qint64 CatalogoCodigoNombre::siguienteCodigo()
+{
+    FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(datos()->database(), &tr);
+    q.setSQL(QStringLiteral("Select Coalesce(Max(%2), 0) as Maximo \nFrom %1").arg(nomTabla, clave(d_)));
+    q.open();
+    return q.fieldByName(QStringLiteral("MAXIMO")).asInt64() + 1;
+}
+
+bool CatalogoCodigoNombre::existeCodigo(qint64 codigo)
+{
+    FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(datos()->database(), &tr);
+    q.setSQL(QStringLiteral("select Count(*) as Cuantos \nfrom %1 \nwhere %2 = :codigo").arg(nomTabla, clave(d_)));
+    q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
+    q.open();
+    return q.fieldByName(QStringLiteral("CUANTOS")).asInteger() > 0;
+}
+
+QVariantMap CatalogoCodigoNombre::filaActual()
+{
+    QVariantMap m;
+    for (const QString& c : d_.camposBloque)
+        if (datos()->hasField(c)) m.insert(c, datos()->fieldByName(c).valor());
+    return m;
+}
+
+QVariantMap CatalogoCodigoNombre::filaGuardada(qint64 codigo)
+{
+    QVariantMap m;
+    FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(datos()->database(), &tr);
+    q.setSQL(QStringLiteral("select * from %1 \nwhere %2 = :codigo\n").arg(nomTabla, clave(d_)));
+    q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
+    q.open();
+    if (q.eof()) return m;
+    for (const QString& c : d_.camposBloque) m.insert(c, q.fieldByName(c).variant());
+    return m;
+}
+
+QString CatalogoCodigoNombre::bloque(const QVariantMap& fila, bool anterior) const
+{
+    QStringList valores;
+    for (const QString& c : d_.camposBloque) {
+        const QVariant v = fila.value(c);
+        Tipo tipo = Tipo::Texto;
+        for (const Campo& k : d_.campos)
+            if (k.campo == c) tipo = k.tipo;
+        switch (tipo) {
+            case Tipo::Entero:
+            case Tipo::Marca:
+                valores << QString::number(v.isNull() ? 0 : v.toLongLong());
+                break;
+            case Tipo::Real:
+                valores << QString::number(v.isNull() ? 0.0 : v.toDouble(), 'f', 2);
+                break;
+            default:
+                valores << v.toString().trimmed().toUpper();
+        }
+    }
+    const QString& p = anterior && !d_.bloqueAnterior.isEmpty() ? d_.bloqueAnterior : d_.bloqueNuevo;
+    return rellena(p, valores);
+}
+
+void CatalogoCodigoNombre::registra(int accion, const QString& titulo, const QString& ant, const QString& nvo)
+{
+    if (!d_.conLog || !DMValdrik || !DMValdrik->logDocUsr) return;
+    const QString blanco = QStringLiteral(" ");
+    DMValdrik->logDocUsr->guardaRegistro(accion, 0, blanco, 0, UsuarioActual, blanco, blanco,
+                                         ant.isEmpty() ? blanco : ant, nvo.isEmpty() ? blanco : nvo, titulo,
+                                         caption(), 1);
+}
+
+void CatalogoCodigoNombre::alAdicionar()
+{
+    registra(6001, rellena(d_.tituloAdicionando, {caption()}), QString(), QString());
+}
+
+bool CatalogoCodigoNombre::antesDeGrabar()
+{
+    estado_->clear();
+    if (d_.validacion) {
+        QVariantMap fila;
+        for (const Campo& c : d_.campos)
+            if (datos()->hasField(c.campo)) fila.insert(c.campo, datos()->fieldByName(c.campo).valor());
+        const QString motivo = d_.validacion(fila);
+        if (!motivo.isEmpty()) {
+            estado_->setText(motivo);
+            if (QWidget* w = editores_.value(d_.campoValidado)) w->setFocus();
+            return false;
+        }
+    }
+    if (!d_.verificaDuplicado && !d_.conLog) return true;
+    const qint64 codigo = datos()->fieldByName(clave(d_)).asInt64();
+    existiaCodigo_ = existeCodigo(codigo);
+    anterior_.clear();
+    if (datos()->estado() == ConjuntoDatos::Estado::Insertando) {
+        if (existiaCodigo_ && d_.verificaDuplicado) {
+            mensajes::muestra(
+                QStringLiteral("Atención, esta ingresando un código que ya existe en el sistema, Verifique!"),
+                QStringLiteral("Código ya existente"), mensajes::Tipo::Advertencia);
+            return false;
+        }
+    } else if (existiaCodigo_) {
+        anterior_ = filaGuardada(codigo);
+    }
+    return true;
+}
+
+void CatalogoCodigoNombre::despuesDeGrabar(bool nuevo)
+{
+    const QVariantMap fila = filaActual();
+    const QStringList cabeza = {fila.value(QStringLiteral("CODIGO")).toString(),
+                                fila.value(QStringLiteral("NOMBRE")).toString().trimmed().toUpper()};
+    // A code that was not in the table before (a new row, or a row moved to a free code)
+    // is logged as saved; a change of a row under its code as a modification.
+    if (nuevo || !existiaCodigo_)
+        registra(6001, rellena(d_.tituloGrabado, cabeza), QString(), bloque(fila, false));
+    else
+        registra(6002, rellena(d_.tituloModificado, cabeza), bloque(anterior_, true), bloque(fila, false));
+}
+
+void CatalogoCodigoNombre::antesDeBorrar()
+{
+    borrando_ = filaGuardada(datos()->fieldByName(clave(d_)).asInt64());
+    if (borrando_.isEmpty()) borrando_ = filaActual();
+}
+
+void CatalogoCodigoNombre::despuesDeBorrar()
+{
+    const QStringList cabeza = {borrando_.value(QStringLiteral("CODIGO")).toString(),
+                                borrando_.value(QStringLiteral("NOMBRE")).toString().trimmed().toUpper()};
+    registra(6003, rellena(d_.tituloEliminado, cabeza), bloque(borrando_, true), QString());
+    borrando_.clear();
+}
+
+TdGirosC::TdGirosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdGirosC"), padre) {}
+TdGirosC::TdGirosC(const char* clase, QWidget* padre) : CatalogoCodigoNombre(exige(clase), padre) {}
+TdUsosC::TdUsosC(QWidget* padre) : TdGirosC("TdUsosC", padre) {}
+TdCondPagC::TdCondPagC(QWidget* padre) : TdGirosC("TdCondPagC", padre) {}
+TdActividadesC::TdActividadesC(QWidget* padre) : CatalogoCodigoNombre(exige("TdActividadesC"), padre) {}
+TdFinTipoAsisC::TdFinTipoAsisC(QWidget* padre) : CatalogoCodigoNombre(exige("TdFinTipoAsisC"), padre) {}
+TdInteresC::TdInteresC(QWidget* padre) : CatalogoCodigoNombre(exige("TdInteresC"), padre) {}
+TdNacionalC::TdNacionalC(QWidget* padre) : CatalogoCodigoNombre(exige("TdNacionalC"), padre) {}
+TdRClasifC::TdRClasifC(QWidget* padre) : CatalogoCodigoNombre(exige("TdRClasifC"), padre) {}
+TdDivisaC::TdDivisaC(QWidget* padre) : CatalogoCodigoNombre(exige("TdDivisaC"), padre) {}
+TdImptoC::TdImptoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdImptoC"), padre) {}
+TdOtroImpto::TdOtroImpto(QWidget* padre) : CatalogoCodigoNombre(exige("TdOtroImpto"), padre) {}
+TdUnidadC::TdUnidadC(QWidget* padre) : CatalogoCodigoNombre(exige("TdUnidadC"), padre) {}
+TdTipoPagoC::TdTipoPagoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoPagoC"), padre) {}
+TdTPreciosC::TdTPreciosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTPreciosC"), padre) {}
+
+VALDRIK_REGISTRA_CLASE_WIDGET(TdGirosC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdUsosC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdCondPagC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdActividadesC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdFinTipoAsisC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdInteresC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdNacionalC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdRClasifC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdDivisaC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdImptoC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdOtroImpto);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdUnidadC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdTPreciosC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdTipoPagoC);

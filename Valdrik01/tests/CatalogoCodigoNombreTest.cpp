@@ -1,0 +1,370 @@
+// The code-and-name catalog forms: every declared catalog adds, changes and deletes its
+// rows through the statements its look-up hands it, and leaves the matching entries of
+// the document-change log.
+#include "EmpresaObjetosDatos.h"
+#include "catalogs/CatalogoCodigoNombre.h"
+#include "dialogs/MantenimientoCatalogo.h"
+#include "dialogs/SelGenericos.h"
+#include "platform/dataset/ConjuntoDatos.h"
+#include "runtime/RegistroClases.h"
+
+#include <QApplication>
+#include <QDir>
+#include <functional>
+
+namespace {
+
+struct Caso {
+    const char* clase;
+    const char* codigoTabla;
+};
+
+// Every declaration must have its table here: a catalog declared without one fails.
+constexpr Caso kCasos[] = {
+    {"TdGirosC", "GIROS_"},        {"TdUsosC", "USOSC_"},           {"TdCondPagC", "TMANT_"},
+    {"TdActividadesC", "CLIAC_"},  {"TdNacionalC", "NACIO_"},       {"TdFinTipoAsisC", "FTPAS_"},
+    {"TdInteresC", "FCINT_"},      {"TdRClasifC", "RCLAS_"},         {"TdDivisaC", "DIVIS_"},
+    {"TdImptoC", "IMPTO_"},        {"TdOtroImpto", "CATOI_"},       {"TdUnidadC", "UNIDA_"},
+    {"TdTPreciosC", "TPREC_"},     {"TdTipoPagoC", "TPPGO_"},
+};
+
+class CatalogoCodigoNombreTest : public EmpresaObjetosDatos {
+protected:
+    void SetUp() override
+    {
+        EmpresaObjetosDatos::SetUp();
+        dm->logDocUsr->configura(dm->IBBasesD1, 0, UsuarioActual, kEmpresa, SistemaActual);
+    }
+    void TearDown() override
+    {
+        if (dm) dm->logDocUsr->configura(nullptr, 0, QString(), QString(), QString());
+        EmpresaObjetosDatos::TearDown();
+    }
+
+    // The form of a class as "Agregar" makes it (the generic one directly: another test
+    // stands in for it in the registry), given its table and the look-up's statements.
+    std::unique_ptr<CatalogoCodigoNombre> abre(const catalogo::Declaracion& d, const QString& fisica)
+    {
+        std::unique_ptr<CatalogoCodigoNombre> f;
+        if (d.clase == QLatin1String("TdGirosC"))
+            f = std::make_unique<TdGirosC>();
+        else
+            f.reset(qobject_cast<CatalogoCodigoNombre*>(RegistroClases::instancia().creaClase(d.clase, nullptr)));
+        if (!f) return f;
+        f->setTabla(fisica);
+        QStringList columnas;
+        for (const catalogo::Campo& c : d.campos) columnas << c.campo;
+        const QString llave = d.campos.front().campo;
+        // as each look-up hands them; currencies and units make their own
+        if (llave != QLatin1String("CODIGO")) {
+            MantenimientoCatalogo::Sentencias s = sentenciasPorCodigo(fisica, columnas);
+            for (QString* t : {&s.select, &s.refresh, &s.modify, &s.borra})
+                t->replace(QStringLiteral("codigo"), llave.toLower());
+            ponSentencias(*f, s);
+        } else if (d.codigoTabla.isEmpty()) {
+            ponSentencias(*f, sentenciasPorCodigo(fisica, columnas));
+        }
+        f->show();
+        return f;
+    }
+
+    QList<QVariantMap> registros(const QString& pantalla)
+    {
+        if (!db().existeTabla(QStringLiteral("LOUSR_LOGGING"))) return {};
+        return filas(QStringLiteral("select ACCION, TITULO, DATOSANT, DATOSNVO, OTROUSUARIO, NOMPANTALLA, TIPO, "
+                                    "NODOCTO from LOUSR_LOGGING where NOMPANTALLA = '%1' order by ACCION")
+                         .arg(pantalla));
+    }
+
+    static void llena(ConjuntoDatos& c, const catalogo::Declaracion& d, const QString& nombre, double real)
+    {
+        for (const catalogo::Campo& k : d.campos) {
+            if (&k == &d.campos.front()) continue;
+            switch (k.tipo) {
+                case catalogo::Tipo::Oculto:
+                    break;
+                case catalogo::Tipo::Lista:
+                    if (k.items.isEmpty())
+                        c.fieldByName(k.campo).setString(QStringLiteral("H87"));
+                    else
+                        c.fieldByName(k.campo).set(k.items.first().first);
+                    break;
+                case catalogo::Tipo::Texto:
+                case catalogo::Tipo::Memo:
+                    c.fieldByName(k.campo).setString(k.campo == QLatin1String("NOMBRE") ? nombre
+                                                                                         : QStringLiteral(" x%2 "));
+                    break;
+                case catalogo::Tipo::Entero:
+                    c.fieldByName(k.campo).setInteger(30);
+                    break;
+                case catalogo::Tipo::Real:
+                    c.fieldByName(k.campo).setDouble(real);
+                    break;
+                case catalogo::Tipo::Marca:
+                    c.fieldByName(k.campo).setInteger(1);
+                    break;
+            }
+        }
+    }
+};
+
+TEST_F(CatalogoCodigoNombreTest, cadaCatalogoAltaCambiaYBorraConSuBitacora)
+{
+    // business lines need both classification rights to change
+    TIniFirebird derechos(kEmpresa, dm->IBBasesD1, QString());
+    for (const char* clave : {"Proveedores - Modificar Clasificación Giro", "Clientes - Modificar Clasificación Giro"})
+        derechos.WriteString(UsuarioActual, QString::fromUtf8(clave), QStringLiteral("Si"));
+
+    std::string clase;
+    try {
+    for (const catalogo::Declaracion& d : catalogo::declaraciones()) {
+        SCOPED_TRACE(d.clase.toStdString());
+        clase = d.clase.toStdString();
+        const Caso* caso = nullptr;
+        for (const Caso& c : kCasos)
+            if (d.clase == QLatin1String(c.clase)) caso = &c;
+        ASSERT_NE(caso, nullptr) << "a declared catalog without a table in the test";
+        const QString fisica = tabla(caso->codigoTabla);
+        if (!db().existeTabla(fisica)) generaTablas({caso->codigoTabla});
+        ejecuta(QStringLiteral("delete from %1").arg(fisica));
+        const QString llave = d.campos.front().campo;
+        ejecuta(QStringLiteral("insert into %1 (%2, NOMBRE) values (41, 'PREVIO')").arg(fisica, llave));
+        mensajes.limpia();
+
+        auto f = abre(d, fisica);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->windowTitle(), d.caption);
+        ConjuntoDatos& c = *f->datos();
+        ASSERT_TRUE(c.active()) << mensajes.textos().join('\n').toStdString();
+
+        // a new row takes the highest code plus one (price types: typed)
+        f->AdicionarClick();
+        if (d.proponeCodigo)
+            EXPECT_EQ(c.fieldByName(llave).asInteger(), 42);
+        else
+            c.fieldByName(llave).setInteger(42);
+        llena(c, d, QStringLiteral("  Alta prueba "), 1.5);
+        ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+        auto r = fila(QStringLiteral("select * from %1 where %2 = 42").arg(fisica, llave));
+        EXPECT_EQ(r.value("NOMBRE").toString(), "  Alta prueba ");  // stored as typed
+
+        // a code that exists is refused before posting, and the row stays as typed
+        f->AdicionarClick();
+        c.fieldByName(llave).setInteger(41);
+        c.fieldByName("NOMBRE").setString("DUPLICADO");
+        mensajes.limpia();
+        EXPECT_FALSE(f->GrabarClick());
+        if (d.verificaDuplicado)
+            EXPECT_TRUE(mensajes.contiene("código que ya existe")) << mensajes.textos().join('\n').toStdString();
+        else
+            EXPECT_FALSE(mensajes.textos().isEmpty());  // the key refuses it
+        EXPECT_EQ(c.estado(), ConjuntoDatos::Estado::Insertando);
+        c.cancel();
+        EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where NOMBRE = 'DUPLICADO'").arg(fisica)), 0);
+
+        // a change of the row under its code
+        ASSERT_TRUE(c.locate(llave, 42));
+        ASSERT_NO_THROW(c.edit());
+        c.fieldByName("NOMBRE").setString("Cambiado");
+        ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+        EXPECT_EQ(fila(QStringLiteral("select NOMBRE from %1 where %2 = 42").arg(fisica, llave)).value("NOMBRE"),
+                  "Cambiado");
+
+        // a deletion answered No leaves the row; Yes deletes only it
+        mensajes.responde(mensajes::No);
+        EXPECT_FALSE(f->BorrarClick());
+        EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(fisica)), 2);
+        mensajes.responde(mensajes::Si);
+        ASSERT_TRUE(c.locate(llave, 42));
+        ASSERT_TRUE(f->BorrarClick()) << mensajes.textos().join('\n').toStdString();
+        EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(fisica)), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where %2 = 41").arg(fisica, llave)), 1);
+
+        const auto log = registros(d.caption);
+        if (!d.conLog) {
+            EXPECT_TRUE(log.isEmpty());
+            continue;
+        }
+        // two "Adicionar", the saved row, the change and the deletion
+        ASSERT_EQ(log.size(), 5);
+        QStringList titulos6001;
+        QString nvo;
+        const QString grabado = catalogo::rellena(d.tituloGrabado, {"42", "ALTA PRUEBA"});
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(log[i].value("ACCION").toInt(), 6001);
+            titulos6001 << log[i].value("TITULO").toString();
+            if (log[i].value("TITULO").toString() == grabado) nvo = log[i].value("DATOSNVO").toString();
+        }
+        EXPECT_EQ(titulos6001.count(grabado), 1) << titulos6001.join('|').toStdString();
+        EXPECT_EQ(titulos6001.count(catalogo::rellena(d.tituloAdicionando, {d.caption})), 2);
+        const QVariantMap& cambio = log[3];
+        EXPECT_EQ(cambio.value("ACCION").toInt(), 6002);
+        EXPECT_EQ(cambio.value("TITULO").toString(), catalogo::rellena(d.tituloModificado, {"42", "CAMBIADO"}));
+        EXPECT_TRUE(cambio.value("DATOSANT").toString().contains("ALTA PRUEBA"));
+        EXPECT_TRUE(cambio.value("DATOSNVO").toString().contains("CAMBIADO"));
+        const QVariantMap& baja = log[4];
+        EXPECT_EQ(baja.value("ACCION").toInt(), 6003);
+        EXPECT_EQ(baja.value("TITULO").toString(), catalogo::rellena(d.tituloEliminado, {"42", "CAMBIADO"}));
+        EXPECT_TRUE(baja.value("DATOSANT").toString().startsWith(QString::fromUtf8("Código")));
+        EXPECT_TRUE(baja.value("DATOSANT").toString().contains("CAMBIADO"));
+        EXPECT_EQ(baja.value("DATOSNVO").toString(), " ");
+        EXPECT_EQ(baja.value("OTROUSUARIO").toString(), "ANA");
+        EXPECT_EQ(baja.value("TIPO").toInt(), 0);
+        // texts trimmed and upper-cased, reals with two decimals, a "%2" kept as typed
+        EXPECT_TRUE(nvo.contains("= ALTA PRUEBA\n")) << nvo.toStdString();
+        for (const catalogo::Campo& k : d.campos) {
+            if (!d.camposBloque.contains(k.campo)) continue;
+            if (k.tipo == catalogo::Tipo::Real) EXPECT_TRUE(nvo.contains("= 1.50")) << nvo.toStdString();
+            if (k.campo == QLatin1String("CORTO")) EXPECT_TRUE(nvo.contains("= X%2\n")) << nvo.toStdString();
+        }
+    }
+    } catch (const std::exception& e) { ADD_FAILURE() << clase << ": " << e.what(); }
+}
+
+// Moving a row to a free code is a new code for the log; the generic form's edit rights.
+TEST_F(CatalogoCodigoNombreTest, girosPideDerechoParaCambiarYNuevoCodigoSeRegistraComoAlta)
+{
+    const QString giros = tabla("GIROS_");
+    ejecuta(QStringLiteral("delete from %1").arg(giros));
+    ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE) values (5, 'CINCO')").arg(giros));
+    const catalogo::Declaracion& d = *catalogo::declaracion("TdGirosC");
+    TIniFirebird derechos(kEmpresa, dm->IBBasesD1, QString());
+    derechos.WriteString(UsuarioActual, QStringLiteral("Proveedores - Modificar Clasificación Giro"), QStringLiteral("Si"));
+
+    auto f = abre(d, giros);
+    ConjuntoDatos& c = *f->datos();
+    // the supplier right alone does not let a business line change
+    EXPECT_THROW(c.edit(), FbError);
+    EXPECT_FALSE(c.editando());
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+
+    derechos.WriteString(UsuarioActual, QStringLiteral("Clientes - Modificar Clasificación Giro"), QStringLiteral("si"));
+    c.edit();
+    c.fieldByName("CODIGO").setInteger(9);
+    ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where CODIGO = 9").arg(giros)), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where CODIGO = 5").arg(giros)), 0);
+    const auto log = registros(d.caption);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].value("ACCION").toInt(), 6001);
+    EXPECT_EQ(log[0].value("TITULO").toString(), "Dato Grabado: 9 - CINCO");
+
+    // a table outside the list needs no right
+    const QString usos = tabla("USOSC_");
+    if (!db().existeTabla(usos)) generaTablas({"USOSC_"});
+    ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE) values (1, 'USO')").arg(usos));
+    derechos.WriteString(UsuarioActual, QStringLiteral("Clientes - Modificar Clasificación Giro"), QStringLiteral("No"));
+    auto u = abre(d, usos);
+    EXPECT_NO_THROW(u->datos()->edit());
+}
+
+// The widest member, as the user sees it.
+TEST_F(CatalogoCodigoNombreTest, interesesSeVeCompleto)
+{
+    const QString t = tabla("FCINT_");
+    if (!db().existeTabla(t)) generaTablas({"FCINT_"});
+    ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE, INTERES) values (1, 'TASA NORMAL', 36)").arg(t));
+    auto f = abre(*catalogo::declaracion("TdInteresC"), t);
+    ASSERT_TRUE(f);
+    f->resize(1366, 768);
+    EXPECT_TRUE(f->grab().save(QDir(prueba::dirPruebas()).filePath("intereses.png")));
+    TdUnidadC u;
+    u.show();
+    u.resize(1366, 768);
+    EXPECT_TRUE(u.grab().save(QDir(prueba::dirPruebas()).filePath("unidades.png")));
+}
+
+}  // namespace
+
+#include "catalogs/TdDsctosCascada.h"
+#include <QLabel>
+#include <QStandardItemModel>
+
+namespace {
+
+struct CasoCascada {
+    double importe;
+    QList<QVariant> porcentajes;
+    double neto;
+};
+
+TEST(DsctosCascada, aplicaLosPorcentajesUnoTrasOtroSaltandoVaciosCeroYNegativos)
+{
+    const CasoCascada casos[] = {
+        {100, {10, 5}, 85.5},
+        {1000, {10, 5}, 855},
+        {100, {10, QString(), 0, -5, 20}, 72},
+        {250, {QString(), 0}, 250},
+        {100, {150}, -50},
+        {100, {QStringLiteral("12,5"), QStringLiteral(" abc ")}, 87.5},
+    };
+    for (const CasoCascada& c : casos) EXPECT_NEAR(TdDsctosCascada::aplica(c.importe, c.porcentajes), c.neto, 1e-9);
+}
+
+TEST(DsctosCascada, tomarLeeLaRejillaYCierraConOk)
+{
+    TdDsctosCascada d;
+    d.importe = 100;
+    d.show();
+    EXPECT_EQ(d.etiquetaImporte()->text(), "100.00");
+    ASSERT_EQ(d.modelo()->rowCount(), 1);
+    d.modelo()->setData(d.modelo()->index(0, 0), 10);
+    d.modelo()->appendRow(new QStandardItem(QStringLiteral("5")));
+    d.cxAceptarClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_NEAR(d.neto, 85.5, 1e-9);
+    EXPECT_NEAR(d.importe - d.neto, 14.5, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatalogoCodigoNombreTest, unidadNuevaConSusValoresYEmpaqueCeroRechazado)
+{
+    const QString t = tabla("UNIDA_");
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    TdUnidadC u;  // makes its own statements, as its look-up gives none
+    u.show();
+    ASSERT_TRUE(u.datos()->active());
+    u.AdicionarClick();
+    ConjuntoDatos& c = *u.datos();
+    EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), 1);
+    EXPECT_DOUBLE_EQ(c.fieldByName("FACCONVER").asDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(c.fieldByName("UNIEMBAR").asDouble(), 1.0);
+    EXPECT_EQ(c.fieldByName("OPERADECIMALES").asInteger(), 0);
+    c.fieldByName("NOMBRE").setString("PIEZA");
+    c.fieldByName("UNIEMBAR").setDouble(0);
+    EXPECT_FALSE(u.GrabarClick());
+    EXPECT_EQ(u.estadoTexto(), "Unidad de empaque incorrecta");
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t)), 0);
+    c.fieldByName("UNIEMBAR").setDouble(12);
+    ASSERT_TRUE(u.GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(u.estadoTexto(), "");
+    EXPECT_DOUBLE_EQ(fila(QStringLiteral("select UniEmbar from %1 where Codigo = 1").arg(t)).value("UNIEMBAR").toDouble(), 12.0);
+}
+
+TEST_F(CatalogoCodigoNombreTest, otroImpuestoConservaClaveYFactorQueNoMuestra)
+{
+    const QString t = tabla("CATOI_");
+    if (!db().existeTabla(t)) generaTablas({"CATOI_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, ClaveSAT, FactorSAT, Tipo) values (3, 'RET', '002', 'Tasa', 1)").arg(t));
+    TdOtroImpto o;
+    o.setTabla(t);
+    QStringList columnas;
+    for (const catalogo::Campo& k : o.declaracion().campos) columnas << k.campo;
+    ponSentencias(o, sentenciasPorCodigo(t, columnas));
+    o.show();
+    EXPECT_FALSE(o.editor("CLAVESAT")->isVisible());
+    EXPECT_TRUE(o.editor("TIPO")->isVisible());
+    o.datos()->edit();
+    o.datos()->fieldByName("NOMBRE").setString("RETENCION");
+    ASSERT_TRUE(o.GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    auto r = fila(QStringLiteral("select * from %1 where Codigo = 3").arg(t));
+    EXPECT_EQ(r.value("CLAVESAT").toString(), "002");
+    EXPECT_EQ(r.value("FACTORSAT").toString(), "Tasa");
+    EXPECT_EQ(r.value("NOMBRE").toString(), "RETENCION");
+}
+
+}  // namespace

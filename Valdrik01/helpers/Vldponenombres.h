@@ -9,6 +9,7 @@
 // that cannot be opened reads as a missing row. Text keys are bound as parameters;
 // integer keys go into the text as numbers.
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -279,6 +280,68 @@ public:
     // class registry when none is open; std::invalid_argument for an unregistered class.
     QObject* verificaFormaCreada(const QString& clase);
 
+    // ===== Selections: each opens its dialog modally, writes its members only when the
+    // user took a row (result 1) and returns the modal result ===========================
+    // Lists any code-and-name table on the database of `query`; "Agregar" only in single
+    // selection and without `usaInsumos`. Writes codigo, seleccion, nombre and corto.
+    int buscaselGeneral(const QString& tabla, const QString& titulo, bool multiple);
+    int buscaTipos(const QString& tablaFisica);   // also `tipo`
+    int buscaClases(const QString& tablaFisica);  // also `clase`
+    int SelecTipos(const QString&) { return 0; }  // kept in the interface; nothing calls them
+    int selecClases(const QString&) { return 0; }
+#define VLD_BUSCA_CATALOGO(metodo, tabla, titulo, multiple, miembro, insumos) int metodo();
+#include "helpers/VldponenombresCatalogos.h"
+#undef VLD_BUSCA_CATALOGO
+    struct CatalogoSeleccion {
+        const char* metodo;
+        const char* tabla;
+        const char* titulo;
+        bool multiple;
+        int cPNombres::*miembro;  // nullptr: only codigo, seleccion, nombre, corto
+        bool insumos;             // the supplies copy while usaInsumos is on
+        int (cPNombres::*llamada)();
+    };
+    static const std::vector<CatalogoSeleccion>& catalogosSeleccion();
+    // Catalogs with no selection of their own: nothing opens, nothing changes (result 0).
+    int buscaEquipo() { return 0; }
+    int buscaFabricante() { return 0; }
+    int buscaAcuTipoProd() { return 0; }
+    int buscaAcuSistProd() { return 0; }
+    int buscaAcuAnalisis() { return 0; }
+    int buscaEspecie() { return 0; }
+    int buscaRaceWay() { return 0; }
+    int buscaEstanque() { return 0; }
+    // Dialogs of their own.
+    int buscaGiro();
+    int buscaEngRazas();
+    int buscaEngTiposEnfermedad();
+    int buscaTemplate(int);  // `textoTemplate`
+    // The political geography, top-down: each level lists the children of the members above.
+    int buscaPais();
+    int buscaEstado();
+    int buscaMunicipio();
+    int buscaPoblacion();
+    int buscaColonia();
+    // ===== Tickets on the receipt printer behind "LPT1" (40 columns, raw text) ==========
+    void imprimeTicketRemision01(const QString& serie, int folio);
+    // Quantities in price-type units with unidadesTipoPrecio >= 1; the paper is cut when
+    // corte is not 0 (the bytes of "codCorteImpresora", else ESC i).
+    void imprimeTicketRemision02(const QString& serie, int folio, int unidadesTipoPrecio, int corte);
+    void imprimeTicketRemision03(const QString& serie, int folio);  // with the branch line
+    void imprimeTicketSalida01(const QString& serie, int folio);
+    // A ticket's text as the receipt printer reads it (code page 850).
+    static QByteArray textoTicket(const QString& texto);
+    // Fixed point with thousands separators in that precision, as the tickets print.
+    static QString numeroTicket(double valor, int precision, int decimales);
+
+    int uso = 0, profesion = 0, deptoEmp = 0, cenCos = 0, puesto = 0, status = 0, granja = 0,
+        origenLarva = 0, tipo = 0, clase = 0, concEntrada = 0, concSalida = 0,
+        engConcEntrada = 0, engConcSalida = 0, nivelEstudios = 0, ocupacionCte = 0,
+        tipoLicencia = 0, tipoInmueble = 0, procedenciaGar = 0, tipoCuentaBancaria = 0,
+        tipoID = 0;
+    int pais = 0, estado = 0, municipio = 0, poblacion = 0, colonia = 0;
+    QString textoTemplate;
+
     // --- result registers of these families
     QString codArt;
     int diasCredito = 0;
@@ -347,6 +410,13 @@ private:
               const std::initializer_list<std::pair<QString, QString>>& textos = {});
     void confirma();
     QString tabla(const QString& codigo, bool insumos = false) const;
+    // tickets
+    void abreTicket(const QString& sql, int tipo, const QString& serie, int folio);
+    QString sqlTicketLineas(bool salida) const;
+    QString encabezadoTicket(bool conHora, bool conSucursal);
+    QString clienteTicket();
+    static QString observacionesTicket(const QString& obs);
+    void ticketRemisionSimple(const QString& serie, int folio, bool conSucursal);
     // CtoPro, CtoUlt and CtoRep of the article (trimmed and upper-cased), 0 when missing.
     void costosArticulo(const QString& codArt, bool insumos, double& ctoPro, double& ctoUlt,
                         double& ctoRep);

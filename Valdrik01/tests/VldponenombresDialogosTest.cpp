@@ -1,0 +1,383 @@
+// The helper's selections driven through the real look-up dialogs on a copy of the
+// template company: what a take, an Esc and a multiple take leave in the members.
+#include "EmpresaObjetosDatos.h"
+
+#include "dialogs/TdSelFrame.h"
+#include "helpers/Vldponenombres.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/grid/ModeloConsulta.h"
+#include "runtime/RegistroClases.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+namespace {
+
+// The maintenance screen "Agregar" would open: only its existence matters here.
+const bool mantenimientoRegistrado = [] {
+    if (RegistroClases::instancia().existeClase(QStringLiteral("TdGirosC"))) return true;
+    return RegistroClases::instancia().registraClase(QStringLiteral("TdGirosC"), [](QObject* p) -> QObject* {
+        return new QDialog(qobject_cast<QWidget*>(p));
+    });
+}();
+
+// What the catalog list asks of each one-line selection: table code, caption, multiple,
+// the member that also keeps the code ("" none), and the supplies copy under usaInsumos.
+struct Esperado {
+    const char* tabla;
+    const char* titulo;
+    bool multiple;
+    const char* miembro;
+    bool insumos;
+};
+
+const std::map<std::string, Esperado>& esperados()
+{
+    static const std::map<std::string, Esperado> m = [] {
+        std::map<std::string, Esperado> e = {
+            {"buscaUsos", {"USOSC_", "Usos", false, "uso", false}},
+            {"buscaProfesion", {"PROFE_", "Profesión", false, "profesion", false}},
+            {"buscaDeptoEmp", {"DEPEM_", "Departamentos", false, "deptoEmp", false}},
+            {"buscaCenCos", {"CENCO_", "Centros de Costo", false, "cenCos", false}},
+            {"buscaPuesto", {"PUEEM_", "Puesto", false, "puesto", false}},
+            {"buscaStatus", {"STATS_", "Estado/Status", false, "status", false}},
+            {"buscaCierreCobranza", {"CIECO_", "Cierre Cobranza", false, "status", false}},
+            {"buscaGranja", {"ACUGR_", "Granja Acuícola", false, "granja", false}},
+            {"buscaRGranja", {"RGRAN_", "Granja", false, "granja", false}},
+            {"buscaOrigenLarva", {"AORIL_", "Origen de Larva", false, "origenLarva", false}},
+            {"buscaGastos", {"LVTGA_", "Tipos de Gastos", false, "tipo", false}},
+            {"buscaConcEntrada", {"CENTR_", "Conceptos de Entrada", false, "concEntrada", true}},
+            {"buscaConcSalida", {"CSALI_", "Conceptos de Salida", false, "concSalida", true}},
+            {"buscaEngConcEntrada", {"ECONE_", "Conceptos de Entrada a Lote", false, "engConcEntrada", false}},
+            {"buscaEngConcSalida", {"ECONS_", "Conceptos de Salida de Lote", false, "engConcSalida", false}},
+            {"buscaNivelEstudios", {"NESTU_", "Nivel de Estudios", false, "nivelEstudios", false}},
+            {"buscaOcupacionCte", {"COCUP_", "Ocupación Cliente", false, "ocupacionCte", false}},
+            {"buscaTipoLicencia", {"TLICC_", "Tipo de Licencia", false, "tipoLicencia", false}},
+            {"buscaTipoInmueble", {"TINMU_", "Tipo Vivienda", false, "tipoInmueble", false}},
+            {"buscaProcedenciaGar", {"GARPR_", "Procedencia Artículo", false, "procedenciaGar", false}},
+            {"buscaTipoCuentaBancaria", {"TIPCB_", "Tipo Cuenta Bancaria", false, "tipoCuentaBancaria", false}},
+            {"buscaTipoID", {"TIPID_", "Tipo Identificación", false, "tipoID", false}},
+            {"buscaOxxoTiendas", {"OXXOT_", "Tiendas/Plazas Oxxo", false, "", false}},
+            {"buscaCondicionesPago", {"CONDP_", "Condiciones de Pago", false, "", false}},
+            {"buscaCondicionesEntrega", {"CONDE_", "Condiciones de Entrega", false, "", false}},
+            {"buscaContabilidadCategoriaFlujoEfectivo", {"COCFL_", "Categoria Flujo Efectivo", false, "", false}},
+            {"selecContabilidadCategoriaFlujoEfectivo", {"COCFL_", "Categoria Flujo Efectivo", true, "", false}},
+            {"buscaTipoTarifa", {"TRNTT_", "Tipos de Tarifas", false, "", false}},
+            {"buscaFabricanteEquipo", {"TRNFA_", "Fabricante", false, "", false}},
+            {"buscaMarcaEquipo", {"TRNMA_", "Marca", false, "", false}},
+            {"buscaTipoEquipo", {"TRNTE_", "Tipo de Equipo", false, "", false}},
+            {"buscaStatusEquipo", {"TRNSE_", "Status de Equipo", false, "", false}},
+            {"buscaCatEquipo", {"TRNCE_", "Categoría de Equipo", false, "", false}},
+            {"buscaTipoCategoria", {"TRNCE_", "Tipos de Categoría", false, "", false}},
+            {"buscaColorEquipo", {"TRNCL_", "Color de Equipo", false, "", false}},
+            {"buscaTipoFormasPago", {"TRNTF_", "Tipos de Formas de Pago", false, "", false}},
+            {"buscaTipoTarjeta", {"TRNTJ_", "Tipos de Tarjeta", false, "", false}},
+            {"buscaTipoEvento", {"EVTIP_", "Tipos de Evento", false, "", false}},
+            {"buscaEngTipoLote", {"ETIPL_", "Tipos de Lote", false, "", false}},
+            {"buscaEngCausaMuerte", {"ECOMU_", "Causas de Muerte", false, "", false}},
+            {"buscaRRngLiqEncab", {"RLENC_", "Rangos para Liquidación", true, "", false}},
+            {"buscaFinMotivCan", {"FMOCA_", "Motivos Cancelación", false, "", false}},
+            {"selecFinMotivCan", {"FMOCA_", "Motivos Cancelación", true, "", false}},
+            {"buscaFinMotivRechazo", {"FMORE_", "Motivos Rechazo", false, "", false}},
+            {"selecFinMotivRechazo", {"FMORE_", "Motivos Rechazo", true, "", false}},
+            {"SelecTipoCliente", {"TIPCL_", "Tipo Cliente", true, "", false}},
+            {"selecTipoProveedor", {"TIPPR_", "Tipo Proveedor", true, "", false}},
+            {"selecClaseProveedor", {"CLAPR_", "Clase Proveedor", true, "", false}},
+            {"SelecClaseCliente", {"CLACL_", "Clase Cliente", true, "", false}},
+            {"selecConcEntrada", {"CENTR_", "Conceptos de Entrada", true, "", false}},
+            {"selecConcSalida", {"CSALI_", "Conceptos de Salida", true, "", false}},
+        };
+        static const char* const clasi[] = {"CLASI_", "CLAS2_", "CLAS3_", "CLAS4_", "CLAS5_"};
+        static const char* const carac[] = {"CARAC_", "CARA2_", "CARA3_", "CARA4_", "CARA5_", "CARA6_"};
+        static std::vector<std::string> textos;  // captions that must outlive the table
+        textos.reserve(32);
+        for (int i = 0; i < 5; ++i) {
+            textos.push_back("Clasificacion " + std::to_string(i + 1));
+            e["selecClasi" + std::to_string(i + 1)] = {clasi[i], textos.back().c_str(), true, "", false};
+            e["buscaClasi" + std::to_string(i + 1)] = {clasi[i], "Clase", false, "clase", false};
+        }
+        for (int i = 0; i < 6; ++i) {
+            textos.push_back("Caracteristica " + std::to_string(i + 1));
+            e["selecCarac" + std::to_string(i + 1)] = {carac[i], textos.back().c_str(), true, "", false};
+            e["buscaCarac" + std::to_string(i + 1)] = {carac[i], "Clase", false, "clase", false};
+        }
+        for (auto [m, t] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"buscaTipoProveedor", "TIPPR_"}, {"buscaTipoCliente", "TIPCL_"}, {"buscaTipoDirectorio", "TIPDI_"},
+                 {"buscaTipoManttos", "TMANT_"}, {"buscaConcGastos", "CGTOS_"}, {"buscaCgoProrrateable", "CPROR_"},
+                 {"buscaKv3SubClasif", "RSCLA_"}})
+            e[m] = {t, "Tipo", false, "tipo", false};
+        for (auto [m, t] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"buscaClaseProveedor", "CLAPR_"}, {"buscaClaseCliente", "CLACL_"}, {"buscaClaseDirectorio", "CLADI_"},
+                 {"buscaCarcamo", "ACUCA_"}, {"buscaTipoLarva", "ACUTL_"}, {"buscaTipoArt", "TIPAR_"},
+                 {"buscaMarca", "MARCA_"}, {"buscaTipoProd", "TIPOP_"}, {"buscaTejido", "TEJID_"},
+                 {"buscaColor", "COLOR_"}, {"buscaFalda", "FALDA_"}, {"buscaEstilo", "ESTIL_"},
+                 {"buscaToquilla", "TOQUI_"}, {"buscaForro", "FORRO_"}})
+            e[m] = {t, "Clase", false, "clase", false};
+        return e;
+    }();
+    return m;
+}
+
+int cPNombres::*miembroDe(const std::string& n)
+{
+    static const std::map<std::string, int cPNombres::*> m = {
+        {"uso", &cPNombres::uso}, {"profesion", &cPNombres::profesion}, {"deptoEmp", &cPNombres::deptoEmp},
+        {"cenCos", &cPNombres::cenCos}, {"puesto", &cPNombres::puesto}, {"status", &cPNombres::status},
+        {"granja", &cPNombres::granja}, {"origenLarva", &cPNombres::origenLarva}, {"tipo", &cPNombres::tipo},
+        {"clase", &cPNombres::clase}, {"concEntrada", &cPNombres::concEntrada},
+        {"concSalida", &cPNombres::concSalida}, {"engConcEntrada", &cPNombres::engConcEntrada},
+        {"engConcSalida", &cPNombres::engConcSalida}, {"nivelEstudios", &cPNombres::nivelEstudios},
+        {"ocupacionCte", &cPNombres::ocupacionCte}, {"tipoLicencia", &cPNombres::tipoLicencia},
+        {"tipoInmueble", &cPNombres::tipoInmueble}, {"procedenciaGar", &cPNombres::procedenciaGar},
+        {"tipoCuentaBancaria", &cPNombres::tipoCuentaBancaria}, {"tipoID", &cPNombres::tipoID}};
+    if (n.empty()) return nullptr;
+    return m.at(n);
+}
+
+}  // namespace
+
+TEST(CatalogosSeleccion, cadaSeleccionDeUnRenglonEsLaDeSuCatalogo)
+{
+    std::map<std::string, Esperado> faltan = esperados();
+    for (const cPNombres::CatalogoSeleccion& c : cPNombres::catalogosSeleccion()) {
+        SCOPED_TRACE(c.metodo);
+        auto it = faltan.find(c.metodo);
+        ASSERT_NE(it, faltan.end()) << "listed twice or not a one-line selection";
+        const Esperado& e = it->second;
+        EXPECT_STREQ(c.tabla, e.tabla);
+        EXPECT_EQ(QString::fromUtf8(c.titulo), QString::fromUtf8(e.titulo));
+        EXPECT_EQ(c.multiple, e.multiple);
+        EXPECT_TRUE(c.miembro == miembroDe(e.miembro));
+        EXPECT_EQ(c.insumos, e.insumos);
+        EXPECT_NE(c.llamada, nullptr);
+        faltan.erase(it);
+    }
+    for (const auto& [m, e] : faltan) ADD_FAILURE() << "missing: " << m;
+}
+
+class SeleccionesAyudante : public EmpresaObjetosDatos {
+protected:
+    void SetUp() override
+    {
+        EmpresaObjetosDatos::SetUp();
+        generaTablas({"TIPCL_", "CLASI_", "CNTRY_", "CENTR_"});
+        h = std::make_unique<cPNombres>(*consulta);
+    }
+    void TearDown() override
+    {
+        h.reset();
+        EmpresaObjetosDatos::TearDown();
+    }
+
+    // Runs the selection; the dialog it opens gets `accion` once it is shown.
+    int conDialogo(const std::function<int()>& seleccion, const std::function<void(TdSelFrame&)>& accion)
+    {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget());
+            if (!d) return;
+            visto = true;
+            d->modelo()->fetchMore({});
+            accion(*d);
+            if (d->isVisible()) d->EscExecute();  // never leave the test hanging
+        });
+        const int r = seleccion();
+        EXPECT_TRUE(visto) << "no modal look-up was shown";
+        return r;
+    }
+    static QStringList codigos(TdSelFrame& d)
+    {
+        QStringList l;
+        for (int f = 0; f < d.modelo()->rowCount(); ++f) l << d.modelo()->valor(f, d.spec().campoCodigo).toString();
+        return l;
+    }
+    static int fila(TdSelFrame& d, const QString& cod)
+    {
+        return static_cast<int>(codigos(d).indexOf(cod));
+    }
+    // Puts the cursor on one row and takes it.
+    static void toma(TdSelFrame& d, const QString& cod)
+    {
+        const int f = fila(d, cod);
+        ASSERT_GE(f, 0) << cod.toStdString();
+        d.grid()->vista()->setCurrentIndex(d.modelo()->index(f, 0));
+        d.sbTomarClick();
+    }
+    // Marks the rows in that order, the cursor ending on the last, and takes them.
+    static void tomaVarios(TdSelFrame& d, const QStringList& cods)
+    {
+        QItemSelectionModel* s = d.grid()->vista()->selectionModel();
+        s->clearSelection();
+        for (const QString& c : cods) {
+            const int f = fila(d, c);
+            ASSERT_GE(f, 0);
+            s->setCurrentIndex(d.modelo()->index(f, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        d.sbTomarClick();
+    }
+    void catalogo(const char* codigo, std::initializer_list<std::tuple<int, const char*, const char*>> filas)
+    {
+        ejecuta(QStringLiteral("delete from %1").arg(tabla(codigo)));
+        for (const auto& [c, n, k] : filas)
+            ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Corto) values (%2, '%3', '%4')")
+                        .arg(tabla(codigo)).arg(c).arg(QLatin1String(n), QLatin1String(k)));
+    }
+    void previos()
+    {
+        h->codigo = 99;
+        h->seleccion = QStringLiteral("99");
+        h->nombre = QStringLiteral("ANTES");
+        h->corto = QStringLiteral("ANT");
+        h->tipo = 98;
+        h->clase = 97;
+    }
+    void sinCambios()
+    {
+        EXPECT_EQ(h->codigo, 99);
+        EXPECT_EQ(h->seleccion, "99");
+        EXPECT_EQ(h->nombre, "ANTES");
+        EXPECT_EQ(h->corto, "ANT");
+        EXPECT_EQ(h->tipo, 98);
+        EXPECT_EQ(h->clase, 97);
+    }
+
+    std::unique_ptr<cPNombres> h;
+};
+
+// Take, Esc and a multiple take, each against the real generic look-up.
+TEST_F(SeleccionesAyudante, losMiembrosSoloSeEscribenAlTomar)
+{
+    catalogo("TIPCL_", {{2, "MAYOREO", "MAY"}, {4, "MENUDEO", "MEN"}, {7, "GOBIERNO", "GOB"}, {12, "EXPORTACION", "EXP"}});
+    catalogo("CLASI_", {{2, "CHICO", "CH"}, {4, "MEDIANO", "MD"}, {7, "GRANDE", "GR"}});
+
+    struct Caso {
+        const char* nombre;
+        std::function<int(cPNombres&)> llama;
+        std::function<void(TdSelFrame&)> accion;
+        int resultado;
+        std::function<void()> revisa;
+    };
+    const std::vector<Caso> casos = {
+        {"tipo tomado", [](cPNombres& p) { return p.buscaTipoCliente(); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(d.windowTitle(), "Selección de Tipo");
+             EXPECT_TRUE(d.agregarVisible());
+             EXPECT_FALSE(d.seleccionMultiple());
+             toma(d, "12");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->codigo, 12);
+             EXPECT_EQ(h->tipo, 12);
+             EXPECT_EQ(h->seleccion, "12");
+             EXPECT_EQ(h->nombre, "EXPORTACION");
+             EXPECT_EQ(h->corto, "EXP");
+             EXPECT_EQ(h->clase, 97) << "a type selection leaves the class alone";
+         }},
+        {"Esc", [](cPNombres& p) { return p.buscaTipoCliente(); }, [](TdSelFrame& d) { d.EscExecute(); }, 2,
+         [this] { sinCambios(); }},
+        {"clase cancelada", [](cPNombres& p) { return p.buscaClasi1(); }, [](TdSelFrame& d) { d.close(); }, 2,
+         [this] { sinCambios(); }},
+        {"varios 2,4,7", [](cPNombres& p) { return p.selecClasi1(); },
+         [](TdSelFrame& d) {
+             EXPECT_TRUE(d.seleccionMultiple());
+             EXPECT_FALSE(d.agregarVisible()) << "no Agregar in a multiple selection";
+             EXPECT_EQ(d.windowTitle(), "Selección de Clasificacion 1");
+             tomaVarios(d, {"2", "4", "7"});
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->seleccion, "2,4,7");
+             EXPECT_EQ(h->codigo, 2);
+             EXPECT_EQ(h->nombre, "GRANDE") << "the focused row";
+             EXPECT_EQ(h->clase, 97);
+         }},
+        {"clase tomada", [](cPNombres& p) { return p.buscaClasi1(); }, [](TdSelFrame& d) { toma(d, "4"); }, 1,
+         [this] {
+             EXPECT_EQ(h->clase, 4);
+             EXPECT_EQ(h->tipo, 98);
+             EXPECT_EQ(h->corto, "MD");
+         }},
+        {"sin Agregar con insumos",
+         [](cPNombres& p) {
+             p.usaInsumos = true;
+             const int r = p.buscaClasi1();
+             p.usaInsumos = false;
+             return r;
+         },
+         [](TdSelFrame& d) {
+             EXPECT_FALSE(d.agregarVisible());
+             d.EscExecute();
+         },
+         2, [this] { sinCambios(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        previos();
+        EXPECT_EQ(conDialogo([&] { return c.llama(*h); }, c.accion), c.resultado);
+        c.revisa();
+    }
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+}
+
+// The supplies copy of the entry concepts while usaInsumos is on; the multiple form keeps
+// the company's table.
+TEST_F(SeleccionesAyudante, losConceptosDeInsumosUsanSuTabla)
+{
+    const QString previo = instal.fICEnt;
+    instal.fICEnt = QStringLiteral("CONCINSUMOS");  // the supplies copy named apart
+    const QString insumos = instal.nombreTabla(QStringLiteral("CENTR_"), BaseTablas::Insumos);
+    const QString empresa = tabla("CENTR_");
+    EXPECT_NE(insumos, empresa);
+    h->usaInsumos = true;
+    QString vista;
+    conDialogo([&] { return h->buscaConcEntrada(); }, [&](TdSelFrame& d) { vista = d.tabla; d.EscExecute(); });
+    EXPECT_EQ(vista, insumos);
+    conDialogo([&] { return h->selecConcEntrada(); }, [&](TdSelFrame& d) { vista = d.tabla; d.EscExecute(); });
+    EXPECT_EQ(vista, empresa);
+    instal.fICEnt = previo;
+}
+
+// Country, then state: the states offered are those of the chosen country only.
+TEST_F(SeleccionesAyudante, laGeografiaBajaDelPaisElegido)
+{
+    const QString t = tabla("CNTRY_");
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    const char* filas[] = {"1, 0, 0, 0, 0, 'MEXICO'", "2, 0, 0, 0, 0, 'GUATEMALA'", "1, 19, 0, 0, 0, 'NUEVO LEON'",
+                           "1, 26, 0, 0, 0, 'SONORA'", "2, 5, 0, 0, 0, 'PETEN'", "1, 19, 39, 0, 0, 'MONTERREY'"};
+    for (const char* f : filas)
+        ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre) values (%2)")
+                    .arg(t, QLatin1String(f)));
+
+    EXPECT_EQ(conDialogo([&] { return h->buscaPais(); }, [](TdSelFrame& d) { toma(d, "1"); }), 1);
+    EXPECT_EQ(h->pais, 1);
+    EXPECT_EQ(h->nombre, "MEXICO");
+
+    QStringList ofrecidos;
+    EXPECT_EQ(conDialogo([&] { return h->buscaEstado(); },
+                         [&](TdSelFrame& d) {
+                             ofrecidos = codigos(d);
+                             toma(d, "19");
+                         }),
+              1);
+    ofrecidos.sort();
+    EXPECT_EQ(ofrecidos, (QStringList{"19", "26"}));
+    EXPECT_EQ(h->estado, 19);
+    EXPECT_EQ(h->nombre, "NUEVO LEON");
+
+    h->muestraBarra = 0;
+    h->estado = 0;
+    EXPECT_EQ(conDialogo([&] { return h->buscaMunicipio(); },
+                         [&](TdSelFrame& d) {
+                             EXPECT_FALSE(d.agregarVisible());
+                             EXPECT_TRUE(codigos(d).isEmpty()) << "no municipality under state 0";
+                             d.EscExecute();
+                         }),
+              2);
+    EXPECT_EQ(h->municipio, 0);
+}

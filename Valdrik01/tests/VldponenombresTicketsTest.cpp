@@ -1,0 +1,212 @@
+// The receipt tickets on a port mapped to a file: the bytes the printer would receive,
+// and what happens when there is no printer.
+#include "DmDocumentosPrueba.h"
+
+#include "helpers/Vldponenombres.h"
+#include "platform/grid/MascaraColumna.h"
+#include "platform/reloj/Reloj.h"
+#include "runtime/Vldrutinas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// A line as the printer receives it: the layout's "\n\r" arrives as CR LF CR.
+QByteArray L(const QByteArray& s) { return s + "\r\n\r"; }
+QByteArray LL(const QByteArray& s) { return s + "\r\n\r\n\r"; }
+QByteArray der(const QByteArray& s, int n) { return QByteArray(std::max<int>(0, n - s.size()), ' ') + s; }
+QByteArray izq(const QByteArray& s, int n) { return s + QByteArray(std::max<int>(0, n - s.size()), ' '); }
+
+}  // namespace
+
+class Tickets : public EmpresaDocumentos {
+protected:
+    void SetUp() override
+    {
+        EmpresaDocumentos::SetUp();
+        generaTablas({"DIREC_", "CSALI_"});
+        ASSERT_TRUE(dir.isValid());
+        salida = dir.filePath(QStringLiteral("lpt1.bin"));
+        qputenv("VALDRIK_ERRORES", dir.filePath(QStringLiteral("errores.log")).toLocal8Bit());
+        IniFile(ini).WriteString(QStringLiteral("Puertos"), QStringLiteral("LPT1"), salida);
+        guardados = {instal.asNomTck, instal.direcc, instal.regist, instal.telefonos, instal.dirSucursal,
+                     instal.codCorteImpresora};
+        instal.asNomTck = QStringLiteral("MI TIENDA");
+        instal.direcc = QStringLiteral("AV. JUAREZ 10");
+        instal.regist = QStringLiteral("XAXX010101000");
+        instal.telefonos = QStringLiteral("81 1234");
+        instal.dirSucursal = QStringLiteral("SUC. CENTRO");
+        instal.codCorteImpresora.clear();
+
+        inserta(tabla("DIREC_"), {{"CODIGO", 3}, {"NOMBRE", QStringLiteral("LUIS")}});
+        articulo(QStringLiteral("ART1"), {{"NOMBRE", QStringLiteral("TORNILLO")}});
+        articulo(QStringLiteral("ART2"), {{"NOMBRE", QStringLiteral("AGUA")}});
+        documento(700, QStringLiteral("A"), 12, 20260115,
+                  {{"CLIPRO", 5}, {"NOMBRE", QStringLiteral("JOSÉ 100% PÉREZ")}, {"VENDEDOR", 3}, {"OBSERV", observ}});
+        // 100 less a discount of 10, 16 % tax on the rest; a tax-free line with no quantity
+        linea(700, QStringLiteral("A"), 12, 1,
+              {.codArt = "ART1", .cant1 = 2, .monto = 100, .idescto = 10, .impto1 = 14.4,
+               .extra = {{"PIMPTO1", 16.0}, {"PIMPTO2", 0.0}}});
+        linea(700, QStringLiteral("A"), 12, 2,
+              {.codArt = "ART2", .cant1 = 0, .monto = 50, .extra = {{"PIMPTO1", 0.0}, {"PIMPTO2", 0.0}}});
+        h = std::make_unique<cPNombres>(*consulta);
+    }
+    void TearDown() override
+    {
+        h.reset();
+        instal.asNomTck = guardados[0];
+        instal.direcc = guardados[1];
+        instal.regist = guardados[2];
+        instal.telefonos = guardados[3];
+        instal.dirSucursal = guardados[4];
+        instal.codCorteImpresora = guardados[5];
+        qunsetenv("VALDRIK_ERRORES");
+        EmpresaDocumentos::TearDown();
+    }
+    QByteArray impreso()
+    {
+        QFile f(salida);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll();
+    }
+    void sinImpresora() { IniFile(ini).WriteString(QStringLiteral("Puertos"), QStringLiteral("LPT1"), dir.filePath("no/existe/lp0")); }
+    QByteArray fecha() const { return MascaraColumna::fechaEntera().texto(20260115).toLatin1(); }
+    QByteArray encabezado(bool sucursal) const
+    {
+        QByteArray e = L("\x0fMI TIENDA") + L("\x0f" "AV. JUAREZ 10") + L("R.F.C.: XAXX010101000       " + fecha());
+        if (sucursal) e += L("Suc.: \x0fSUC. CENTRO");
+        return e + LL("\x0f" "81 1234");
+    }
+
+    const QString observ = QString(40, u'a') + QString(40, u'b') + QString(70, u'c');
+    QTemporaryDir dir;
+    QString salida;
+    QStringList guardados;
+    std::unique_ptr<cPNombres> h;
+};
+
+TEST_F(Tickets, elTicketSencilloLlegaByteAByte)
+{
+    h->imprimeTicketRemision01(QStringLiteral("A"), 12);
+    const QByteArray total = "154.40";
+    QByteArray e = encabezado(false);
+    e += L("\x0f   5-JOS\x90 100% P\x90REZ");  // "%" as is, accents in code page 850
+    e += LL("\x0fVendedor: LUIS");
+    e += L("NOTA DE VENTA                #A12");
+    e += L(QByteArray(40, '-'));
+    e += L(izq("ART1", 20) + ' ' + izq("TORNILLO", 19));
+    e += L(der("2", 19) + ' ' + der("100.00", 20));
+    e += L(izq("ART2", 20) + ' ' + izq("AGUA", 19));
+    e += L(der("0", 19) + ' ' + der("50.00", 20));
+    e += L(QByteArray(40, '='));
+    e += L(der("SUB-TOTAL: ", 20) + der("150.00", 20));
+    e += L(der(" DESCNTOS: ", 20) + der("10.00", 20));
+    e += L(der("  T.A.IVA: ", 20) + der("140.00", 20));
+    e += L(der("   I.V.A.: ", 20) + der("14.40", 20));
+    e += LL(der("    TOTAL: ", 20) + der(total, 20));
+    e += LL(izq(Num2Text(154.40).toLatin1(), 40));
+    e += L(QByteArray(40, 'a'));
+    e += LL(QByteArray(40, 'b'));  // characters 41 to 80; the rest of the remark is lost
+    e += "\r\n\rGracias por su Preferencia!\r\n\r";
+    for (int i = 0; i < 5; ++i) e += "\r\n\r";
+    e += "\x1bi";
+    EXPECT_EQ(impreso(), e);
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+}
+
+TEST_F(Tickets, elTicketExtendidoSumaImpuestosDescuentosYCorta)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2026, 1, 15), QTime(9, 5, 7)));
+    instal.codCorteImpresora = QStringLiteral("27, 109");
+    h->imprimeTicketRemision02(QStringLiteral("A"), 12, 0, 1);
+    QByteArray e = L("\x0fMI TIENDA") + L("\x0f" "AV. JUAREZ 10") + L("R.F.C.: XAXX010101000       " + fecha());
+    e += L("          Hora:  09:05:07");
+    e += LL("\x0f" "81 1234");
+    e += L("\x0f   5-JOS\x90 100% P\x90REZ");
+    e += LL("\x0fVendedor: LUIS");
+    e += L("NOTA DE VENTA                #A12");
+    e += L(QByteArray(40, '-'));
+    e += L(izq("TORNILLO", 40));
+    e += L(der("2", 17) + ' ' + der("52.20", 9) + ' ' + der("104.40", 12));  // after discount, tax included
+    e += L(izq("AGUA", 40));  // quantity 0: no amount line, but counted below
+    e += L(der(" ", 17) + ' ' + izq("Exento", 22));
+    e += L(QByteArray(40, '='));
+    e += LL(der("    TOTAL: ", 20) + der("154.40", 20));
+    e += LL("Incluye $11.60 de Descuento");  // 10 plus its 16 %
+    e += LL(izq(Num2Text(154.40).toLatin1(), 40));
+    e += L(QByteArray(40, 'a'));
+    e += LL(QByteArray(40, 'b'));
+    e += "\r\n\rGracias por su Preferencia!\r\n\r";
+    for (int i = 0; i < 8; ++i) e += "\r\n\r";
+    e += QByteArray("\x1bm");
+    EXPECT_EQ(impreso(), e);
+    // every step leaves its trace
+    EXPECT_GE(bitacora(QStringLiteral("PANTALLA='VldPoneNombres' and CODLINEA between 15301 and 15399")).size(), 10);
+
+    // no cut asked: no cut bytes
+    QFile::remove(salida);
+    h->imprimeTicketRemision02(QStringLiteral("A"), 12, 0, 0);
+    EXPECT_TRUE(impreso().endsWith("\r\n\r\r\n\r")) << impreso().right(8).toHex().toStdString();
+}
+
+TEST_F(Tickets, laSucursalYLaSalidaSeImprimenConSusLineas)
+{
+    h->imprimeTicketRemision03(QStringLiteral("A"), 12);
+    EXPECT_TRUE(impreso().startsWith(encabezado(true)));
+    EXPECT_FALSE(impreso().contains("Exento"));
+
+    inserta(tabla("CSALI_"), {{"CODIGO", 4}, {"NOMBRE", QStringLiteral("MERMA")}});
+    documento(500, QStringLiteral(" "), 7, 20260115, {{"CLIPRO", 4}, {"OBSERV", QStringLiteral("ROTO")}});
+    linea(500, QStringLiteral(" "), 7, 1, {.codArt = "ART1", .cant1 = 1234.5});
+    QFile::remove(salida);
+    h->imprimeTicketSalida01(QString(), 7);
+    QByteArray e = encabezado(false);
+    e += L("NOTA DE SALIDA               #7");
+    e += L("CONCEPTO:   4 MERMA");
+    e += L(QByteArray(40, '-'));
+    e += L(izq("TORNILLO", 40));
+    e += L(izq("ART1", 20) + der("1,234.50", 20));
+    e += L(QByteArray(40, '='));
+    e += LL(der("    TOTAL: ", 20) + der("1,234.50", 20));
+    e += L(izq("ROTO", 40)) + LL(QByteArray(40, ' '));
+    e += "\r\n\r\r\n\r\r\n\r------------\r\n\r";
+    e += "   Recib\xa1\r\n\r\r\n\r";
+    e += "\r\n\rVerifique la Mercancia, Gracias!\r\n\r";
+    for (int i = 0; i < 8; ++i) e += "\r\n\r";
+    e += "\x1bi";
+    EXPECT_EQ(impreso(), e);
+}
+
+// No printer: the plain, branch and exit tickets say so, the extended one logs it; none
+// crashes and nothing is written.
+TEST_F(Tickets, sinImpresoraSeAvisaYNoSeImprime)
+{
+    sinImpresora();
+    const QString aviso = QStringLiteral("No hay comunicación con impresora, Verifique!!");
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"sencillo", [&] { h->imprimeTicketRemision01(QStringLiteral("A"), 12); }},
+        {"sucursal", [&] { h->imprimeTicketRemision03(QStringLiteral("A"), 12); }},
+        {"salida", [&] { h->imprimeTicketSalida01(QStringLiteral("A"), 12); }},
+    };
+    for (const auto& [nombre, llama] : casos) {
+        SCOPED_TRACE(nombre);
+        mensajes.limpia();
+        llama();
+        EXPECT_EQ(mensajes.textos(), QStringList{aviso});
+    }
+    mensajes.limpia();
+    h->imprimeTicketRemision02(QStringLiteral("A"), 12, 0, 1);
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+    QFile log(dir.filePath(QStringLiteral("errores.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("No se puede establecer conexion con la impresora, Verifique!"));
+    EXPECT_FALSE(QFile::exists(salida));
+}
+
+TEST(TicketTexto, lasLetrasVanEnLaPaginaDeCodigos850)
+{
+    EXPECT_EQ(cPNombres::textoTicket(QStringLiteral("Recibí ñÑ áéíóú ÁÉÍÓÚ ü ¿¡ €")),
+              QByteArray("Recib\xa1 \xa4\xa5 \xa0\x82\xa1\xa2\xa3 \xb5\x90\xd6\xe0\xe9 \x81 \xa8\xad ?"));
+    EXPECT_EQ(cPNombres::numeroTicket(1234567.891, 15, 2), "1,234,567.89");
+}

@@ -334,6 +334,11 @@ public:
     // Fixed point with thousands separators in that precision, as the tickets print.
     static QString numeroTicket(double valor, int precision, int decimales);
 
+    // ===== Outside services =================================================================
+    // Sends the article to the outside inventory service when "cardovaActivo" is on; the
+    // result text in `nombre`. False only when the exchange failed (22176).
+    bool enviarArticuloCardova(const QString& codArt);
+
     int uso = 0, profesion = 0, deptoEmp = 0, cenCos = 0, puesto = 0, status = 0, granja = 0,
         origenLarva = 0, tipo = 0, clase = 0, concEntrada = 0, concSalida = 0,
         engConcEntrada = 0, engConcSalida = 0, nivelEstudios = 0, ocupacionCte = 0,

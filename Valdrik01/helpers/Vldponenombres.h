@@ -334,6 +334,20 @@ public:
     // Fixed point with thousands separators in that precision, as the tickets print.
     static QString numeroTicket(double valor, int precision, int decimales);
 
+    // ===== E-mail of documents =============================================================
+    // The document's files to its party through the CFDI mail screen: shown when
+    // interactivo is not 0, else driven without showing it; then the result is the line
+    // for the batch callers. Connection and sending errors of an automatic run reach the
+    // caller (correo::ErrorCorreo).
+    QString EnviaPorCorreo(const QString& titulo, int tipo, const QString& serie, int folio, int cliPro,
+                           const QString& xml, const QString& pdf, const QString& pdfCliente,
+                           const QString& adicional, const QString& nombreCte, const QString& direccion,
+                           const QString& rfc, int fecha, const QString& destinatarios, int interactivo,
+                           bool sinVerificarArchivos);
+    // The document type's name (also in `nombre`) and short code (in `corto`); empty for
+    // a type the system does not know.
+    QString dameTipoDoc(int tipo);
+
     // ===== Outside services =================================================================
     // Sends the article to the outside inventory service when "cardovaActivo" is on; the
     // result text in `nombre`. False only when the exchange failed (22176).

@@ -353,6 +353,16 @@ public:
     // result text in `nombre`. False only when the exchange failed (22176).
     bool enviarArticuloCardova(const QString& codArt);
 
+    // Supervisors. validaSupervisor: code and key; `supervisor` the approving code (empty
+    // when refused). validarSupervisor: by code and key, or by credential card with
+    // "restValidarSupervisorTarjeta"; an authorisation is written to the document-change
+    // log (action 18); a refusal leaves "N/A" in `supervisorAutoriza` and writes nothing.
+    bool validaSupervisor();
+    bool validarSupervisor(const QString& accion, int tipo, const QString& serieDoc, int folio,
+                           const QString& otroUsuario);
+    int selecSupervisor();  // multiple, POS_SUPER_
+    QString supervisor, supervisorAutoriza;
+
     int uso = 0, profesion = 0, deptoEmp = 0, cenCos = 0, puesto = 0, status = 0, granja = 0,
         origenLarva = 0, tipo = 0, clase = 0, concEntrada = 0, concSalida = 0,
         engConcEntrada = 0, engConcSalida = 0, nivelEstudios = 0, ocupacionCte = 0,

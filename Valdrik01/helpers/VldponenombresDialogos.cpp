@@ -4,12 +4,20 @@
 #include "helpers/Vldponenombres.h"
 
 #include "dialogs/SelGenericos.h"
+#include "dialogs/TdAprobSuperv.h"
 #include "dialogs/SelGeografia.h"
 #include "dialogs/SelVarios.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
 #include "platform/grid/ModeloConsulta.h"
+#include "runtime/RegistroClases.h"
+#include "runtime/TDMValdrik.h"
+#include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
+
+#include <QDialog>
+#include <memory>
+#include <stdexcept>
 
 #include <climits>
 
@@ -197,4 +205,57 @@ int cPNombres::buscaColonia()
 {
     TdSelColonia d;
     return geografia(*this, d, colonia);
+}
+
+// ---------------------------------------------------------------- supervisors
+
+int cPNombres::selecSupervisor()
+{
+    return buscaselGeneral(tabla(QStringLiteral("POS_SUPER_")), QStringLiteral("Supervisores"), true);
+}
+
+bool cPNombres::validaSupervisor()
+{
+    TdAprobSuperv d;
+    d.exec();
+    supervisor = d.aprobado ? d.supervisor : QString();
+    return d.aprobado;
+}
+
+bool cPNombres::validarSupervisor(const QString& accion, int tipo, const QString& serieDoc, int folio,
+                                  const QString& otroUsuario)
+{
+    bool autorizado = false;
+    QString comentarios = QStringLiteral(" ");
+    QString titulo = QStringLiteral("Autorizando");
+    if (instalacion->restValidarSupervisorTarjeta) {
+        // The credential-card check belongs to the point-of-sale screens; its dialog
+        // exposes the outcome as properties.
+        std::unique_ptr<QObject> o(RegistroClases::instancia().creaClase(QStringLiteral("TdChkSupervis02"), nullptr));
+        auto* d = qobject_cast<QDialog*>(o.get());
+        if (!d) throw std::invalid_argument("TdChkSupervis02");
+        d->setProperty("accion", accion);
+        if (d->exec() == 1) {
+            autorizado = true;
+            supervisorAutoriza = d->property("supervisor").toString();
+            comentarios = d->property("comentarios").toString();
+            titulo = QStringLiteral("Autorizando: %1").arg(accion);
+        }
+    } else {
+        TdAprobSuperv d;
+        d.exec();
+        if (d.aprobado) {
+            autorizado = true;
+            supervisorAutoriza = d.supervisor;
+        }
+    }
+    if (!autorizado) {
+        supervisorAutoriza = QStringLiteral("N/A");
+        return false;
+    }
+    if (DMValdrik && DMValdrik->logDocUsr)
+        DMValdrik->logDocUsr->guardaRegistro(18, tipo, serieDoc.trimmed(), folio, otroUsuario, supervisorAutoriza,
+                                             QStringLiteral(" "), QStringLiteral(" "), comentarios, titulo,
+                                             QStringLiteral("Autorización de Supervisor."), 1);
+    return true;
 }

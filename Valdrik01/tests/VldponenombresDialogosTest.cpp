@@ -381,3 +381,95 @@ TEST_F(SeleccionesAyudante, laGeografiaBajaDelPaisElegido)
               2);
     EXPECT_EQ(h->municipio, 0);
 }
+
+// ---------------------------------------------------------------- supervisors
+
+#include "dialogs/TdAprobSuperv.h"
+#include "platform/crypto/ClaveSalada.h"
+#include "platform/ini/IniFile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+class Supervisores : public SeleccionesAyudante {
+protected:
+    void SetUp() override
+    {
+        SeleccionesAyudante::SetUp();
+        dm->logDocUsr->configura(dm->IBBasesD1, 0, UsuarioActual, kEmpresa, SistemaActual);
+        IniFile(ini).WriteString(QStringLiteral("Supervisores"), QStringLiteral("7"), claves::hashSalado(QStringLiteral("ÁGUILA 1")));
+        IniFile(ini).WriteString(QStringLiteral("Supervisores"), QStringLiteral("8"), QStringLiteral("viejo"));
+    }
+    void TearDown() override
+    {
+        dm->logDocUsr->configura(nullptr, 0, QString(), QString(), QString());
+        SeleccionesAyudante::TearDown();
+    }
+    // Runs the call; the approval dialog gets the code and key typed and checked.
+    template <class F>
+    auto aprueba(const QString& codigo, const QString& clave, F llamada, QString* estado = nullptr)
+    {
+        QTimer::singleShot(0, [=] {
+            auto* d = qobject_cast<TdAprobSuperv*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            if (codigo.isNull()) {
+                d->close();
+                return;
+            }
+            d->cxUsuario->setText(codigo);
+            d->cxClave->setText(clave);
+            d->verifica();
+            if (estado) *estado = d->lbEstado->text();
+        });
+        return llamada();
+    }
+    QList<QVariantMap> entradas()
+    {
+        if (!db().existeTabla(QStringLiteral("LOUSR_LOGGING"))) return {};
+        return filas(QStringLiteral("select * from LOUSR_LOGGING where ACCION=18"));
+    }
+};
+
+TEST_F(Supervisores, unaAutorizacionSeRegistraYUnRechazoNo)
+{
+    struct Caso {
+        const char* nombre;
+        QString codigo, clave;
+        bool autoriza;
+        const char* estado;
+    };
+    const std::vector<Caso> casos = {
+        {"otra clave", "7", "aguila 2", false, "Clave incorrecta"},
+        {"no es supervisor", "9", "x", false, "Datos erroneos"},
+        {"Esc", QString(), QString(), false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        h->supervisorAutoriza = QStringLiteral("previo");
+        QString estado;
+        EXPECT_FALSE(aprueba(c.codigo, c.clave, [&] { return h->validarSupervisor("Borrar renglón", 700, " A ", 15, "LUIS"); }, &estado));
+        EXPECT_EQ(h->supervisorAutoriza, "N/A");
+        EXPECT_EQ(estado, QString::fromUtf8(c.estado));
+    }
+    EXPECT_TRUE(entradas().isEmpty());
+
+    // the key typed in small letters, checked upper-cased against the salted entry
+    EXPECT_TRUE(aprueba(" 7 ", QStringLiteral(" águila 1 "), [&] { return h->validarSupervisor("Borrar renglón", 700, " A ", 15, "LUIS"); }));
+    EXPECT_EQ(h->supervisorAutoriza, "7");
+    const auto e = entradas();
+    ASSERT_EQ(e.size(), 1);
+    EXPECT_EQ(e[0]["TIPO"].toInt(), 700);
+    EXPECT_EQ(e[0]["SERIE"].toString(), "A");
+    EXPECT_EQ(e[0]["NODOCTO"].toInt(), 15);
+    EXPECT_EQ(e[0]["OTROUSUARIO"].toString(), "LUIS");
+    EXPECT_EQ(e[0]["SUPERVISOR"].toString(), "7");
+    EXPECT_EQ(e[0]["TITULO"].toString(), "Autorizando");
+    EXPECT_EQ(e[0]["NOMPANTALLA"].toString(), "Autorización de Supervisor.");
+
+    // an entry of an earlier release holding the key itself
+    EXPECT_TRUE(aprueba("8", "Viejo", [&] { return h->validaSupervisor(); }));
+    EXPECT_EQ(h->supervisor, "8");
+    EXPECT_FALSE(aprueba(QString(), QString(), [&] { return h->validaSupervisor(); }));
+    EXPECT_TRUE(h->supervisor.isEmpty());
+    EXPECT_EQ(entradas().size(), 1) << "validaSupervisor writes no log";
+}

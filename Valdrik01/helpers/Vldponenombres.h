@@ -329,6 +329,12 @@ public:
     void imprimeTicketRemision02(const QString& serie, int folio, int unidadesTipoPrecio, int corte);
     void imprimeTicketRemision03(const QString& serie, int folio);  // with the branch line
     void imprimeTicketSalida01(const QString& serie, int folio);
+    // The text payment note of a receipt (300004) on the same printer.
+    void imprimeReciboTenbrook01(const QString& serie, int folio);
+    // The receipt's cheque (also `noCheque`, `banco`) and its invoices paid (also `factura`).
+    QString dameChequeyBancoRecPgo(const QString& serie, int folio);
+    QString dameFacturasRecPgo(const QString& serie, int folio);
+    QString noCheque, banco, factura;
     // A ticket's text as the receipt printer reads it (code page 850).
     static QByteArray textoTicket(const QString& texto);
     // Fixed point with thousands separators in that precision, as the tickets print.

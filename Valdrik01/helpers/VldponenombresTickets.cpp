@@ -8,6 +8,7 @@
 #include "platform/grid/MascaraColumna.h"
 #include "platform/raw/RawPort.h"
 #include "platform/reloj/Reloj.h"
+#include "platform/rutinas/RutinasBase.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
@@ -363,4 +364,102 @@ void cPNombres::imprimeTicketSalida01(const QString& serie, int folio)
     p.escribe(QStringLiteral("\n\rVerifique la Mercancia, Gracias!\n\r"));
     for (int i = 0; i < 8; ++i) p.escribe(QStringLiteral("\n\r"));
     p.escribeBytes(QByteArray("\x1bi", 2));
+}
+
+// ---------------------------------------------------------------- payment note and receipt data
+
+void cPNombres::imprimeReciboTenbrook01(const QString& serie, int folio)
+{
+    const QString movto = tabla(QStringLiteral("MOVTO_"));
+    const QString sql =
+        QStringLiteral("select d.Fecha, d.CliPro, d.Nombre, d.RegFed, d.Observ as ObsDoc, m.CodArt, m.Lote as Plazo, "
+                       "m.MNMonto,\n"
+                       " (select sum(x.MNMonto - x.MNIDescto) from %1 x where x.Tipo=sdo.TipoDoc and x.Serie=sdo.Serie "
+                       "and x.NoDocto=sdo.NoDocto) as totDocto,\n"
+                       " (select sum(x.MNImpto1) from %1 x where x.Tipo=sdo.TipoDoc and x.Serie=sdo.Serie "
+                       "and x.NoDocto=sdo.NoDocto) as impDocto\n"
+                       "from %1 m\n"
+                       "left join %2 d on d.Tipo=m.Tipo and d.Serie=m.Serie and d.NoDocto=m.NoDocto\n"
+                       "left join %3 sdo on sdo.Cliente=d.CliPro and sdo.Factura=m.CodArt and sdo.Plazo=m.Lote\n"
+                       "where m.Tipo=:TIPO and m.MNMonto<>0 and m.Serie=:SERIE and m.NoDocto=:NODOCTO\n"
+                       "order by m.Linea")
+            .arg(movto, tabla(QStringLiteral("DOCTO_")), tabla(QStringLiteral("CCSDO_")));
+    try {
+        abreTicket(sql, 300004, serie, folio);
+    } catch (const FbError&) {
+        query->close();  // printed with empty values, as a receipt without lines
+    }
+    Puerto p;
+    if (!p.abre()) {
+        mensajes::error(kSinImpresora, QStringLiteral("Valdrik"));
+        return;
+    }
+    const QString obs = texto("ObsDoc");
+    QString t;
+    t += kSI + instalacion->asNomTck + QStringLiteral("\n\r");
+    t += kSI + instalacion->direcc + QStringLiteral("\n\r");
+    t += QStringLiteral("R.F.C.: %1       %2\n\r").arg(instalacion->regist, fechaTicket(int(numero("Fecha"))));
+    t += kSI + instalacion->telefonos + QStringLiteral("\n\n\r");
+    t += kSI + der(QString::number(qRound64(numero("CliPro"))), 4) + u'-' + texto("Nombre").left(35) + QStringLiteral("\n\r");
+    t += QStringLiteral("R.F.C.: %1\n\n\r").arg(texto("RegFed"));
+    t += QStringLiteral("Expedido en: %1\n\n\r").arg(instalacion->lugarExpedicion.left(27));
+    t += QStringLiteral("NOTA DE PAGO                #%1%2\n\r").arg(serie.trimmed()).arg(folio);
+    t += QStringLiteral("Factura   Plazo   16% IVA        Total\n\r");
+    t += kGuiones + QStringLiteral("\n\r");
+    double total = 0, sumaAntes = 0, sumaIva = 0;
+    while (query->active() && !query->eof()) {
+        const double monto = numero("MNMonto");
+        const double totDocto = numero("totDocto");
+        const double antes = totDocto != 0 ? Redondea(monto / (numero("impDocto") / totDocto + 1), 2)
+                                           : Redondea(monto * 0.86206896551724143874, 2);
+        const double iva = monto - antes;
+        t += izq(texto("CodArt").left(10), 10) + der(QString::number(qRound64(numero("Plazo"))), 5) +
+             der(numeroTicket(iva, 10, 2), 10) + der(numeroTicket(antes, 15, 2), 15) + QStringLiteral("\n\r");
+        total += monto;
+        sumaAntes += antes;
+        sumaIva += iva;
+        query->next();
+    }
+    t += kIguales + QStringLiteral("\n\r");
+    const double razon = sumaAntes == 0 ? 1.0 : sumaIva / sumaAntes + 1;
+    const double subTotal = Redondea(total / razon, 2);
+    t += der(QStringLiteral("SUB-TOTAL: "), 20) + der(numeroTicket(subTotal, 15, 2), 20) + QStringLiteral("\n\n\r");
+    t += der(QStringLiteral("16% I.V.A.: "), 20) + der(numeroTicket(total - subTotal, 15, 2), 20) + QStringLiteral("\n\n\r");
+    t += der(QStringLiteral("TOTAL: "), 20) + der(numeroTicket(total, 15, 2), 20) + QStringLiteral("\n\n\r");
+    t += izq(Num2Text(total, false), 40) + QStringLiteral("\n\n\r");
+    t += observacionesTicket(obs);
+    t += QStringLiteral("\n\rGracias por su Preferencia!\n\r");
+    for (int i = 0; i < 5; ++i) t += QStringLiteral("\n\r");
+    p.escribe(t);
+}
+
+QString cPNombres::dameChequeyBancoRecPgo(const QString& serie, int folio)
+{
+    noCheque.clear();
+    banco.clear();
+    try {
+        abreTicket(QStringLiteral("select * from %1 where TIPO=:TIPO and SERIE=:SERIE and NODOCTO=:NODOCTO and TIPOPAGO=2")
+                       .arg(tabla(QStringLiteral("CAJON_"))),
+                   300004, serie, folio);
+        noCheque = texto("NOCHEQUE");
+        banco = texto("BANCO");
+    } catch (const FbError&) {
+    }
+    return noCheque;
+}
+
+QString cPNombres::dameFacturasRecPgo(const QString& serie, int folio)
+{
+    factura.clear();
+    try {
+        abreTicket(QStringLiteral("select CodArt from %1 where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO order by Linea")
+                       .arg(tabla(QStringLiteral("MOVTO_"))),
+                   300004, serie, folio);
+        for (; !query->eof(); query->next()) {
+            if (!factura.isEmpty()) factura += QStringLiteral(", ");
+            factura += texto("CodArt");
+        }
+    } catch (const FbError&) {
+    }
+    return factura;
 }

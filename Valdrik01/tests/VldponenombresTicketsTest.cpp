@@ -31,7 +31,7 @@ protected:
         qputenv("VALDRIK_ERRORES", dir.filePath(QStringLiteral("errores.log")).toLocal8Bit());
         IniFile(ini).WriteString(QStringLiteral("Puertos"), QStringLiteral("LPT1"), salida);
         guardados = {instal.asNomTck, instal.direcc, instal.regist, instal.telefonos, instal.dirSucursal,
-                     instal.codCorteImpresora};
+                     instal.codCorteImpresora, instal.lugarExpedicion};
         instal.asNomTck = QStringLiteral("MI TIENDA");
         instal.direcc = QStringLiteral("AV. JUAREZ 10");
         instal.regist = QStringLiteral("XAXX010101000");
@@ -61,6 +61,7 @@ protected:
         instal.telefonos = guardados[3];
         instal.dirSucursal = guardados[4];
         instal.codCorteImpresora = guardados[5];
+        instal.lugarExpedicion = guardados[6];
         qunsetenv("VALDRIK_ERRORES");
         EmpresaDocumentos::TearDown();
     }
@@ -209,4 +210,62 @@ TEST(TicketTexto, lasLetrasVanEnLaPaginaDeCodigos850)
     EXPECT_EQ(cPNombres::textoTicket(QStringLiteral("Recibí ñÑ áéíóú ÁÉÍÓÚ ü ¿¡ €")),
               QByteArray("Recib\xa1 \xa4\xa5 \xa0\x82\xa1\xa2\xa3 \xb5\x90\xd6\xe0\xe9 \x81 \xa8\xad ?"));
     EXPECT_EQ(cPNombres::numeroTicket(1234567.891, 15, 2), "1,234,567.89");
+}
+
+// The receipt's text note: each payment split into its part before tax and its VAT, by
+// the invoice's own ratio or by 1.16 without one.
+TEST_F(Tickets, laNotaDePagoSeparaElIvaDeCadaAbono)
+{
+    generaTablas({"CCSDO_", "CAJON_"});
+    instal.lugarExpedicion = QStringLiteral("MONTERREY, NUEVO LEÓN, MÉXICO, C.P. 64000");
+    const int r = 300004;
+    documento(r, QStringLiteral("A"), 12, 20260115,
+              {{"CLIPRO", 5}, {"NOMBRE", QStringLiteral("JUAN")}, {"REGFED", QStringLiteral("JUJU800101AAA")},
+               {"OBSERV", QString(40, u'x') + QString(40, u'y') + QString(20, u'z')}});
+    int n = 0;
+    for (double monto : {116.0, 58.0, 11.6, 0.0}) {
+        ++n;
+        linea(r, QStringLiteral("A"), 12, n, {.codArt = QStringLiteral("F%1").arg(n), .monto = monto, .lote = 1});
+    }
+    h->imprimeReciboTenbrook01(QStringLiteral(" A "), 12);
+    QByteArray e = L("\x0fMI TIENDA") + L("\x0f" "AV. JUAREZ 10") + L("R.F.C.: XAXX010101000       " + fecha());
+    e += LL("\x0f" "81 1234");
+    e += L("\x0f   5-JUAN");
+    e += LL("R.F.C.: JUJU800101AAA");
+    e += LL("Expedido en: MONTERREY, NUEVO LE\xe0N, M\x90XI");  // the place cut to 27
+    e += L("NOTA DE PAGO                #A12");
+    e += L("Factura   Plazo   16% IVA        Total");
+    e += L(QByteArray(40, '-'));
+    e += L(izq("F1", 10) + der("1", 5) + der("16.00", 10) + der("100.00", 15));
+    e += L(izq("F2", 10) + der("1", 5) + der("8.00", 10) + der("50.00", 15));
+    e += L(izq("F3", 10) + der("1", 5) + der("1.60", 10) + der("10.00", 15));  // no zero line
+    e += L(QByteArray(40, '='));
+    e += LL(der("SUB-TOTAL: ", 20) + der("160.00", 20));
+    e += LL(der("16% I.V.A.: ", 20) + der("25.60", 20));
+    e += LL(der("TOTAL: ", 20) + der("185.60", 20));
+    e += LL(izq(Num2Text(185.6).toLatin1(), 40));
+    e += L(QByteArray(40, 'x')) + LL(QByteArray(40, 'y'));
+    e += "\r\n\rGracias por su Preferencia!\r\n\r";
+    for (int i = 0; i < 5; ++i) e += "\r\n\r";
+    EXPECT_EQ(impreso(), e);
+
+    // an invoice behind the balance: its own ratio (1,000.00 before tax, 160.00 VAT)
+    documento(600, QStringLiteral("B"), 3);
+    linea(600, QStringLiteral("B"), 3, 1, {.codArt = "ART1", .cant1 = 1, .monto = 1000, .impto1 = 160});
+    inserta(tabla("CCSDO_"), {{"CLIENTE", 5}, {"FACTURA", "B3"}, {"PLAZO", 1}, {"TIPODOC", 600}, {"SERIE", "B"}, {"NODOCTO", 3}});
+    documento(r, QStringLiteral("A"), 13, 20260115, {{"CLIPRO", 5}});
+    linea(r, QStringLiteral("A"), 13, 1, {.codArt = "B3", .monto = 116, .lote = 1});
+    QFile::remove(salida);
+    h->imprimeReciboTenbrook01(QStringLiteral("A"), 13);
+    EXPECT_TRUE(impreso().contains(L(izq("B3", 10) + der("1", 5) + der("16.00", 10) + der("100.00", 15))));
+
+    EXPECT_EQ(h->dameFacturasRecPgo(QStringLiteral("A"), 12), "F1, F2, F3, F4");
+    EXPECT_EQ(h->dameFacturasRecPgo(QStringLiteral("A"), 99), "");
+    inserta(tabla("CAJON_"), {{"TIPO", r}, {"SERIE", "A"}, {"NODOCTO", 12}, {"TIPOPAGO", 2}, {"NOCHEQUE", "00451"}, {"BANCO", "BANORTE"}});
+    EXPECT_EQ(h->dameChequeyBancoRecPgo(QStringLiteral("A"), 12), "00451");
+    EXPECT_EQ(h->banco, "BANORTE");
+
+    sinImpresora();
+    h->imprimeReciboTenbrook01(QStringLiteral("A"), 12);
+    EXPECT_EQ(mensajes.textos(), QStringList{QStringLiteral("No hay comunicación con impresora, Verifique!!")});
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <vector>
 #include <initializer_list>
 #include <utility>
@@ -21,6 +22,7 @@ class FbQuery;
 class FbField;
 class Instalacion;
 class QObject;
+class Reporte;
 
 class cPNombres {
 public:
@@ -335,6 +337,12 @@ public:
     QString dameChequeyBancoRecPgo(const QString& serie, int folio);
     QString dameFacturasRecPgo(const QString& serie, int folio);
     QString noCheque, banco, factura;
+    // The receipt's report layouts, previewed modally: the general receipt and the two
+    // customer layouts. preparaRecibo gives the layout (1, 2, 3) ready to print.
+    void imprimeRecibo001(const QString& serie, int folio);
+    void imprimeReciboMirrow01(const QString& serie, int folio);
+    void imprimeReciboMirrow02(const QString& serie, int folio);
+    std::shared_ptr<Reporte> preparaRecibo(int layout, const QString& serie, int folio);
     // A ticket's text as the receipt printer reads it (code page 850).
     static QByteArray textoTicket(const QString& texto);
     // Fixed point with thousands separators in that precision, as the tickets print.

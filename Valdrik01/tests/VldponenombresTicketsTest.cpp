@@ -269,3 +269,53 @@ TEST_F(Tickets, laNotaDePagoSeparaElIvaDeCadaAbono)
     h->imprimeReciboTenbrook01(QStringLiteral("A"), 12);
     EXPECT_EQ(mensajes.textos(), QStringList{QStringLiteral("No hay comunicación con impresora, Verifique!!")});
 }
+
+// The receipt's report layouts, read back from their PDF.
+namespace prueba_reporte {
+QString textoPdf(const QString& ruta);  // the test support's pdftotext
+}
+#include "platform/report/Mascara.h"
+#include "platform/report/Reporte.h"
+
+TEST_F(Tickets, losRecibosImpresosMuestranSusCifras)
+{
+    generaTablas({"CCSDO_"});
+    const int r = 300004;
+    documento(r, QStringLiteral("A"), 12, 20260115,
+              {{"CLIPRO", 5}, {"NOMBRE", QStringLiteral("JUAN PÉREZ")}, {"VENDEDOR", 3}, {"OBSERV", QStringLiteral("ABONO DE ENERO")}});
+    const std::pair<const char*, double> pagos[] = {{"F1", 116.0}, {"F2", 58.0}, {"F3", 11.6}, {"F4", 0.0}};
+    int n = 0;
+    for (const auto& [factura, monto] : pagos) {
+        ++n;
+        linea(r, QStringLiteral("A"), 12, n, {.codArt = factura, .monto = monto, .impto2 = n == 1 ? 5.0 : 0.0, .lote = 1});
+        inserta(tabla("CCSDO_"), {{"CLIENTE", 5}, {"FACTURA", factura}, {"PLAZO", 1}, {"FECVTO", 20260210},
+                                  {"MNSALDO", 100.0 * n}, {"MNIMPORTE", 500.0}});
+    }
+    const double total = h->sumaDocumento(r, 12, QStringLiteral("A"));
+    const double saldo = h->dameCCSaldoTotal(5);
+    QTemporaryDir d;
+    for (int layout : {1, 2, 3}) {
+        SCOPED_TRACE(layout);
+        const QString pdf = d.filePath(QStringLiteral("recibo%1.pdf").arg(layout));
+        h->preparaRecibo(layout, QStringLiteral("A"), 12)->exportaPDF(pdf);
+        const QString texto = prueba_reporte::textoPdf(pdf);
+        EXPECT_TRUE(texto.contains("000000012")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(Num2Text(total).left(20))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("ABONO DE ENERO"));
+        EXPECT_FALSE(texto.contains("F4")) << "a line paying nothing is left out";
+        if (layout == 1) {
+            EXPECT_TRUE(texto.contains("Total Recibido:"));
+            EXPECT_TRUE(texto.contains("185.60"));
+            EXPECT_TRUE(texto.contains("Recibí Conforme"));
+            EXPECT_TRUE(texto.contains("LUIS"));
+        } else {
+            EXPECT_TRUE(texto.contains("Saldo Inicial:"));
+            EXPECT_TRUE(texto.contains(formateaNumero(saldo + total, "#,0.00")));
+            EXPECT_TRUE(texto.contains(formateaNumero(saldo, "#,0.00")));
+            EXPECT_TRUE(texto.contains("190.60")) << "payments with their interest";
+            // the first line with its late interest; the second layout shows the payment alone
+            EXPECT_EQ(texto.contains("121.00"), layout == 2);
+            EXPECT_EQ(texto.contains("Firma"), layout == 2);
+        }
+    }
+}

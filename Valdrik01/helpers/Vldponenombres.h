@@ -23,6 +23,7 @@ class FbField;
 class Instalacion;
 class QObject;
 class Reporte;
+class TdSelSLinea;
 
 class cPNombres {
 public:
@@ -318,6 +319,45 @@ public:
     int buscaEngRazas();
     int buscaEngTiposEnfermedad();
     int buscaTemplate(int);  // `textoTemplate`
+    // Look-ups of their own (the concept ones show "Agregar" by the user's right).
+    int buscaRClasif();
+    int buscaUnidad();
+    int buscaImpuesto();       // `codImpto`
+    int buscaCliDeduccion();   // `codImpto`
+    int buscaDivisa();         // `divisa`
+    int buscaDesctosPub();     // `desctoPub`
+    int buscaSucursal();
+    int SelecSucursal();
+    int buscaLinea();          // `linea`; the supplies copy with usaInsumos
+    int selecLineas();
+    int buscaSLinea(int lineaPadre);   // `sLinea`; below 1 every line's
+    int selecSLineas(int lineaPadre);
+    int buscaTipoPrecio();     // `tipoPrecio`
+    int buscaTipoMoneda();     // `tipoPrecio`
+    int buscaFecPrecio();      // `fecha`
+    int buscaCCTipoMov(bool conSignos);  // `ccTipoMov`
+    int SelecCCTipoMov();
+    int buscaCPTipoMov(bool conSignos);  // `cpTipoMov`
+    int selecCPTipoMov();
+    int buscaFormulas();       // `codFormula`, `nomFormula`, `nivelFormula`
+    int buscaEngFolioVR();     // `engFolioVR`, `fecha`
+    int selecEngFolioVR();
+    int buscaActividades();
+    int selecActividades();
+    int buscaNacionalidades();
+    int selecNacionalidades();
+    int buscaFinIntereses();
+    int selecFinIntereses();
+    int buscaFinTipoPlazo();
+    int selecFinTipoPlazo();
+    int buscaFinTipoAsistencia();
+    int selecFinTipoAsistencia();
+    int buscaFinCentro(int sucursal);
+    int selecFinCentro(int sucursal);
+    int selecFinGrupo(int sucursal, int centro);
+    int divisa = 0, desctoPub = 0, linea = 0, sLinea = 0, tipoPrecio = 0, fecha = 0, ccTipoMov = 0,
+        cpTipoMov = 0, nivelFormula = 0, engFolioVR = 0;
+    QString codFormula, nomFormula;
     // The political geography, top-down: each level lists the children of the members above.
     int buscaPais();
     int buscaEstado();
@@ -453,6 +493,9 @@ private:
               const std::initializer_list<std::pair<QString, QString>>& textos = {});
     void confirma();
     QString tabla(const QString& codigo, bool insumos = false) const;
+    // selections
+    int conceptos(const QString& codigoTabla, bool conSignos, bool multiple, const QString& derecho, int& destino);
+    void preparaSubLineas(TdSelSLinea& d, int lineaPadre);
     // tickets
     void abreTicket(const QString& sql, int tipo, const QString& serie, int folio);
     QString sqlTicketLineas(bool salida) const;

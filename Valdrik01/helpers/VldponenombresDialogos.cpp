@@ -3,7 +3,10 @@
 // the caller last saw it.
 #include "helpers/Vldponenombres.h"
 
+#include "dialogs/SelDocumentos.h"
 #include "dialogs/SelGenericos.h"
+#include "dialogs/SelImpuestos.h"
+#include "dialogs/SelPagos.h"
 #include "dialogs/TdAprobSuperv.h"
 #include "dialogs/SelGeografia.h"
 #include "dialogs/SelVarios.h"
@@ -11,11 +14,14 @@
 #include "platform/grid/GridDatos.h"
 #include "platform/grid/ModeloConsulta.h"
 #include "runtime/RegistroClases.h"
+#include "runtime/TIniFirebird.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -259,3 +265,220 @@ bool cPNombres::validarSupervisor(const QString& accion, int tipo, const QString
                                              QStringLiteral("Autorización de Supervisor."), 1);
     return true;
 }
+
+// ---------------------------------------------------------------- look-ups of their own
+
+namespace {
+
+// The selection contract for a look-up of its own: database of the helper's query
+// (enBaseDelQuery) or the company's it was built on, single or multiple, the caller's
+// inputs, and what a take leaves in the members.
+template <class D>
+int propia(FbQuery& q, bool enBaseDelQuery, bool multiple, const std::function<void(D&)>& prepara,
+           const std::function<void(D&)>& toma)
+{
+    D d;
+    if (enBaseDelQuery) d.setBaseDatos(q.database());
+    if (prepara) prepara(d);
+    d.setSeleccionMultiple(multiple);
+    const int r = d.exec();
+    if (r == 1) toma(d);
+    return r;
+}
+
+}  // namespace
+
+#define VLD_TOMA_CODIGO_NOMBRE(miembro)                       \
+    [this](TdSelFrame& d) {                                   \
+        miembro = numeroInicial(d.seleccion);                 \
+        nombre = textoActual(d, QStringLiteral("NOMBRE"));    \
+    }
+#define VLD_TOMA_SELECCION [this](TdSelFrame& d) { seleccion = d.seleccion; }
+
+int cPNombres::buscaRClasif()
+{
+    return propia<TdSelRClasif>(*query, true, false, [](TdSelRClasif& d) { d.setBarraVisible(true); },
+                                [this](TdSelRClasif& d) {
+                                    codigo = numeroInicial(d.seleccion);
+                                    seleccion = d.seleccion;
+                                    nombre = textoActual(d, QStringLiteral("NOMBRE"));
+                                    corto = textoActual(d, QStringLiteral("CORTO"));
+                                });
+}
+int cPNombres::buscaUnidad() { return propia<TdSelUnidad>(*query, true, false, {}, VLD_TOMA_CODIGO_NOMBRE(codigo)); }
+int cPNombres::buscaImpuesto() { return propia<TdSelImpto>(*query, true, false, {}, VLD_TOMA_CODIGO_NOMBRE(codImpto)); }
+int cPNombres::buscaCliDeduccion()
+{
+    return propia<TdSCliDeduccion>(*query, true, false, {}, VLD_TOMA_CODIGO_NOMBRE(codImpto));
+}
+int cPNombres::buscaDivisa() { return propia<TdSelDivisa>(*query, true, false, {}, VLD_TOMA_CODIGO_NOMBRE(divisa)); }
+int cPNombres::buscaDesctosPub()
+{
+    return propia<TdSelDsctos>(*query, true, false, {}, [this](TdSelDsctos& d) {
+        desctoPub = numeroInicial(d.seleccion);
+        nombre = textoActual(d, QStringLiteral("NOMBRE"));
+        corto = textoActual(d, QStringLiteral("CORTO"));
+    });
+}
+int cPNombres::buscaSucursal() { return propia<TdSelSucursal>(*query, true, false, {}, VLD_TOMA_CODIGO_NOMBRE(codigo)); }
+int cPNombres::SelecSucursal() { return propia<TdSelSucursal>(*query, true, true, {}, VLD_TOMA_SELECCION); }
+
+int cPNombres::buscaLinea()
+{
+    return propia<TdSelLinea>(*query, true, false,
+                              [this](TdSelLinea& d) {
+                                  d.tabla = tabla(QStringLiteral("FAMIL_"), usaInsumos);
+                                  if (usaInsumos) d.setBarraVisible(false);
+                              },
+                              VLD_TOMA_CODIGO_NOMBRE(linea));
+}
+int cPNombres::selecLineas()
+{
+    return propia<TdSelLinea>(*query, true, true,
+                              [this](TdSelLinea& d) {
+                                  d.tabla = tabla(QStringLiteral("FAMIL_"));
+                                  d.setBarraVisible(false);
+                              },
+                              VLD_TOMA_SELECCION);
+}
+
+void cPNombres::preparaSubLineas(TdSelSLinea& d, int lineaPadre)
+{
+    d.tabla = tabla(QStringLiteral("FAMIL_"));
+    d.linea = lineaPadre;
+    // the line's name is read before the dialog opens its own statement
+    d.txtLinea->setText(lineaPadre < 1 ? QStringLiteral("Todas las Lineas")
+                                       : QStringLiteral("%1 - ").arg(lineaPadre) + poneFamilia(lineaPadre, 0));
+}
+int cPNombres::buscaSLinea(int lineaPadre)
+{
+    return propia<TdSelSLinea>(*query, true, false, [&](TdSelSLinea& d) { preparaSubLineas(d, lineaPadre); },
+                               VLD_TOMA_CODIGO_NOMBRE(sLinea));
+}
+int cPNombres::selecSLineas(int lineaPadre)
+{
+    return propia<TdSelSLinea>(*query, true, true, [&](TdSelSLinea& d) { preparaSubLineas(d, lineaPadre); },
+                               VLD_TOMA_SELECCION);
+}
+
+int cPNombres::buscaTipoPrecio()
+{
+    return propia<TdSelTipoPrec>(*query, false, false,
+                                 [this](TdSelTipoPrec& d) { d.tabla = tabla(QStringLiteral("TPREC_")); },
+                                 VLD_TOMA_CODIGO_NOMBRE(tipoPrecio));
+}
+int cPNombres::buscaTipoMoneda()
+{
+    return propia<TdSelTipoPrec>(*query, false, false,
+                                 [this](TdSelTipoPrec& d) {
+                                     d.tabla = tabla(QStringLiteral("LVTMO_"));
+                                     d.setWindowTitle(QStringLiteral("Selecciones Tipo de Moneda"));
+                                 },
+                                 VLD_TOMA_CODIGO_NOMBRE(tipoPrecio));
+}
+int cPNombres::buscaFecPrecio()
+{
+    return propia<TdSelFecPre>(*query, false, false, {}, [this](TdSelFecPre& d) { fecha = d.fecha; });
+}
+
+int cPNombres::conceptos(const QString& codigoTabla, bool conSignos, bool multiple, const QString& derecho, int& destino)
+{
+    // The right is read before the dialog exists; administrators always maintain concepts.
+    bool agrega = false;
+    if (!multiple) {
+        QString valor = QStringLiteral("No");
+        try {
+            valor = TIniFirebird(EmpresaActual, DMValdrik->IBBasesD1, SistemaActual).ReadString(UsuarioActual, derecho, valor);
+        } catch (const FbError&) {
+        }
+        agrega = valor.toUpper().startsWith(u'S') || Administrador;
+    }
+    return propia<TdSelCCCon>(*query, true, multiple,
+                              [&](TdSelCCCon& d) {
+                                  d.conSignos = conSignos;
+                                  d.setBarraVisible(agrega);
+                                  d.tabla = tabla(codigoTabla);
+                              },
+                              [&](TdSelCCCon& d) {
+                                  if (multiple) {
+                                      seleccion = d.seleccion;
+                                  } else {
+                                      destino = numeroInicial(d.seleccion);
+                                      nombre = d.nombreConcepto.isEmpty() ? textoActual(d, QStringLiteral("NOMBRE"))
+                                                                          : d.nombreConcepto;
+                                  }
+                              });
+}
+int cPNombres::buscaCCTipoMov(bool conSignos)
+{
+    return conceptos(QStringLiteral("CCCON_"), conSignos, false,
+                     QStringLiteral("Conceptos Cuentas x Cobrar: Modificar Catalogo"), ccTipoMov);
+}
+int cPNombres::SelecCCTipoMov()
+{
+    return conceptos(QStringLiteral("CCCON_"), false, true, QString(), ccTipoMov);
+}
+int cPNombres::buscaCPTipoMov(bool conSignos)
+{
+    return conceptos(QStringLiteral("CPCON_"), conSignos, false,
+                     QStringLiteral("Conceptos Cuentas x Pagar: Modificar Catalogo"), cpTipoMov);
+}
+int cPNombres::selecCPTipoMov()
+{
+    return conceptos(QStringLiteral("CPCON_"), false, true, QString(), cpTipoMov);
+}
+
+int cPNombres::buscaFormulas()
+{
+    return propia<TdSelFormula>(*query, false, false, {}, [this](TdSelFormula& d) {
+        codFormula = d.formula;
+        nomFormula = d.nombreFormula;
+        nivelFormula = d.nivel;
+    });
+}
+int cPNombres::buscaEngFolioVR()
+{
+    return propia<TdSEngFolioVR>(*query, false, false, {}, [this](TdSEngFolioVR& d) {
+        engFolioVR = numeroInicial(d.seleccion);
+        fecha = d.fecha;
+    });
+}
+int cPNombres::selecEngFolioVR()
+{
+    return propia<TdSEngFolioVR>(*query, false, true, {}, [this](TdSEngFolioVR& d) {
+        seleccion = d.seleccion;
+        fecha = d.fecha;
+    });
+}
+
+#define VLD_FINANCIERO(busca, selec, Dialogo)                                                               \
+    int cPNombres::busca() { return propia<Dialogo>(*query, true, false, {}, VLD_TOMA_CODIGO_NOMBRE(codigo)); } \
+    int cPNombres::selec() { return propia<Dialogo>(*query, true, true, {}, VLD_TOMA_SELECCION); }
+VLD_FINANCIERO(buscaActividades, selecActividades, TdSelActividades)
+VLD_FINANCIERO(buscaNacionalidades, selecNacionalidades, TdSelNacional)
+VLD_FINANCIERO(buscaFinIntereses, selecFinIntereses, TdSelInteres)
+VLD_FINANCIERO(buscaFinTipoPlazo, selecFinTipoPlazo, TdSelFinTipoPlazo)
+VLD_FINANCIERO(buscaFinTipoAsistencia, selecFinTipoAsistencia, TdSelTipoAsis)
+#undef VLD_FINANCIERO
+
+int cPNombres::buscaFinCentro(int sucursal)
+{
+    return propia<TdSelFinCentros>(*query, true, false, [&](TdSelFinCentros& d) { d.sucursal = sucursal; },
+                                   VLD_TOMA_CODIGO_NOMBRE(codigo));
+}
+int cPNombres::selecFinCentro(int sucursal)
+{
+    return propia<TdSelFinCentros>(*query, true, true, [&](TdSelFinCentros& d) { d.sucursal = sucursal; },
+                                   VLD_TOMA_SELECCION);
+}
+int cPNombres::selecFinGrupo(int sucursal, int centro)
+{
+    return propia<TdSelFinGrupos>(*query, true, true,
+                                  [&](TdSelFinGrupos& d) {
+                                      d.sucursal = sucursal;
+                                      d.centro = centro;
+                                  },
+                                  VLD_TOMA_SELECCION);
+}
+#undef VLD_TOMA_CODIGO_NOMBRE
+#undef VLD_TOMA_SELECCION

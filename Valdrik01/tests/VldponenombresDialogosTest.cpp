@@ -473,3 +473,40 @@ TEST_F(Supervisores, unaAutorizacionSeRegistraYUnRechazoNo)
     EXPECT_TRUE(h->supervisor.isEmpty());
     EXPECT_EQ(entradas().size(), 1) << "validaSupervisor writes no log";
 }
+
+#include "dialogs/SelImpuestos.h"
+
+// "Agregar" in the concept selection follows the user's right; the flag reaches the dialog.
+TEST_F(SeleccionesAyudante, losConceptosMuestranAgregarSegunElDerecho)
+{
+    generaTablas({"CCCON_"});
+    const QString mantto = TdSelCCCon().spec().agregar;
+    ASSERT_FALSE(mantto.isEmpty());
+    if (!RegistroClases::instancia().existeClase(mantto))
+        RegistroClases::instancia().registraClase(mantto, [](QObject* p) -> QObject* { return new QDialog(qobject_cast<QWidget*>(p)); });
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (4, 'PAGO', 'A')").arg(tabla("CCCON_")));
+    const QString derecho = QStringLiteral("Conceptos Cuentas x Cobrar: Modificar Catalogo");
+    struct Caso {
+        const char* valor;  // nullptr: not written
+        int administrador;
+        bool agregar;
+    };
+    for (const Caso c : {Caso{nullptr, 0, false}, Caso{"No", 0, false}, Caso{"si", 0, true}, Caso{"No", 1, true}}) {
+        SCOPED_TRACE(c.valor ? c.valor : "(none)");
+        if (c.valor) TIniFirebird(kEmpresa, dm->IBBasesD1, SistemaActual).WriteString(UsuarioActual, derecho, c.valor);
+        Administrador = c.administrador;
+        bool visto = false, signos = false;
+        conDialogo([&] { return h->buscaCCTipoMov(true); }, [&](TdSelFrame& d) {
+            visto = d.agregarVisible();
+            signos = static_cast<TdSelCCCon&>(d).conSignos;
+            d.EscExecute();
+        });
+        EXPECT_EQ(visto, c.agregar);
+        EXPECT_TRUE(signos);
+    }
+    Administrador = 0;
+    h->ccTipoMov = 0;
+    EXPECT_EQ(conDialogo([&] { return h->buscaCCTipoMov(false); }, [](TdSelFrame& d) { toma(d, "4"); }), 1);
+    EXPECT_EQ(h->ccTipoMov, 4);
+    EXPECT_EQ(h->nombre, "PAGO");
+}

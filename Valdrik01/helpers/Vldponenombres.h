@@ -358,6 +358,13 @@ public:
     int divisa = 0, desctoPub = 0, linea = 0, sLinea = 0, tipoPrecio = 0, fecha = 0, ccTipoMov = 0,
         cpTipoMov = 0, nivelFormula = 0, engFolioVR = 0;
     QString codFormula, nomFormula;
+    // The date for new documents as yyyymmdd, 0 when the user leaves without one.
+    int dameFechaEnAltas();
+    // A lot of the article (empty: of any article, then `codArt` too) in the warehouse:
+    // `lote`. dameCodArt: the article that holds the lot, asking when several do.
+    int buscaLote(const QString& articulo, int almacenLote, const QString& textoArticulo);
+    QString dameCodArt(int loteBuscado);
+    int lote = 0, almacen = 0;
     // The political geography, top-down: each level lists the children of the members above.
     int buscaPais();
     int buscaEstado();

@@ -7,7 +7,9 @@
 #include "dialogs/SelGenericos.h"
 #include "dialogs/SelImpuestos.h"
 #include "dialogs/SelPagos.h"
+#include "dialogs/SelLotes.h"
 #include "dialogs/TdAprobSuperv.h"
+#include "dialogs/TdFechaAltas.h"
 #include "dialogs/SelGeografia.h"
 #include "dialogs/SelVarios.h"
 #include "platform/db/FbDatabase.h"
@@ -19,6 +21,7 @@
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QLabel>
 #include <functional>
@@ -482,3 +485,49 @@ int cPNombres::selecFinGrupo(int sucursal, int centro)
 }
 #undef VLD_TOMA_CODIGO_NOMBRE
 #undef VLD_TOMA_SELECCION
+
+// ---------------------------------------------------------------- dates and lots
+
+int cPNombres::dameFechaEnAltas()
+{
+    TdFechaAltas d;
+    if (d.exec() != 1) return 0;
+    return d.vFecha->selectedDate().toString(QStringLiteral("yyyyMMdd")).toInt();
+}
+
+int cPNombres::buscaLote(const QString& articulo, int almacenLote, const QString& textoArticulo)
+{
+    TdLotes2 d;
+    d.setBaseDatos(query->database());
+    d.txtArticulo->setText(textoArticulo);
+    d.articulo = articulo;
+    d.almacen = almacenLote;
+    d.setSeleccionMultiple(false);
+    const int r = d.exec();
+    if (r == 1) {
+        if (articulo.isEmpty()) codArt = d.nombreLote;
+        lote = d.lote;
+    }
+    return r;
+}
+
+QString cPNombres::dameCodArt(int loteBuscado)
+{
+    codArt.clear();
+    QStringList codigos;
+    if (abre(QStringLiteral("select Codigo from %1 where Lote=:LOTE").arg(tabla(QStringLiteral("EXIST_"))),
+             {{QStringLiteral("LOTE"), QString::number(loteBuscado)}}))
+        for (; !query->eof(); query->next()) codigos << query->fieldByName(QStringLiteral("Codigo")).asString();
+    if (codigos.size() == 1) {
+        codArt = codigos.front();
+    } else if (codigos.size() >= 2) {
+        TdSLoteCodArt2 d;
+        d.lote = loteBuscado;
+        if (d.exec() == 1) {
+            codArt = d.codigo;
+            nombre = d.nomArt;
+            almacen = d.almacen;
+        }
+    }
+    return codArt;
+}

@@ -510,3 +510,75 @@ TEST_F(SeleccionesAyudante, losConceptosMuestranAgregarSegunElDerecho)
     EXPECT_EQ(h->ccTipoMov, 4);
     EXPECT_EQ(h->nombre, "PAGO");
 }
+
+#include "dialogs/SelLotes.h"
+#include "dialogs/TdFechaAltas.h"
+#include "platform/reloj/Reloj.h"
+
+#include <QCalendarWidget>
+
+// The date for new documents: today on opening, taken by a double click; Esc gives 0.
+TEST_F(SeleccionesAyudante, laFechaParaAltasEsLaDelDiaTomado)
+{
+    reloj::RelojFijo reloj(QDate(2026, 3, 9));
+    auto con = [&](std::function<void(TdFechaAltas&)> accion) {
+        QTimer::singleShot(0, [accion] {
+            auto* d = qobject_cast<TdFechaAltas*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            accion(*d);
+        });
+        return h->dameFechaEnAltas();
+    };
+    EXPECT_EQ(con([](TdFechaAltas& d) { emit d.vFecha->activated(d.vFecha->selectedDate()); }), 20260309);
+    EXPECT_EQ(con([](TdFechaAltas& d) {
+                  d.vFecha->setSelectedDate(QDate(2026, 2, 28));
+                  emit d.vFecha->activated(d.vFecha->selectedDate());
+              }),
+              20260228);
+    EXPECT_EQ(con([](TdFechaAltas& d) { d.close(); }), 0);
+}
+
+// Lots: with an article only its lots there; without one every article's, the code left
+// in codArt too; a balance within a cent of zero is no stock.
+TEST_F(SeleccionesAyudante, losLotesSeOfrecenConSuExistencia)
+{
+    generaTablas({"EXIST_", "ALMAC_"});
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (2, 'BODEGA')").arg(tabla("ALMAC_")));
+    struct Fila {
+        const char* codigo;
+        int almacen, lote;
+        double saldo;
+    };
+    for (const Fila f : {Fila{"A1", 2, 10, 5}, Fila{"A1", 2, 11, 0.004}, Fila{"A1", 2, 12, -0.01}, Fila{"B7", 2, 20, 3},
+                         Fila{"A1", 3, 30, 8}, Fila{"C1", 2, 40, 1}, Fila{"C2", 3, 40, 2}})
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Almacen, Lote, SaldoUni1, SaldoUni2) values ('%2', %3, %4, %5, 0)")
+                    .arg(tabla("EXIST_"), QLatin1String(f.codigo)).arg(f.almacen).arg(f.lote).arg(f.saldo));
+    QStringList lotes;
+    h->codArt = QStringLiteral("PREVIO");
+    EXPECT_EQ(conDialogo([&] { return h->buscaLote(QStringLiteral("A1"), 2, QStringLiteral("A1 - TORNILLO")); },
+                         [&](TdSelFrame& d) {
+                             lotes = codigos(d);
+                             EXPECT_EQ(static_cast<TdLotes2&>(d).txtArticulo->text(), "A1 - TORNILLO");
+                             toma(d, "12");
+                         }),
+              1);
+    EXPECT_EQ(lotes, (QStringList{"10", "12"}));
+    EXPECT_EQ(h->lote, 12);
+    EXPECT_EQ(h->codArt, "PREVIO") << "with an article the code stays";
+
+    EXPECT_EQ(conDialogo([&] { return h->buscaLote(QString(), 2, QString()); },
+                         [&](TdSelFrame& d) {
+                             lotes = codigos(d);
+                             toma(d, "20");
+                         }),
+              1);
+    EXPECT_EQ(lotes, (QStringList{"10", "12", "20", "40"}));
+    EXPECT_EQ(h->lote, 20);
+    EXPECT_EQ(h->codArt, "B7");
+
+    // which article holds a lot: one answers at once, two ask, none is empty
+    EXPECT_EQ(h->dameCodArt(20), "B7");
+    EXPECT_EQ(h->dameCodArt(99), "");
+    EXPECT_EQ(conDialogo([&] { return h->dameCodArt(40).size(); }, [&](TdSelFrame& d) { toma(d, "C2"); }), 2);
+    EXPECT_EQ(h->codArt, "C2");
+}

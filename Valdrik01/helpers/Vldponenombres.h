@@ -365,6 +365,10 @@ public:
     int buscaLote(const QString& articulo, int almacenLote, const QString& textoArticulo);
     QString dameCodArt(int loteBuscado);
     int lote = 0, almacen = 0;
+    // The document's freight charges in their capture screen; the captured totals, each
+    // row in its own currency, in the three members.
+    int capturaFletes(int tipo, const QString& serieDoc, int folio);
+    double totFletes = 0, totFletesImpto1 = 0, totFletesImpto2 = 0;
     // The political geography, top-down: each level lists the children of the members above.
     int buscaPais();
     int buscaEstado();

@@ -531,3 +531,32 @@ QString cPNombres::dameCodArt(int loteBuscado)
     }
     return codArt;
 }
+
+// ---------------------------------------------------------------- freight charges
+
+int cPNombres::capturaFletes(int tipo, const QString& serieDoc, int folio)
+{
+    // The charges screen belongs to the catalog screens; it is reached by its class name and
+    // takes the document through its properties "tipo", "serie" and "noDocto".
+    std::unique_ptr<QObject> o(RegistroClases::instancia().creaClase(QStringLiteral("TdFletesC"), nullptr));
+    auto* d = qobject_cast<QDialog*>(o.get());
+    if (!d) throw std::invalid_argument("TdFletesC");
+    const QString clave = serieDoc.trimmed().isEmpty() ? QStringLiteral(" ") : serieDoc.trimmed();
+    d->setProperty("tipo", tipo);
+    d->setProperty("serie", clave);
+    d->setProperty("noDocto", folio);
+    const int r = d->exec();
+    o.reset();
+    // The rows the screen saved, as captured (each in its own currency).
+    totFletes = totFletesImpto1 = totFletesImpto2 = 0;
+    if (consulta(QStringLiteral("select sum(Monto) as T, sum(Impto1) as I1, sum(Impto2) as I2 from %1 "
+                                "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")
+                     .arg(tabla(QStringLiteral("DOCFL_"))),
+                 {{"TIPO", tipo}, {"SERIE", clave}, {"NODOCTO", folio}})) {
+        totFletes = numero("T");
+        totFletesImpto1 = numero("I1");
+        totFletesImpto2 = numero("I2");
+        confirma();
+    }
+    return r;
+}

@@ -582,3 +582,40 @@ TEST_F(SeleccionesAyudante, losLotesSeOfrecenConSuExistencia)
     EXPECT_EQ(conDialogo([&] { return h->dameCodArt(40).size(); }, [&](TdSelFrame& d) { toma(d, "C2"); }), 2);
     EXPECT_EQ(h->codArt, "C2");
 }
+
+// The charges screen lives in another package: reached by class name, given the document,
+// its captured rows totalled as they stand.
+TEST_F(SeleccionesAyudante, losFletesCapturadosSeTotalizan)
+{
+    generaTablas({"DOCFL_"});
+    struct Visto {
+        int tipo = 0, noDocto = 0;
+        QString serie;
+    };
+    static Visto visto;
+    static QString tablaFletes;
+    tablaFletes = tabla("DOCFL_");
+    RegistroClases::instancia().registraClase(QStringLiteral("TdFletesC"), [](QObject* p) -> QObject* {
+        auto* d = new QDialog(qobject_cast<QWidget*>(p));
+        QTimer::singleShot(0, d, [d] {
+            visto = {d->property("tipo").toInt(), d->property("noDocto").toInt(), d->property("serie").toString()};
+            FbTransaction tr(*DMValdrik->IBBasesD1);
+            FbQuery q(*DMValdrik->IBBasesD1, &tr);
+            for (const char* fila : {"1, 1, 1000, 160, 0", "2, 18.5, 100, 16, 4"}) {
+                q.setSQL(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, CliPro, TipoCgo, TCambio, Monto, Impto1, Impto2) "
+                                        "values (200, ' ', 7, 3, %2)").arg(tablaFletes, QLatin1String(fila)));
+                q.execute();
+            }
+            tr.commit();
+            d->accept();
+        });
+        return d;
+    });
+    EXPECT_EQ(h->capturaFletes(200, QString(), 7), 1);
+    EXPECT_EQ(visto.tipo, 200);
+    EXPECT_EQ(visto.serie, " ");
+    EXPECT_EQ(visto.noDocto, 7);
+    EXPECT_MONTO(h->totFletes, 1100);
+    EXPECT_MONTO(h->totFletesImpto1, 176);
+    EXPECT_MONTO(h->totFletesImpto2, 4);
+}

@@ -394,6 +394,12 @@ public:
     void imprimeReciboMirrow01(const QString& serie, int folio);
     void imprimeReciboMirrow02(const QString& serie, int folio);
     std::shared_ptr<Reporte> preparaRecibo(int layout, const QString& serie, int folio);
+    // The document's packing list, previewed modally (1: with captions and company, 2: the
+    // data alone); preparaPackingList gives the layout ready to print.
+    void packingList001(int tipo, const QString& serie, int folio, const QString& observaciones);
+    void packingList002(int tipo, const QString& serie, int folio, const QString& observaciones);
+    std::shared_ptr<Reporte> preparaPackingList(int layout, int tipo, const QString& serie, int folio,
+                                                const QString& observaciones);
     // A ticket's text as the receipt printer reads it (code page 850).
     static QByteArray textoTicket(const QString& texto);
     // Fixed point with thousands separators in that precision, as the tickets print.

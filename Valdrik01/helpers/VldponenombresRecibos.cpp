@@ -4,6 +4,7 @@
 
 #include "platform/db/FbDatabase.h"
 #include "platform/report/Mascara.h"
+#include "reports/TrPackLst.h"
 #include "reports/TrRecibo.h"
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
@@ -87,3 +88,84 @@ std::shared_ptr<Reporte> cPNombres::preparaRecibo(int layout, const QString& ser
 void cPNombres::imprimeRecibo001(const QString& serie, int folio) { preparaRecibo(1, serie, folio)->PreviewModal(); }
 void cPNombres::imprimeReciboMirrow01(const QString& serie, int folio) { preparaRecibo(2, serie, folio)->PreviewModal(); }
 void cPNombres::imprimeReciboMirrow02(const QString& serie, int folio) { preparaRecibo(3, serie, folio)->PreviewModal(); }
+
+// ---------------------------------------------------------------- packing lists
+
+std::shared_ptr<Reporte> cPNombres::preparaPackingList(int layout, int tipo, const QString& serie, int folio,
+                                                       const QString& observaciones)
+{
+    auto tr = std::make_shared<FbTransaction>(query->database(), FbTransaction::Modo::SoloLectura);
+    auto q = std::make_shared<FbQuery>(query->database(), tr.get());
+    auto qDescr = std::make_shared<FbQuery>(query->database(), tr.get());
+    const QString artic = tabla(QStringLiteral("ARTIC_"));
+    // the long description of each row's article, read while the row prints
+    auto descripcion = [qDescr, artic](const QString& codArt) {
+        try {
+            qDescr->close();
+            qDescr->setSQL(QStringLiteral("select Descr from %1 where Codigo=:CODIGO").arg(artic));
+            qDescr->paramByName(QStringLiteral("CODIGO")).setString(codArt);
+            qDescr->open();
+            return qDescr->eof() ? QString() : qDescr->fieldByName(QStringLiteral("Descr")).asString();
+        } catch (const FbError&) {
+            return QString();
+        }
+    };
+    Reporte* r = nullptr;
+    if (layout == 1) {
+        auto* p = new TrPackLst001(descripcion);
+        p->QRLCiaNom->setTexto(CiaNom);
+        p->QRObserv->setTexto(observaciones);
+        const QImage logo(instalacion->LogoRepo);
+        if (!instalacion->LogoRepo.isEmpty() && QFileInfo::exists(instalacion->LogoRepo) && !logo.isNull())
+            p->QRImage1->setImagen(logo);
+        p->QRLRangos->setTexto(QString());
+        r = p;
+    } else {
+        auto* p = new TrPackLst002(descripcion);
+        p->QRObserv->setTexto(observaciones);
+        r = p;
+    }
+    std::shared_ptr<Reporte> reporte(r, [tr, q, qDescr](Reporte* p) { delete p; });
+    const bool lineas = instalacion->PLDoc != 0;
+    const QString fuente = lineas ? tabla(QStringLiteral("MOVTO_")) : tabla(QStringLiteral("MOVPL_"));
+    const QString enlace = lineas ? QStringLiteral("d.Tipo=pl.Tipo and d.Serie=pl.Serie and d.NoDocto=pl.NoDocto")
+                                  : QStringLiteral("d.Tipo=pl.FacTipo and d.Serie=pl.FacSerie and d.NoDocto=pl.FacDocto");
+    const QString filtro = lineas ? QStringLiteral("pl.Tipo=:TIPO and pl.Serie=:SERIE and pl.NoDocto=:NODOCTO")
+                                  : QStringLiteral("pl.FacTipo=:TIPO and pl.FacSerie=:SERIE and pl.FacDocto=:NODOCTO");
+    const QString peso = lineas ? QStringLiteral("pl.Cant1") : QStringLiteral("pl.Peso");
+    const QString clien = tabla(QStringLiteral("CLIEN_"));
+    q->setSQL(QStringLiteral("select pl.CodArt, pl.Lote, max(a.Nombre) as ArtNom, sum(%1) as Kgs, sum(%1) * 2.2046 as Lbs, "
+                             "count(pl.Lote) as Cajas, max(c.Nombre) as CliNom, max(c.Domicilio) as CliDom, "
+                             "max(ee.Nombre) as EnENom, max(ee.Domicilio) as EnEDom\n"
+                             "from %2 pl\n"
+                             "left join %3 d on %4\n"
+                             "left join %5 a on a.Codigo=pl.CodArt\n"
+                             "left join %6 c on c.Codigo=d.CliPro\n"
+                             "left join %6 ee on ee.Codigo=d.EntregaEn\n"
+                             "where %7\n"
+                             "group by pl.CodArt, pl.Lote")
+                  .arg(peso, fuente, tabla(QStringLiteral("DOCTO_")), enlace, artic, clien, filtro));
+    q->paramByName(QStringLiteral("TIPO")).set(tipo);
+    q->paramByName(QStringLiteral("SERIE")).setString(serie.trimmed().isEmpty() ? QStringLiteral(" ") : serie.trimmed());
+    q->paramByName(QStringLiteral("NODOCTO")).set(folio);
+    if (layout == 1) {
+        q->open();  // the first layout lets a failing statement reach the caller
+    } else {
+        try {
+            q->open();
+        } catch (const FbError&) {
+            q->close();  // an empty list
+        }
+    }
+    reporte->setDatos(*q);
+    return reporte;
+}
+
+void cPNombres::packingList001(int tipo, const QString& serie, int folio, const QString& observaciones)
+{
+    preparaPackingList(1, tipo, serie, folio, observaciones)->PreviewModal();
+}
+void cPNombres::packingList002(int tipo, const QString& serie, int folio, const QString& observaciones)
+{
+    preparaPackingList(2, tipo, serie, folio, observaciones)->PreviewModal();
+}

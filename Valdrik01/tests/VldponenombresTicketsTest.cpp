@@ -8,6 +8,7 @@
 #include "runtime/Vldrutinas.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -318,4 +319,32 @@ TEST_F(Tickets, losRecibosImpresosMuestranSusCifras)
             EXPECT_EQ(texto.contains("Firma"), layout == 2);
         }
     }
+}
+
+TEST_F(Tickets, laListaDeEmpaqueSumaPesosYCajasPorLote)
+{
+    const int guardado = instal.PLDoc;
+    instal.PLDoc = 1;
+    inserta(tabla("CLIEN_"), {{"CODIGO", 8}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("ACME FOODS")}, {"DOMICILIO", QStringLiteral("12 MAIN ST")}});
+    articulo(QStringLiteral("X"), {{"NOMBRE", QStringLiteral("CAMARON")}, {"DESCR", QStringLiteral("FROZEN SHRIMP 21/25")}});
+    documento(700, QStringLiteral("P"), 3, 20260115, {{"CLIPRO", 8}});
+    int n = 0;
+    for (const auto& [lote, kg] : {std::pair{7, 10.0}, std::pair{7, 12.5}, std::pair{7, 11.0}, std::pair{8, 9.0}}) {
+        ++n;
+        linea(700, QStringLiteral("P"), 3, n, {.codArt = "X", .cant1 = kg, .lote = lote});
+    }
+    QTemporaryDir d;
+    for (int layout : {1, 2}) {
+        SCOPED_TRACE(layout);
+        const QString pdf = d.filePath(QStringLiteral("pl%1.pdf").arg(layout));
+        h->preparaPackingList(layout, 700, QStringLiteral(" P "), 3, QStringLiteral("HANDLE WITH CARE"))->exportaPDF(pdf);
+        const QString t = prueba_reporte::textoPdf(pdf);
+        for (const char* cifra : {"33.50", "73.85", "9.00", "19.84", "42.50", "93.70", "FROZEN SHRIMP 21/25",
+                                  "ACME FOODS", "12 MAIN ST", "HANDLE WITH CARE"})
+            EXPECT_TRUE(t.contains(QLatin1String(cifra))) << cifra << "\n" << t.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b4\\b")).match(t).hasMatch()) << "four boxes";
+        EXPECT_EQ(t.contains("SOLD TO:"), layout == 1);
+        EXPECT_EQ(t.contains("KGS."), layout == 2);
+    }
+    instal.PLDoc = guardado;
 }

@@ -355,6 +355,9 @@ public:
     int buscaFinCentro(int sucursal);
     int selecFinCentro(int sucursal);
     int selecFinGrupo(int sucursal, int centro);
+    int buscaOtroImpuesto();   // `codImpto`, `nombre`, `tipoImpto`
+    int buscaMetodoPago();     // `metodoPago`, `seleccion`, `nombre`, `corto`
+    int metodoPago = 0;
     int divisa = 0, desctoPub = 0, linea = 0, sLinea = 0, tipoPrecio = 0, fecha = 0, ccTipoMov = 0,
         cpTipoMov = 0, nivelFormula = 0, engFolioVR = 0;
     QString codFormula, nomFormula;

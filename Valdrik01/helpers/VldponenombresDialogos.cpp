@@ -560,3 +560,25 @@ int cPNombres::capturaFletes(int tipo, const QString& serieDoc, int folio)
     }
     return r;
 }
+
+// ---------------------------------------------------------------- other taxes, payment forms
+
+int cPNombres::buscaOtroImpuesto()
+{
+    return propia<TdSelOtroImpto>(*query, true, false, {}, [this](TdSelOtroImpto& d) {
+        codImpto = numeroInicial(d.seleccion);
+        nombre = textoActual(d, QStringLiteral("NOMBRE"));
+        tipoImpto = d.modelo()->valor(d.grid()->filaActual(), QStringLiteral("TIPO")).toInt();
+    });
+}
+
+int cPNombres::buscaMetodoPago()
+{
+    return propia<TdSelTipoPago>(*query, true, false, [](TdSelTipoPago& d) { d.setBarraVisible(true); },
+                                 [this](TdSelTipoPago& d) {
+                                     metodoPago = numeroInicial(d.seleccion);
+                                     seleccion = QString::number(metodoPago);
+                                     nombre = textoActual(d, QStringLiteral("NOMBRE"));
+                                     corto = textoActual(d, QStringLiteral("CORTO"));
+                                 });
+}

@@ -619,3 +619,22 @@ TEST_F(SeleccionesAyudante, losFletesCapturadosSeTotalizan)
     EXPECT_MONTO(h->totFletesImpto1, 176);
     EXPECT_MONTO(h->totFletesImpto2, 4);
 }
+
+// The other tax leaves its type too; the payment form its code as text.
+TEST_F(SeleccionesAyudante, otroImpuestoYFormaDePagoDejanSusDatos)
+{
+    generaTablas({"CATOI_", "TPPGO_"});
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Tipo) values (6, 'IEPS CERVEZA', 3)").arg(tabla("CATOI_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Corto) values (4, 'TARJETA DE CREDITO', '04')").arg(tabla("TPPGO_")));
+    EXPECT_EQ(conDialogo([&] { return h->buscaOtroImpuesto(); }, [](TdSelFrame& d) { toma(d, "6"); }), 1);
+    EXPECT_EQ(h->codImpto, 6);
+    EXPECT_EQ(h->tipoImpto, 3);
+    EXPECT_EQ(h->nombre, "IEPS CERVEZA");
+    EXPECT_EQ(conDialogo([&] { return h->buscaMetodoPago(); }, [](TdSelFrame& d) { toma(d, "4"); }), 1);
+    EXPECT_EQ(h->metodoPago, 4);
+    EXPECT_EQ(h->seleccion, "4");
+    EXPECT_EQ(h->corto, "04");
+    h->metodoPago = 9;
+    EXPECT_EQ(conDialogo([&] { return h->buscaMetodoPago(); }, [](TdSelFrame& d) { d.EscExecute(); }), 2);
+    EXPECT_EQ(h->metodoPago, 9);
+}

@@ -9,9 +9,11 @@
 // in the unit's transaction and commits nothing. A statement that cannot be opened reads
 // as a missing row. Every key is bound as a parameter.
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <vector>
 #include <initializer_list>
 #include <utility>
@@ -24,6 +26,8 @@ class FbField;
 class Instalacion;
 class QObject;
 class UnidadTrabajo;
+class Reporte;
+class TdSelSLinea;
 
 class cPNombres {
 public:
@@ -294,6 +298,168 @@ public:
     // class registry when none is open; std::invalid_argument for an unregistered class.
     QObject* verificaFormaCreada(const QString& clase);
 
+    // ===== Selections: each opens its dialog modally, writes its members only when the
+    // user took a row (result 1) and returns the modal result ===========================
+    // Lists any code-and-name table on the database of `query`; "Agregar" only in single
+    // selection and without `usaInsumos`. Writes codigo, seleccion, nombre and corto.
+    int buscaselGeneral(const QString& tabla, const QString& titulo, bool multiple);
+    int buscaTipos(const QString& tablaFisica);   // also `tipo`
+    int buscaClases(const QString& tablaFisica);  // also `clase`
+    int SelecTipos(const QString&) { return 0; }  // kept in the interface; nothing calls them
+    int selecClases(const QString&) { return 0; }
+#define VLD_BUSCA_CATALOGO(metodo, tabla, titulo, multiple, miembro, insumos) int metodo();
+#include "helpers/VldponenombresCatalogos.h"
+#undef VLD_BUSCA_CATALOGO
+    struct CatalogoSeleccion {
+        const char* metodo;
+        const char* tabla;
+        const char* titulo;
+        bool multiple;
+        int cPNombres::*miembro;  // nullptr: only codigo, seleccion, nombre, corto
+        bool insumos;             // the supplies copy while usaInsumos is on
+        int (cPNombres::*llamada)();
+    };
+    static const std::vector<CatalogoSeleccion>& catalogosSeleccion();
+    // Catalogs with no selection of their own: nothing opens, nothing changes (result 0).
+    int buscaEquipo() { return 0; }
+    int buscaFabricante() { return 0; }
+    int buscaAcuTipoProd() { return 0; }
+    int buscaAcuSistProd() { return 0; }
+    int buscaAcuAnalisis() { return 0; }
+    int buscaEspecie() { return 0; }
+    int buscaRaceWay() { return 0; }
+    int buscaEstanque() { return 0; }
+    // Dialogs of their own.
+    int buscaGiro();
+    int buscaEngRazas();
+    int buscaEngTiposEnfermedad();
+    int buscaTemplate(int);  // `textoTemplate`
+    // Look-ups of their own (the concept ones show "Agregar" by the user's right).
+    int buscaRClasif();
+    int buscaUnidad();
+    int buscaImpuesto();       // `codImpto`
+    int buscaCliDeduccion();   // `codImpto`
+    int buscaDivisa();         // `divisa`
+    int buscaDesctosPub();     // `desctoPub`
+    int buscaSucursal();
+    int SelecSucursal();
+    int buscaLinea();          // `linea`; the supplies copy with usaInsumos
+    int selecLineas();
+    int buscaSLinea(int lineaPadre);   // `sLinea`; below 1 every line's
+    int selecSLineas(int lineaPadre);
+    int buscaTipoPrecio();     // `tipoPrecio`
+    int buscaTipoMoneda();     // `tipoPrecio`
+    int buscaFecPrecio();      // `fecha`
+    int buscaCCTipoMov(bool conSignos);  // `ccTipoMov`
+    int SelecCCTipoMov();
+    int buscaCPTipoMov(bool conSignos);  // `cpTipoMov`
+    int selecCPTipoMov();
+    int buscaFormulas();       // `codFormula`, `nomFormula`, `nivelFormula`
+    int buscaEngFolioVR();     // `engFolioVR`, `fecha`
+    int selecEngFolioVR();
+    int buscaActividades();
+    int selecActividades();
+    int buscaNacionalidades();
+    int selecNacionalidades();
+    int buscaFinIntereses();
+    int selecFinIntereses();
+    int buscaFinTipoPlazo();
+    int selecFinTipoPlazo();
+    int buscaFinTipoAsistencia();
+    int selecFinTipoAsistencia();
+    int buscaFinCentro(int sucursal);
+    int selecFinCentro(int sucursal);
+    int selecFinGrupo(int sucursal, int centro);
+    int buscaOtroImpuesto();   // `codImpto`, `nombre`, `tipoImpto`
+    int buscaMetodoPago();     // `metodoPago`, `seleccion`, `nombre`, `corto`
+    int metodoPago = 0;
+    int divisa = 0, desctoPub = 0, linea = 0, sLinea = 0, tipoPrecio = 0, fecha = 0, ccTipoMov = 0,
+        cpTipoMov = 0, nivelFormula = 0, engFolioVR = 0;
+    QString codFormula, nomFormula;
+    // The date for new documents as yyyymmdd, 0 when the user leaves without one.
+    int dameFechaEnAltas();
+    // A lot of the article (empty: of any article, then `codArt` too) in the warehouse:
+    // `lote`. dameCodArt: the article that holds the lot, asking when several do.
+    int buscaLote(const QString& articulo, int almacenLote, const QString& textoArticulo);
+    QString dameCodArt(int loteBuscado);
+    int lote = 0, almacen = 0;
+    // The document's freight charges in their capture screen; the captured totals, each
+    // row in its own currency, in the three members.
+    int capturaFletes(int tipo, const QString& serieDoc, int folio);
+    double totFletes = 0, totFletesImpto1 = 0, totFletesImpto2 = 0;
+    // The political geography, top-down: each level lists the children of the members above.
+    int buscaPais();
+    int buscaEstado();
+    int buscaMunicipio();
+    int buscaPoblacion();
+    int buscaColonia();
+    // ===== Tickets on the receipt printer behind "LPT1" (40 columns, raw text) ==========
+    void imprimeTicketRemision01(const QString& serie, int folio);
+    // Quantities in price-type units with unidadesTipoPrecio >= 1; the paper is cut when
+    // corte is not 0 (the bytes of "codCorteImpresora", else ESC i).
+    void imprimeTicketRemision02(const QString& serie, int folio, int unidadesTipoPrecio, int corte);
+    void imprimeTicketRemision03(const QString& serie, int folio);  // with the branch line
+    void imprimeTicketSalida01(const QString& serie, int folio);
+    // The text payment note of a receipt (300004) on the same printer.
+    void imprimeReciboTenbrook01(const QString& serie, int folio);
+    // The receipt's cheque (also `noCheque`, `banco`) and its invoices paid (also `factura`).
+    QString dameChequeyBancoRecPgo(const QString& serie, int folio);
+    QString dameFacturasRecPgo(const QString& serie, int folio);
+    QString noCheque, banco, factura;
+    // The receipt's report layouts, previewed modally: the general receipt and the two
+    // customer layouts. preparaRecibo gives the layout (1, 2, 3) ready to print.
+    void imprimeRecibo001(const QString& serie, int folio);
+    void imprimeReciboMirrow01(const QString& serie, int folio);
+    void imprimeReciboMirrow02(const QString& serie, int folio);
+    std::shared_ptr<Reporte> preparaRecibo(int layout, const QString& serie, int folio);
+    // The document's packing list, previewed modally (1: with captions and company, 2: the
+    // data alone); preparaPackingList gives the layout ready to print.
+    void packingList001(int tipo, const QString& serie, int folio, const QString& observaciones);
+    void packingList002(int tipo, const QString& serie, int folio, const QString& observaciones);
+    std::shared_ptr<Reporte> preparaPackingList(int layout, int tipo, const QString& serie, int folio,
+                                                const QString& observaciones);
+    // A ticket's text as the receipt printer reads it (code page 850).
+    static QByteArray textoTicket(const QString& texto);
+    // Fixed point with thousands separators in that precision, as the tickets print.
+    static QString numeroTicket(double valor, int precision, int decimales);
+
+    // ===== E-mail of documents =============================================================
+    // The document's files to its party through the CFDI mail screen: shown when
+    // interactivo is not 0, else driven without showing it; then the result is the line
+    // for the batch callers. Connection and sending errors of an automatic run reach the
+    // caller (correo::ErrorCorreo).
+    QString EnviaPorCorreo(const QString& titulo, int tipo, const QString& serie, int folio, int cliPro,
+                           const QString& xml, const QString& pdf, const QString& pdfCliente,
+                           const QString& adicional, const QString& nombreCte, const QString& direccion,
+                           const QString& rfc, int fecha, const QString& destinatarios, int interactivo,
+                           bool sinVerificarArchivos);
+    // The document type's name (also in `nombre`) and short code (in `corto`); empty for
+    // a type the system does not know.
+    QString dameTipoDoc(int tipo);
+
+    // ===== Outside services =================================================================
+    // Sends the article to the outside inventory service when "cardovaActivo" is on; the
+    // result text in `nombre`. False only when the exchange failed (22176).
+    bool enviarArticuloCardova(const QString& codArt);
+
+    // Supervisors. validaSupervisor: code and key; `supervisor` the approving code (empty
+    // when refused). validarSupervisor: by code and key, or by credential card with
+    // "restValidarSupervisorTarjeta"; an authorisation is written to the document-change
+    // log (action 18); a refusal leaves "N/A" in `supervisorAutoriza` and writes nothing.
+    bool validaSupervisor();
+    bool validarSupervisor(const QString& accion, int tipo, const QString& serieDoc, int folio,
+                           const QString& otroUsuario);
+    int selecSupervisor();  // multiple, POS_SUPER_
+    QString supervisor, supervisorAutoriza;
+
+    int uso = 0, profesion = 0, deptoEmp = 0, cenCos = 0, puesto = 0, status = 0, granja = 0,
+        origenLarva = 0, tipo = 0, clase = 0, concEntrada = 0, concSalida = 0,
+        engConcEntrada = 0, engConcSalida = 0, nivelEstudios = 0, ocupacionCte = 0,
+        tipoLicencia = 0, tipoInmueble = 0, procedenciaGar = 0, tipoCuentaBancaria = 0,
+        tipoID = 0;
+    int pais = 0, estado = 0, municipio = 0, poblacion = 0, colonia = 0;
+    QString textoTemplate;
+
     // --- result registers of these families
     QString codArt;
     int diasCredito = 0;
@@ -365,6 +531,16 @@ private:
     std::unique_ptr<FbQuery> propia_;
     bool enUnidad_ = false;
     QString tabla(const QString& codigo, bool insumos = false) const;
+    // selections
+    int conceptos(const QString& codigoTabla, bool conSignos, bool multiple, const QString& derecho, int& destino);
+    void preparaSubLineas(TdSelSLinea& d, int lineaPadre);
+    // tickets
+    void abreTicket(const QString& sql, int tipo, const QString& serie, int folio);
+    QString sqlTicketLineas(bool salida) const;
+    QString encabezadoTicket(bool conHora, bool conSucursal);
+    QString clienteTicket();
+    static QString observacionesTicket(const QString& obs);
+    void ticketRemisionSimple(const QString& serie, int folio, bool conSucursal);
     // CtoPro, CtoUlt and CtoRep of the article (trimmed and upper-cased), 0 when missing.
     void costosArticulo(const QString& codArt, bool insumos, double& ctoPro, double& ctoUlt,
                         double& ctoRep);

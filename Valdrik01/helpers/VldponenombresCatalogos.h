@@ -1,9 +1,21 @@
-// The one-line name look-ups over the code-and-name catalogs: one entry per method,
-// (method, table code, generic look-up). Included where the methods are declared, defined
-// and listed; each includer defines VLD_PONE_CATALOGO first. No include guard on purpose.
+// The one-line catalog methods: name look-ups (VLD_PONE_CATALOGO: method, table code,
+// generic look-up) and selections over the generic catalog dialog (VLD_BUSCA_CATALOGO:
+// method, table code, caption, multiple selection, the member that also keeps the chosen
+// code or nullptr, whether the supplies copy is used while `usaInsumos` is on). Included
+// where the methods are declared, defined and listed; an includer defines the macros it
+// needs, the other one expands to nothing. No include guard on purpose.
 //
 // Tipos and Clases commit once the name is read; Clasif leaves the row open for the
 // caller's further columns.
+
+#ifndef VLD_PONE_CATALOGO
+#define VLD_PONE_CATALOGO(metodo, tabla, generico)
+#define VLD_PONE_CATALOGO_NULO
+#endif
+#ifndef VLD_BUSCA_CATALOGO
+#define VLD_BUSCA_CATALOGO(metodo, tabla, titulo, multiple, miembro, insumos)
+#define VLD_BUSCA_CATALOGO_NULO
+#endif
 
 VLD_PONE_CATALOGO(poneProfesion, "PROFE_", Tipos)
 VLD_PONE_CATALOGO(poneDeptoEmp, "DEPEM_", Tipos)
@@ -75,3 +87,112 @@ VLD_PONE_CATALOGO(poneCarac4, "CARA4_", Clasif)
 VLD_PONE_CATALOGO(poneCarac5, "CARA5_", Clasif)
 VLD_PONE_CATALOGO(poneCarac6, "CARA6_", Clasif)
 VLD_PONE_CATALOGO(poneCgoProrrateable, "CPROR_", Clasif)
+
+// --- selections whose code is also kept in a member of its own
+VLD_BUSCA_CATALOGO(buscaUsos, "USOSC_", "Usos", false, &cPNombres::uso, false)
+VLD_BUSCA_CATALOGO(buscaProfesion, "PROFE_", "Profesión", false, &cPNombres::profesion, false)
+VLD_BUSCA_CATALOGO(buscaDeptoEmp, "DEPEM_", "Departamentos", false, &cPNombres::deptoEmp, false)
+VLD_BUSCA_CATALOGO(buscaCenCos, "CENCO_", "Centros de Costo", false, &cPNombres::cenCos, false)
+VLD_BUSCA_CATALOGO(buscaPuesto, "PUEEM_", "Puesto", false, &cPNombres::puesto, false)
+VLD_BUSCA_CATALOGO(buscaStatus, "STATS_", "Estado/Status", false, &cPNombres::status, false)
+VLD_BUSCA_CATALOGO(buscaCierreCobranza, "CIECO_", "Cierre Cobranza", false, &cPNombres::status, false)
+VLD_BUSCA_CATALOGO(buscaGranja, "ACUGR_", "Granja Acuícola", false, &cPNombres::granja, false)
+VLD_BUSCA_CATALOGO(buscaRGranja, "RGRAN_", "Granja", false, &cPNombres::granja, false)
+VLD_BUSCA_CATALOGO(buscaOrigenLarva, "AORIL_", "Origen de Larva", false, &cPNombres::origenLarva, false)
+VLD_BUSCA_CATALOGO(buscaGastos, "LVTGA_", "Tipos de Gastos", false, &cPNombres::tipo, false)
+VLD_BUSCA_CATALOGO(buscaConcEntrada, "CENTR_", "Conceptos de Entrada", false, &cPNombres::concEntrada, true)
+VLD_BUSCA_CATALOGO(buscaConcSalida, "CSALI_", "Conceptos de Salida", false, &cPNombres::concSalida, true)
+VLD_BUSCA_CATALOGO(buscaEngConcEntrada, "ECONE_", "Conceptos de Entrada a Lote", false, &cPNombres::engConcEntrada, false)
+VLD_BUSCA_CATALOGO(buscaEngConcSalida, "ECONS_", "Conceptos de Salida de Lote", false, &cPNombres::engConcSalida, false)
+VLD_BUSCA_CATALOGO(buscaNivelEstudios, "NESTU_", "Nivel de Estudios", false, &cPNombres::nivelEstudios, false)
+VLD_BUSCA_CATALOGO(buscaOcupacionCte, "COCUP_", "Ocupación Cliente", false, &cPNombres::ocupacionCte, false)
+VLD_BUSCA_CATALOGO(buscaTipoLicencia, "TLICC_", "Tipo de Licencia", false, &cPNombres::tipoLicencia, false)
+VLD_BUSCA_CATALOGO(buscaTipoInmueble, "TINMU_", "Tipo Vivienda", false, &cPNombres::tipoInmueble, false)
+VLD_BUSCA_CATALOGO(buscaProcedenciaGar, "GARPR_", "Procedencia Artículo", false, &cPNombres::procedenciaGar, false)
+VLD_BUSCA_CATALOGO(buscaTipoCuentaBancaria, "TIPCB_", "Tipo Cuenta Bancaria", false, &cPNombres::tipoCuentaBancaria, false)
+VLD_BUSCA_CATALOGO(buscaTipoID, "TIPID_", "Tipo Identificación", false, &cPNombres::tipoID, false)
+// --- selections whose callers read only codigo, seleccion, nombre or corto
+VLD_BUSCA_CATALOGO(buscaOxxoTiendas, "OXXOT_", "Tiendas/Plazas Oxxo", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaCondicionesPago, "CONDP_", "Condiciones de Pago", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaCondicionesEntrega, "CONDE_", "Condiciones de Entrega", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaContabilidadCategoriaFlujoEfectivo, "COCFL_", "Categoria Flujo Efectivo", false, nullptr, false)
+VLD_BUSCA_CATALOGO(selecContabilidadCategoriaFlujoEfectivo, "COCFL_", "Categoria Flujo Efectivo", true, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaTipoTarifa, "TRNTT_", "Tipos de Tarifas", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaFabricanteEquipo, "TRNFA_", "Fabricante", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaMarcaEquipo, "TRNMA_", "Marca", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaTipoEquipo, "TRNTE_", "Tipo de Equipo", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaStatusEquipo, "TRNSE_", "Status de Equipo", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaCatEquipo, "TRNCE_", "Categoría de Equipo", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaTipoCategoria, "TRNCE_", "Tipos de Categoría", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaColorEquipo, "TRNCL_", "Color de Equipo", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaTipoFormasPago, "TRNTF_", "Tipos de Formas de Pago", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaTipoTarjeta, "TRNTJ_", "Tipos de Tarjeta", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaTipoEvento, "EVTIP_", "Tipos de Evento", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaEngTipoLote, "ETIPL_", "Tipos de Lote", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaEngCausaMuerte, "ECOMU_", "Causas de Muerte", false, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaRRngLiqEncab, "RLENC_", "Rangos para Liquidación", true, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaFinMotivCan, "FMOCA_", "Motivos Cancelación", false, nullptr, false)
+VLD_BUSCA_CATALOGO(selecFinMotivCan, "FMOCA_", "Motivos Cancelación", true, nullptr, false)
+VLD_BUSCA_CATALOGO(buscaFinMotivRechazo, "FMORE_", "Motivos Rechazo", false, nullptr, false)
+VLD_BUSCA_CATALOGO(selecFinMotivRechazo, "FMORE_", "Motivos Rechazo", true, nullptr, false)
+VLD_BUSCA_CATALOGO(SelecTipoCliente, "TIPCL_", "Tipo Cliente", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecTipoProveedor, "TIPPR_", "Tipo Proveedor", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecClaseProveedor, "CLAPR_", "Clase Proveedor", true, nullptr, false)
+VLD_BUSCA_CATALOGO(SelecClaseCliente, "CLACL_", "Clase Cliente", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecClasi1, "CLASI_", "Clasificacion 1", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecClasi2, "CLAS2_", "Clasificacion 2", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecClasi3, "CLAS3_", "Clasificacion 3", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecClasi4, "CLAS4_", "Clasificacion 4", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecClasi5, "CLAS5_", "Clasificacion 5", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecCarac1, "CARAC_", "Caracteristica 1", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecCarac2, "CARA2_", "Caracteristica 2", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecCarac3, "CARA3_", "Caracteristica 3", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecCarac4, "CARA4_", "Caracteristica 4", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecCarac5, "CARA5_", "Caracteristica 5", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecCarac6, "CARA6_", "Caracteristica 6", true, nullptr, false)
+// the company's concepts even while usaInsumos is on
+VLD_BUSCA_CATALOGO(selecConcEntrada, "CENTR_", "Conceptos de Entrada", true, nullptr, false)
+VLD_BUSCA_CATALOGO(selecConcSalida, "CSALI_", "Conceptos de Salida", true, nullptr, false)
+// --- type tables: caption "Tipo", the code also in tipo (as buscaTipos)
+VLD_BUSCA_CATALOGO(buscaTipoProveedor, "TIPPR_", "Tipo", false, &cPNombres::tipo, false)
+VLD_BUSCA_CATALOGO(buscaTipoCliente, "TIPCL_", "Tipo", false, &cPNombres::tipo, false)
+VLD_BUSCA_CATALOGO(buscaTipoDirectorio, "TIPDI_", "Tipo", false, &cPNombres::tipo, false)
+VLD_BUSCA_CATALOGO(buscaTipoManttos, "TMANT_", "Tipo", false, &cPNombres::tipo, false)
+VLD_BUSCA_CATALOGO(buscaConcGastos, "CGTOS_", "Tipo", false, &cPNombres::tipo, false)
+VLD_BUSCA_CATALOGO(buscaCgoProrrateable, "CPROR_", "Tipo", false, &cPNombres::tipo, false)
+VLD_BUSCA_CATALOGO(buscaKv3SubClasif, "RSCLA_", "Tipo", false, &cPNombres::tipo, false)
+// --- class tables: caption "Clase", the code also in clase (as buscaClases)
+VLD_BUSCA_CATALOGO(buscaClaseProveedor, "CLAPR_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaClaseCliente, "CLACL_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaClaseDirectorio, "CLADI_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaClasi1, "CLASI_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaClasi2, "CLAS2_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaClasi3, "CLAS3_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaClasi4, "CLAS4_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaClasi5, "CLAS5_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaCarac1, "CARAC_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaCarac2, "CARA2_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaCarac3, "CARA3_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaCarac4, "CARA4_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaCarac5, "CARA5_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaCarac6, "CARA6_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaCarcamo, "ACUCA_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaTipoLarva, "ACUTL_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaTipoArt, "TIPAR_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaMarca, "MARCA_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaTipoProd, "TIPOP_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaTejido, "TEJID_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaColor, "COLOR_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaFalda, "FALDA_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaEstilo, "ESTIL_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaToquilla, "TOQUI_", "Clase", false, &cPNombres::clase, false)
+VLD_BUSCA_CATALOGO(buscaForro, "FORRO_", "Clase", false, &cPNombres::clase, false)
+
+#ifdef VLD_PONE_CATALOGO_NULO
+#undef VLD_PONE_CATALOGO
+#undef VLD_PONE_CATALOGO_NULO
+#endif
+#ifdef VLD_BUSCA_CATALOGO_NULO
+#undef VLD_BUSCA_CATALOGO
+#undef VLD_BUSCA_CATALOGO_NULO
+#endif

@@ -14,7 +14,7 @@
 
 class ServicioFalso {
 public:
-    explicit ServicioFalso(int estado)
+    explicit ServicioFalso(int estado, std::string cuerpo = "{}") : cuerpo_(std::move(cuerpo))
     {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -66,13 +66,14 @@ private:
                 std::lock_guard<std::mutex> l(m_);
                 peticion_ = r;
             }
-            const std::string resp = "HTTP/1.1 " + std::to_string(estado)
-                                     + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+            const std::string resp = "HTTP/1.1 " + std::to_string(estado) + " X\r\nContent-Length: "
+                                     + std::to_string(cuerpo_.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo_;
             ::send(c, resp.data(), resp.size(), 0);
             ::close(c);
             ++atendidas_;
         }
     }
+    std::string cuerpo_;
     int fd_ = -1;
     int puerto_ = 0;
     std::thread hilo_;

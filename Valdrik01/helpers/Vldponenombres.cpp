@@ -34,7 +34,8 @@ cPNombres::cPNombres(FbQuery& consulta, Instalacion& inst) : instalacion(&inst),
 cPNombres::cPNombres(UnidadTrabajo& unidad)
     : instalacion(&unidad.contexto().settings()),
       propia_(std::make_unique<FbQuery>(unidad.baseDatos(), &unidad.transaccion())),
-      enUnidad_(true)
+      enUnidad_(true),
+      unidad_(&unidad)
 {
     query = propia_.get();
 }
@@ -69,20 +70,27 @@ QString cPNombres::tabla(const QString& codigoTabla, bool insumos) const
                                     insumos ? BaseTablas::Insumos : BaseTablas::Empresa);
 }
 
-bool cPNombres::abre(const QString& sql,
-                     const std::initializer_list<std::pair<QString, QVariant>>& valores)
+bool cPNombres::abreCon(const QString& sql, const std::function<void(FbQuery&)>& liga)
 {
     confirma();
     try {
         query->setSQL(sql);
-        for (const auto& [param, valor] : valores)
-            if (query->hasParam(param)) query->paramByName(param).set(valor);
+        liga(*query);
         query->open();
         return true;
     } catch (const FbError&) {
         query->close();
         return false;
     }
+}
+
+bool cPNombres::abre(const QString& sql,
+                     const std::initializer_list<std::pair<QString, QVariant>>& valores)
+{
+    return abreCon(sql, [&](FbQuery& q) {
+        for (const auto& [param, valor] : valores)
+            if (q.hasParam(param)) q.paramByName(param).set(valor);
+    });
 }
 
 int cPNombres::dameUltimoRenglon(int tipo, const QString& serieDocto, int numero)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <vector>
 #include <initializer_list>
 #include <utility>
@@ -353,10 +354,14 @@ private:
     // when it cannot be opened (the failure reads as no row).
     bool abre(const QString& sql,
               const std::initializer_list<std::pair<QString, QVariant>>& valores = {});
+    // The one plumbing of every look-up: confirma(), then the statement, its values bound
+    // by `liga`, opened; false (query closed) when any of it fails.
+    bool abreCon(const QString& sql, const std::function<void(FbQuery&)>& liga);
     // On the caller's query: commits its open transaction; in a unit: closes the query.
     void confirma();
     std::unique_ptr<FbQuery> propia_;
     bool enUnidad_ = false;
+    UnidadTrabajo* unidad_ = nullptr;
     QString tabla(const QString& codigo, bool insumos = false) const;
     // CtoPro, CtoUlt and CtoRep of the article (trimmed and upper-cased), 0 when missing.
     void costosArticulo(const QString& codArt, bool insumos, double& ctoPro, double& ctoUlt,

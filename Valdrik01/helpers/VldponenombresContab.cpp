@@ -137,8 +137,9 @@ bool cPNombres::esTieneSubNivelCenCos(int cenCos, int d1, int d2, int d3, int d4
 {
     FbTransaction& tr = query->transaction();
     confirma();
+    // Inside a unit the transaction is the unit's and must stay writable.
     const FbTransaction::Modo antes = tr.modo();
-    tr.setModo(FbTransaction::Modo::SoloLectura);
+    if (!enUnidad_) tr.setModo(FbTransaction::Modo::SoloLectura);
     int n = 0;
     try {
         n = cuentaNiveles("CONCC_", "CenCos", cenCos, {d1, d2, d3, d4, d5, d6, d7, d8, d9},

@@ -10,8 +10,10 @@
 // as a missing row. Every key is bound as a parameter.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
+#include <stdexcept>
 #include <functional>
 #include <vector>
 #include <initializer_list>
@@ -22,9 +24,22 @@
 
 class FbQuery;
 class FbField;
+class FbDatabase;
 class Instalacion;
 class QObject;
 class UnidadTrabajo;
+
+
+// A document operation the helper refuses (nothing was changed); the text is for the user.
+class ErrorDocumento : public std::runtime_error {
+public:
+    explicit ErrorDocumento(const QString& mensaje)
+        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
+    const QString& mensaje() const { return mensaje_; }
+
+private:
+    QString mensaje_;
+};
 
 class cPNombres {
 public:
@@ -277,6 +292,68 @@ public:
     std::array<double, 12> cargosMes{}, abonosMes{};
     int codigoUsuarioWEB = 0;
 
+    // ===== Document effects: each call is one unit of work ==================================
+    // On the caller's query a call first commits what that query's transaction holds, then
+    // runs in a unit of its own that keeps everything or nothing; inside a unit (the
+    // helper built on one) it joins it and a failure marks the unit failed. A failure is
+    // written to the activity log and raised (FbError, or ErrorDocumento for a refusal).
+
+    // --- receivables, payables and stock of a document (reference and date of its group)
+    void aplicaCxC(const QString& referencia, int fecha);
+    // Reverses the group and deletes its movements; a selection that fails deletes nothing.
+    void desaplicaCxC(const QString& referencia, int fecha);
+    void aplicaCxP(const QString& referencia, int fecha);
+    // A movement without a balance row changes no balance; the movements are deleted.
+    void desaplicaCxP(const QString& referencia, int fecha);
+    void aplicaDocto(int tipo, const QString& serie, int noDocto, int forza);
+    void desaplicaDocto(int tipo, const QString& serie, int noDocto);
+
+    // --- deletion: stock reversed, header, lines and satellite rows deleted (tables this
+    // company does not have are passed over)
+    void borraDocumento(int tipo, const QString& serie, int noDocto);
+    // By kind: the document's receivables or payables references reversed first.
+    void borraFactura(const QString& serie, int noDocto);
+    void borraRemision(const QString& serie, int noDocto);
+    void borraNotaCred(const QString& serie, int noDocto);
+    void borraNtaCred(const QString& serie, int noDocto);
+    void borraNotaCredMul(const QString& serie, int noDocto);
+    void borraNotaCargo(const QString& serie, int noDocto);
+    void borraApartado(const QString& serie, int noDocto);
+    void borraDevClte(const QString& serie, int noDocto);
+    void borraRecPgo(const QString& serie, int noDocto);
+    void borraRecHono(const QString& serie, int noDocto);
+    void borraRecArre(const QString& serie, int noDocto);
+    void borraCompra(const QString& serie, int noDocto);
+    void borraDevCompra(const QString& serie, int noDocto);
+    void borraGasto(const QString& serie, int noDocto);
+    void borraEntrada(const QString& serie, int noDocto);
+    void borraSalida(const QString& serie, int noDocto);
+    // A journal entry: out of the balances, the receivables or payables of the invoices it
+    // paid reversed, lines, origin rows and header deleted. Stops at the first failure.
+    void borraConPoliza(int clase, int fechaPol, const QString& tipoPol, int numPol, int ejercicio,
+                        int periodo);
+
+    // --- cancellation: the document deleted by its kind and a placeholder written under
+    // its key (party 9998, one line "CANCELADO"). A key without header is refused.
+    void cancelaFactura(const QString& serie, int noDocto);
+    void cancelaRemision(const QString& serie, int noDocto);
+    void cancelaCompra(const QString& serie, int noDocto);
+    void cancelaDevCltes(const QString& serie, int noDocto);
+    void cancelaNtaCgo(const QString& serie, int noDocto);
+    void cancelaNtaCred(const QString& serie, int noDocto);
+    void cancelaNtaCredMul(const QString& serie, int noDocto);
+    void cancelaRecPgo(const QString& serie, int noDocto);
+    void cancelaRecHono(const QString& serie, int noDocto);
+    void cancelaRecArre(const QString& serie, int noDocto);
+    void cancelaGasto(const QString& serie, int noDocto);
+    void cancelaRetInfPago(const QString& serie, int noDocto);
+    void cancelaTraslado(const QString& serie, int noDocto);
+    void cancelaOrdenCompra(const QString& serie, int noDocto);
+    // The party argument is not used: a placeholder always carries 9998.
+    void poneCancelado(int tipo, int noDocto, int cliPro, int almacen, int vendedor, int fecha,
+                       const QString& serie, const QString& nombre, const QString& domici,
+                       const QString& poblac, const QString& regFed);
+
     // --- odds and ends
     // Runs one statement in a transaction of its own; a failure is rolled back, written
     // to the activity log and raised (FbError).
@@ -354,6 +431,28 @@ private:
     // when it cannot be opened (the failure reads as no row).
     bool abre(const QString& sql,
               const std::initializer_list<std::pair<QString, QVariant>>& valores = {});
+    // --- document effects (VldponenombresDocumentos.cpp)
+    // Runs `trabajo` as one operation (see above); on failure writes `mensaje` (the error's
+    // text as data) to the activity log and raises.
+    void operacion(const QString& mensaje, int linea, int tipo, const QString& serie, int noDocto,
+                   const std::function<void(UnidadTrabajo&)>& trabajo);
+    void desaplicaCxCEn(UnidadTrabajo& u, const QString& referencia, int fecha);
+    void aplicaCxCEn(UnidadTrabajo& u, const QString& referencia, int fecha);
+    void desaplicaCxPEn(UnidadTrabajo& u, const QString& referencia, int fecha);
+    void aplicaCxPEn(UnidadTrabajo& u, const QString& referencia, int fecha);
+    void borraDocumentoEn(UnidadTrabajo& u, int tipo, const QString& serie, int noDocto);
+    // The common sequence of the kind deletions: date read, references reversed on the
+    // receivables (cxc) or payables ledger, then borraDocumento.
+    void borraPorTipoEn(UnidadTrabajo& u, int tipo, const QString& serie, int noDocto,
+                        const QStringList& prefijos, bool cxc);
+    void borraFacturaEn(UnidadTrabajo& u, const QString& serie, int noDocto);
+    void borraRecPgoEn(UnidadTrabajo& u, const QString& serie, int noDocto);
+    void borraGastoEn(UnidadTrabajo& u, const QString& serie, int noDocto);
+    void cancela(int tipo, const QString& serie, int noDocto,
+                 const std::function<void(UnidadTrabajo&)>& borra);
+    void poneCanceladoEn(UnidadTrabajo& u, int tipo, int noDocto, int almacen, int vendedor,
+                         int fecha, const QString& serie, const QString& nombre,
+                         const QString& domici, const QString& poblac, const QString& regFed);
     // The one plumbing of every look-up: confirma(), then the statement, its values bound
     // by `liga`, opened; false (query closed) when any of it fails.
     bool abreCon(const QString& sql, const std::function<void(FbQuery&)>& liga);

@@ -1,0 +1,730 @@
+// The effects of a document: receivables, payables and stock applied and reversed,
+// documents and journal entries deleted, documents cancelled. Each public call is one
+// unit of work: a header is never gone while its lines, its stock or its receivables
+// remain, and a cancelled number is never free between the deletion and its placeholder.
+#include "helpers/Vldponenombres.h"
+#include "helpers/VldponenombresComun.h"
+
+#include "dataobjects/Vlddmccmov.h"
+#include "dataobjects/Vlddmccsdo.h"
+#include "dataobjects/Vlddmcpmov.h"
+#include "dataobjects/Vlddmcpsdo.h"
+#include "dataobjects/Vlddmexist.h"
+#include "platform/db/FbDatabase.h"
+#include "platform/reloj/Reloj.h"
+#include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
+#include "runtime/Vldlog.h"
+#include "settings/Vldinsta.h"
+
+#include <QDate>
+#include <QTime>
+
+using vldponenombres::claveSerie;
+using vldponenombres::CursorEspera;
+
+namespace {
+
+const QString kFuente = QStringLiteral("VldPoneNombres");
+constexpr int kCancelado = 9998;
+
+// Kind 2 is an error, any other a notice. The log writes on a transaction of its own, so
+// an entry stays when the operation it tells of is rolled back.
+void anota(const UnidadTrabajo& u, int clase, const QString& mensaje, int linea,
+           const QString& datos, int tipo, const QString& serie, int noDocto)
+{
+    cLog* log = u.contexto().bitacora ? u.contexto().bitacora
+                                      : (DMValdrik ? DMValdrik->logActividad : nullptr);
+    if (!log) return;
+    try {
+        log->guardaRegistro(clase, mensaje, kFuente, linea, datos, tipo, serie, noDocto);
+    } catch (...) {
+        // nothing of the log may hide the operation's own outcome
+    }
+}
+
+QString textoError(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const FbError*>(&e)) return f->mensaje();
+    if (const auto* d = dynamic_cast<const ErrorDocumento*>(&e)) return d->mensaje();
+    return QString::fromStdString(e.what());
+}
+
+// One statement in the unit, its values bound by name; the unit's retry policy runs it
+// again on a write conflict.
+void ejecuta(UnidadTrabajo& u, const QString& sql,
+             const std::initializer_list<std::pair<QString, QVariant>>& valores)
+{
+    FbQuery q(u.baseDatos(), &u.transaccion());
+    q.setSQL(sql);
+    for (const auto& [n, v] : valores) q.paramByName(n).set(v);
+    u.ejecuta([&] { q.execute(); });
+}
+
+// The document's reference on its ledger: prefix, series without blanks, number.
+QString referencia(const QString& prefijo, const QString& serie, int noDocto)
+{
+    return prefijo + serie.trimmed() + QString::number(noDocto);
+}
+
+}  // namespace
+
+void cPNombres::operacion(const QString& mensaje, int linea, int tipo, const QString& serieDocto,
+                          int numero, const std::function<void(UnidadTrabajo&)>& trabajo)
+{
+    if (enUnidad_) {
+        UnidadTrabajo u(*unidad_);
+        try {
+            trabajo(u);
+        } catch (const std::exception& e) {
+            anota(u, 2, mensaje, linea, textoError(e), tipo, serieDocto, numero);
+            // A joined unit cannot undo part of the caller's work: the caller's commit
+            // now refuses to keep half an operation.
+            u.deshace();
+            throw;
+        }
+        return;
+    }
+    // What the caller left on the helper's query is the caller's, kept before the
+    // operation starts so that a failure of the operation cannot take it away.
+    confirma();
+    UnidadTrabajo u(ContextoDatos::de(query->database(), instalacion));
+    try {
+        trabajo(u);
+        u.commit();
+    } catch (const std::exception& e) {
+        // The unit rolls back when it goes out of scope; the entry is written on the
+        // log's own transaction.
+        anota(u, 2, mensaje, linea, textoError(e), tipo, serieDocto, numero);
+        throw;
+    }
+}
+
+// ------------------------------------------------------------ receivables and payables
+
+void cPNombres::aplicaCxCEn(UnidadTrabajo& u, const QString& ref, int fecha)
+{
+    cDMCCSdo saldos(u, instalacion);
+    cDMCCMov movtos(u, instalacion);
+    movtos.preparaDocto(ref, fecha);
+    movtos.FetchAll();
+    for (; !movtos.GetEof(); movtos.Next()) {
+        auto c = [&](const char* n) -> const FbField& {
+            return movtos.FieldByName(QLatin1String(n));
+        };
+        saldos.procAplMovtos(c("REFERENCIA").asString(), c("FECHA").asInteger(),
+                             c("CLIENTE").asInteger(), c("FACTURA").asString(),
+                             c("PLAZO").asInteger(), c("FECVTO").asInteger(), c("TIPO").asInteger(),
+                             c("IMPORTE").asDouble(), c("TCAMBIO").asDouble(),
+                             c("OBSERVACIONES").asString(), c("CARGOABONO").asString(),
+                             c("TIPODOC").asInteger(), c("NODOCTO").asInteger(),
+                             c("SERIE").asString());
+    }
+}
+
+void cPNombres::desaplicaCxCEn(UnidadTrabajo& u, const QString& ref, int fecha)
+{
+    cDMCCSdo saldos(u, instalacion);
+    cDMCCMov movtos(u, instalacion);
+    // A selection that fails raises here, before anything is reversed or deleted.
+    movtos.preparaDocto(ref, fecha);
+    movtos.FetchAll();
+    for (; !movtos.GetEof(); movtos.Next()) {
+        auto c = [&](const char* n) -> const FbField& {
+            return movtos.FieldByName(QLatin1String(n));
+        };
+        saldos.procAplMovtos(c("REFERENCIA").asString(), c("FECHA").asInteger(),
+                             c("CLIENTE").asInteger(), c("FACTURA").asString(),
+                             c("PLAZO").asInteger(), c("FECVTO").asInteger(), c("TIPO").asInteger(),
+                             -c("IMPORTE").asDouble(), c("TCAMBIO").asDouble(),
+                             c("OBSERVACIONES").asString(), c("CARGOABONO").asString(),
+                             c("TIPODOC").asInteger(), c("NODOCTO").asInteger(),
+                             c("SERIE").asString());
+    }
+    movtos.eliminaTipos(ref, fecha, -1);
+}
+
+void cPNombres::aplicaCxPEn(UnidadTrabajo& u, const QString& ref, int fecha)
+{
+    cDMCPSdo saldos(u);
+    cDMCPMov movtos(u);
+    movtos.preparaDocto(ref, fecha);
+    movtos.FetchAll();
+    for (; !movtos.GetEof(); movtos.Next()) {
+        auto c = [&](const char* n) -> const FbField& {
+            return movtos.FieldByName(QLatin1String(n));
+        };
+        const int proveedor = c("CLIENTE").asInteger();
+        const QString factura = c("FACTURA").asString();
+        const int plazo = c("PLAZO").asInteger();
+        if (saldos.existeSaldo(proveedor, factura, plazo))
+            saldos.updateSaldo(proveedor, factura, plazo, c("IMPORTE").asDouble(),
+                               c("TCAMBIO").asDouble(), c("CARGOABONO").asString(),
+                               c("FECHA").asInteger());
+        else
+            saldos.insertSaldo(c("REFERENCIA").asString(), c("FECHA").asInteger(), proveedor,
+                               factura, plazo, c("FECVTO").asInteger(), c("TIPO").asInteger(),
+                               c("IMPORTE").asDouble(), c("TCAMBIO").asDouble(),
+                               c("OBSERVACIONES").asString(), c("CARGOABONO").asString(),
+                               c("TIPODOC").asInteger(), c("NODOCTO").asInteger(),
+                               c("SERIE").asString());
+    }
+}
+
+void cPNombres::desaplicaCxPEn(UnidadTrabajo& u, const QString& ref, int fecha)
+{
+    cDMCPSdo saldos(u);
+    cDMCPMov movtos(u);
+    movtos.preparaDocto(ref, fecha);
+    movtos.FetchAll();
+    for (; !movtos.GetEof(); movtos.Next()) {
+        auto c = [&](const char* n) -> const FbField& {
+            return movtos.FieldByName(QLatin1String(n));
+        };
+        const int proveedor = c("CLIENTE").asInteger();
+        const QString factura = c("FACTURA").asString();
+        const int plazo = c("PLAZO").asInteger();
+        if (saldos.existeSaldo(proveedor, factura, plazo))
+            saldos.updateSaldo(proveedor, factura, plazo, -c("IMPORTE").asDouble(),
+                               c("TCAMBIO").asDouble(), c("CARGOABONO").asString(),
+                               c("FECHA").asInteger());
+    }
+    movtos.eliminaTipos(ref, fecha, -1);
+}
+
+void cPNombres::aplicaCxC(const QString& ref, int fecha)
+{
+    operacion(QStringLiteral("Aplicando Cuentas por Cobrar"), __LINE__, 0, ref, fecha,
+              [&](UnidadTrabajo& u) { aplicaCxCEn(u, ref, fecha); });
+}
+
+void cPNombres::desaplicaCxC(const QString& ref, int fecha)
+{
+    CursorEspera espera;
+    operacion(QStringLiteral("Desaplicando Cuentas por Cobrar"), __LINE__, 0, ref, fecha,
+              [&](UnidadTrabajo& u) { desaplicaCxCEn(u, ref, fecha); });
+}
+
+void cPNombres::aplicaCxP(const QString& ref, int fecha)
+{
+    operacion(QStringLiteral("Aplicando Cuentas por Pagar"), __LINE__, 0, ref, fecha,
+              [&](UnidadTrabajo& u) { aplicaCxPEn(u, ref, fecha); });
+}
+
+void cPNombres::desaplicaCxP(const QString& ref, int fecha)
+{
+    operacion(QStringLiteral("Desaplicando Cuentas por Pagar"), __LINE__, 0, ref, fecha,
+              [&](UnidadTrabajo& u) { desaplicaCxPEn(u, ref, fecha); });
+}
+
+void cPNombres::aplicaDocto(int tipo, const QString& serieDocto, int numero, int forza)
+{
+    operacion(QStringLiteral("Aplicando Documento"), __LINE__, tipo, serieDocto, numero,
+              [&](UnidadTrabajo& u) { cDMExist(u).aplicaDocto(tipo, serieDocto, numero, forza); });
+}
+
+void cPNombres::desaplicaDocto(int tipo, const QString& serieDocto, int numero)
+{
+    operacion(QStringLiteral("Desaplicando Documento"), __LINE__, tipo, serieDocto, numero,
+              [&](UnidadTrabajo& u) { cDMExist(u).desaplicaDocto(tipo, serieDocto, numero, 0); });
+}
+
+// ------------------------------------------------------------------------ deletion
+
+void cPNombres::borraDocumentoEn(UnidadTrabajo& u, int tipo, const QString& serieDocto,
+                                 int numero)
+{
+    anota(u, 1, QStringLiteral("Borrando Documento"), __LINE__, QStringLiteral(" "), tipo,
+          serieDocto, numero);
+    // The reversal reads the lines: it comes before they are deleted.
+    cDMExist(u).desaplicaDocto(tipo, serieDocto, numero, 0);
+
+    const QString s = claveSerie(serieDocto);
+    FbDatabase& db = u.baseDatos();
+    for (const char* codigo : {"DOCTO_", "DOCOR_", "CAJON_", "MOVTO_", "MIMRE_", "OTIMP_",
+                               "DOCFL_", "DOCEX_", "DOCAC_", "DORIP_"}) {
+        const QString t = tabla(QLatin1String(codigo));
+        // A company without one of the satellite tables has no rows in it to delete.
+        if (!db.existeTabla(t)) continue;
+        ejecuta(u,
+                QStringLiteral("delete from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                               "NoDocto=:NODOCTO")
+                    .arg(t),
+                {{QStringLiteral("TIPO"), tipo},
+                 {QStringLiteral("SERIE"), s},
+                 {QStringLiteral("NODOCTO"), numero}});
+    }
+
+    if (!Instalacion::esSalaCorte()) return;
+    const char* enlace = nullptr;
+    switch (tipo) {
+    case 100: case 200: case 610: enlace = "Ent"; break;
+    case 300: case 500: case 550: case 700: enlace = "Sal"; break;
+    case 600: enlace = "Fac"; break;
+    default: break;
+    }
+    const QString lecturas = tabla(QStringLiteral("RLECT_"));
+    if (enlace && db.existeTabla(lecturas)) {
+        const QString e = QLatin1String(enlace);
+        ejecuta(u,
+                QStringLiteral("update %1 set %2Tipo=0, %2Serie='', %3=0\n"
+                               "where %2Tipo=:TIPO and %2Serie=:SERIE and %3=:NODOCTO")
+                    .arg(lecturas, e, e + QStringLiteral("Docto")),
+                {{QStringLiteral("TIPO"), tipo},
+                 {QStringLiteral("SERIE"), s},
+                 {QStringLiteral("NODOCTO"), numero}});
+    }
+    const QString leidas = tabla(QStringLiteral("RLECM_"));
+    if (db.existeTabla(leidas))
+        ejecuta(u,
+                QStringLiteral("delete from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                               "NoDocto=:NODOCTO")
+                    .arg(leidas),
+                {{QStringLiteral("TIPO"), tipo},
+                 {QStringLiteral("SERIE"), s},
+                 {QStringLiteral("NODOCTO"), numero}});
+}
+
+void cPNombres::borraDocumento(int tipo, const QString& serieDocto, int numero)
+{
+    operacion(QStringLiteral("Eliminando documento"), __LINE__, tipo, serieDocto, numero,
+              [&](UnidadTrabajo& u) { borraDocumentoEn(u, tipo, serieDocto, numero); });
+}
+
+namespace {
+
+// The date of a document's header, 0 without header (its movements are then not found).
+int fechaDocumento(UnidadTrabajo& u, const QString& tablaDoctos, int tipo, const QString& serie,
+                   int noDocto)
+{
+    FbQuery q(u.baseDatos(), &u.transaccion());
+    q.setSQL(QStringLiteral("select Fecha from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                            "NoDocto=:NODOCTO")
+                 .arg(tablaDoctos));
+    q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
+    q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serie));
+    q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
+    q.open();
+    return q.eof() ? 0 : q.fieldByName(QStringLiteral("Fecha")).asInteger();
+}
+
+}  // namespace
+
+void cPNombres::borraPorTipoEn(UnidadTrabajo& u, int tipo, const QString& serieDocto, int numero,
+                               const QStringList& prefijos, bool cxc)
+{
+    const int fecha = fechaDocumento(u, tabla(QStringLiteral("DOCTO_")), tipo, serieDocto, numero);
+    for (const QString& p : prefijos) {
+        const QString ref = referencia(p, serieDocto, numero);
+        if (cxc)
+            desaplicaCxCEn(u, ref, fecha);
+        else
+            desaplicaCxPEn(u, ref, fecha);
+    }
+    borraDocumentoEn(u, tipo, serieDocto, numero);
+}
+
+#define VLD_BORRA(metodo, tipo, cxc, ...)                                                    \
+    void cPNombres::metodo(const QString& serieDocto, int numero)                            \
+    {                                                                                        \
+        operacion(QStringLiteral("Eliminando documento"), __LINE__, tipo, serieDocto, numero, \
+                  [&](UnidadTrabajo& u) {                                                    \
+                      borraPorTipoEn(u, tipo, serieDocto, numero, QStringList{__VA_ARGS__},  \
+                                     cxc);                                                   \
+                  });                                                                        \
+    }
+
+VLD_BORRA(borraRemision, 700, true, QStringLiteral("REM"), QStringLiteral("REMANT"))
+VLD_BORRA(borraNotaCred, 300002, true, QStringLiteral("NCRE"))
+VLD_BORRA(borraNtaCred, 300002, true, QStringLiteral("NCRE"))
+VLD_BORRA(borraNotaCredMul, 300005, true, QStringLiteral("NCRM"))
+VLD_BORRA(borraNotaCargo, 300001, true, QStringLiteral("NCGO"))
+VLD_BORRA(borraApartado, 4000, true, QStringLiteral("APA"))
+VLD_BORRA(borraDevClte, 800, true, QStringLiteral("DCL"))
+VLD_BORRA(borraRecHono, 310001, true, QStringLiteral("RH"))
+VLD_BORRA(borraRecArre, 310000, true, QStringLiteral("RA"))
+VLD_BORRA(borraCompra, 200, false, QStringLiteral("COMP"))
+VLD_BORRA(borraDevCompra, 300, false, QStringLiteral("DEVCO"))
+VLD_BORRA(borraEntrada, 100, true)
+VLD_BORRA(borraSalida, 500, true)
+
+#undef VLD_BORRA
+
+void cPNombres::borraRecPgoEn(UnidadTrabajo& u, const QString& serieDocto, int numero)
+{
+    const QString compania = QStringLiteral("RP") + serieDocto.trimmed();
+    borraPorTipoEn(u, 300004, serieDocto, numero,
+                   {QStringLiteral("RECIBO"), QStringLiteral("NCRM") + compania}, true);
+    // The receipt's companion credit note is filed under "RP" + the receipt's series.
+    borraDocumentoEn(u, 300005, compania, numero);
+}
+
+void cPNombres::borraRecPgo(const QString& serieDocto, int numero)
+{
+    operacion(QStringLiteral("Eliminando documento"), __LINE__, 300004, serieDocto, numero,
+              [&](UnidadTrabajo& u) { borraRecPgoEn(u, serieDocto, numero); });
+}
+
+void cPNombres::borraGastoEn(UnidadTrabajo& u, const QString& serieDocto, int numero)
+{
+    constexpr int kGasto = 320001;
+    FbQuery q(u.baseDatos(), &u.transaccion());
+    q.setSQL(QStringLiteral("select Fecha, PolClase, PolTipoPol, PolNoPoliza, PolFecha from %1\n"
+                            "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")
+                 .arg(tabla(QStringLiteral("DOCTO_"))));
+    q.paramByName(QStringLiteral("TIPO")).setInteger(kGasto);
+    q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serieDocto));
+    q.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
+    q.open();
+    const bool hay = !q.eof();
+    const int fecha = hay ? q.fieldByName(QStringLiteral("Fecha")).asInteger() : 0;
+    const int clase = hay ? q.fieldByName(QStringLiteral("PolClase")).asInteger() : 0;
+    const QString tipoPol = hay ? q.fieldByName(QStringLiteral("PolTipoPol")).asString() : QString();
+    const int noPol = hay ? q.fieldByName(QStringLiteral("PolNoPoliza")).asInteger() : 0;
+    const int fecPol = hay ? q.fieldByName(QStringLiteral("PolFecha")).asInteger() : 0;
+    q.close();
+
+    for (const QString& p : {QStringLiteral("GTO"), QStringLiteral("GTOA")})
+        desaplicaCxPEn(u, referencia(p, serieDocto, numero), fecha);
+
+    if (hay) {
+        // The journal entry goes with its last expense only.
+        q.setSQL(QStringLiteral("select count(*) as Total from %1\n"
+                                "where PolClase=:CLASE and PolTipoPol=:TIPOPOL and "
+                                "PolNoPoliza=:NUMPOL and PolFecha=:FECHAPOL and\n"
+                                "      not (Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO)")
+                     .arg(tabla(QStringLiteral("DOCTO_"))));
+        q.paramByName(QStringLiteral("CLASE")).setInteger(clase);
+        q.paramByName(QStringLiteral("TIPOPOL")).setString(tipoPol);
+        q.paramByName(QStringLiteral("NUMPOL")).setInteger(noPol);
+        q.paramByName(QStringLiteral("FECHAPOL")).setInteger(fecPol);
+        q.paramByName(QStringLiteral("TIPO")).setInteger(kGasto);
+        q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serieDocto));
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
+        q.open();
+        const int otros = q.fieldByName(QStringLiteral("Total")).asInteger();
+        q.close();
+        if (otros == 0)
+            for (const char* codigo : {"CONP2_", "CONPE_"}) {
+                const QString t = tabla(QLatin1String(codigo));
+                if (!u.baseDatos().existeTabla(t)) continue;
+                ejecuta(u,
+                        QStringLiteral("delete from %1 where ClasePol=:CLASE and FechaPol=:FECHAPOL "
+                                       "and TipoPol=:TIPOPOL and NumPol=:NUMPOL")
+                            .arg(t),
+                        {{QStringLiteral("CLASE"), clase},
+                         {QStringLiteral("FECHAPOL"), fecPol},
+                         {QStringLiteral("TIPOPOL"), tipoPol},
+                         {QStringLiteral("NUMPOL"), noPol}});
+            }
+    }
+    borraDocumentoEn(u, kGasto, serieDocto, numero);
+}
+
+void cPNombres::borraGasto(const QString& serieDocto, int numero)
+{
+    operacion(QStringLiteral("Eliminando documento"), __LINE__, 320001, serieDocto, numero,
+              [&](UnidadTrabajo& u) { borraGastoEn(u, serieDocto, numero); });
+}
+
+void cPNombres::borraFacturaEn(UnidadTrabajo& u, const QString& serieDocto, int numero)
+{
+    constexpr int kFactura = 600;
+    const QString s = claveSerie(serieDocto);
+    const int fecha = fechaDocumento(u, tabla(QStringLiteral("DOCTO_")), kFactura, serieDocto, numero);
+    desaplicaCxCEn(u, referencia(QStringLiteral("FAC"), serieDocto, numero), fecha);
+
+    // The delivery notes the invoice was made from, read before its origin links go.
+    struct Remision {
+        QString serie;
+        int noDocto = 0;
+        int fecha = 0;
+        int cliPro = 0;
+        int refDias = 0;
+    };
+    QList<Remision> remisiones;
+    {
+        FbQuery q(u.baseDatos(), &u.transaccion());
+        q.setSQL(QStringLiteral("select ori.OriSerie, ori.OriNoDocto, doc.Fecha, doc.CliPro, "
+                                "doc.RefDias\n"
+                                "from %1 ori\n"
+                                "left outer join %2 doc on doc.Tipo=ori.OriTipo and "
+                                "doc.Serie=ori.OriSerie and doc.NoDocto=ori.OriNoDocto\n"
+                                "where ori.Tipo=:TIPO and ori.Serie=:SERIE and "
+                                "ori.NoDocto=:NODOCTO and ori.OriTipo=700")
+                     .arg(tabla(QStringLiteral("DOCOR_")), tabla(QStringLiteral("DOCTO_"))));
+        q.paramByName(QStringLiteral("TIPO")).setInteger(kFactura);
+        q.paramByName(QStringLiteral("SERIE")).setString(s);
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
+        for (q.open(); !q.eof(); q.next())
+            remisiones << Remision{q.fieldByName(QStringLiteral("OriSerie")).asString(),
+                                   q.fieldByName(QStringLiteral("OriNoDocto")).asInteger(),
+                                   q.fieldByName(QStringLiteral("Fecha")).asInteger(),
+                                   q.fieldByName(QStringLiteral("CliPro")).asInteger(),
+                                   q.fieldByName(QStringLiteral("RefDias")).asInteger()};
+    }
+
+    if (instalacion->restAplicRemCxC != 0 && instalacion->concCCCgosRemision != 0) {
+        cDMCCMov movtos(u, instalacion);
+        for (const Remision& r : remisiones) {
+            const QDate f = QDate::fromString(QString::number(r.fecha), QStringLiteral("yyyyMMdd"));
+            const int vence = f.isValid() ? f.addDays(r.refDias).toString(QStringLiteral("yyyyMMdd")).toInt()
+                                          : 0;
+            // The delivery note's total, read in the unit (a failed read raises).
+            cPNombres totales(u);
+            totales.asignarInstalacion(*instalacion);
+            const double total = totales.sumaDocumento(700, r.noDocto, r.serie);
+            MovimientoCartera m;
+            m.referencia = referencia(QStringLiteral("REM"), r.serie, r.noDocto);
+            m.fecha = r.fecha;
+            m.cliente = r.cliPro;
+            m.factura = r.serie.trimmed() + QString::number(r.noDocto);
+            m.plazo = 0;
+            m.fecVto = vence;
+            m.tipo = instalacion->concCCCgosRemision;
+            m.importe = total;
+            m.tCambio = 1.0;
+            m.observaciones = QStringLiteral("Crédito normal por %1 dias").arg(r.refDias);
+            movtos.insertMovto(m);
+            aplicaCxCEn(u, m.referencia, r.fecha);
+        }
+    }
+    if (instalacion->restAplicaFact != 0) {
+        cDMExist existencias(u);
+        for (const Remision& r : remisiones) existencias.aplicaDocto(700, r.serie, r.noDocto, 1);
+    }
+    borraDocumentoEn(u, kFactura, serieDocto, numero);
+}
+
+void cPNombres::borraFactura(const QString& serieDocto, int numero)
+{
+    operacion(QStringLiteral("Eliminando documento"), __LINE__, 600, serieDocto, numero,
+              [&](UnidadTrabajo& u) { borraFacturaEn(u, serieDocto, numero); });
+}
+
+// ------------------------------------------------------------------ journal entries
+
+void cPNombres::borraConPoliza(int clase, int fechaPol, const QString& tipoPolizaDado, int numPol,
+                               int ejercicio, int periodo)
+{
+    const QString tipoPol = claveSerie(tipoPolizaDado);
+    // Each step names itself in the log; the first failure ends the whole deletion.
+    QString mensaje = QStringLiteral("Desaplicando Poliza");
+    int claseLog = 2;
+    auto paso = [&](const char* m, int k) {
+        mensaje = QLatin1String(m);
+        claseLog = k;
+    };
+    std::function<void(UnidadTrabajo&)> trabajo = [&](UnidadTrabajo& u) {
+        const std::initializer_list<std::pair<QString, QVariant>> llave = {
+            {QStringLiteral("CLASEPOL"), clase},
+            {QStringLiteral("TIPOPOL"), tipoPol},
+            {QStringLiteral("NUMPOL"), numPol},
+            {QStringLiteral("FECHAPOL"), fechaPol}};
+        paso("Desaplicando Poliza", 2);
+        ejecuta(u,
+                QStringLiteral("execute procedure desaplicaPoliza(:CLASEPOL, :TIPOPOL, :NUMPOL, "
+                               ":FECHAPOL, :EJERCICIO, :PERIODO, :TBLSALDOS, :TBLDETALLE)"),
+                {{QStringLiteral("CLASEPOL"), clase},
+                 {QStringLiteral("TIPOPOL"), tipoPol},
+                 {QStringLiteral("NUMPOL"), numPol},
+                 {QStringLiteral("FECHAPOL"), fechaPol},
+                 {QStringLiteral("EJERCICIO"), ejercicio},
+                 {QStringLiteral("PERIODO"), QStringLiteral("%1").arg(periodo, 2, 10, QLatin1Char('0'))},
+                 {QStringLiteral("TBLSALDOS"), tabla(QStringLiteral("CONSD_"))},
+                 {QStringLiteral("TBLDETALLE"), tabla(QStringLiteral("CONP2_"))}});
+
+        const QString encabezados = tabla(QStringLiteral("CONPE_"));
+        const QString condicion = QStringLiteral(
+            " where ClasePol=:CLASEPOL and TipoPol=:TIPOPOL and NumPol=:NUMPOL and "
+            "FechaPol=:FECHAPOL");
+        int tipoBenef = 0;
+        QString refFacturas;
+        {
+            FbQuery q(u.baseDatos(), &u.transaccion());
+            q.setSQL(QStringLiteral("select TipoBenef, RefFacturas from %1").arg(encabezados) +
+                     condicion);
+            for (const auto& [n, v] : llave) q.paramByName(n).set(v);
+            q.open();
+            if (!q.eof()) {
+                tipoBenef = q.fieldByName(QStringLiteral("TipoBenef")).asInteger();
+                refFacturas = q.fieldByName(QStringLiteral("RefFacturas")).asString();
+            }
+        }
+        // Empty or blank items between the commas name no invoice.
+        for (const QString& item : refFacturas.split(QLatin1Char(','))) {
+            const QString ref = item.trimmed().left(254);
+            if (ref.isEmpty()) continue;
+            if (tipoBenef != 0)
+                desaplicaCxCEn(u, ref, fechaPol);
+            else
+                desaplicaCxPEn(u, ref, fechaPol);
+        }
+
+        paso("Eliminando movimientos de la Poliza", 1);
+        ejecuta(u, QStringLiteral("delete from %1").arg(tabla(QStringLiteral("CONP2_"))) + condicion,
+                llave);
+        paso("Eliminando origen de la Poliza", 1);
+        const QString origenes = tabla(QStringLiteral("POLOR_"));
+        if (u.baseDatos().existeTabla(origenes))
+            ejecuta(u, QStringLiteral("delete from %1").arg(origenes) + condicion, llave);
+        paso("Eliminando encabezado de Poliza", 2);
+        ejecuta(u, QStringLiteral("delete from %1").arg(encabezados) + condicion, llave);
+    };
+
+    auto registra = [&](const UnidadTrabajo& u, const std::exception& e) {
+        anota(u, claseLog, mensaje, __LINE__,
+              QStringLiteral("Clase:%1  Tipo:'%2'  Numero:%3  Fecha:%4  Error: %5")
+                  .arg(clase)
+                  .arg(tipoPol.trimmed())
+                  .arg(numPol)
+                  .arg(fechaPol)
+                  .arg(textoError(e)),
+              0, QStringLiteral(" "), 0);
+    };
+    if (enUnidad_) {
+        UnidadTrabajo u(*unidad_);
+        try {
+            trabajo(u);
+        } catch (const std::exception& e) {
+            registra(u, e);
+            u.deshace();
+            throw;
+        }
+        return;
+    }
+    confirma();
+    UnidadTrabajo u(ContextoDatos::de(query->database(), instalacion));
+    try {
+        trabajo(u);
+        u.commit();
+    } catch (const std::exception& e) {
+        registra(u, e);
+        throw;
+    }
+}
+
+// --------------------------------------------------------------------- cancellation
+
+void cPNombres::poneCanceladoEn(UnidadTrabajo& u, int tipo, int numero, int almacen, int vendedor,
+                                int fecha, const QString& serieDocto, const QString& nombreParte,
+                                const QString& domici, const QString& poblac,
+                                const QString& regFed)
+{
+    const QString s = claveSerie(serieDocto);
+    const QString usuario = UsuarioActual.left(20);
+    ejecuta(u,
+            QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro, AlmOri, Vendedor, "
+                           "Nombre, Domici, Poblac, REGFED, MUsuario, MFecha)\n"
+                           "values (:TIPO, :SERIE, :NODOCTO, :FECHA, :CLIPRO, :ALMORI, :VENDEDOR, "
+                           ":NOMBRE, :DOMICI, :POBLAC, :REGFED, :MUSUARIO, current_timestamp)")
+                .arg(tabla(QStringLiteral("DOCTO_"))),
+            {{QStringLiteral("TIPO"), tipo},
+             {QStringLiteral("SERIE"), s},
+             {QStringLiteral("NODOCTO"), numero},
+             {QStringLiteral("FECHA"), fecha},
+             {QStringLiteral("CLIPRO"), kCancelado},
+             {QStringLiteral("ALMORI"), almacen},
+             {QStringLiteral("VENDEDOR"), vendedor},
+             {QStringLiteral("NOMBRE"), nombreParte},
+             {QStringLiteral("DOMICI"), domici},
+             {QStringLiteral("POBLAC"), poblac},
+             {QStringLiteral("REGFED"), regFed},
+             {QStringLiteral("MUSUARIO"), usuario}});
+    // The line is numbered by the time it is written, "hhnnss" read as a number.
+    const int linea = reloj::ahora().time().toString(QStringLiteral("HHmmss")).toInt();
+    ejecuta(u,
+            QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Almcen, TCambio, "
+                           "PUnit, Monto, IDescto, Impto1, Impto2, MNPUnit, MNMonto, MNIDescto, "
+                           "MNImpto1, MNImpto2, Cant1, MUsuario, MFecha)\n"
+                           "values (:TIPO, :SERIE, :NODOCTO, :LINEA, 'CANCELADO', :ALMCEN, 0, 0, "
+                           "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :MUSUARIO, current_timestamp)")
+                .arg(tabla(QStringLiteral("MOVTO_"))),
+            {{QStringLiteral("TIPO"), tipo},
+             {QStringLiteral("SERIE"), s},
+             {QStringLiteral("NODOCTO"), numero},
+             {QStringLiteral("LINEA"), linea},
+             {QStringLiteral("ALMCEN"), almacen},
+             {QStringLiteral("MUSUARIO"), usuario}});
+}
+
+void cPNombres::poneCancelado(int tipo, int numero, int /*cliPro*/, int almacen, int vendedor,
+                              int fecha, const QString& serieDocto, const QString& nombreParte,
+                              const QString& domici, const QString& poblac, const QString& regFed)
+{
+    operacion(QStringLiteral("Cancelando documento"), __LINE__, tipo, serieDocto, numero,
+              [&](UnidadTrabajo& u) {
+                  poneCanceladoEn(u, tipo, numero, almacen, vendedor, fecha, serieDocto,
+                                  nombreParte, domici, poblac, regFed);
+              });
+}
+
+void cPNombres::cancela(int tipo, const QString& serieDocto, int numero,
+                        const std::function<void(UnidadTrabajo&)>& borra)
+{
+    operacion(QStringLiteral("Cancelando documento"), __LINE__, tipo, serieDocto, numero,
+              [&](UnidadTrabajo& u) {
+                  FbQuery q(u.baseDatos(), &u.transaccion());
+                  q.setSQL(QStringLiteral("select Fecha, CliPro, AlmOri, Vendedor, Nombre, Domici, "
+                                          "Poblac, REGFED from %1\n"
+                                          "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")
+                               .arg(tabla(QStringLiteral("DOCTO_"))));
+                  q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
+                  q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serieDocto));
+                  q.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
+                  q.open();
+                  // Copying a header that is not there would write a placeholder of nothing.
+                  if (q.eof())
+                      throw ErrorDocumento(
+                          QStringLiteral("No existe el documento %1 %2-%3 que se quiere cancelar")
+                              .arg(tipo)
+                              .arg(claveSerie(serieDocto).trimmed())
+                              .arg(numero));
+                  auto c = [&](const char* n) -> const FbField& {
+                      return q.fieldByName(QLatin1String(n));
+                  };
+                  const int fecha = c("FECHA").asInteger();
+                  const int almacen = c("ALMORI").asInteger();
+                  const int vendedor = c("VENDEDOR").asInteger();
+                  const QString nombreParte = c("NOMBRE").asString();
+                  const QString domici = c("DOMICI").asString();
+                  const QString poblac = c("POBLAC").asString();
+                  const QString regFed = c("REGFED").asString();
+                  q.close();
+                  borra(u);
+                  poneCanceladoEn(u, tipo, numero, almacen, vendedor, fecha, serieDocto,
+                                  nombreParte, domici, poblac, regFed);
+              });
+}
+
+#define VLD_CANCELA(metodo, tipo, ...)                                                     \
+    void cPNombres::metodo(const QString& serieDocto, int numero)                          \
+    {                                                                                      \
+        cancela(tipo, serieDocto, numero, [&](UnidadTrabajo& u) { __VA_ARGS__; });         \
+    }
+
+VLD_CANCELA(cancelaFactura, 600, borraFacturaEn(u, serieDocto, numero))
+VLD_CANCELA(cancelaRemision, 700,
+            borraPorTipoEn(u, 700, serieDocto, numero,
+                           {QStringLiteral("REM"), QStringLiteral("REMANT")}, true))
+VLD_CANCELA(cancelaCompra, 200,
+            borraPorTipoEn(u, 200, serieDocto, numero, {QStringLiteral("COMP")}, false))
+VLD_CANCELA(cancelaDevCltes, 800,
+            borraPorTipoEn(u, 800, serieDocto, numero, {QStringLiteral("DCL")}, true))
+VLD_CANCELA(cancelaNtaCgo, 300001,
+            borraPorTipoEn(u, 300001, serieDocto, numero, {QStringLiteral("NCGO")}, true))
+VLD_CANCELA(cancelaNtaCred, 300002,
+            borraPorTipoEn(u, 300002, serieDocto, numero, {QStringLiteral("NCRE")}, true))
+VLD_CANCELA(cancelaNtaCredMul, 300005,
+            borraPorTipoEn(u, 300005, serieDocto, numero, {QStringLiteral("NCRM")}, true))
+VLD_CANCELA(cancelaRecPgo, 300004, borraRecPgoEn(u, serieDocto, numero))
+VLD_CANCELA(cancelaRecHono, 310001,
+            borraPorTipoEn(u, 310001, serieDocto, numero, {QStringLiteral("RH")}, true))
+VLD_CANCELA(cancelaRecArre, 310000,
+            borraPorTipoEn(u, 310000, serieDocto, numero, {QStringLiteral("RA")}, true))
+VLD_CANCELA(cancelaGasto, 320001, borraGastoEn(u, serieDocto, numero))
+VLD_CANCELA(cancelaRetInfPago, 330001, borraDocumentoEn(u, 330001, serieDocto, numero))
+VLD_CANCELA(cancelaTraslado, 6000, borraDocumentoEn(u, 6000, serieDocto, numero))
+VLD_CANCELA(cancelaOrdenCompra, 1000, borraDocumentoEn(u, 1000, serieDocto, numero))
+
+#undef VLD_CANCELA

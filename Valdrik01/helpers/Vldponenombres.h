@@ -27,6 +27,7 @@ class FbField;
 class FbDatabase;
 class Instalacion;
 class QObject;
+class QComboBox;
 class UnidadTrabajo;
 
 
@@ -291,6 +292,44 @@ public:
     double rotacion = 0, ventasPeriodo = 0;
     std::array<double, 12> cargosMes{}, abonosMes{};
     int codigoUsuarioWEB = 0;
+
+    // ===== Numbering, series and origins of documents (VldponenombresNumeracion.cpp) ======
+    // The type's name ("Factura"); sets `nombre` and `corto` ("FAC."), both empty for a
+    // type without name.
+    QString dameTipoDoc(int tipo);
+    // The highest number of the type and series, 0 without documents. With resFolNotCreDev
+    // customer returns, credit notes and multiple credit notes share one numbering.
+    int dameUltimoDocto(int tipo, const QString& serie);
+    // The number a new document gets: the proposed one, or the last of exactly that type
+    // and series plus one when the user's option forces the consecutive (never for an
+    // administrator; never for the electronic kinds when CFDI is in use).
+    int dameConsecutivo(int tipo, const QString& serie, int propuesto);
+    int dameUltimaNotaS(int tipo, const QString& serie);  // open
+    // The series used by documents of the type, ascending, as stored (" " for none).
+    void cargaSeries(int tipo, QStringList& lista);
+    void cargaSeries(int tipo, QComboBox& combo);
+    // "S/N: a, b, c": the serial numbers captured for the article in the document.
+    QString dameSeriesDocto(int tipo, const QString& serie, int noDocto, const QString& codArt);
+
+    // Records one origin row (series as passed); a failure is logged ("5127 - ...") and
+    // raised (FbError), so a generating screen never goes on as if it were recorded.
+    void asignaOrigen(int tipo, const QString& serie, int noDocto, int oriTipo,
+                      const QString& oriSerie, int oriNoDocto, int iAdic);
+    // "A15, B3": the document's origins; `tipo` is left with the last origin's type.
+    QString dameDoctoOrigen(int tipo, const QString& serie, int noDocto);
+    // "20240131D15": the journal entry's origins; `clasePol` is left with the last one's.
+    QString damePolizaOrigen(int clase, int fecha, const QString& tipoPol, int numPol);
+    // Whether a header names this document as its origin (the row stays open).
+    bool existeDoctoConOri(int tipo, const QString& serie, int noDocto);
+    // The party of the document's first origin, 0 without origins; the row stays open
+    // with Vendedor, AlmOri, AlmDes, USOMERC and Solicito. Raises when unreadable.
+    int dameCltePrimerDoctoOrigen(int tipo, const QString& serie, int noDocto);
+
+    QString serieDocto;
+    QString doctosOrigen;
+    QString polizasOrigen;
+    int tipo = 0;
+    int clasePol = 0;
 
     // ===== Document effects: each call is one unit of work ==================================
     // On the caller's query a call first commits what that query's transaction holds, then

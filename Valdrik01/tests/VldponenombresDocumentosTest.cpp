@@ -3,6 +3,7 @@
 #include "DocumentoCompletoPrueba.h"
 
 #include "platform/reloj/Reloj.h"
+#include "runtime/TIniFirebird.h"
 #include "runtime/UnidadTrabajo.h"
 
 #include <functional>
@@ -245,4 +246,176 @@ TEST_F(Efectos, laPolizaDesaplicaCadaReferenciaDeSusFacturasYSeBorraCompleta)
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t("CCMOV_"))), 0);
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t("CONPE_"))), 0);
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t("CONP2_"))), 0);
+}
+
+// ------------------------------------------------------------ numbering and origins
+
+class Numeracion : public EmpresaDocumentoCompleto {
+protected:
+    QStringList tablas() const override
+    {
+        return EmpresaDocumentoCompleto::tablas() + QStringList{"MOVSE_", "NOTAS_"};
+    }
+    void SetUp() override
+    {
+        EmpresaDocumentoCompleto::SetUp();
+        administradorAntes = Administrador;
+        tr = std::make_unique<FbTransaction>(db());
+        q = std::make_unique<FbQuery>(db(), tr.get());
+        h = std::make_unique<cPNombres>(*q);
+    }
+    void TearDown() override
+    {
+        h.reset();
+        q.reset();
+        if (tr) tr->deshaceSinFallar();
+        tr.reset();
+        Administrador = administradorAntes;
+        instal.resFolNotCreDev = 0;
+        instal.FEUsar = 0;
+        EmpresaDocumentoCompleto::TearDown();
+    }
+    void opcion(const QString& clave, const QString& valor)
+    {
+        TIniFirebird ini(EmpresaActual, &db(), QString());
+        ini.WriteString(UsuarioActual, clave + QStringLiteral(": Forzar consecutivo en nuevo docto"),
+                        valor);
+    }
+    std::unique_ptr<FbTransaction> tr;
+    std::unique_ptr<FbQuery> q;
+    std::unique_ptr<cPNombres> h;
+    int administradorAntes = 0;
+};
+
+TEST_F(Numeracion, ultimoDocumentoConLaNumeracionCompartidaDeDevolucionesYNotas)
+{
+    documento(800, QStringLiteral("NC"), 9, kFecha);
+    documento(300002, QStringLiteral("NC"), 15, kFecha);
+    documento(300005, QStringLiteral("NC"), 12, kFecha);
+    documento(800, QStringLiteral("X"), 40, kFecha);
+    EXPECT_EQ(h->dameUltimoDocto(800, QStringLiteral("  NC ")), 9);
+    instal.resFolNotCreDev = 1;
+    EXPECT_EQ(h->dameUltimoDocto(800, QStringLiteral("NC")), 15);
+    EXPECT_EQ(h->dameUltimoDocto(300005, QStringLiteral("NC")), 15);
+    EXPECT_EQ(h->dameUltimoDocto(600, QStringLiteral("NC")), 0);
+    documento(600, QStringLiteral(" "), 3, kFecha);
+    EXPECT_EQ(h->dameUltimoDocto(600, QString()), 3) << "no series is the series \" \"";
+}
+
+TEST_F(Numeracion, consecutivoForzadoSegunLaOpcionDelUsuario)
+{
+    documento(600, QStringLiteral("A"), 20, kFecha);
+    documento(700, QStringLiteral("A"), 7, kFecha);
+    struct Caso {
+        int tipo;
+        const char* valor;  // nullptr: the option is not stored
+        int administrador;
+        int feUsar;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {700, nullptr, 0, 0, 50},  // default "No"
+        {700, "S", 0, 0, 8},
+        {700, "Si", 0, 0, 8},
+        {700, "", 0, 0, 8},        // empty is forced too
+        {700, "N", 0, 0, 50},
+        {700, "no", 0, 0, 50},
+        {700, "No", 0, 0, 50},
+        {700, "Si", 1, 0, 50},     // administrators skip the option
+        {600, "Si", 0, 0, 21},
+        {600, "Si", 0, 1, 50},     // CFDI in use: the electronic kinds are never forced
+        {700, "Si", 0, 1, 8},
+        {2000, "Si", 0, 0, 1},     // no order yet: the first number
+        {400, "Si", 0, 0, 50},     // a kind without option
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("tipo %1 valor %2 adm %3 fe %4")
+                         .arg(c.tipo)
+                         .arg(c.valor ? QString::fromUtf8(c.valor) : QStringLiteral("(nada)"))
+                         .arg(c.administrador)
+                         .arg(c.feUsar)
+                         .toStdString());
+        TIniFirebird ini(EmpresaActual, &db(), QString());
+        ini.EraseSection(UsuarioActual);
+        const QString clave = c.tipo == 600 ? QStringLiteral("Facturación")
+                              : c.tipo == 2000 ? QStringLiteral("Pedidos de Clientes")
+                                               : QStringLiteral("Remisiones");
+        if (c.valor) opcion(clave, QString::fromUtf8(c.valor));
+        if (c.tipo == 400) opcion(QStringLiteral("Traspasos"), QStringLiteral("Si"));
+        Administrador = c.administrador;
+        instal.FEUsar = c.feUsar;
+        EXPECT_EQ(h->dameConsecutivo(c.tipo, QStringLiteral(" A "), 50), c.esperado);
+    }
+}
+
+TEST_F(Numeracion, tiposSeriesYNumerosDeSerie)
+{
+    EXPECT_EQ(h->dameTipoDoc(600), QStringLiteral("Factura"));
+    EXPECT_EQ(h->corto, QStringLiteral("FAC."));
+    EXPECT_EQ(h->dameTipoDoc(650), QString());
+    EXPECT_EQ(h->corto, QString());
+    documento(600, QStringLiteral("B"), 1, kFecha);
+    documento(600, QStringLiteral(" "), 2, kFecha);
+    documento(600, QStringLiteral("B"), 3, kFecha);
+    documento(700, QStringLiteral("Z"), 3, kFecha);
+    QStringList series;
+    h->cargaSeries(600, series);
+    EXPECT_EQ(series, (QStringList{QStringLiteral(" "), QStringLiteral("B")}));
+    for (const char* ns : {"S1", "S2", "S3"})
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, CodArt, NoSerie) values "
+                               "(600, 'B', 1, 'ART1', :p1)")
+                    .arg(t("MOVSE_")),
+                {QLatin1String(ns)});
+    const QString s = h->dameSeriesDocto(600, QStringLiteral("B "), 1, QStringLiteral("ART1"));
+    EXPECT_TRUE(s.startsWith(QStringLiteral("S/N: ")));
+    QStringList numeros = s.mid(5).split(QStringLiteral(", "));
+    numeros.sort();
+    EXPECT_EQ(numeros, (QStringList{"S1", "S2", "S3"}));
+    EXPECT_EQ(h->dameSeriesDocto(600, QStringLiteral("B"), 1, QStringLiteral("ART2")), QString());
+}
+
+TEST_F(Numeracion, origenesDeDocumentosYPolizas)
+{
+    h->tipo = 77;
+    EXPECT_EQ(h->dameDoctoOrigen(600, QStringLiteral("F"), 1), QString());
+    EXPECT_EQ(h->tipo, 77) << "no origin leaves the type as it was";
+    h->asignaOrigen(600, QStringLiteral("F"), 1, 700, QStringLiteral("A"), 15, 0);
+    EXPECT_EQ(h->dameDoctoOrigen(600, QStringLiteral("F"), 1), QStringLiteral("A15"));
+    h->asignaOrigen(600, QStringLiteral("F"), 1, 2000, QStringLiteral("B"), 3, 0);
+    const QString dos = h->dameDoctoOrigen(600, QStringLiteral(" F "), 1);
+    EXPECT_TRUE(dos == QStringLiteral("A15, B3") || dos == QStringLiteral("B3, A15")) << dos.toStdString();
+    EXPECT_EQ(h->tipo, dos.endsWith(QStringLiteral("B3")) ? 2000 : 700);
+    // The same pair again is refused on the key, logged with 5127, and leaves one row.
+    EXPECT_THROW(h->asignaOrigen(600, QStringLiteral("F"), 1, 700, QStringLiteral("A"), 15, 0), FbError);
+    EXPECT_EQ(fila(QStringLiteral("select count(*) as N from %1 where OriTipo=700").arg(t("DOCOR_")))
+                  .value("N").toInt(),
+              1);
+    bool hay = false;
+    for (const auto& e : errores())
+        hay = hay || e.value("DATOS").toString().startsWith(QStringLiteral("5127 - "));
+    EXPECT_TRUE(hay);
+
+    ejecuta(QStringLiteral("insert into %1 (ClasePol, FechaPol, TipoPol, NumPol, OriClasePol, "
+                           "OriFechaPol, OriTipoPol, OriNumPol) values (1, 20240301, 'E', 2, 3, "
+                           "20240131, 'D', 15)")
+                .arg(t("POLOR_")));
+    EXPECT_EQ(h->damePolizaOrigen(1, 20240301, QStringLiteral(" E "), 2), QStringLiteral("20240131D15"));
+    EXPECT_EQ(h->clasePol, 3);
+
+    // The first origin's party and the columns the screens read from its row.
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro, Vendedor, AlmDes) "
+                           "values (700, 'A', 15, :p1, 120, 4, 2)")
+                .arg(t("DOCTO_")),
+            {kFecha});
+    ejecuta(QStringLiteral("delete from %1 where OriTipo=2000").arg(t("DOCOR_")));
+    EXPECT_EQ(h->dameCltePrimerDoctoOrigen(600, QStringLiteral("f"), 1), 120);
+    EXPECT_EQ(h->FieldByName(QStringLiteral("Vendedor")).asInteger(), 4);
+    EXPECT_EQ(h->dameCltePrimerDoctoOrigen(600, QStringLiteral("F"), 2), 0);
+    // Only a header naming the document counts, not an origin row.
+    EXPECT_FALSE(h->existeDoctoConOri(700, QStringLiteral("A"), 15));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, OriTipo, OriSerie, "
+                           "OriNoDocto) values (600, 'G', 1, :p1, 700, 'A', 15)")
+                .arg(t("DOCTO_")),
+            {kFecha});
+    EXPECT_TRUE(h->existeDoctoConOri(700, QStringLiteral("A "), 15));
 }

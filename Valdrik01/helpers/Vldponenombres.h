@@ -325,6 +325,25 @@ public:
     // with Vendedor, AlmOri, AlmDes, USOMERC and Solicito. Raises when unreadable.
     int dameCltePrimerDoctoOrigen(int tipo, const QString& serie, int noDocto);
 
+    // --- CFDI cancellations in process (on transactions of their own: the caller's is
+    // not touched; inside a unit, in the unit)
+    struct datosCancelacion {
+        QString motivo;
+        int relacionTipo = 0;
+        QString relacionSerie;
+        int relacionNoDocto = 0;
+        QString relacionUUID;
+    };
+    // Queues the document that carries the UUID unless it has an active request, and
+    // records why and by what it is replaced: both or nothing. Nothing is queued when no
+    // document carries the UUID. A failure is logged and raised.
+    void agregaPendienteCancelacion(const QString& uuid, const QString& motivo, int relTipo,
+                                    const QString& relSerie, int relNoDocto,
+                                    const QString& relUUID);
+    datosCancelacion dameDatosCancelacion(int tipo, const QString& serie, int noDocto);
+    QString dameUUIDCFDI(int tipo, const QString& serie, int noDocto);
+    QString dameNewUUID();
+
     QString serieDocto;
     QString doctosOrigen;
     QString polizasOrigen;
@@ -473,8 +492,9 @@ private:
     // --- document effects (VldponenombresDocumentos.cpp)
     // Runs `trabajo` as one operation (see above); on failure writes `mensaje` (the error's
     // text as data) to the activity log and raises.
+    // `confirmaAntes` false: the caller's query transaction is left alone.
     void operacion(const QString& mensaje, int linea, int tipo, const QString& serie, int noDocto,
-                   const std::function<void(UnidadTrabajo&)>& trabajo);
+                   const std::function<void(UnidadTrabajo&)>& trabajo, bool confirmaAntes = true);
     void desaplicaCxCEn(UnidadTrabajo& u, const QString& referencia, int fecha);
     void aplicaCxCEn(UnidadTrabajo& u, const QString& referencia, int fecha);
     void desaplicaCxPEn(UnidadTrabajo& u, const QString& referencia, int fecha);

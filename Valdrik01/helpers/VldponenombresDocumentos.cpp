@@ -70,7 +70,8 @@ QString referencia(const QString& prefijo, const QString& serie, int noDocto)
 }  // namespace
 
 void cPNombres::operacion(const QString& mensaje, int linea, int tipo, const QString& serieDocto,
-                          int numero, const std::function<void(UnidadTrabajo&)>& trabajo)
+                          int numero, const std::function<void(UnidadTrabajo&)>& trabajo,
+                          bool confirmaAntes)
 {
     if (enUnidad_) {
         UnidadTrabajo u(*unidad_);
@@ -87,7 +88,7 @@ void cPNombres::operacion(const QString& mensaje, int linea, int tipo, const QSt
     }
     // What the caller left on the helper's query is the caller's, kept before the
     // operation starts so that a failure of the operation cannot take it away.
-    confirma();
+    if (confirmaAntes) confirma();
     UnidadTrabajo u(ContextoDatos::de(query->database(), instalacion));
     try {
         trabajo(u);

@@ -287,3 +287,147 @@ int cPNombres::dameCltePrimerDoctoOrigen(int tipoDocto, const QString& serieDada
     query->open();
     return query->eof() ? 0 : query->fieldByName(QStringLiteral("CliPro")).asInteger();
 }
+
+// ------------------------------------------------------- CFDI cancellations in process
+
+void cPNombres::agregaPendienteCancelacion(const QString& uuid, const QString& motivo, int relTipo,
+                                           const QString& relSerie, int relNoDocto,
+                                           const QString& relUUID)
+{
+    auto trabajo = [&](UnidadTrabajo& u) {
+        const QString doctos = tabla(QStringLiteral("DOCTO_"));
+        const QString cola = tabla(QStringLiteral("DSACA_"));
+        FbQuery q(u.baseDatos(), &u.transaccion());
+        try {
+            q.setSQL(QStringLiteral(
+                         "select first 1 d.Tipo, d.Serie, d.NoDocto,\n"
+                         "  (select count(*) from %2 s where s.Tipo=d.Tipo and s.Serie=d.Serie and "
+                         "s.NoDocto=d.NoDocto and\n"
+                         "     (s.Estado is null or (s.Estado='Vigente' and "
+                         "upper(s.EstadoCancelacion)='EN PROCESO'))) as SolActivas\n"
+                         "from %1 d where d.CFDIUUID=:UUID")
+                         .arg(doctos, cola));
+            q.paramByName(QStringLiteral("UUID")).setString(uuid);
+            q.open();
+        } catch (const FbError& e) {
+            throw FbError(QStringLiteral("%1 - %2").arg(21819).arg(e.mensaje()));
+        }
+        // No document carries the UUID, or it already has a request in process.
+        if (q.eof() || q.fieldByName(QStringLiteral("SolActivas")).asInteger() != 0) return;
+        const int tipoDocto = q.fieldByName(QStringLiteral("Tipo")).asInteger();
+        const QString serieDada = q.fieldByName(QStringLiteral("Serie")).asString();
+        const int numero = q.fieldByName(QStringLiteral("NoDocto")).asInteger();
+        q.close();
+
+        auto paso = [&](int lugar, const QString& sql,
+                        const std::initializer_list<std::pair<QString, QVariant>>& valores) {
+            FbQuery w(u.baseDatos(), &u.transaccion());
+            try {
+                w.setSQL(sql);
+                for (const auto& [n, v] : valores) w.paramByName(n).set(v);
+                u.ejecuta([&] { w.execute(); });
+            } catch (const FbError& e) {
+                throw FbError(QStringLiteral("%1 - %2").arg(lugar).arg(e.mensaje()));
+            }
+        };
+        paso(21865,
+             QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, FecAdd)\n"
+                            "values (:TIPO, :SERIE, :NODOCTO,\n"
+                            "  (select coalesce(max(Linea), 0) + 1 from %1 where Tipo=:TIPO and "
+                            "Serie=:SERIE and NoDocto=:NODOCTO), current_timestamp)")
+                 .arg(cola),
+             {{QStringLiteral("TIPO"), tipoDocto},
+              {QStringLiteral("SERIE"), serieDada},
+              {QStringLiteral("NODOCTO"), numero}});
+        const QString usuario =
+            (Administrador > 0 ? QStringLiteral("A-") + UsuarioActual : UsuarioActual).left(20);
+        paso(21919,
+             QStringLiteral("update or insert into %1 (Tipo, Serie, NoDocto, Motivo, RelacionTipo, "
+                            "RelacionSerie, RelacionNoDocto, RelacionUUID, MUsuario, MFecha)\n"
+                            "values (:TIPO, :SERIE, :NODOCTO, :MOTIVO, :RELTIPO, :RELSERIE, "
+                            ":RELNODOCTO, :RELUUID, :MUSUARIO, current_timestamp)\n"
+                            "matching (Tipo, Serie, NoDocto)")
+                 .arg(tabla(QStringLiteral("DOCCA_"))),
+             {{QStringLiteral("TIPO"), tipoDocto},
+              {QStringLiteral("SERIE"), serieDada},
+              {QStringLiteral("NODOCTO"), numero},
+              {QStringLiteral("MOTIVO"), motivo},
+              {QStringLiteral("RELTIPO"), relTipo},
+              {QStringLiteral("RELSERIE"), relSerie},
+              {QStringLiteral("RELNODOCTO"), relNoDocto},
+              {QStringLiteral("RELUUID"), relUUID},
+              {QStringLiteral("MUSUARIO"), usuario}});
+    };
+    operacion(QStringLiteral("Agregando cancelación pendiente"), __LINE__, 0, uuid, 0, trabajo,
+              false);
+}
+
+cPNombres::datosCancelacion cPNombres::dameDatosCancelacion(int tipoDocto, const QString& serieDada,
+                                                            int numero)
+{
+    datosCancelacion d;
+    FbTransaction propia(query->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(query->database(), enUnidad_ ? &query->transaction() : &propia);
+    try {
+        q.setSQL(QStringLiteral("select Motivo, RelacionTipo, RelacionSerie, RelacionNoDocto, "
+                                "RelacionUUID from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                                "NoDocto=:NODOCTO")
+                     .arg(tabla(QStringLiteral("DOCCA_"))));
+        q.paramByName(QStringLiteral("TIPO")).setInteger(tipoDocto);
+        q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serieDada));
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
+        q.open();
+        if (!q.eof()) {
+            d.motivo = q.fieldByName(QStringLiteral("Motivo")).asString();
+            d.relacionTipo = q.fieldByName(QStringLiteral("RelacionTipo")).asInteger();
+            d.relacionSerie = q.fieldByName(QStringLiteral("RelacionSerie")).asString();
+            d.relacionNoDocto = q.fieldByName(QStringLiteral("RelacionNoDocto")).asInteger();
+            d.relacionUUID = q.fieldByName(QStringLiteral("RelacionUUID")).asString();
+        }
+        q.close();
+        if (!enUnidad_) propia.commit();
+    } catch (const FbError&) {
+        return {};
+    }
+    return d;
+}
+
+QString cPNombres::dameUUIDCFDI(int tipoDocto, const QString& serieDada, int numero)
+{
+    FbTransaction propia(query->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(query->database(), enUnidad_ ? &query->transaction() : &propia);
+    QString uuid;
+    try {
+        q.setSQL(QStringLiteral("select CFDIUUID from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                                "NoDocto=:NODOCTO")
+                     .arg(tabla(tipoDocto == 300007 ? QStringLiteral("REPDO_")
+                                                    : QStringLiteral("DOCTO_"))));
+        q.paramByName(QStringLiteral("TIPO")).setInteger(tipoDocto);
+        q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serieDada));
+        q.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
+        q.open();
+        if (!q.eof()) uuid = q.fieldByName(QStringLiteral("CFDIUUID")).asString();
+        q.close();
+        if (!enUnidad_) propia.commit();
+    } catch (const FbError&) {
+        return {};
+    }
+    return uuid;
+}
+
+QString cPNombres::dameNewUUID()
+{
+    FbTransaction propia(query->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(query->database(), &propia);
+    try {
+        q.setSQL(QStringLiteral("select first 1 uuid_to_char(gen_uuid()) as FileUUID from "
+                                "rdb$relations"));
+        q.open();
+        const QString r = q.eof() ? QString() : q.fieldByName(QStringLiteral("FileUUID")).asString();
+        q.close();
+        propia.commit();
+        return r;
+    } catch (const FbError&) {
+        return {};
+    }
+}

@@ -254,7 +254,8 @@ class Numeracion : public EmpresaDocumentoCompleto {
 protected:
     QStringList tablas() const override
     {
-        return EmpresaDocumentoCompleto::tablas() + QStringList{"MOVSE_", "NOTAS_"};
+        return EmpresaDocumentoCompleto::tablas() +
+               QStringList{"MOVSE_", "NOTAS_", "DSACA_", "DOCCA_"};
     }
     void SetUp() override
     {
@@ -418,4 +419,71 @@ TEST_F(Numeracion, origenesDeDocumentosYPolizas)
                 .arg(t("DOCTO_")),
             {kFecha});
     EXPECT_TRUE(h->existeDoctoConOri(700, QStringLiteral("A "), 15));
+}
+
+TEST_F(Numeracion, colaDeCancelacionesEnProceso)
+{
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CFDIUUID) values "
+                           "(600, 'A', 15, :p1, 'UUID-A15')")
+                .arg(t("DOCTO_")),
+            {kFecha});
+    auto lineas = [&] {
+        QList<int> r;
+        for (const auto& f : filas(QStringLiteral("select Linea from %1 where Tipo=600 and "
+                                                  "Serie='A' and NoDocto=15 order by Linea")
+                                       .arg(t("DSACA_"))))
+            r << f.value("LINEA").toInt();
+        return r;
+    };
+    auto motivo = [&] {
+        return fila(QStringLiteral("select Motivo, MUsuario from %1").arg(t("DOCCA_")));
+    };
+    h->agregaPendienteCancelacion(QStringLiteral("UUID-A15"), QStringLiteral("01"), 600,
+                                  QStringLiteral("A"), 16, QStringLiteral("UUID-A16"));
+    EXPECT_EQ(lineas(), QList<int>{1});
+    EXPECT_EQ(motivo().value("MOTIVO").toString().trimmed(), QStringLiteral("01"));
+    EXPECT_EQ(motivo().value("MUSUARIO").toString().trimmed(), UsuarioActual);
+    const auto datos = h->dameDatosCancelacion(600, QStringLiteral("A "), 15);
+    EXPECT_EQ(datos.relacionNoDocto, 16);
+    EXPECT_EQ(datos.relacionUUID, QStringLiteral("UUID-A16"));
+    // Nothing more while the first request is active.
+    h->agregaPendienteCancelacion(QStringLiteral("UUID-A15"), QStringLiteral("02"), 0,
+                                  QStringLiteral(" "), 0, QString());
+    EXPECT_EQ(lineas(), QList<int>{1});
+    EXPECT_EQ(motivo().value("MOTIVO").toString().trimmed(), QStringLiteral("01"));
+    ejecuta(QStringLiteral("update %1 set Estado='Vigente', EstadoCancelacion='En proceso'")
+                .arg(t("DSACA_")));
+    h->agregaPendienteCancelacion(QStringLiteral("UUID-A15"), QStringLiteral("02"), 0,
+                                  QStringLiteral(" "), 0, QString());
+    EXPECT_EQ(lineas(), QList<int>{1}) << "\"en proceso\" in any case is still active";
+    // Once the request is answered, a second one is line 2 and its data replace the first.
+    ejecuta(QStringLiteral("update %1 set Estado='Cancelado'").arg(t("DSACA_")));
+    Administrador = 1;
+    h->agregaPendienteCancelacion(QStringLiteral("UUID-A15"), QStringLiteral("02"), 0,
+                                  QStringLiteral(" "), 0, QString());
+    EXPECT_EQ(lineas(), (QList<int>{1, 2}));
+    EXPECT_EQ(motivo().value("MOTIVO").toString().trimmed(), QStringLiteral("02"));
+    EXPECT_EQ(motivo().value("MUSUARIO").toString().trimmed(), QStringLiteral("A-") + UsuarioActual);
+    // A UUID no document carries queues nothing.
+    h->agregaPendienteCancelacion(QStringLiteral("OTRO"), QStringLiteral("02"), 0, QString(), 0,
+                                  QString());
+    EXPECT_EQ(fila(QStringLiteral("select count(*) as N from %1").arg(t("DSACA_"))).value("N").toInt(), 2);
+    // A write that fails leaves neither the queue line nor the data.
+    ejecuta(QStringLiteral("update %1 set Estado='Cancelado'").arg(t("DSACA_")));
+    db().ejecuta(QStringLiteral("create exception DATOS_RECHAZADOS 'rechazado'"));
+    db().ejecuta(QStringLiteral("create trigger RECHAZA_DOCCA for %1 before insert or update as "
+                                "begin exception DATOS_RECHAZADOS; end")
+                     .arg(t("DOCCA_")));
+    EXPECT_THROW(h->agregaPendienteCancelacion(QStringLiteral("UUID-A15"), QStringLiteral("03"), 0,
+                                               QString(), 0, QString()),
+                 FbError);
+    EXPECT_EQ(lineas(), (QList<int>{1, 2}));
+    bool hay = false;
+    for (const auto& e : errores())
+        hay = hay || e.value("DATOS").toString().startsWith(QStringLiteral("21919 - "));
+    EXPECT_TRUE(hay);
+    EXPECT_EQ(h->dameUUIDCFDI(600, QStringLiteral("A"), 15), QStringLiteral("UUID-A15"));
+    const QString u1 = h->dameNewUUID(), u2 = h->dameNewUUID();
+    EXPECT_EQ(u1.size(), 36);
+    EXPECT_NE(u1, u2);
 }

@@ -325,6 +325,24 @@ public:
     // with Vendedor, AlmOri, AlmDes, USOMERC and Solicito. Raises when unreadable.
     int dameCltePrimerDoctoOrigen(int tipo, const QString& serie, int noDocto);
 
+    // --- payments of a document
+    // The cash payment (type 1) of the document: updated to the amount (status 1) or
+    // inserted (status 0). A failure is logged and raised.
+    void grabaFmaPgoContado(int tipo, const QString& serie, int noDocto, double monto);
+    // Whether the document has a payment of that type (the row stays open).
+    bool existeFmaDePago(int tipo, const QString& serie, int noDocto, int tipoPago);
+    // Stores the document's credit days: 1, or 0 when they could not be written (logged).
+    int actualizaRefDias(int tipo, const QString& serie, int noDocto, int dias);
+
+    // --- date permissions
+    // Whether a document of that date may still be modified (the month limit of the
+    // settings, skipped by administrators and by the user's option).
+    bool esFechaPermitidaModificar(int fecha);
+    // Moves an invoice, its receivables movements and balance rows to the new date in one
+    // unit; a failure is logged and raised (nothing moves).
+    void ajustarFechaFactura(int tipo, const QString& serie, int noDocto, int fechaAnterior,
+                             int fechaNueva);
+
     // --- CFDI cancellations in process (on transactions of their own: the caller's is
     // not touched; inside a unit, in the unit)
     struct datosCancelacion {

@@ -13,6 +13,7 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/TIniFirebird.h"
 #include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
@@ -729,3 +730,126 @@ VLD_CANCELA(cancelaTraslado, 6000, borraDocumentoEn(u, 6000, serieDocto, numero)
 VLD_CANCELA(cancelaOrdenCompra, 1000, borraDocumentoEn(u, 1000, serieDocto, numero))
 
 #undef VLD_CANCELA
+
+// ------------------------------------------------------------------------ payments
+
+bool cPNombres::existeFmaDePago(int tipoDocto, const QString& serieDada, int numero, int tipoPago)
+{
+    return consulta(QStringLiteral("select * from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                                   "NoDocto=:NODOCTO and TipoPago=:TIPOPAGO")
+                        .arg(tabla(QStringLiteral("CAJON_"))),
+                    {{"TIPO", tipoDocto},
+                     {"SERIE", claveSerie(serieDada)},
+                     {"NODOCTO", numero},
+                     {"TIPOPAGO", tipoPago}}) &&
+           !query->eof();
+}
+
+void cPNombres::grabaFmaPgoContado(int tipoDocto, const QString& serieDada, int numero,
+                                   double monto)
+{
+    operacion(QStringLiteral("Grabando forma de pago de contado"), __LINE__, tipoDocto, serieDada,
+              numero, [&](UnidadTrabajo& u) {
+                  const QString cajon = tabla(QStringLiteral("CAJON_"));
+                  const std::initializer_list<std::pair<QString, QVariant>> valores = {
+                      {QStringLiteral("TIPO"), tipoDocto},
+                      {QStringLiteral("SERIE"), claveSerie(serieDada)},
+                      {QStringLiteral("NODOCTO"), numero},
+                      {QStringLiteral("MONTO"), monto}};
+                  // The check reads in the unit, so a payment written meanwhile by it counts.
+                  FbQuery q(u.baseDatos(), &u.transaccion());
+                  q.setSQL(QStringLiteral("select count(*) as N from %1 where Tipo=:TIPO and "
+                                          "Serie=:SERIE and NoDocto=:NODOCTO and TipoPago=1")
+                               .arg(cajon));
+                  q.paramByName(QStringLiteral("TIPO")).setInteger(tipoDocto);
+                  q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serieDada));
+                  q.paramByName(QStringLiteral("NODOCTO")).setInteger(numero);
+                  q.open();
+                  const bool existe = q.fieldByName(QStringLiteral("N")).asInteger() != 0;
+                  q.close();
+                  if (existe)
+                      ejecuta(u,
+                              QStringLiteral("update %1 set MontoPago=:MONTO, TipoCambio=1.0, "
+                                             "Status=1\nwhere Tipo=:TIPO and Serie=:SERIE and "
+                                             "NoDocto=:NODOCTO and TipoPago=1")
+                                  .arg(cajon),
+                              valores);
+                  else
+                      ejecuta(u,
+                              QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, TipoPago, "
+                                             "MontoPago, TipoCambio, Status)\n"
+                                             "values (:TIPO, :SERIE, :NODOCTO, 1, :MONTO, 1.0, 0)")
+                                  .arg(cajon),
+                              valores);
+              });
+}
+
+int cPNombres::actualizaRefDias(int tipoDocto, const QString& serieDada, int numero, int dias)
+{
+    try {
+        operacion(QStringLiteral("Actualizando días de crédito"), __LINE__, tipoDocto, serieDada,
+                  numero, [&](UnidadTrabajo& u) {
+                      ejecuta(u,
+                              QStringLiteral("update %1 set RefDias=:DIAS where Tipo=:TIPO and "
+                                             "Serie=:SERIE and NoDocto=:NODOCTO")
+                                  .arg(tabla(QStringLiteral("DOCTO_"))),
+                              {{QStringLiteral("DIAS"), dias},
+                               {QStringLiteral("TIPO"), tipoDocto},
+                               {QStringLiteral("SERIE"), claveSerie(serieDada).toUpper()},
+                               {QStringLiteral("NODOCTO"), numero}});
+                  });
+    } catch (const FbError&) {
+        return 0;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------- date permissions
+
+bool cPNombres::esFechaPermitidaModificar(int fecha)
+{
+    QString opcion;
+    {
+        TIniFirebird ini(EmpresaActual, &query->database(), QString());
+        opcion = ini.ReadString(UsuarioActual,
+                                QStringLiteral("Modificar documentos con fechas de meses maximos"),
+                                QStringLiteral("No"));
+    }
+    if (Administrador != 0) return true;
+    if (opcion.toUpper().startsWith(QLatin1Char('S'))) return true;
+    if (instal.restDocumentosModificarMaximoMeses == 0) return true;
+    const QDate limite = reloj::hoy().addMonths(-instal.doctoModificarMeses);
+    const int desde = QDate(limite.year(), limite.month(), 1).toString(QStringLiteral("yyyyMMdd")).toInt();
+    return fecha >= desde;
+}
+
+void cPNombres::ajustarFechaFactura(int tipoDocto, const QString& serieDada, int numero,
+                                    int fechaAnterior, int fechaNueva)
+{
+    operacion(QStringLiteral("Ajustando Fecha de Factura"), __LINE__, tipoDocto, serieDada, numero,
+              [&](UnidadTrabajo& u) {
+                  anota(u, 1,
+                        QStringLiteral("Ajustando Fecha de Factura por Saldo Pagado, Fecha "
+                                       "Anterior: %1, Fecha Nueva: %2")
+                            .arg(fechaAnterior)
+                            .arg(fechaNueva),
+                        __LINE__, QStringLiteral(" "), tipoDocto, serieDada, numero);
+                  ejecuta(u,
+                          QStringLiteral("update %1 set Fecha=:FECHA where Tipo=:TIPO and "
+                                         "Serie=:SERIE and NoDocto=:NODOCTO")
+                              .arg(instal.nombreTabla(QStringLiteral("DOCTO_"))),
+                          {{QStringLiteral("FECHA"), fechaNueva},
+                           {QStringLiteral("TIPO"), tipoDocto},
+                           {QStringLiteral("SERIE"), claveSerie(serieDada)},
+                           {QStringLiteral("NODOCTO"), numero}});
+                  for (const char* codigo : {"CCMOV_", "CCSDO_"})
+                      ejecuta(u,
+                              QStringLiteral("update %1 set Fecha=:FECHA where TipoDoc=:TIPO and "
+                                             "Serie=:SERIE and NoDocto=:NODOCTO")
+                                  .arg(instal.nombreTabla(QLatin1String(codigo))),
+                              {{QStringLiteral("FECHA"), fechaNueva},
+                               {QStringLiteral("TIPO"), tipoDocto},
+                               {QStringLiteral("SERIE"), serieDada.trimmed()},
+                               {QStringLiteral("NODOCTO"), numero}});
+              });
+}

@@ -57,12 +57,15 @@ protected:
 
     // A charge movement of a reference, applied to the balances.
     void cargo(const QString& referencia, int fecha, const QString& factura, double importe,
-               int concepto = 1)
+               int concepto = 1, int tipoDoc = 0, const QString& serie = QString(), int noDocto = 0)
     {
         {
             FbTransaction tr(db());
             FbQuery q(db(), &tr);
             cDMCCMov m(q);
+            m.tipoDoc = tipoDoc;
+            m.serie = serie;
+            m.noDocto = noDocto;
             MovimientoCartera mov;
             mov.referencia = referencia;
             mov.fecha = fecha;
@@ -92,7 +95,8 @@ protected:
         linea({600, QStringLiteral("A"), 15, 2, QStringLiteral("ART2"), 1, 0, 1, 0, 200, 0, 50, 0});
         linea({600, QStringLiteral("A"), 15, 3, QStringLiteral("KIT1"), 1, 0, 2, 0, 400, 0, 80, 0});
         cDMExist(db()).aplicaDocto(600, QStringLiteral("A"), 15, 0);
-        cargo(QStringLiteral("FACA15"), kFecha, QStringLiteral("A15"), 1044);
+        cargo(QStringLiteral("FACA15"), kFecha, QStringLiteral("A15"), 1044, 1, 600,
+              QStringLiteral("A"), 15);
     }
 
     // Every row of a table as text, sorted: two dumps are equal when the rows are. Without

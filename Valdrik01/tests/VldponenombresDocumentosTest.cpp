@@ -487,3 +487,93 @@ TEST_F(Numeracion, colaDeCancelacionesEnProceso)
     EXPECT_EQ(u1.size(), 36);
     EXPECT_NE(u1, u2);
 }
+
+TEST_F(Numeracion, pagoDeContadoYDiasDeCredito)
+{
+    auto pagos = [&] {
+        return filas(QStringLiteral("select * from %1 where Tipo=600 and NoDocto=15").arg(t("CAJON_")));
+    };
+    h->grabaFmaPgoContado(600, QString(), 15, 500);
+    ASSERT_EQ(pagos().size(), 1);
+    EXPECT_EQ(pagos()[0].value("STATUS").toInt(), 0);
+    EXPECT_EQ(pagos()[0].value("SERIE").toString(), QStringLiteral(" "));
+    EXPECT_TRUE(h->existeFmaDePago(600, QString(), 15, 1));
+    EXPECT_FALSE(h->existeFmaDePago(600, QString(), 15, 2));
+    h->grabaFmaPgoContado(600, QStringLiteral(" "), 15, 750);
+    ASSERT_EQ(pagos().size(), 1);
+    EXPECT_EQ(pagos()[0].value("STATUS").toInt(), 1);
+    EXPECT_DOUBLE_EQ(pagos()[0].value("MONTOPAGO").toDouble(), 750.0);
+
+    documento(600, QStringLiteral("A"), 15, kFecha);
+    EXPECT_EQ(h->actualizaRefDias(600, QStringLiteral("a "), 15, 45), 1);
+    EXPECT_EQ(fila(QStringLiteral("select RefDias from %1 where Tipo=600").arg(t("DOCTO_")))
+                  .value("REFDIAS").toInt(),
+              45);
+
+    // Failures are told, never reported as done.
+    db().ejecuta(QStringLiteral("create exception ESCRITURA_RECHAZADA 'rechazada'"));
+    db().ejecuta(QStringLiteral("create trigger RECHAZA_CAJON for %1 before insert or update as "
+                                "begin exception ESCRITURA_RECHAZADA; end").arg(t("CAJON_")));
+    db().ejecuta(QStringLiteral("create trigger RECHAZA_DOCTO for %1 before update as "
+                                "begin exception ESCRITURA_RECHAZADA; end").arg(t("DOCTO_")));
+    EXPECT_THROW(h->grabaFmaPgoContado(600, QString(), 15, 900), FbError);
+    EXPECT_DOUBLE_EQ(pagos()[0].value("MONTOPAGO").toDouble(), 750.0);
+    EXPECT_EQ(h->actualizaRefDias(600, QStringLiteral("A"), 15, 60), 0);
+    EXPECT_EQ(fila(QStringLiteral("select RefDias from %1 where Tipo=600").arg(t("DOCTO_")))
+                  .value("REFDIAS").toInt(),
+              45);
+    bool hay = false;
+    for (const auto& e : errores())
+        hay = hay || e.value("ERROR").toString().trimmed() == QStringLiteral("Grabando forma de pago de contado");
+    EXPECT_TRUE(hay);
+}
+
+TEST_F(Numeracion, fechaPermitidaSegunElLimiteDeMeses)
+{
+    reloj::RelojFijo reloj(QDate(2026, 5, 20));
+    instal.doctoModificarMeses = 2;
+    struct Caso {
+        int restriccion;
+        int administrador;
+        const char* opcion;
+        int fecha;
+        bool permitida;
+    };
+    const Caso casos[] = {
+        {1, 0, "No", 20260301, true},
+        {1, 0, "No", 20260228, false},
+        {1, 1, "No", 20260228, true},
+        {1, 0, "si", 20260228, true},
+        {0, 0, "No", 20200101, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fecha);
+        instal.restDocumentosModificarMaximoMeses = c.restriccion;
+        Administrador = c.administrador;
+        TIniFirebird(EmpresaActual, &db(), QString())
+            .WriteString(UsuarioActual, QStringLiteral("Modificar documentos con fechas de meses maximos"),
+                         QLatin1String(c.opcion));
+        EXPECT_EQ(h->esFechaPermitidaModificar(c.fecha), c.permitida);
+    }
+    instal.restDocumentosModificarMaximoMeses = 0;
+}
+
+TEST_F(Numeracion, ajustarLaFechaDeLaFacturaMueveEncabezadoYCarteraJuntos)
+{
+    facturaCompleta();
+    auto fechas = [&] {
+        return QList<int>{
+            fila(QStringLiteral("select Fecha from %1 where Tipo=600").arg(t("DOCTO_"))).value("FECHA").toInt(),
+            fila(QStringLiteral("select Fecha from %1 where TipoDoc=600").arg(t("CCMOV_"))).value("FECHA").toInt(),
+            fila(QStringLiteral("select Fecha from %1 where TipoDoc=600").arg(t("CCSDO_"))).value("FECHA").toInt()};
+    };
+    ASSERT_EQ(fechas(), (QList<int>{kFecha, kFecha, kFecha}));
+    db().ejecuta(QStringLiteral("create exception ESCRITURA_RECHAZADA 'rechazada'"));
+    db().ejecuta(QStringLiteral("create trigger RECHAZA_SALDO for %1 before update as "
+                                "begin exception ESCRITURA_RECHAZADA; end").arg(t("CCSDO_")));
+    EXPECT_THROW(h->ajustarFechaFactura(600, QStringLiteral("A"), 15, kFecha, 20260131), FbError);
+    EXPECT_EQ(fechas(), (QList<int>{kFecha, kFecha, kFecha})) << "nothing moved";
+    db().ejecuta(QStringLiteral("drop trigger RECHAZA_SALDO"));
+    h->ajustarFechaFactura(600, QStringLiteral("A"), 15, kFecha, 20260131);
+    EXPECT_EQ(fechas(), (QList<int>{20260131, 20260131, 20260131}));
+}

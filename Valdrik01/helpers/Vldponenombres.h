@@ -343,6 +343,14 @@ public:
     void ajustarFechaFactura(int tipo, const QString& serie, int noDocto, int fechaAnterior,
                              int fechaNueva);
 
+    // --- unusual operations
+    // Whether the payments the operation adds to a contract's payments of today (or of this
+    // month) go beyond the profile of its term type in all three parts (capital, interest,
+    // account fee). Reads committed data; a failing statement is logged ("21759 - ...") and
+    // raised.
+    bool tieneAvisoPLD(int cliente, const QString& noContrato, int mensual, int capital,
+                       int interes, int manejo);
+
     // --- CFDI cancellations in process (on transactions of their own: the caller's is
     // not touched; inside a unit, in the unit)
     struct datosCancelacion {

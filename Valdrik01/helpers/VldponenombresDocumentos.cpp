@@ -853,3 +853,62 @@ void cPNombres::ajustarFechaFactura(int tipoDocto, const QString& serieDada, int
                                {QStringLiteral("NODOCTO"), numero}});
               });
 }
+
+// --------------------------------------------------------------- unusual operations
+
+bool cPNombres::tieneAvisoPLD(int cliente, const QString& noContrato, int mensual, int capital,
+                              int interes, int manejo)
+{
+    const QDate hoy = reloj::hoy();
+    const QDate desde = mensual ? QDate(hoy.year(), hoy.month(), 1) : hoy;
+    const QDate hasta = mensual ? QDate(hoy.year(), hoy.month(), hoy.daysInMonth()) : hoy;
+    auto aEntero = [](const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")).toInt(); };
+    const QString periodo = mensual ? QStringLiteral("Mes") : QStringLiteral("Dia");
+
+    FbTransaction propia(query->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(query->database(), &propia);
+    double limites[3] = {0, 0, 0};
+    int cuentas[3] = {0, 0, 0};
+    try {
+        q.setSQL(QStringLiteral(
+                     "select p.Trans%1Cap as LimCap, p.Trans%1Int as LimInt, p.Trans%1Man as LimMan,\n"
+                     "  (select count(*) from %4 m join %5 k on k.Codigo=m.Tipo where m.Cliente=c.Cliente "
+                     "and m.Factura=c.NoContrato and k.CargoAbono='A' and m.Fecha between :DESDE and "
+                     ":HASTA and m.MNCapital>0.01) as NCap,\n"
+                     "  (select count(*) from %4 m join %5 k on k.Codigo=m.Tipo where m.Cliente=c.Cliente "
+                     "and m.Factura=c.NoContrato and k.CargoAbono='A' and m.Fecha between :DESDE and "
+                     ":HASTA and m.MNMontoInteres>0.01) as NInt,\n"
+                     "  (select count(*) from %4 m join %5 k on k.Codigo=m.Tipo where m.Cliente=c.Cliente "
+                     "and m.Factura=c.NoContrato and k.CargoAbono='A' and m.Fecha between :DESDE and "
+                     ":HASTA and m.MNMontoManejoCta>0.01) as NMan\n"
+                     "from %2 c left outer join %3 p on p.TipoPlazo=c.TipoPlazo\n"
+                     "where c.Cliente=:CLIENTE and c.NoContrato=:CONTRATO")
+                     .arg(periodo, tabla(QStringLiteral("FSOCR_")), tabla(QStringLiteral("FPLDP_")),
+                          tabla(QStringLiteral("CCMOV_")), tabla(QStringLiteral("CCCON_"))));
+        q.paramByName(QStringLiteral("DESDE")).setInteger(aEntero(desde));
+        q.paramByName(QStringLiteral("HASTA")).setInteger(aEntero(hasta));
+        q.paramByName(QStringLiteral("CLIENTE")).setInteger(cliente);
+        q.paramByName(QStringLiteral("CONTRATO")).setString(noContrato);
+        q.open();
+        if (!q.eof()) {
+            const char* lim[] = {"LimCap", "LimInt", "LimMan"};
+            const char* cnt[] = {"NCap", "NInt", "NMan"};
+            for (int i = 0; i < 3; ++i) {
+                const FbField& l = q.fieldByName(QLatin1String(lim[i]));
+                limites[i] = l.isNull() ? 0 : l.asDouble();
+                cuentas[i] = q.fieldByName(QLatin1String(cnt[i])).asInteger();
+            }
+        }
+        q.close();
+        propia.commit();
+    } catch (const FbError& e) {
+        propia.deshaceSinFallar();
+        const QString texto = QStringLiteral("%1 - %2").arg(21759).arg(e.mensaje());
+        ContextoDatos::de(query->database(), instalacion)
+            .registra(QStringLiteral("Validando operación inusual"), kFuente, __LINE__, texto);
+        throw FbError(texto);
+    }
+    // An alert only when all three parts go beyond their limits.
+    return cuentas[0] + capital > limites[0] && cuentas[1] + interes > limites[1] &&
+           cuentas[2] + manejo > limites[2];
+}

@@ -255,7 +255,7 @@ protected:
     QStringList tablas() const override
     {
         return EmpresaDocumentoCompleto::tablas() +
-               QStringList{"MOVSE_", "NOTAS_", "DSACA_", "DOCCA_"};
+               QStringList{"MOVSE_", "NOTAS_", "DSACA_", "DOCCA_", "FSOCR_", "FPLDP_"};
     }
     void SetUp() override
     {
@@ -576,4 +576,48 @@ TEST_F(Numeracion, ajustarLaFechaDeLaFacturaMueveEncabezadoYCarteraJuntos)
     db().ejecuta(QStringLiteral("drop trigger RECHAZA_SALDO"));
     h->ajustarFechaFactura(600, QStringLiteral("A"), 15, kFecha, 20260131);
     EXPECT_EQ(fechas(), (QList<int>{20260131, 20260131, 20260131}));
+}
+
+TEST_F(Numeracion, avisoDeOperacionInusualSoloCuandoLasTresPartesExcedenSuLimite)
+{
+    reloj::RelojFijo reloj(QDate(2026, 1, 10));
+    ejecuta(QStringLiteral("insert into %1 (SolNo, SolSerie, Cliente, NoContrato, TipoPlazo) "
+                           "values (1, 'S', 120, 'C-1', 3)")
+                .arg(t("FSOCR_")));
+    ejecuta(QStringLiteral("insert into %1 (TipoPlazo, TransDiaCap, TransDiaInt, TransDiaMan, "
+                           "TransMesCap, TransMesInt, TransMesMan) values (3, 1, 1, 1, 3, 3, 3)")
+                .arg(t("FPLDP_")));
+    // Two payments today, one earlier this month; the second of today has no fee part.
+    int renglon = 0;
+    auto pago = [&](int fecha, double capital, double interes, double manejo) {
+        ejecuta(QStringLiteral("insert into %1 (Referencia, Fecha, Renglon, Cliente, Factura, Tipo, "
+                               "MNCapital, MNMontoInteres, MNMontoManejoCta) values ('PAGO', :p1, "
+                               ":p2, 120, 'C-1', 2, :p3, :p4, :p5)")
+                    .arg(t("CCMOV_")),
+                {fecha, ++renglon, capital, interes, manejo});
+    };
+    pago(20260110, 10, 5, 1);
+    pago(20260110, 10, 5, 0);
+    pago(20260103, 10, 5, 1);
+    struct Caso {
+        int mensual, capital, interes, manejo;
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {0, 1, 1, 1, true},   // today: 2+1 > 1, 2+1 > 1, 1+1 > 1
+        {0, 1, 1, 0, false},  // the fee part stays within its limit: no alert
+        {1, 1, 1, 1, false},  // the month: 3+1 > 3, 3+1 > 3, 2+1 = 3
+        {1, 1, 1, 2, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.mensual << c.capital << c.interes << c.manejo);
+        EXPECT_EQ(h->tieneAvisoPLD(120, QStringLiteral("C-1"), c.mensual, c.capital, c.interes, c.manejo),
+                  c.aviso);
+    }
+    // A contract that is not there: limits and counts 0.
+    EXPECT_TRUE(h->tieneAvisoPLD(120, QStringLiteral("C-9"), 0, 1, 1, 1));
+    EXPECT_FALSE(h->tieneAvisoPLD(120, QStringLiteral("C-9"), 0, 1, 0, 1));
+    // An unreadable profile is an error, not "no alert".
+    ejecuta(QStringLiteral("drop table %1").arg(t("FPLDP_")));
+    EXPECT_THROW(h->tieneAvisoPLD(120, QStringLiteral("C-1"), 0, 1, 1, 1), FbError);
 }

@@ -120,11 +120,9 @@ bool cPNombres::remisionFacturada(const QString& serieRemision, int numero)
                  .arg(tabla(QStringLiteral("DOCOR_"))));
     q.paramByName(QStringLiteral("ORISERIE")).setString(claveSerie(serieRemision));
     q.paramByName(QStringLiteral("ORINODOCTO")).setInteger(numero);
-    try {
-        q.open();
-    } catch (const FbError&) {
-        return false;
-    }
+    // A read that fails raises: taken for "not invoiced" it would let a delivery note be
+    // invoiced twice.
+    q.open();
     const bool hay = !q.eof();
     if (hay) {
         serie = q.fieldByName(QStringLiteral("Serie")).asString();

@@ -68,7 +68,7 @@ public:
     // Whether an invoice (600) names the delivery note (700) as its origin; leaves the
     // first such invoice's series and number in `serie` and `noDocto` (empty and 0 when
     // none). Reads committed data through a transaction of its own (inside a unit of
-    // work, what the unit sees).
+    // work, what the unit sees). Raises FbError when it cannot be read.
     bool remisionFacturada(const QString& serie, int noDocto);
 
     // --- articles, stock and costs. The flag selects the supplies copy of the tables.
@@ -370,6 +370,19 @@ public:
     QString dameUUIDCFDI(int tipo, const QString& serie, int noDocto);
     QString dameNewUUID();
 
+    // --- document queries (on the helper's query; the row stays open). The three marked
+    // "raises" raise FbError when their statement fails instead of answering 0 or empty.
+    bool existeDocto(int tipo, const QString& serie, int noDocto);
+    int tieneDoctoMovtos(int tipo, const QString& serie, int noDocto);         // raises; `regs`
+    int dameFechaDocto(int tipo, const QString& serie, int noDocto);
+    QString dameFacturaCompra(const QString& serie, int noDocto);               // raises; CliPro
+    int dameClteFactura(int noDocto, const QString& serie);                     // sets `nombre`
+    int dameFechaUltDoctoSegunTipo(int tipo);                                   // raises
+    bool existeAutorizacion(int tipo, const QString& serie, int noDocto);
+    QString dameCodArts(int tipo, const QString& serie, int noDocto);           // sets `codArt`
+    int dameUltimoCliente();
+    int dameUltimoContacto();
+
     QString serieDocto;
     QString doctosOrigen;
     QString polizasOrigen;
@@ -487,6 +500,8 @@ private:
     using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
     bool consulta(const QString& sql, Valores valores = {});
     bool consultaLectura(const QString& sql, Valores valores = {});
+    // The same, but a statement that fails raises (FbError) instead of reading as no row.
+    void consultaOLanza(const QString& sql, Valores valores);
     // Reads a column of the open row; 0 / empty when closed, at the end or null.
     double numero(const char* campo) const;
     QString texto(const char* campo) const;

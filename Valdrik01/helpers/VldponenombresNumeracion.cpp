@@ -431,3 +431,118 @@ QString cPNombres::dameNewUUID()
         return {};
     }
 }
+
+// ---------------------------------------------------------------- document queries
+
+void cPNombres::consultaOLanza(const QString& sql, Valores valores)
+{
+    confirma();
+    try {
+        query->setSQL(sql);
+        for (const auto& [param, valor] : valores) query->paramByName(QLatin1String(param)).set(valor);
+        query->open();
+    } catch (const FbError&) {
+        query->close();
+        throw;
+    }
+}
+
+bool cPNombres::existeDocto(int tipoDocto, const QString& serieDada, int numero)
+{
+    return consulta(QStringLiteral("select Tipo, Serie, NoDocto, Fecha from %1 where Tipo=:TIPO and "
+                                   "Serie=:SERIE and NoDocto=:NODOCTO")
+                        .arg(tabla(QStringLiteral("DOCTO_"))),
+                    {{"TIPO", tipoDocto}, {"SERIE", claveSerie(serieDada)}, {"NODOCTO", numero}}) &&
+           !query->eof();
+}
+
+int cPNombres::tieneDoctoMovtos(int tipoDocto, const QString& serieDada, int numero)
+{
+    consultaOLanza(QStringLiteral("select count(*) as Regs from %1 where Tipo=:TIPO and Serie=:SERIE "
+                                  "and NoDocto=:NODOCTO")
+                       .arg(tabla(QStringLiteral("MOVTO_"))),
+                   {{"TIPO", tipoDocto}, {"SERIE", claveSerie(serieDada)}, {"NODOCTO", numero}});
+    return query->fieldByName(QStringLiteral("Regs")).asInteger();
+}
+
+int cPNombres::dameFechaDocto(int tipoDocto, const QString& serieDada, int numero)
+{
+    if (consulta(QStringLiteral("select Fecha from %1 where Serie=:SERIE and Tipo=:TIPO and "
+                                "NoDocto=:NODOCTO")
+                     .arg(tabla(QStringLiteral("DOCTO_"))),
+                 {{"SERIE", claveSerie(serieDada)}, {"TIPO", tipoDocto}, {"NODOCTO", numero}}) &&
+        !query->eof())
+        return query->fieldByName(QStringLiteral("Fecha")).asInteger();
+    return 0;
+}
+
+QString cPNombres::dameFacturaCompra(const QString& serieDada, int numero)
+{
+    consultaOLanza(QStringLiteral("select Refer, CliPro from %1 where Serie=:SERIE and Tipo=200 and "
+                                  "NoDocto=:NODOCTO")
+                       .arg(tabla(QStringLiteral("DOCTO_"))),
+                   {{"SERIE", claveSerie(serieDada)}, {"NODOCTO", numero}});
+    return query->eof() ? QString() : query->fieldByName(QStringLiteral("Refer")).asString();
+}
+
+int cPNombres::dameClteFactura(int numero, const QString& serieDada)
+{
+    if (consulta(QStringLiteral("select CliPro, Nombre from %1 where Tipo=600 and Serie=:SERIE and "
+                                "NoDocto=:NODOCTO")
+                     .arg(tabla(QStringLiteral("DOCTO_"))),
+                 {{"SERIE", claveSerie(serieDada)}, {"NODOCTO", numero}}) &&
+        !query->eof()) {
+        nombre = query->fieldByName(QStringLiteral("Nombre")).asString();
+        return query->fieldByName(QStringLiteral("CliPro")).asInteger();
+    }
+    return 0;
+}
+
+int cPNombres::dameFechaUltDoctoSegunTipo(int tipoDocto)
+{
+    consultaOLanza(QStringLiteral("select first 1 Fecha as MaxFecha from %1 where Tipo=:TIPO "
+                                  "order by Fecha desc")
+                       .arg(tabla(QStringLiteral("DOCTO_"))),
+                   {{"TIPO", tipoDocto}});
+    return query->eof() ? 0 : query->fieldByName(QStringLiteral("MaxFecha")).asInteger();
+}
+
+bool cPNombres::existeAutorizacion(int tipoDocto, const QString& serieDada, int numero)
+{
+    return consulta(QStringLiteral("select * from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                                   "NoDocto=:NODOCTO")
+                        .arg(tabla(QStringLiteral("DOCAU_"))),
+                    {{"TIPO", tipoDocto}, {"SERIE", claveSerie(serieDada)}, {"NODOCTO", numero}}) &&
+           !query->eof();
+}
+
+QString cPNombres::dameCodArts(int tipoDocto, const QString& serieDada, int numero)
+{
+    codArt.clear();
+    if (!consulta(QStringLiteral("select CodArt from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                                 "NoDocto=:NODOCTO")
+                      .arg(tabla(QStringLiteral("MOVTO_"))),
+                  {{"TIPO", tipoDocto}, {"SERIE", claveSerie(serieDada)}, {"NODOCTO", numero}}))
+        return codArt;
+    for (; !query->eof(); query->next()) {
+        if (!codArt.isEmpty()) codArt += QStringLiteral(", ");
+        codArt += query->fieldByName(QStringLiteral("CodArt")).asString();
+    }
+    return codArt;
+}
+
+int cPNombres::dameUltimoCliente()
+{
+    if (consulta(QStringLiteral("select max(Codigo) as Ultimo from %1").arg(tabla(QStringLiteral("CLIEN_")))) &&
+        !query->eof())
+        return query->fieldByName(QStringLiteral("Ultimo")).asInteger();
+    return 0;
+}
+
+int cPNombres::dameUltimoContacto()
+{
+    if (consulta(QStringLiteral("select max(Codigo) as Ultimo from %1").arg(tabla(QStringLiteral("DIREC_")))) &&
+        !query->eof())
+        return query->fieldByName(QStringLiteral("Ultimo")).asInteger();
+    return 0;
+}

@@ -621,3 +621,43 @@ TEST_F(Numeracion, avisoDeOperacionInusualSoloCuandoLasTresPartesExcedenSuLimite
     ejecuta(QStringLiteral("drop table %1").arg(t("FPLDP_")));
     EXPECT_THROW(h->tieneAvisoPLD(120, QStringLiteral("C-1"), 0, 1, 1, 1), FbError);
 }
+
+TEST_F(Numeracion, consultasDeDocumentosYLasQueNoPuedenLeerseAvisan)
+{
+    facturaCompleta();
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, Refer, CliPro) values "
+                           "(200, ' ', 4, 20260105, 'F-778', 31)")
+                .arg(t("DOCTO_")));
+    EXPECT_TRUE(h->existeDocto(600, QStringLiteral(" A "), 15));
+    EXPECT_FALSE(h->existeDocto(600, QStringLiteral("A"), 16));
+    EXPECT_EQ(h->tieneDoctoMovtos(600, QStringLiteral("A"), 15), 3);
+    EXPECT_EQ(h->dameFechaDocto(600, QStringLiteral("A"), 15), kFecha);
+    EXPECT_EQ(h->dameFechaDocto(600, QStringLiteral("A"), 16), 0);
+    EXPECT_EQ(h->dameFacturaCompra(QString(), 4), QStringLiteral("F-778"));
+    EXPECT_EQ(h->FieldByName(QStringLiteral("CliPro")).asInteger(), 31);
+    h->nombre = QStringLiteral("antes");
+    EXPECT_EQ(h->dameClteFactura(16, QStringLiteral("A")), 0);
+    EXPECT_EQ(h->nombre, QStringLiteral("antes"));
+    EXPECT_EQ(h->dameClteFactura(15, QStringLiteral("A")), kCliente);
+    EXPECT_EQ(h->nombre, QStringLiteral("Comercial del Norte"));
+    EXPECT_EQ(h->dameFechaUltDoctoSegunTipo(100), 20260101);
+    EXPECT_EQ(h->dameFechaUltDoctoSegunTipo(4000), 0);
+    QStringList arts = h->dameCodArts(600, QStringLiteral("A"), 15).split(QStringLiteral(", "));
+    arts.sort();
+    EXPECT_EQ(arts, (QStringList{"ART1", "ART2", "KIT1"}));
+    EXPECT_EQ(h->dameCodArts(600, QStringLiteral("A"), 16), QString());
+
+    // Statements that cannot run (the connection is gone) are errors for the readers that
+    // must not guess, and still a missing row for the plain look-ups.
+    auto otra = otraEstacion();
+    {
+        FbTransaction t2(*otra);
+        FbQuery q2(*otra, &t2);
+        cPNombres h2(q2);
+        otra->close();
+        EXPECT_THROW(h2.remisionFacturada(QStringLiteral("A"), 5), std::exception);
+        EXPECT_THROW(h2.tieneDoctoMovtos(600, QStringLiteral("A"), 15), std::exception);
+        EXPECT_THROW(h2.dameFechaUltDoctoSegunTipo(600), std::exception);
+        EXPECT_EQ(h2.dameFechaDocto(600, QStringLiteral("A"), 15), 0);
+    }
+}

@@ -325,6 +325,16 @@ public:
     // with Vendedor, AlmOri, AlmDes, USOMERC and Solicito. Raises when unreadable.
     int dameCltePrimerDoctoOrigen(int tipo, const QString& serie, int noDocto);
 
+    // --- freight charges of a document (DOCFL_)
+    // Fills the six totals (local currency and each row's own) and returns totFletes.
+    double dameTotalFletes(int tipo, const QString& serie, int noDocto);
+    // Spreads the charges over the lines in proportion to their local unit price, the
+    // stock taken out and applied again around it, in one unit. Nothing happens without
+    // subtotal or charges; a failure is logged and raised (the lines keep their freight).
+    void reprorrateaFletes(int tipo, const QString& serie, int noDocto);
+    double totFletes = 0, totFletesImpto1 = 0, totFletesImpto2 = 0, totExFletes = 0,
+           totExImpto1 = 0, totExImpto2 = 0;
+
     // --- payments of a document
     // The cash payment (type 1) of the document: updated to the amount (status 1) or
     // inserted (status 0). A failure is logged and raised.

@@ -912,3 +912,52 @@ bool cPNombres::tieneAvisoPLD(int cliente, const QString& noContrato, int mensua
     return cuentas[0] + capital > limites[0] && cuentas[1] + interes > limites[1] &&
            cuentas[2] + manejo > limites[2];
 }
+
+// ------------------------------------------------------------------ freight charges
+
+double cPNombres::dameTotalFletes(int tipoDocto, const QString& serieDada, int noDoc)
+{
+    totFletes = totFletesImpto1 = totFletesImpto2 = totExFletes = totExImpto1 = totExImpto2 = 0;
+    if (consulta(QStringLiteral("select sum(TCambio*Monto) as TFletes, sum(TCambio*Impto1) as "
+                                "TImpto1, sum(TCambio*Impto2) as TImpto2, sum(Monto) as TExFletes, "
+                                "sum(Impto1) as TExImpto1, sum(Impto2) as TExImpto2 from %1\n"
+                                "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")
+                     .arg(tabla(QStringLiteral("DOCFL_"))),
+                 {{"TIPO", tipoDocto}, {"SERIE", claveSerie(serieDada)}, {"NODOCTO", noDoc}}) &&
+        !query->eof()) {
+        totFletes = this->numero("TFletes");
+        totFletesImpto1 = this->numero("TImpto1");
+        totFletesImpto2 = this->numero("TImpto2");
+        totExFletes = this->numero("TExFletes");
+        totExImpto1 = this->numero("TExImpto1");
+        totExImpto2 = this->numero("TExImpto2");
+    }
+    return totFletes;
+}
+
+void cPNombres::reprorrateaFletes(int tipoDocto, const QString& serieDada, int numero)
+{
+    operacion(QStringLiteral("Reprorrateando fletes"), __LINE__, tipoDocto, serieDada, numero,
+              [&](UnidadTrabajo& u) {
+                  // Totals read in the unit (a document total that cannot be read raises).
+                  cPNombres cifras(u);
+                  cifras.asignarInstalacion(*instalacion);
+                  cifras.sumaDocumento(tipoDocto, numero, serieDada);
+                  if (cifras.subTotal == 0) return;
+                  cifras.dameTotalFletes(tipoDocto, serieDada, numero);
+                  if (cifras.totFletes == 0) return;
+                  const double factor =
+                      QString::number(cifras.totFletes / cifras.subTotal, 'f', 6).toDouble();
+                  cDMExist existencias(u);
+                  existencias.desaplicaDocto(tipoDocto, serieDada, numero, 0);
+                  ejecuta(u,
+                          QStringLiteral("update %1 set Flete=:FACTOR*MNPUnit where Tipo=:TIPO "
+                                         "and Serie=:SERIE and NoDocto=:NODOCTO")
+                              .arg(tabla(QStringLiteral("MOVTO_"))),
+                          {{QStringLiteral("FACTOR"), factor},
+                           {QStringLiteral("TIPO"), tipoDocto},
+                           {QStringLiteral("SERIE"), claveSerie(serieDada)},
+                           {QStringLiteral("NODOCTO"), numero}});
+                  existencias.aplicaDocto(tipoDocto, serieDada, numero, 0);
+              });
+}

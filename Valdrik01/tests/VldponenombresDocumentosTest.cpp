@@ -6,7 +6,10 @@
 #include "runtime/TIniFirebird.h"
 #include "runtime/UnidadTrabajo.h"
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <tuple>
 
 namespace {
 
@@ -660,4 +663,112 @@ TEST_F(Numeracion, consultasDeDocumentosYLasQueNoPuedenLeerseAvisan)
         EXPECT_THROW(h2.dameFechaUltDoctoSegunTipo(600), std::exception);
         EXPECT_EQ(h2.dameFechaDocto(600, QStringLiteral("A"), 15), 0);
     }
+}
+
+TEST_F(Efectos, fletesTotalesYSuReprorrateoEnUnaSolaUnidad)
+{
+    // Goods receipt 9: subtotal 10,000.00 in two lines; charges of 500.00.
+    documento(200, QStringLiteral(" "), 9, kFecha, 31);
+    for (const auto& [linea, art, cant, precio] :
+         {std::tuple{1, "ART1", 10, 120}, std::tuple{2, "ART2", 88, 100}})
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Almcen, Lote, "
+                               "Cant1, MNPUnit, Monto, MNMonto, TCambio) values "
+                               "(200, ' ', 9, :p1, :p2, 1, 0, :p3, :p4, :p5, :p5, 1)")
+                    .arg(t("MOVTO_")),
+                {linea, QLatin1String(art), cant, precio, cant * precio});
+    cDMExist(db()).aplicaDocto(200, QStringLiteral(" "), 9, 0);
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, TipoCgo, CliPro, TCambio, Monto, Impto1) "
+                           "values (200, ' ', 9, 1, 31, 1, 400, 64)")
+                .arg(t("DOCFL_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, TipoCgo, CliPro, TCambio, Monto, Impto1) "
+                           "values (200, ' ', 9, 2, 31, 18.5, :p1, 0)")
+                .arg(t("DOCFL_")),
+            {100 / 18.5});
+    const double valorAntes = existencia(QStringLiteral("ART1")).value("SALDOIMP").toDouble();
+    FbTransaction tr(db());
+    FbQuery q(db(), &tr);
+    cPNombres h(q);
+    EXPECT_NEAR(h.dameTotalFletes(200, QString(), 9), 500.0, 1e-9);
+    EXPECT_NEAR(h.totExFletes, 400 + 100 / 18.5, 1e-9);
+    EXPECT_NEAR(h.totFletesImpto1, 64.0, 1e-9);
+    EXPECT_EQ(h.dameTotalFletes(200, QString(), 10), 0.0);
+
+    // A failing line update leaves lines and stock as they were.
+    db().ejecuta(QStringLiteral("create exception FLETE_RECHAZADO 'rechazado'"));
+    db().ejecuta(QStringLiteral("create trigger RECHAZA_FLETE for %1 before update as "
+                                "begin if (new.Flete <> coalesce(old.Flete, 0)) then exception "
+                                "FLETE_RECHAZADO; end")
+                     .arg(t("MOVTO_")));
+    const auto antes = volcados();
+    EXPECT_THROW(h.reprorrateaFletes(200, QString(), 9), FbError);
+    EXPECT_EQ(volcados(), antes);
+    db().ejecuta(QStringLiteral("drop trigger RECHAZA_FLETE"));
+
+    h.reprorrateaFletes(200, QString(), 9);
+    const auto fletes = filas(QStringLiteral("select Linea, Flete from %1 where Tipo=200 order by Linea")
+                                  .arg(t("MOVTO_")));
+    ASSERT_EQ(fletes.size(), 2);
+    EXPECT_NEAR(fletes[0].value("FLETE").toDouble(), 6.0, 1e-9);
+    EXPECT_NEAR(fletes[1].value("FLETE").toDouble(), 5.0, 1e-9);
+    // The stock was taken out and applied again with the freight in its value.
+    EXPECT_NEAR(existencia(QStringLiteral("ART1")).value("SALDOIMP").toDouble(), valorAntes + 60.0, 1e-6);
+}
+
+// Two workstations through the server apply and reverse references of one customer's
+// invoice at the same time: every balance change is kept exactly once.
+class EfectosServidor : public Efectos {
+protected:
+    bool porServidor() const override { return true; }
+};
+
+TEST_F(EfectosServidor, dosEstacionesAplicanYDesaplicanReferenciasDeUnClienteConSaldosExactos)
+{
+    constexpr int n = 20;
+    {
+        FbTransaction tr(db());
+        FbQuery q(db(), &tr);
+        cDMCCMov m(q);
+        for (int i = 1; i <= 2 * n; ++i) {
+            MovimientoCartera mov;
+            mov.referencia = QStringLiteral("R%1").arg(i);
+            mov.fecha = kFecha;
+            mov.cliente = kCliente;
+            mov.factura = QStringLiteral("A15");
+            mov.tipo = 1;
+            mov.importe = 10;
+            mov.tCambio = 1;
+            m.insertMovto(mov);
+        }
+    }
+    auto estacion = [this](int primera) {
+        auto conexion = otraEstacion();
+        int fallas = 0;
+        {
+            FbTransaction tr(*conexion);
+            FbQuery q(*conexion, &tr);
+            cPNombres h(q);
+            for (int i = primera; i < primera + n; ++i) try {
+                    h.aplicaCxC(QStringLiteral("R%1").arg(i), kFecha);
+                } catch (const std::exception&) {
+                    ++fallas;
+                }
+            for (int i = primera; i < primera + n / 2; ++i) try {
+                    h.desaplicaCxC(QStringLiteral("R%1").arg(i), kFecha);
+                } catch (const std::exception&) {
+                    ++fallas;
+                }
+        }
+        conexion->close();
+        return fallas;
+    };
+    auto fa = std::async(std::launch::async, estacion, 1);
+    auto fb = std::async(std::launch::async, estacion, n + 1);
+    ASSERT_EQ(fa.wait_for(std::chrono::minutes(3)), std::future_status::ready);
+    ASSERT_EQ(fb.wait_for(std::chrono::minutes(3)), std::future_status::ready);
+    EXPECT_EQ(fa.get() + fb.get(), 0);
+    const auto s = saldo(QStringLiteral("A15"));
+    EXPECT_NEAR(s.value("SALDO").toDouble(), 10.0 * n, 1e-9);
+    EXPECT_NEAR(s.value("CARGOS").toDouble(), 10.0 * n, 1e-9);
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t("CCMOV_"))), n);
+    for (const auto& e : errores()) ADD_FAILURE() << e["ERROR"].toString().toStdString();
 }

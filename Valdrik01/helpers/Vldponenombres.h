@@ -28,6 +28,7 @@ class FbDatabase;
 class Instalacion;
 class QObject;
 class QComboBox;
+class cDMMovto;
 class UnidadTrabajo;
 
 
@@ -324,6 +325,19 @@ public:
     // The party of the document's first origin, 0 without origins; the row stays open
     // with Vendedor, AlmOri, AlmDes, USOMERC and Solicito. Raises when unreadable.
     int dameCltePrimerDoctoOrigen(int tipo, const QString& serie, int noDocto);
+
+    // --- kits: the exit of the components and the entry of the kit that a kit line of a
+    // delivery note, invoice or stock entry generates, in the installation's kit series
+    // Only for documents that move stock (a notice is logged otherwise). The line object,
+    // the unit price, the amount, the discount amount, the taxes and the remarks are not
+    // used. A failing expansion generates nothing and is logged and raised.
+    void agregaKitDocto(cDMMovto* movto, int tipo, const QString& serie, int noDocto, int cliPro,
+                        const QString& codKit, int linea, int almacen, int lote, double pUnit,
+                        double cant1, double cant2, int divisa, double tCambio, double monto,
+                        double pDescto, double iDescto, double impto1, double impto2,
+                        const QString& observ);
+    // Deletes the documents generated for the kit line (0: every kit line) in one unit.
+    void eliminaKit(int tipo, const QString& serie, int noDocto, int linea);
 
     // --- freight charges of a document (DOCFL_)
     // Fills the six totals (local currency and each row's own) and returns totFletes.

@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <tuple>
 
 using vldponenombres::claveSerie;
 using vldponenombres::CursorEspera;
@@ -959,5 +960,113 @@ void cPNombres::reprorrateaFletes(int tipoDocto, const QString& serieDada, int n
                            {QStringLiteral("SERIE"), claveSerie(serieDada)},
                            {QStringLiteral("NODOCTO"), numero}});
                   existencias.aplicaDocto(tipoDocto, serieDada, numero, 0);
+              });
+}
+
+// ----------------------------------------------------------------------------- kits
+
+void cPNombres::agregaKitDocto(cDMMovto*, int tipoDocto, const QString& serieDada, int noDoc,
+                               int cliPro, const QString& codKit, int linea, int almacen, int lote,
+                               double, double cant1, double cant2, int divisa, double tCambio,
+                               double, double pDescto, double, double, double, const QString&)
+{
+    if (tipoDocto != 700 && tipoDocto != 600 && tipoDocto != 100) return;
+    bool mueve = true;
+    bool facturada = false;
+    if (tipoDocto == 700) {
+        if (instalacion->restAplicaRemis == 0)
+            mueve = false;
+        else
+            facturada = remisionFacturada(serieDada, noDoc);
+    } else if (tipoDocto == 600) {
+        mueve = instalacion->restAplicaFact != 0;
+    } else {
+        mueve = instalacion->restGenerarPaquetesEntradas != 0;
+    }
+    if (!mueve || facturada) {
+        cLog* log = DMValdrik ? DMValdrik->logActividad : nullptr;
+        if (log)
+            log->guardaRegistro(1,
+                                QStringLiteral("Generando documentos de Kit/Paquete: No se generaron "
+                                               "doctos de E/S porque el docto de venta no aplica "
+                                               "inventario o es origen."),
+                                kFuente, __LINE__,
+                                QStringLiteral("%1|agregarKit:%2|remFact:%3")
+                                    .arg(cliPro)
+                                    .arg(mueve ? 1 : 0)
+                                    .arg(facturada ? 1 : 0),
+                                tipoDocto, serieDada, noDoc);
+        return;
+    }
+    const double pImpto1 = dameImpto1(codKit);
+    const double pImpto2 = dameImpto2(codKit);
+    const int fecha = dameFechaDocto(tipoDocto, serieDada, noDoc);
+    const int hora = reloj::ahora().time().toString(QStringLiteral("HHmmss")).toInt();
+    operacion(QStringLiteral("Generando documentos de Kit/Paquete"), __LINE__, tipoDocto, serieDada,
+              noDoc, [&](UnidadTrabajo& u) {
+                  FbQuery q(u.baseDatos(), &u.transaccion());
+                  q.setSQL(QStringLiteral(
+                      "execute procedure AplExplMateriales(:FPAQUE, :FARTIC, :FDOCTO, :FMOVTO, "
+                      ":FIMPTO, :FDOLAR, :FEXIST, :TIPO, :SERIE, :NODOCTO, :CLIPRO, :FECHA, :HORA, "
+                      ":CODART, :LINEA, :ALMACEN, :LOTE, :CANT1, :CANT2, :DIVISA, :TCAMBIO, "
+                      ":PDESCTO, :PIMPTO1, :PIMPTO2, 100, 500, :SERIEES, :CONCSAL, :CONCENT, "
+                      ":CTOGLOBAL, :SALIDACERO)"));
+                  const std::pair<const char*, QVariant> valores[] = {
+                      {"FPAQUE", tabla(QStringLiteral("PAQUE_"))},
+                      {"FARTIC", tabla(QStringLiteral("ARTIC_"))},
+                      {"FDOCTO", tabla(QStringLiteral("DOCTO_"))},
+                      {"FMOVTO", tabla(QStringLiteral("MOVTO_"))},
+                      {"FIMPTO", tabla(QStringLiteral("IMPTO_"))},
+                      {"FDOLAR", tabla(QStringLiteral("DOLAR_"))},
+                      {"FEXIST", tabla(QStringLiteral("EXIST_"))},
+                      {"TIPO", tipoDocto},
+                      {"SERIE", claveSerie(serieDada)},
+                      {"NODOCTO", noDoc},
+                      {"CLIPRO", cliPro},
+                      {"FECHA", fecha},
+                      {"HORA", hora},
+                      {"CODART", codKit.trimmed()},
+                      {"LINEA", linea},
+                      {"ALMACEN", almacen},
+                      {"LOTE", lote},
+                      {"CANT1", cant1},
+                      {"CANT2", cant2},
+                      {"DIVISA", divisa},
+                      {"TCAMBIO", tCambio},
+                      {"PDESCTO", pDescto},
+                      {"PIMPTO1", pImpto1},
+                      {"PIMPTO2", pImpto2},
+                      {"SERIEES", claveSerie(instalacion->KitsSerieES)},
+                      {"CONCSAL", instalacion->KitsConcSal},
+                      {"CONCENT", instalacion->KitsConcEnt},
+                      {"CTOGLOBAL", instalacion->restCostoGlobal},
+                      {"SALIDACERO", instalacion->restDejarCeroSalidasPaquetes}};
+                  for (const auto& [n, v] : valores) q.paramByName(QLatin1String(n)).set(v);
+                  u.ejecuta([&] { q.execute(); });
+              });
+}
+
+void cPNombres::eliminaKit(int tipoDocto, const QString& serieDada, int noDoc, int linea)
+{
+    operacion(QStringLiteral("Eliminando documentos de Kit/Paquete"), __LINE__, tipoDocto,
+              serieDada, noDoc, [&](UnidadTrabajo& u) {
+                  QList<std::tuple<int, QString, int>> generados;
+                  {
+                      FbQuery q(u.baseDatos(), &u.transaccion());
+                      q.setSQL(QStringLiteral("select distinct Tipo, Serie, NoDocto from %1\n"
+                                              "where KitTipoDocES=:TIPO and KitSerieES=:SERIE and "
+                                              "KitNoDoctoES=:NODOCTO%2")
+                                   .arg(tabla(QStringLiteral("MOVTO_")),
+                                        linea != 0 ? QStringLiteral(" and CodKit=:LINEA") : QString()));
+                      q.paramByName(QStringLiteral("TIPO")).setInteger(tipoDocto);
+                      q.paramByName(QStringLiteral("SERIE")).setString(claveSerie(serieDada));
+                      q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDoc);
+                      if (linea != 0) q.paramByName(QStringLiteral("LINEA")).setInteger(linea);
+                      for (q.open(); !q.eof(); q.next())
+                          generados << std::tuple{q.fieldByName(QStringLiteral("Tipo")).asInteger(),
+                                                  q.fieldByName(QStringLiteral("Serie")).asString(),
+                                                  q.fieldByName(QStringLiteral("NoDocto")).asInteger()};
+                  }
+                  for (const auto& [t, s, n] : generados) borraDocumentoEn(u, t, s, n);
               });
 }

@@ -45,7 +45,7 @@ protected:
         for (const char* a : {"ART1", "ART2", "COMP1"}) articulo(QLatin1String(a), 50);
         articulo(QStringLiteral("KIT1"), 80);
         ejecuta(QStringLiteral("update %1 set Paquete=1 where Codigo='KIT1'").arg(t("ARTIC_")));
-        ejecuta(QStringLiteral("insert into %1 (Codigo, CodArt, Cantidad) values ('KIT1', 'COMP1', 2)")
+        ejecuta(QStringLiteral("insert into %1 (Codigo, CodArt, Almacen, Cantidad) values ('KIT1', 'COMP1', 1, 2)")
                     .arg(t("PAQUE_")));
         // Opening stock: an entry by concept of every article.
         documento(100, QStringLiteral(" "), 1, 20260101);

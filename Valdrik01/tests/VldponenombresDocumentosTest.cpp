@@ -772,3 +772,52 @@ TEST_F(EfectosServidor, dosEstacionesAplicanYDesaplicanReferenciasDeUnClienteCon
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t("CCMOV_"))), n);
     for (const auto& e : errores()) ADD_FAILURE() << e["ERROR"].toString().toStdString();
 }
+
+TEST_F(Efectos, elKitGeneraSusDocumentosYAlQuitarloYCancelarLaFacturaTodoVuelve)
+{
+    instal.KitsSerieES = QStringLiteral("K");
+    instal.restAplicaFact = 1;
+    instal.restAplicaRemis = 1;
+    const QStringList existenciasAntes = volcado("EXIST_", true);
+    facturaCompleta();
+    FbTransaction tr(db());
+    FbQuery q(db(), &tr);
+    cPNombres h(q);
+    h.agregaKitDocto(nullptr, 600, QStringLiteral("A"), 15, kCliente, QStringLiteral("KIT1"), 3, 1, 0,
+                     200, 2, 0, 0, 1, 400, 0, 0, 0, 0, QString());
+    auto generados = [&] {
+        return fila(QStringLiteral("select count(*) as N from %1 where KitTipoDocES=600 and "
+                                   "KitSerieES='A' and KitNoDoctoES=15 and CodKit=3")
+                        .arg(t("MOVTO_")))
+            .value("N")
+            .toInt();
+    };
+    EXPECT_EQ(generados(), 2) << "one component out, the kit in";
+    EXPECT_DOUBLE_EQ(existencia(QStringLiteral("COMP1")).value("SALDOUNI1").toDouble(), 20.0 - 4.0);
+
+    h.eliminaKit(600, QStringLiteral("A"), 15, 0);
+    EXPECT_EQ(generados(), 0);
+    h.cancelaFactura(QStringLiteral("A"), 15);
+    EXPECT_EQ(volcado("EXIST_", true), existenciasAntes);
+    EXPECT_EQ(fila(QStringLiteral("select count(*) as N from %1 where Serie='K'").arg(t("DOCTO_")))
+                  .value("N")
+                  .toInt(),
+              0);
+
+    // A delivery note already invoiced moves no stock of its own: nothing, and a notice.
+    documento(700, QStringLiteral("A"), 5, kFecha, kCliente);
+    origen(600, QStringLiteral("B"), 1, 700, QStringLiteral("A"), 5);
+    h.agregaKitDocto(nullptr, 700, QStringLiteral("A"), 5, kCliente, QStringLiteral("KIT1"), 1, 1, 0,
+                     200, 1, 0, 0, 1, 200, 0, 0, 0, 0, QString());
+    h.agregaKitDocto(nullptr, 3000, QStringLiteral("A"), 5, kCliente, QStringLiteral("KIT1"), 1, 1, 0,
+                     200, 1, 0, 0, 1, 200, 0, 0, 0, 0, QString());
+    EXPECT_EQ(fila(QStringLiteral("select count(*) as N from %1 where Serie='K'").arg(t("DOCTO_")))
+                  .value("N")
+                  .toInt(),
+              0);
+    const auto avisos = filas(QStringLiteral("select DATOS from LOGG3_LOGGING where ERROR starting "
+                                             "'Generando documentos de Kit/Paquete: No se'"));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0].value("DATOS").toString().trimmed(),
+              QStringLiteral("120|agregarKit:1|remFact:1"));
+}

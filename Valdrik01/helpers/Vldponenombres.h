@@ -326,6 +326,18 @@ public:
     // with Vendedor, AlmOri, AlmDes, USOMERC and Solicito. Raises when unreadable.
     int dameCltePrimerDoctoOrigen(int tipo, const QString& serie, int noDocto);
 
+    // --- label marks (cutting rooms)
+    // Whether an exit, a sale or a delivery note read the label; raises when unreadable.
+    bool tieneSalidaEtiqueta(int fecha, int folio);
+    bool etiquetaVendida(int fecha, int folio, const QString& codArt);  // open
+    // Set the label's sold mark to 1 / 0; a failure is logged and raised.
+    void marcaEtiqueta(int fecha, int folio, const QString& codArt);
+    void desmarcaEtiqueta(int fecha, int folio, const QString& codArt);
+    // Recomputes, in one unit, the sold mark of the labels the document read (date 0: all
+    // of them) from the latest other document that read each.
+    void actualizaMarcaEtiqueta(int tipo, const QString& serie, int noDocto, int fecha,
+                                const QString& codArt, int folio);
+
     // --- kits: the exit of the components and the entry of the kit that a kit line of a
     // delivery note, invoice or stock entry generates, in the installation's kit series
     // Only for documents that move stock (a notice is logged otherwise). The line object,
@@ -565,6 +577,9 @@ private:
     void desaplicaCxPEn(UnidadTrabajo& u, const QString& referencia, int fecha);
     void aplicaCxPEn(UnidadTrabajo& u, const QString& referencia, int fecha);
     void borraDocumentoEn(UnidadTrabajo& u, int tipo, const QString& serie, int noDocto);
+    void actualizaMarcaEtiquetaEn(UnidadTrabajo& u, int tipo, const QString& serie, int noDocto,
+                                  int fecha, const QString& codArt, int folio);
+    void marca(int fecha, int folio, const QString& codArt, int valor);
     // The common sequence of the kind deletions: date read, references reversed on the
     // receivables (cxc) or payables ledger, then borraDocumento.
     void borraPorTipoEn(UnidadTrabajo& u, int tipo, const QString& serie, int noDocto,

@@ -277,6 +277,8 @@ void cPNombres::borraDocumentoEn(UnidadTrabajo& u, int tipo, const QString& seri
                  {QStringLiteral("SERIE"), s},
                  {QStringLiteral("NODOCTO"), numero}});
     }
+    // The sold marks of the labels the document read, while its readings still exist.
+    actualizaMarcaEtiquetaEn(u, tipo, s, numero, 0, QString(), 0);
     const QString leidas = tabla(QStringLiteral("RLECM_"));
     if (db.existeTabla(leidas))
         ejecuta(u,
@@ -1068,5 +1070,119 @@ void cPNombres::eliminaKit(int tipoDocto, const QString& serieDada, int noDoc, i
                                                   q.fieldByName(QStringLiteral("NoDocto")).asInteger()};
                   }
                   for (const auto& [t, s, n] : generados) borraDocumentoEn(u, t, s, n);
+              });
+}
+
+// ---------------------------------------------------------------------- label marks
+
+bool cPNombres::tieneSalidaEtiqueta(int fecha, int folio)
+{
+    consultaOLanza(QStringLiteral("select count(*) as Movs from %1 where Tipo in (500, 550, 600, 700) "
+                                  "and Fecha=:FECHA and NumFolio=:FOLIO")
+                       .arg(tabla(QStringLiteral("RLECM_"))),
+                   {{"FECHA", fecha}, {"FOLIO", folio}});
+    return query->fieldByName(QStringLiteral("Movs")).asInteger() > 0;
+}
+
+bool cPNombres::etiquetaVendida(int fecha, int folio, const QString& codArtDado)
+{
+    return consulta(QStringLiteral("select Vendido from %1 where Tipo=1 and Fecha=:FECHA and "
+                                   "NumFolio=:FOLIO and CodArt=:CODART")
+                        .arg(tabla(QStringLiteral("RCORR_"))),
+                    {{"FECHA", fecha}, {"FOLIO", folio}, {"CODART", codArtDado.trimmed().toUpper()}}) &&
+           !query->eof() && query->fieldByName(QStringLiteral("Vendido")).asInteger() > 0;
+}
+
+void cPNombres::marca(int fecha, int folio, const QString& codArtDado, int valor)
+{
+    operacion(QStringLiteral("Marcando etiqueta"), __LINE__, 0, QStringLiteral(" "), 0,
+              [&](UnidadTrabajo& u) {
+                  ejecuta(u,
+                          QStringLiteral("update %1 set Vendido=:VENDIDO where Tipo=1 and "
+                                         "Fecha=:FECHA and CodArt=:CODART and NumFolio=:FOLIO")
+                              .arg(tabla(QStringLiteral("RCORR_"))),
+                          {{QStringLiteral("VENDIDO"), valor},
+                           {QStringLiteral("FECHA"), fecha},
+                           {QStringLiteral("CODART"), codArtDado.trimmed().toUpper()},
+                           {QStringLiteral("FOLIO"), folio}});
+              });
+}
+
+void cPNombres::marcaEtiqueta(int fecha, int folio, const QString& codArtDado)
+{
+    marca(fecha, folio, codArtDado, 1);
+}
+
+void cPNombres::desmarcaEtiqueta(int fecha, int folio, const QString& codArtDado)
+{
+    marca(fecha, folio, codArtDado, 0);
+}
+
+void cPNombres::actualizaMarcaEtiquetaEn(UnidadTrabajo& u, int tipoDocto, const QString& serieDada,
+                                         int noDoc, int fecha, const QString& codArtDado, int folio)
+{
+    static const QList<int> kTipos = {100, 200, 500, 600, 700, 800};
+    if (!kTipos.contains(tipoDocto)) return;
+    const QString lecturas = tabla(QStringLiteral("RLECM_"));
+    if (!u.baseDatos().existeTabla(lecturas)) return;
+    // One label only when a date is given; every value bound.
+    const QString una = fecha > 0 ? QStringLiteral(" and r.Fecha=:FECHA and r.CodArt=:CODART and "
+                                                   "r.NumFolio=:FOLIO")
+                                  : QString();
+    FbQuery q(u.baseDatos(), &u.transaccion());
+    q.setSQL(QStringLiteral(
+                 "select r.Fecha, r.NumFolio, r.CodArt,\n"
+                 "  (select first 1 lm.Tipo from %1 lm join %2 d on d.Tipo=lm.Tipo and "
+                 "d.Serie=lm.Serie and d.NoDocto=lm.NoDocto\n"
+                 "   where lm.Fecha=r.Fecha and lm.CodArt=r.CodArt and lm.NumFolio=r.NumFolio and "
+                 "lm.Tipo in (100, 200, 500, 600, 700, 800) and\n"
+                 "     not (lm.Tipo=r.Tipo and lm.Serie=r.Serie and lm.NoDocto=r.NoDocto)\n"
+                 "   order by d.Fecha desc, lm.Tipo desc) as UltimoDoc\n"
+                 "from %1 r where r.Tipo=:TIPO and r.Serie=:SERIE and r.NoDocto=:NODOCTO%3")
+                 .arg(lecturas, tabla(QStringLiteral("DOCTO_")), una));
+    q.paramByName(QStringLiteral("TIPO")).setInteger(tipoDocto);
+    q.paramByName(QStringLiteral("SERIE")).setString(serieDada);
+    q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDoc);
+    if (fecha > 0) {
+        q.paramByName(QStringLiteral("FECHA")).setInteger(fecha);
+        q.paramByName(QStringLiteral("CODART")).setString(codArtDado);
+        q.paramByName(QStringLiteral("FOLIO")).setInteger(folio);
+    }
+    struct Marca {
+        int fecha, folio;
+        QString codArt;
+        int vendido;
+    };
+    QList<Marca> marcas;
+    for (q.open(); !q.eof(); q.next()) {
+        const FbField& u2 = q.fieldByName(QStringLiteral("UltimoDoc"));
+        const int ultimo = u2.isNull() ? 0 : u2.asInteger();
+        int vendido = 0;
+        if (ultimo == 500) vendido = 1;
+        if (ultimo == 600) vendido = instalacion->restAplicaFact != 0 ? 1 : 0;
+        if (ultimo == 700) vendido = instalacion->restAplicaRemis != 0 ? 1 : 0;
+        marcas << Marca{q.fieldByName(QStringLiteral("Fecha")).asInteger(),
+                        q.fieldByName(QStringLiteral("NumFolio")).asInteger(),
+                        q.fieldByName(QStringLiteral("CodArt")).asString().trimmed().toUpper(),
+                        vendido};
+    }
+    q.close();
+    for (const Marca& m : marcas)
+        ejecuta(u,
+                QStringLiteral("update %1 set Vendido=:VENDIDO where Tipo=1 and Fecha=:FECHA and "
+                               "CodArt=:CODART and NumFolio=:FOLIO")
+                    .arg(tabla(QStringLiteral("RCORR_"))),
+                {{QStringLiteral("VENDIDO"), m.vendido},
+                 {QStringLiteral("FECHA"), m.fecha},
+                 {QStringLiteral("CODART"), m.codArt},
+                 {QStringLiteral("FOLIO"), m.folio}});
+}
+
+void cPNombres::actualizaMarcaEtiqueta(int tipoDocto, const QString& serieDada, int noDoc, int fecha,
+                                       const QString& codArtDado, int folio)
+{
+    operacion(QStringLiteral("Actualizando marcas de etiquetas"), __LINE__, tipoDocto, serieDada,
+              noDoc, [&](UnidadTrabajo& u) {
+                  actualizaMarcaEtiquetaEn(u, tipoDocto, serieDada, noDoc, fecha, codArtDado, folio);
               });
 }

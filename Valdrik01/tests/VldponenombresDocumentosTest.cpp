@@ -258,7 +258,8 @@ protected:
     QStringList tablas() const override
     {
         return EmpresaDocumentoCompleto::tablas() +
-               QStringList{"MOVSE_", "NOTAS_", "DSACA_", "DOCCA_", "FSOCR_", "FPLDP_"};
+               QStringList{"MOVSE_", "NOTAS_", "DSACA_", "DOCCA_", "FSOCR_", "FPLDP_", "RCORR_",
+                           "RLECM_"};
     }
     void SetUp() override
     {
@@ -820,4 +821,42 @@ TEST_F(Efectos, elKitGeneraSusDocumentosYAlQuitarloYCancelarLaFacturaTodoVuelve)
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos[0].value("DATOS").toString().trimmed(),
               QStringLiteral("120|agregarKit:1|remFact:1"));
+}
+
+TEST_F(Numeracion, marcasDeEtiquetasSegunElUltimoDocumentoQueLasLeyo)
+{
+    instal.restAplicaFact = 1;
+    const QString codigo = QStringLiteral("O'X");
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Fecha, CodArt, NumFolio, Vendido) values "
+                           "(1, 20260105, :p1, 7, 0)")
+                .arg(t("RCORR_")),
+            {codigo});
+    documento(100, QStringLiteral(" "), 2, 20260105);
+    documento(600, QStringLiteral("A"), 15, kFecha);
+    for (const auto& [tipo, serie, numero] :
+         {std::tuple{100, " ", 2}, std::tuple{600, "A", 15}})
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, NumFolio, CodArt) "
+                               "values (:p1, :p2, :p3, 20260105, 7, :p4)")
+                    .arg(t("RLECM_")),
+                {tipo, QLatin1String(serie), numero, codigo});
+    auto vendido = [&] {
+        return fila(QStringLiteral("select Vendido from %1").arg(t("RCORR_"))).value("VENDIDO").toInt();
+    };
+    EXPECT_TRUE(h->tieneSalidaEtiqueta(20260105, 7));
+    EXPECT_FALSE(h->tieneSalidaEtiqueta(20260105, 8));
+    h->actualizaMarcaEtiqueta(100, QStringLiteral(" "), 2, 0, QString(), 0);
+    EXPECT_EQ(vendido(), 1) << "the invoice read it last";
+    h->actualizaMarcaEtiqueta(600, QStringLiteral("A"), 15, 20260105, codigo, 7);
+    EXPECT_EQ(vendido(), 0) << "before the invoice only the entry read it";
+    h->marcaEtiqueta(20260105, 7, QStringLiteral(" o'x "));
+    EXPECT_TRUE(h->etiquetaVendida(20260105, 7, codigo));
+    h->desmarcaEtiqueta(20260105, 7, codigo);
+    EXPECT_FALSE(h->etiquetaVendida(20260105, 7, codigo));
+    q->close();
+    tr->commit();
+    db().ejecuta(QStringLiteral("create exception MARCA_RECHAZADA 'rechazada'"));
+    db().ejecuta(QStringLiteral("create trigger RECHAZA_MARCA for %1 before update as "
+                                "begin exception MARCA_RECHAZADA; end").arg(t("RCORR_")));
+    EXPECT_THROW(h->marcaEtiqueta(20260105, 7, codigo), FbError);
+    EXPECT_EQ(vendido(), 0);
 }

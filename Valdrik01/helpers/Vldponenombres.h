@@ -326,6 +326,12 @@ public:
     // with Vendedor, AlmOri, AlmDes, USOMERC and Solicito. Raises when unreadable.
     int dameCltePrimerDoctoOrigen(int tipo, const QString& serie, int noDocto);
 
+    // --- feedlot and financing groups
+    // Whether the lot lies in one of the farm's ranges; raises when unreadable.
+    bool engLoteEnRango(int granja, int lote);
+    int engDameAlmacRecepcion(const QString& clave);  // 0 when missing
+    int cantGrupo(int sucursal, int centro, int grupo);
+
     // --- label marks (cutting rooms)
     // Whether an exit, a sale or a delivery note read the label; raises when unreadable.
     bool tieneSalidaEtiqueta(int fecha, int folio);

@@ -546,3 +546,45 @@ int cPNombres::dameUltimoContacto()
         return query->fieldByName(QStringLiteral("Ultimo")).asInteger();
     return 0;
 }
+
+// ------------------------------------------------------ feedlot and financing groups
+
+bool cPNombres::engLoteEnRango(int granja, int lote)
+{
+    // A range that cannot be read is an error: read as "out of range" it would refuse (or,
+    // the other way, let through) cattle on a guess.
+    consultaOLanza(QStringLiteral("select count(*) as Cuantos from %1 where Granja=:GRANJA and "
+                                  "LoteIni<=:LOTE and LoteFin>=:LOTE")
+                       .arg(tabla(QStringLiteral("EGRLT_"))),
+                   {{"GRANJA", granja}, {"LOTE", lote}});
+    const bool hay = query->fieldByName(QStringLiteral("Cuantos")).asInteger() != 0;
+    confirma();
+    return hay;
+}
+
+int cPNombres::engDameAlmacRecepcion(const QString& clave)
+{
+    int almacen = 0;
+    if (consultaLectura(QStringLiteral("select dir.EngAlmacen from %1 r left outer join %2 dir on "
+                                       "dir.Codigo=r.GranjaRecibe where r.Clave=:CLAVE")
+                            .arg(tabla(QStringLiteral("ERECE_")), tabla(QStringLiteral("DIREC_"))),
+                        {{"CLAVE", clave}}) &&
+        !query->eof())
+        almacen = static_cast<int>(numero("EngAlmacen"));
+    confirma();
+    return almacen;
+}
+
+int cPNombres::cantGrupo(int sucursal, int centro, int grupo)
+{
+    if (consulta(QStringLiteral("select count(*) as Cuantos from %1 c left outer join %2 g on "
+                                "g.NoSucursal=c.FinNoSucursal and g.Centro=c.FinCentro and "
+                                "g.Grupo=c.FinGrupo\n"
+                                "where c.FinNoSucursal=:SUCURSAL and c.FinCentro=:CENTRO and "
+                                "c.FinGrupo=:GRUPO")
+                     .arg(tabla(QStringLiteral("CLIEN_")), tabla(QStringLiteral("FGRUP_"))),
+                 {{"SUCURSAL", sucursal}, {"CENTRO", centro}, {"GRUPO", grupo}}) &&
+        !query->eof())
+        return query->fieldByName(QStringLiteral("Cuantos")).asInteger();
+    return 0;
+}

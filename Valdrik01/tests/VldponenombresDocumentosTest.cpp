@@ -259,7 +259,7 @@ protected:
     {
         return EmpresaDocumentoCompleto::tablas() +
                QStringList{"MOVSE_", "NOTAS_", "DSACA_", "DOCCA_", "FSOCR_", "FPLDP_", "RCORR_",
-                           "RLECM_"};
+                           "RLECM_", "EGRLT_", "ERECE_", "DIREC_", "FGRUP_", "CLIEN_"};
     }
     void SetUp() override
     {
@@ -859,4 +859,40 @@ TEST_F(Numeracion, marcasDeEtiquetasSegunElUltimoDocumentoQueLasLeyo)
                                 "begin exception MARCA_RECHAZADA; end").arg(t("RCORR_")));
     EXPECT_THROW(h->marcaEtiqueta(20260105, 7, codigo), FbError);
     EXPECT_EQ(vendido(), 0);
+}
+
+TEST_F(Numeracion, lotesDeGranjaRecepcionesYGruposDeFinanciamiento)
+{
+    for (const auto& [ini, fin] : {std::pair{1, 50}, std::pair{101, 150}})
+        ejecuta(QStringLiteral("insert into %1 (Granja, LoteIni, LoteFin) values (3, :p1, :p2)")
+                    .arg(t("EGRLT_")),
+                {ini, fin});
+    struct Caso {
+        int granja, lote;
+        bool dentro;
+    };
+    for (const Caso& c : {Caso{3, 50, true}, Caso{3, 101, true}, Caso{3, 75, false}, Caso{4, 10, false}})
+        EXPECT_EQ(h->engLoteEnRango(c.granja, c.lote), c.dentro) << c.granja << "/" << c.lote;
+
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, EngAlmacen) values (3, 'Granja', 7)")
+                .arg(t("DIREC_")));
+    ejecuta(QStringLiteral("insert into %1 (Clave, GranjaRecibe) values ('R-1', 3)").arg(t("ERECE_")));
+    ejecuta(QStringLiteral("insert into %1 (Clave, GranjaRecibe) values ('R-2', 9)").arg(t("ERECE_")));
+    EXPECT_EQ(h->engDameAlmacRecepcion(QStringLiteral("R-1")), 7);
+    EXPECT_EQ(h->engDameAlmacRecepcion(QStringLiteral("R-2")), 0);
+    EXPECT_EQ(h->engDameAlmacRecepcion(QStringLiteral("R-9")), 0);
+
+    for (int i = 1; i <= 6; ++i)
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, FinNoSucursal, FinCentro, FinGrupo) "
+                               "values (:p1, 1, 'C', :p2, 2, 5)")
+                    .arg(t("CLIEN_")),
+                {i, i <= 5 ? 1 : 2});
+    EXPECT_EQ(h->cantGrupo(1, 2, 5), 5);
+    EXPECT_EQ(h->cantGrupo(2, 2, 5), 1);
+    EXPECT_EQ(h->cantGrupo(1, 2, 6), 0);
+
+    q->close();
+    tr->commit();
+    ejecuta(QStringLiteral("drop table %1").arg(t("EGRLT_")));
+    EXPECT_THROW(h->engLoteEnRango(3, 10), FbError);
 }

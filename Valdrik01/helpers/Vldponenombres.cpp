@@ -319,3 +319,31 @@ void cPNombres::copiaEtiquetas(int tipo, const QString& serieDocto, int numero, 
     }
     confirma();
 }
+
+cPNombres::Escritura::Escritura(cPNombres& h) : unidad_(h.enUnidad_ ? h.unidad_ : nullptr)
+{
+    if (unidad_) {
+        tr_ = &unidad_->transaccion();
+    } else {
+        propia_ = std::make_unique<FbTransaction>(h.query->database());
+        tr_ = propia_.get();
+    }
+}
+
+void cPNombres::Escritura::commit()
+{
+    if (!unidad_) tr_->commit();
+}
+
+void cPNombres::Escritura::deshaceSinFallar() noexcept
+{
+    if (!unidad_) {
+        tr_->deshaceSinFallar();
+        return;
+    }
+    try {
+        UnidadTrabajo(*unidad_).deshace();
+    } catch (...) {
+        // marking the unit cannot fail in a way the writer could mend
+    }
+}

@@ -25,6 +25,7 @@
 class FbQuery;
 class FbField;
 class FbDatabase;
+class FbTransaction;
 class Instalacion;
 class QObject;
 class QComboBox;
@@ -572,6 +573,21 @@ private:
     // when it cannot be opened (the failure reads as no row).
     bool abre(const QString& sql,
               const std::initializer_list<std::pair<QString, QVariant>>& valores = {});
+    // The transaction of a writer: on the caller's query one of its own, committed and
+    // rolled back here; inside a unit the unit's, where commit() keeps nothing (the unit's
+    // owner does) and a failure marks the unit failed, so its commit refuses half a change.
+    class Escritura {
+    public:
+        explicit Escritura(cPNombres& h);
+        FbTransaction& transaccion() { return *tr_; }
+        void commit();
+        void deshaceSinFallar() noexcept;
+
+    private:
+        UnidadTrabajo* unidad_;
+        std::unique_ptr<FbTransaction> propia_;
+        FbTransaction* tr_;
+    };
     // --- document effects (VldponenombresDocumentos.cpp)
     // Runs `trabajo` as one operation (see above); on failure writes `mensaje` (the error's
     // text as data) to the activity log and raises.

@@ -46,8 +46,8 @@ bool cPNombres::actualizaTCambiosDll(int fecha, double compra, double venta, dou
     const bool hay = existeTCambioDll(fecha);
     confirma();
     const QString dolar = tabla(QStringLiteral("DOLAR_"));
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(hay ? QStringLiteral("update %1 set TCambioC=:C, TCambioV=:V, TCambioE=:E "
                                       "where Fecha=:FECHA")
@@ -74,8 +74,8 @@ void cPNombres::cambiaTCambio(int tipo, const QString& serieDocto, int numero, i
                               double tCambio)
 {
     confirma();
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(QStringLiteral("update %1 set Divisa=:DIVISA, TCambio=:TC,\n"
                                 "  MNPUnit=PUnit*:TC, MNMonto=Monto*:TC, MNIDescto=IDescto*:TC,\n"

@@ -896,3 +896,31 @@ TEST_F(Numeracion, lotesDeGranjaRecepcionesYGruposDeFinanciamiento)
     ejecuta(QStringLiteral("drop table %1").arg(t("EGRLT_")));
     EXPECT_THROW(h->engLoteEnRango(3, 10), FbError);
 }
+
+TEST_F(Efectos, unEscritorDentroDeLaUnidadEscribeEnEllaYNoSeBloqueaConElla)
+{
+    const double antes = fila(QStringLiteral("select CtoPro from %1 where Codigo='ART1'").arg(t("ARTIC_")))
+                             .value("CTOPRO")
+                             .toDouble();
+    {
+        UnidadTrabajo unidad(db());
+        FbQuery w(db(), &unidad.transaccion());
+        w.setSQL(QStringLiteral("update %1 set Nombre='Otro' where Codigo='ART1'").arg(t("ARTIC_")));
+        w.execute();
+        cPNombres h(unidad);
+        // The row is the unit's own: a transaction of the writer's own would wait on it.
+        EXPECT_TRUE(h.actualizaCostoP(QStringLiteral("ART1"), 12.5));
+        EXPECT_FALSE(unidad.fallida());
+        // Not committed: the cost goes with the unit.
+    }
+    EXPECT_DOUBLE_EQ(fila(QStringLiteral("select CtoPro from %1 where Codigo='ART1'").arg(t("ARTIC_")))
+                         .value("CTOPRO")
+                         .toDouble(),
+                     antes);
+    // A writer that fails inside the unit marks it failed.
+    rechazaBorrado(QStringLiteral("ARTIC_"));
+    UnidadTrabajo unidad(db());
+    cPNombres h(unidad);
+    EXPECT_THROW(h.execSQL(QStringLiteral("delete from %1 where Codigo='ART2'").arg(t("ARTIC_"))), FbError);
+    EXPECT_TRUE(unidad.fallida());
+}

@@ -1,6 +1,7 @@
 #include "cfdi/Cancelacion.h"
 
 #include "cfdi/VldCFD.h"
+#include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
 #include "runtime/TDMValdrik.h"
@@ -83,63 +84,12 @@ void agregaPendienteCancelacion(FbDatabase& db, const Instalacion& in, const QSt
                                 long relacionTipo, const QString& relacionSerie, long relacionNoDocto,
                                 const QString& relacionUUID)
 {
-    const QString docto = in.nombreTabla(QStringLiteral("DOCTO_"));
-    const QString dsaca = in.nombreTabla(QStringLiteral("DSACA_"));
-    FbTransaction tr(db);
-    try {
-        tr.start();
-        FbQuery q(db, &tr);
-        q.setSQL(QStringLiteral("select first 1 d.Tipo, d.Serie, d.NoDocto, (select count(*) from %2 a where "
-                                "a.Tipo = d.Tipo and a.Serie = d.Serie and a.NoDocto = d.NoDocto and "
-                                "(a.Estado is null or (a.Estado = 'Vigente' and "
-                                "upper(a.EstadoCancelacion) = 'EN PROCESO'))) as solactivas "
-                                "from %1 d where d.CFDIUUID = :uuid")
-                     .arg(docto, dsaca));
-        q.paramByName(QStringLiteral("uuid")).setString(uuid);
-        q.open();
-        if (q.eof() || q.fieldByName(QStringLiteral("solactivas")).asInteger() != 0) {
-            tr.commit();
-            return;
-        }
-        const long tipo = q.fieldByName(QStringLiteral("Tipo")).asInteger();
-        const QString serie = q.fieldByName(QStringLiteral("Serie")).asString();
-        const long noDocto = q.fieldByName(QStringLiteral("NoDocto")).asInteger();
-        q.close();
-        const QDateTime ahora = reloj::ahora();
-        q.setSQL(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, FecAdd) values (:tipo, :serie, :nodocto, "
-                                "(select coalesce(max(Linea), 0) + 1 from %1 where Tipo = :tipo2 and Serie = :serie2 "
-                                "and NoDocto = :nodocto2), :fecadd)")
-                     .arg(dsaca));
-        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
-        q.paramByName(QStringLiteral("serie")).setString(serie);
-        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        q.paramByName(QStringLiteral("tipo2")).setInteger(tipo);
-        q.paramByName(QStringLiteral("serie2")).setString(serie);
-        q.paramByName(QStringLiteral("nodocto2")).setInteger(noDocto);
-        q.paramByName(QStringLiteral("fecadd")).setDateTime(ahora);
-        q.execute();
-        q.setSQL(QStringLiteral("update or insert into %1 (Tipo, Serie, NoDocto, Motivo, RelacionTipo, RelacionSerie, "
-                                "RelacionNoDocto, RelacionUUID, MUsuario, MFecha) values (:tipo, :serie, :nodocto, "
-                                ":motivo, :reltipo, :relserie, :relnodocto, :reluuid, :usuario, :mfecha) "
-                                "matching (Tipo, Serie, NoDocto)")
-                     .arg(in.nombreTabla(QStringLiteral("DOCCA_"))));
-        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
-        q.paramByName(QStringLiteral("serie")).setString(serie);
-        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        q.paramByName(QStringLiteral("motivo")).setString(motivo);
-        q.paramByName(QStringLiteral("reltipo")).setInteger(relacionTipo);
-        q.paramByName(QStringLiteral("relserie")).setString(relacionSerie.trimmed());
-        q.paramByName(QStringLiteral("relnodocto")).setInteger(relacionNoDocto);
-        q.paramByName(QStringLiteral("reluuid")).setString(relacionUUID);
-        q.paramByName(QStringLiteral("usuario"))
-            .setString((Administrador > 0 ? QStringLiteral("A-") : QString()) + UsuarioActual);
-        q.paramByName(QStringLiteral("mfecha")).setDateTime(ahora);
-        q.execute();
-        tr.commit();
-    } catch (const FbError&) {
-        tr.deshaceSinFallar();
-        throw;
-    }
+    // The queue has one keeper, the shared helper: its rules (one open request per
+    // document, the next line, the administrator's mark) are written once.
+    FbQuery q(db);
+    cPNombres ayuda(q, const_cast<Instalacion&>(in));
+    ayuda.agregaPendienteCancelacion(uuid, motivo, static_cast<int>(relacionTipo), relacionSerie,
+                                     static_cast<int>(relacionNoDocto), relacionUUID);
 }
 
 datosCancelacion dameDatosCancelacion(FbDatabase& db, const Instalacion& in, long tipo, const QString& serie,

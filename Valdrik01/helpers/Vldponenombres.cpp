@@ -34,7 +34,8 @@ cPNombres::cPNombres(FbQuery& consulta, Instalacion& inst) : instalacion(&inst),
 cPNombres::cPNombres(UnidadTrabajo& unidad)
     : instalacion(&unidad.contexto().settings()),
       propia_(std::make_unique<FbQuery>(unidad.baseDatos(), &unidad.transaccion())),
-      enUnidad_(true)
+      enUnidad_(true),
+      unidad_(&unidad)
 {
     query = propia_.get();
 }
@@ -69,20 +70,27 @@ QString cPNombres::tabla(const QString& codigoTabla, bool insumos) const
                                     insumos ? BaseTablas::Insumos : BaseTablas::Empresa);
 }
 
-bool cPNombres::abre(const QString& sql,
-                     const std::initializer_list<std::pair<QString, QVariant>>& valores)
+bool cPNombres::abreCon(const QString& sql, const std::function<void(FbQuery&)>& liga)
 {
     confirma();
     try {
         query->setSQL(sql);
-        for (const auto& [param, valor] : valores)
-            if (query->hasParam(param)) query->paramByName(param).set(valor);
+        liga(*query);
         query->open();
         return true;
     } catch (const FbError&) {
         query->close();
         return false;
     }
+}
+
+bool cPNombres::abre(const QString& sql,
+                     const std::initializer_list<std::pair<QString, QVariant>>& valores)
+{
+    return abreCon(sql, [&](FbQuery& q) {
+        for (const auto& [param, valor] : valores)
+            if (q.hasParam(param)) q.paramByName(param).set(valor);
+    });
 }
 
 int cPNombres::dameUltimoRenglon(int tipo, const QString& serieDocto, int numero)
@@ -112,11 +120,9 @@ bool cPNombres::remisionFacturada(const QString& serieRemision, int numero)
                  .arg(tabla(QStringLiteral("DOCOR_"))));
     q.paramByName(QStringLiteral("ORISERIE")).setString(claveSerie(serieRemision));
     q.paramByName(QStringLiteral("ORINODOCTO")).setInteger(numero);
-    try {
-        q.open();
-    } catch (const FbError&) {
-        return false;
-    }
+    // A read that fails raises: taken for "not invoiced" it would let a delivery note be
+    // invoiced twice.
+    q.open();
     const bool hay = !q.eof();
     if (hay) {
         serie = q.fieldByName(QStringLiteral("Serie")).asString();
@@ -312,4 +318,32 @@ void cPNombres::copiaEtiquetas(int tipo, const QString& serieDocto, int numero, 
         }
     }
     confirma();
+}
+
+cPNombres::Escritura::Escritura(cPNombres& h) : unidad_(h.enUnidad_ ? h.unidad_ : nullptr)
+{
+    if (unidad_) {
+        tr_ = &unidad_->transaccion();
+    } else {
+        propia_ = std::make_unique<FbTransaction>(h.query->database());
+        tr_ = propia_.get();
+    }
+}
+
+void cPNombres::Escritura::commit()
+{
+    if (!unidad_) tr_->commit();
+}
+
+void cPNombres::Escritura::deshaceSinFallar() noexcept
+{
+    if (!unidad_) {
+        tr_->deshaceSinFallar();
+        return;
+    }
+    try {
+        UnidadTrabajo(*unidad_).deshace();
+    } catch (...) {
+        // marking the unit cannot fail in a way the writer could mend
+    }
 }

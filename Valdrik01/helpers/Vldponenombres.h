@@ -11,9 +11,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 #include <initializer_list>
 #include <utility>
@@ -23,11 +26,27 @@
 
 class FbQuery;
 class FbField;
+class FbDatabase;
+class FbTransaction;
 class Instalacion;
 class QObject;
+class QComboBox;
+class cDMMovto;
 class UnidadTrabajo;
 class Reporte;
 class TdSelSLinea;
+
+
+// A document operation the helper refuses (nothing was changed); the text is for the user.
+class ErrorDocumento : public std::runtime_error {
+public:
+    explicit ErrorDocumento(const QString& mensaje)
+        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
+    const QString& mensaje() const { return mensaje_; }
+
+private:
+    QString mensaje_;
+};
 
 class cPNombres {
 public:
@@ -55,7 +74,7 @@ public:
     // Whether an invoice (600) names the delivery note (700) as its origin; leaves the
     // first such invoice's series and number in `serie` and `noDocto` (empty and 0 when
     // none). Reads committed data through a transaction of its own (inside a unit of
-    // work, what the unit sees).
+    // work, what the unit sees). Raises FbError when it cannot be read.
     bool remisionFacturada(const QString& serie, int noDocto);
 
     // --- articles, stock and costs. The flag selects the supplies copy of the tables.
@@ -287,6 +306,204 @@ public:
     std::array<double, 12> cargosMes{}, abonosMes{};
     int codigoUsuarioWEB = 0;
 
+    // ===== Numbering, series and origins of documents (VldponenombresNumeracion.cpp) ======
+    // The type's name ("Factura"); sets `nombre` and `corto` ("FAC."), both empty for a
+    // type without name.
+    QString dameTipoDoc(int tipo);
+    // The highest number of the type and series, 0 without documents. With resFolNotCreDev
+    // customer returns, credit notes and multiple credit notes share one numbering.
+    int dameUltimoDocto(int tipo, const QString& serie);
+    // The number a new document gets: the proposed one, or the last of exactly that type
+    // and series plus one when the user's option forces the consecutive (never for an
+    // administrator; never for the electronic kinds when CFDI is in use).
+    int dameConsecutivo(int tipo, const QString& serie, int propuesto);
+    int dameUltimaNotaS(int tipo, const QString& serie);  // open
+    // The series used by documents of the type, ascending, as stored (" " for none).
+    void cargaSeries(int tipo, QStringList& lista);
+    void cargaSeries(int tipo, QComboBox& combo);
+    // "S/N: a, b, c": the serial numbers captured for the article in the document.
+    QString dameSeriesDocto(int tipo, const QString& serie, int noDocto, const QString& codArt);
+
+    // Records one origin row (series as passed); a failure is logged ("5127 - ...") and
+    // raised (FbError), so a generating screen never goes on as if it were recorded.
+    void asignaOrigen(int tipo, const QString& serie, int noDocto, int oriTipo,
+                      const QString& oriSerie, int oriNoDocto, int iAdic);
+    // "A15, B3": the document's origins; `tipo` is left with the last origin's type.
+    QString dameDoctoOrigen(int tipo, const QString& serie, int noDocto);
+    // "20240131D15": the journal entry's origins; `clasePol` is left with the last one's.
+    QString damePolizaOrigen(int clase, int fecha, const QString& tipoPol, int numPol);
+    // Whether a header names this document as its origin (the row stays open).
+    bool existeDoctoConOri(int tipo, const QString& serie, int noDocto);
+    // The party of the document's first origin, 0 without origins; the row stays open
+    // with Vendedor, AlmOri, AlmDes, USOMERC and Solicito. Raises when unreadable.
+    int dameCltePrimerDoctoOrigen(int tipo, const QString& serie, int noDocto);
+
+    // --- feedlot and financing groups
+    // Whether the lot lies in one of the farm's ranges; raises when unreadable.
+    bool engLoteEnRango(int granja, int lote);
+    int engDameAlmacRecepcion(const QString& clave);  // 0 when missing
+    int cantGrupo(int sucursal, int centro, int grupo);
+
+    // --- label marks (cutting rooms)
+    // Whether an exit, a sale or a delivery note read the label; raises when unreadable.
+    bool tieneSalidaEtiqueta(int fecha, int folio);
+    bool etiquetaVendida(int fecha, int folio, const QString& codArt);  // open
+    // Set the label's sold mark to 1 / 0; a failure is logged and raised.
+    void marcaEtiqueta(int fecha, int folio, const QString& codArt);
+    void desmarcaEtiqueta(int fecha, int folio, const QString& codArt);
+    // Recomputes, in one unit, the sold mark of the labels the document read (date 0: all
+    // of them) from the latest other document that read each.
+    void actualizaMarcaEtiqueta(int tipo, const QString& serie, int noDocto, int fecha,
+                                const QString& codArt, int folio);
+
+    // --- kits: the exit of the components and the entry of the kit that a kit line of a
+    // delivery note, invoice or stock entry generates, in the installation's kit series
+    // Only for documents that move stock (a notice is logged otherwise). The line object,
+    // the unit price, the amount, the discount amount, the taxes and the remarks are not
+    // used. A failing expansion generates nothing and is logged and raised.
+    void agregaKitDocto(cDMMovto* movto, int tipo, const QString& serie, int noDocto, int cliPro,
+                        const QString& codKit, int linea, int almacen, int lote, double pUnit,
+                        double cant1, double cant2, int divisa, double tCambio, double monto,
+                        double pDescto, double iDescto, double impto1, double impto2,
+                        const QString& observ);
+    // Deletes the documents generated for the kit line (0: every kit line) in one unit.
+    void eliminaKit(int tipo, const QString& serie, int noDocto, int linea);
+
+    // --- freight charges of a document (DOCFL_)
+    // Fills the six totals (local currency and each row's own) and returns totFletes.
+    double dameTotalFletes(int tipo, const QString& serie, int noDocto);
+    // Spreads the charges over the lines in proportion to their local unit price, the
+    // stock taken out and applied again around it, in one unit. Nothing happens without
+    // subtotal or charges; a failure is logged and raised (the lines keep their freight).
+    void reprorrateaFletes(int tipo, const QString& serie, int noDocto);
+    double totFletes = 0, totFletesImpto1 = 0, totFletesImpto2 = 0, totExFletes = 0,
+           totExImpto1 = 0, totExImpto2 = 0;
+
+    // --- payments of a document
+    // The cash payment (type 1) of the document: updated to the amount (status 1) or
+    // inserted (status 0). A failure is logged and raised.
+    void grabaFmaPgoContado(int tipo, const QString& serie, int noDocto, double monto);
+    // Whether the document has a payment of that type (the row stays open).
+    bool existeFmaDePago(int tipo, const QString& serie, int noDocto, int tipoPago);
+    // Stores the document's credit days: 1, or 0 when they could not be written (logged).
+    int actualizaRefDias(int tipo, const QString& serie, int noDocto, int dias);
+
+    // --- date permissions
+    // Whether a document of that date may still be modified (the month limit of the
+    // settings, skipped by administrators and by the user's option).
+    bool esFechaPermitidaModificar(int fecha);
+    // Moves an invoice, its receivables movements and balance rows to the new date in one
+    // unit; a failure is logged and raised (nothing moves).
+    void ajustarFechaFactura(int tipo, const QString& serie, int noDocto, int fechaAnterior,
+                             int fechaNueva);
+
+    // --- unusual operations
+    // Whether the payments the operation adds to a contract's payments of today (or of this
+    // month) go beyond the profile of its term type in all three parts (capital, interest,
+    // account fee). Reads committed data; a failing statement is logged ("21759 - ...") and
+    // raised.
+    bool tieneAvisoPLD(int cliente, const QString& noContrato, int mensual, int capital,
+                       int interes, int manejo);
+
+    // --- CFDI cancellations in process (on transactions of their own: the caller's is
+    // not touched; inside a unit, in the unit)
+    struct datosCancelacion {
+        QString motivo;
+        int relacionTipo = 0;
+        QString relacionSerie;
+        int relacionNoDocto = 0;
+        QString relacionUUID;
+    };
+    // Queues the document that carries the UUID unless it has an active request, and
+    // records why and by what it is replaced: both or nothing. Nothing is queued when no
+    // document carries the UUID. A failure is logged and raised.
+    void agregaPendienteCancelacion(const QString& uuid, const QString& motivo, int relTipo,
+                                    const QString& relSerie, int relNoDocto,
+                                    const QString& relUUID);
+    datosCancelacion dameDatosCancelacion(int tipo, const QString& serie, int noDocto);
+    QString dameUUIDCFDI(int tipo, const QString& serie, int noDocto);
+    QString dameNewUUID();
+
+    // --- document queries (on the helper's query; the row stays open). The three marked
+    // "raises" raise FbError when their statement fails instead of answering 0 or empty.
+    bool existeDocto(int tipo, const QString& serie, int noDocto);
+    int tieneDoctoMovtos(int tipo, const QString& serie, int noDocto);         // raises; `regs`
+    int dameFechaDocto(int tipo, const QString& serie, int noDocto);
+    QString dameFacturaCompra(const QString& serie, int noDocto);               // raises; CliPro
+    int dameClteFactura(int noDocto, const QString& serie);                     // sets `nombre`
+    int dameFechaUltDoctoSegunTipo(int tipo);                                   // raises
+    bool existeAutorizacion(int tipo, const QString& serie, int noDocto);
+    QString dameCodArts(int tipo, const QString& serie, int noDocto);           // sets `codArt`
+    int dameUltimoCliente();
+    int dameUltimoContacto();
+
+    QString serieDocto;
+    QString doctosOrigen;
+    QString polizasOrigen;
+    int clasePol = 0;  // the type travels in `tipo`, with the selections' results
+
+    // ===== Document effects: each call is one unit of work ==================================
+    // On the caller's query a call first commits what that query's transaction holds, then
+    // runs in a unit of its own that keeps everything or nothing; inside a unit (the
+    // helper built on one) it joins it and a failure marks the unit failed. A failure is
+    // written to the activity log and raised (FbError, or ErrorDocumento for a refusal).
+
+    // --- receivables, payables and stock of a document (reference and date of its group)
+    void aplicaCxC(const QString& referencia, int fecha);
+    // Reverses the group and deletes its movements; a selection that fails deletes nothing.
+    void desaplicaCxC(const QString& referencia, int fecha);
+    void aplicaCxP(const QString& referencia, int fecha);
+    // A movement without a balance row changes no balance; the movements are deleted.
+    void desaplicaCxP(const QString& referencia, int fecha);
+    void aplicaDocto(int tipo, const QString& serie, int noDocto, int forza);
+    void desaplicaDocto(int tipo, const QString& serie, int noDocto);
+
+    // --- deletion: stock reversed, header, lines and satellite rows deleted (tables this
+    // company does not have are passed over)
+    void borraDocumento(int tipo, const QString& serie, int noDocto);
+    // By kind: the document's receivables or payables references reversed first.
+    void borraFactura(const QString& serie, int noDocto);
+    void borraRemision(const QString& serie, int noDocto);
+    void borraNotaCred(const QString& serie, int noDocto);
+    void borraNtaCred(const QString& serie, int noDocto);
+    void borraNotaCredMul(const QString& serie, int noDocto);
+    void borraNotaCargo(const QString& serie, int noDocto);
+    void borraApartado(const QString& serie, int noDocto);
+    void borraDevClte(const QString& serie, int noDocto);
+    void borraRecPgo(const QString& serie, int noDocto);
+    void borraRecHono(const QString& serie, int noDocto);
+    void borraRecArre(const QString& serie, int noDocto);
+    void borraCompra(const QString& serie, int noDocto);
+    void borraDevCompra(const QString& serie, int noDocto);
+    void borraGasto(const QString& serie, int noDocto);
+    void borraEntrada(const QString& serie, int noDocto);
+    void borraSalida(const QString& serie, int noDocto);
+    // A journal entry: out of the balances, the receivables or payables of the invoices it
+    // paid reversed, lines, origin rows and header deleted. Stops at the first failure.
+    void borraConPoliza(int clase, int fechaPol, const QString& tipoPol, int numPol, int ejercicio,
+                        int periodo);
+
+    // --- cancellation: the document deleted by its kind and a placeholder written under
+    // its key (party 9998, one line "CANCELADO"). A key without header is refused.
+    void cancelaFactura(const QString& serie, int noDocto);
+    void cancelaRemision(const QString& serie, int noDocto);
+    void cancelaCompra(const QString& serie, int noDocto);
+    void cancelaDevCltes(const QString& serie, int noDocto);
+    void cancelaNtaCgo(const QString& serie, int noDocto);
+    void cancelaNtaCred(const QString& serie, int noDocto);
+    void cancelaNtaCredMul(const QString& serie, int noDocto);
+    void cancelaRecPgo(const QString& serie, int noDocto);
+    void cancelaRecHono(const QString& serie, int noDocto);
+    void cancelaRecArre(const QString& serie, int noDocto);
+    void cancelaGasto(const QString& serie, int noDocto);
+    void cancelaRetInfPago(const QString& serie, int noDocto);
+    void cancelaTraslado(const QString& serie, int noDocto);
+    void cancelaOrdenCompra(const QString& serie, int noDocto);
+    // The party argument is not used: a placeholder always carries 9998.
+    void poneCancelado(int tipo, int noDocto, int cliPro, int almacen, int vendedor, int fecha,
+                       const QString& serie, const QString& nombre, const QString& domici,
+                       const QString& poblac, const QString& regFed);
+
     // --- odds and ends
     // Runs one statement in a transaction of its own; a failure is rolled back, written
     // to the activity log and raised (FbError).
@@ -385,8 +602,7 @@ public:
     int lote = 0, almacen = 0;
     // The document's freight charges in their capture screen; the captured totals, each
     // row in its own currency, in the three members.
-    int capturaFletes(int tipo, const QString& serieDoc, int folio);
-    double totFletes = 0, totFletesImpto1 = 0, totFletesImpto2 = 0;
+    int capturaFletes(int tipo, const QString& serieDoc, int folio);  // totals in totFletes...
     // The political geography, top-down: each level lists the children of the members above.
     int buscaPais();
     int buscaEstado();
@@ -433,9 +649,6 @@ public:
                            const QString& adicional, const QString& nombreCte, const QString& direccion,
                            const QString& rfc, int fecha, const QString& destinatarios, int interactivo,
                            bool sinVerificarArchivos);
-    // The document type's name (also in `nombre`) and short code (in `corto`); empty for
-    // a type the system does not know.
-    QString dameTipoDoc(int tipo);
 
     // ===== Outside services =================================================================
     // Sends the article to the outside inventory service when "cardovaActivo" is on; the
@@ -498,6 +711,8 @@ private:
     using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
     bool consulta(const QString& sql, Valores valores = {});
     bool consultaLectura(const QString& sql, Valores valores = {});
+    // The same, but a statement that fails raises (FbError) instead of reading as no row.
+    void consultaOLanza(const QString& sql, Valores valores);
     // Reads a column of the open row; 0 / empty when closed, at the end or null.
     double numero(const char* campo) const;
     QString texto(const char* campo) const;
@@ -526,10 +741,55 @@ private:
     // when it cannot be opened (the failure reads as no row).
     bool abre(const QString& sql,
               const std::initializer_list<std::pair<QString, QVariant>>& valores = {});
+    // The transaction of a writer: on the caller's query one of its own, committed and
+    // rolled back here; inside a unit the unit's, where commit() keeps nothing (the unit's
+    // owner does) and a failure marks the unit failed, so its commit refuses half a change.
+    class Escritura {
+    public:
+        explicit Escritura(cPNombres& h);
+        FbTransaction& transaccion() { return *tr_; }
+        void commit();
+        void deshaceSinFallar() noexcept;
+
+    private:
+        UnidadTrabajo* unidad_;
+        std::unique_ptr<FbTransaction> propia_;
+        FbTransaction* tr_;
+    };
+    // --- document effects (VldponenombresDocumentos.cpp)
+    // Runs `trabajo` as one operation (see above); on failure writes `mensaje` (the error's
+    // text as data) to the activity log and raises.
+    // `confirmaAntes` false: the caller's query transaction is left alone.
+    void operacion(const QString& mensaje, int linea, int tipo, const QString& serie, int noDocto,
+                   const std::function<void(UnidadTrabajo&)>& trabajo, bool confirmaAntes = true);
+    void desaplicaCxCEn(UnidadTrabajo& u, const QString& referencia, int fecha);
+    void aplicaCxCEn(UnidadTrabajo& u, const QString& referencia, int fecha);
+    void desaplicaCxPEn(UnidadTrabajo& u, const QString& referencia, int fecha);
+    void aplicaCxPEn(UnidadTrabajo& u, const QString& referencia, int fecha);
+    void borraDocumentoEn(UnidadTrabajo& u, int tipo, const QString& serie, int noDocto);
+    void actualizaMarcaEtiquetaEn(UnidadTrabajo& u, int tipo, const QString& serie, int noDocto,
+                                  int fecha, const QString& codArt, int folio);
+    void marca(int fecha, int folio, const QString& codArt, int valor);
+    // The common sequence of the kind deletions: date read, references reversed on the
+    // receivables (cxc) or payables ledger, then borraDocumento.
+    void borraPorTipoEn(UnidadTrabajo& u, int tipo, const QString& serie, int noDocto,
+                        const QStringList& prefijos, bool cxc);
+    void borraFacturaEn(UnidadTrabajo& u, const QString& serie, int noDocto);
+    void borraRecPgoEn(UnidadTrabajo& u, const QString& serie, int noDocto);
+    void borraGastoEn(UnidadTrabajo& u, const QString& serie, int noDocto);
+    void cancela(int tipo, const QString& serie, int noDocto,
+                 const std::function<void(UnidadTrabajo&)>& borra);
+    void poneCanceladoEn(UnidadTrabajo& u, int tipo, int noDocto, int almacen, int vendedor,
+                         int fecha, const QString& serie, const QString& nombre,
+                         const QString& domici, const QString& poblac, const QString& regFed);
+    // The one plumbing of every look-up: confirma(), then the statement, its values bound
+    // by `liga`, opened; false (query closed) when any of it fails.
+    bool abreCon(const QString& sql, const std::function<void(FbQuery&)>& liga);
     // On the caller's query: commits its open transaction; in a unit: closes the query.
     void confirma();
     std::unique_ptr<FbQuery> propia_;
     bool enUnidad_ = false;
+    UnidadTrabajo* unidad_ = nullptr;
     QString tabla(const QString& codigo, bool insumos = false) const;
     // selections
     int conceptos(const QString& codigoTabla, bool conSignos, bool multiple, const QString& derecho, int& destino);

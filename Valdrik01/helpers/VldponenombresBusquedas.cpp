@@ -21,20 +21,18 @@ const QString kActivo = QStringLiteral("*** ACTIVO ***");
 
 bool cPNombres::consulta(const QString& sql, Valores valores)
 {
-    confirma();
-    try {
-        query->setSQL(sql);
-        for (const auto& [param, valor] : valores) query->paramByName(QLatin1String(param)).set(valor);
-        query->open();
-        return true;
-    } catch (const FbError&) {
-        query->close();
-        return false;
-    }
+    // A value the statement does not name is a slip of this file: it reads as a failed
+    // statement rather than being passed over (abre() passes it over).
+    return abreCon(sql, [&](FbQuery& q) {
+        for (const auto& [param, valor] : valores) q.paramByName(QLatin1String(param)).set(valor);
+    });
 }
 
 bool cPNombres::consultaLectura(const QString& sql, Valores valores)
 {
+    // Inside a unit the transaction is the unit's: making it read-only (even only the
+    // one this look-up may start) would refuse the unit's later writes.
+    if (enUnidad_) return consulta(sql, valores);
     // Only a transaction this look-up starts is read-only; the mode goes back at once, so
     // the caller's next transaction on this query is as the caller made it.
     FbTransaction& tr = query->transaction();

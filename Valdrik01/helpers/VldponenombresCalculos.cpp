@@ -183,8 +183,8 @@ void cPNombres::aplicaRetencionMovtos(int tipo, const QString& serieDocto, int n
         return QStringLiteral("coalesce((select a.%1 from %2 a where a.Codigo=m.codart), 0)=0")
             .arg(QLatin1String(col), art);
     };
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(QStringLiteral("update %1 m set\n"
                                 "  ret1=(m.monto-m.idescto)*:F1, ret2=(m.monto-m.idescto)*:F2,\n"
@@ -751,8 +751,8 @@ bool cPNombres::actualizaPrecio(const QString& cod, double precio, int fecha)
     const QString artic = tabla(QStringLiteral("ARTIC_"));
     FbDatabase& db = query->database();
     confirma();
-    FbTransaction tr(db);
-    FbQuery q(db, &tr);
+    Escritura tr(*this);
+    FbQuery q(db, &tr.transaccion());
     try {
         // Read and write under one transaction, the row locked first, so a change made
         // meanwhile on another workstation is not overwritten with an older date.

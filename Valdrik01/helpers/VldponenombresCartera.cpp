@@ -274,8 +274,8 @@ double cPNombres::dameBonifClte(int cliente)
 void cPNombres::asignaCobranza(int cliente, const QString& factura, int cobrador, int estado)
 {
     confirma();
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(QStringLiteral("insert into %1 (COBRADOR, FECHA, CLIPRO, FACTURA, MONTOPAGO, STATUS, "
                                 "STATASIGNA) values (:COBRADOR, :FECHA, :CLIPRO, :FACTURA, 0, 0, :ESTADO)")
@@ -298,8 +298,8 @@ void cPNombres::asignaCobranza(int cliente, const QString& factura, int cobrador
 void cPNombres::desasignaCobranza(int cliente, const QString& factura, int cobrador, int fecha)
 {
     confirma();
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(QStringLiteral("delete from %1 where CliPro=:CLIPRO and Factura=:FACTURA and "
                                 "Fecha=:FECHA and Cobrador=:COBRADOR")

@@ -46,8 +46,8 @@ bool cPNombres::actualizaTCambiosDll(int fecha, double compra, double venta, dou
     const bool hay = existeTCambioDll(fecha);
     confirma();
     const QString dolar = tabla(QStringLiteral("DOLAR_"));
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(hay ? QStringLiteral("update %1 set TCambioC=:C, TCambioV=:V, TCambioE=:E "
                                       "where Fecha=:FECHA")
@@ -74,8 +74,8 @@ void cPNombres::cambiaTCambio(int tipo, const QString& serieDocto, int numero, i
                               double tCambio)
 {
     confirma();
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(QStringLiteral("update %1 set Divisa=:DIVISA, TCambio=:TC,\n"
                                 "  MNPUnit=PUnit*:TC, MNMonto=Monto*:TC, MNIDescto=IDescto*:TC,\n"
@@ -137,8 +137,9 @@ bool cPNombres::esTieneSubNivelCenCos(int cenCos, int d1, int d2, int d3, int d4
 {
     FbTransaction& tr = query->transaction();
     confirma();
+    // Inside a unit the transaction is the unit's and must stay writable.
     const FbTransaction::Modo antes = tr.modo();
-    tr.setModo(FbTransaction::Modo::SoloLectura);
+    if (!enUnidad_) tr.setModo(FbTransaction::Modo::SoloLectura);
     int n = 0;
     try {
         n = cuentaNiveles("CONCC_", "CenCos", cenCos, {d1, d2, d3, d4, d5, d6, d7, d8, d9},

@@ -224,8 +224,8 @@ double cPNombres::dameICostoU(const QString& cod)
 bool cPNombres::actualizaCostoP(const QString& cod, double costo)
 {
     confirma();
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(QStringLiteral("update %1 set CtoPro=:COSTO where Codigo=:CODIGO")
                      .arg(tabla(QStringLiteral("ARTIC_"))));

@@ -19,8 +19,8 @@ void cPNombres::execSQL(const QString& sql)
 {
     confirma();
     // A transaction of its own, read-write whatever the caller's transaction is.
-    FbTransaction tr(query->database());
-    FbQuery q(query->database(), &tr);
+    Escritura tr(*this);
+    FbQuery q(query->database(), &tr.transaccion());
     try {
         q.setSQL(sql);
         q.execute();

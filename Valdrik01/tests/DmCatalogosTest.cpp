@@ -689,12 +689,12 @@ TEST_F(CatalogosSat, sinElArchivoDelCatalogoLaTablaSeConserva)
     EXPECT_EQ(datosFijos::actualizaCatSATRE(db()), -1);
     qunsetenv("VALDRIK_DATOS_SAT");
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("SATRE_"))), 1);
-    // Headless: no window, the reason in the activity log.
-    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+    // The refresh runs headless (at login): the reason goes to the activity log.
+    EXPECT_TRUE(mensajes.textos().isEmpty());
     const auto log = bitacora(QStringLiteral("PANTALLA = 'VldDatosFijos'"));
     ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log.first().value(QStringLiteral("ERROR")).toString().contains(
-        QStringLiteral("manifiesto")));
+    EXPECT_TRUE(log[0]["ERROR"].toString().contains(QStringLiteral("manifiesto")));
+    EXPECT_EQ(log[0]["DATOS"].toString().trimmed(), QStringLiteral("SATRE_"));
 }
 
 }  // namespace

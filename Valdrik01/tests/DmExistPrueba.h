@@ -86,7 +86,8 @@ protected:
         nombreBase = archivo;
         dm = std::make_unique<TDMValdrik>();
         if (porServidor()) {
-            // Fails, never skips: multi-workstation coverage must not vanish silently.
+            // servidor() throws when the run's server did not start: the test fails, never
+            // skips, so multi-workstation coverage cannot vanish silently.
             const QString destino =
                 prueba::dirDatosServidor() + QLatin1Char('/') + QFileInfo(archivo).fileName();
             ASSERT_TRUE(QFile::copy(archivo, destino));

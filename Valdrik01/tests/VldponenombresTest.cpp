@@ -7,6 +7,7 @@
 #include "schema/VldTablas01.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TdBaseModuloForm.h"
+#include "runtime/UnidadTrabajo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -207,6 +208,28 @@ TEST_F(Nombres, BusquedaDeSoloLecturaNoDejaLaTransaccionDelLlamadorEnLectura)
     consulta->transaction().commit();
     EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo=10").arg(tabla("CLIEN_"))).value("NOMBRE").toString(),
               QStringLiteral("Otro"));
+}
+
+TEST_F(Nombres, BusquedaDeSoloLecturaDentroDeUnaUnidadNoLaDejaEnLecturaNiLaConfirma)
+{
+    inserta(tabla("CLIEN_"), {{QStringLiteral("CODIGO"), 10}, {QStringLiteral("TIPOREG"), 1},
+                              {QStringLiteral("NOMBRE"), QStringLiteral("Cliente Diez")}});
+    {
+        UnidadTrabajo unidad(db());
+        cPNombres enUnidad(unidad);
+        // After a commit the unit goes on working: the look-up is the statement that
+        // starts its next transaction.
+        unidad.commit();
+        EXPECT_EQ(enUnidad.poneCliente(10), QStringLiteral("Cliente Diez"));
+        EXPECT_EQ(enUnidad.poneUso(1), kNoReg);
+        FbQuery q(db(), &unidad.transaccion());
+        q.setSQL(QStringLiteral("update %1 set Nombre='Otro' where Codigo=10").arg(tabla("CLIEN_")));
+        EXPECT_NO_THROW(q.execute()) << "the unit's transaction must stay writable";
+        EXPECT_EQ(enUnidad.poneCliente(10), QStringLiteral("Otro")) << "the look-up sees the unit";
+        // No commit: the unit rolls back, so nothing the look-ups did kept the update.
+    }
+    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo=10").arg(tabla("CLIEN_"))).value("NOMBRE").toString(),
+              QStringLiteral("Cliente Diez"));
 }
 
 TEST_F(Nombres, ClavesHostilesEncuentranOFallanSinCambiarNada)

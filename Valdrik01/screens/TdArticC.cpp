@@ -13,6 +13,7 @@
 #include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "screens/ArchivosArticulo.h"
+#include "screens/SatelitesArticulo.h"
 #include "settings/Vldinsta.h"
 
 #include <QCheckBox>
@@ -72,10 +73,11 @@ const NombreUnido kNombres[] = {
     {"vCarac03", "CARA3NOM"},   {"vCarac04", "CARA4NOM"},   {"vCarac05", "CARA5NOM"},
     {"vCarac06", "CARA6NOM"}};
 
-const char* const kItems[] = {"Generales",       "Clasif. y Caracts.",   "Precios",
-                              "Recodificación",  "Engorda de Ganado",    "Rastro",
-                              "Predial",         "Financiera",           "Archivos",
-                              "CFDI",            "CCE",                  "Carta Porte"};
+const char* const kItems[] = {"Generales",         "Clasif. y Caracts.", "Proveedores", "Equivalencias",
+                              "Paquetes",          "Precios",            "Recodificación",
+                              "Artículo por Cliente", "Engorda de Ganado", "Rastro",    "Predial",
+                              "Financiera",        "Archivos",           "CFDI",        "CCE",
+                              "Carta Porte"};
 
 void registra(int tipo, const QString& mensaje, const QString& datos)
 {
@@ -304,6 +306,11 @@ void TdArticC::ponDecimal(QWidget* w)
     e->setFormato(QStringLiteral("0.######"));
 }
 
+SateliteArticulo* TdArticC::satelite(const QString& item) const
+{
+    return findChild<SateliteArticulo*>(QStringLiteral("satelite") + QString(item).remove(QLatin1Char(' ')));
+}
+
 QWidget* TdArticC::control(const QString& nombre) const
 {
     return findChild<QWidget*>(nombre);
@@ -438,6 +445,17 @@ QWidget* TdArticC::construyePagina(const QString& item)
         l->addWidget(paginaArchivos);
     } else {
         auto* l = new QVBoxLayout(p);
+        if (const SateliteArticulo::Definicion* d = SateliteArticulo::de(item)) {
+            if (item == QStringLiteral("Precios")) {
+                QFormLayout* f = grupo(p, l, QStringLiteral("Margen de Utilidad para Compras"));
+                agregaCampo(f, "MARGEN", "vMargen", "a Precio Público:", Tipo::Decimal);
+            }
+            auto* s = new SateliteArticulo(*d, p);
+            s->setObjectName(QStringLiteral("satelite") + QString(item).remove(QLatin1Char(' ')));
+            satelites_.push_back(s);
+            l->addWidget(s, 1);
+            return p;
+        }
         if (item == QStringLiteral("Precios")) {
             QFormLayout* f = grupo(p, l, QStringLiteral("Margen de Utilidad para Compras"));
             agregaCampo(f, "MARGEN", "vMargen", "a Precio Público:", Tipo::Decimal);
@@ -722,6 +740,7 @@ bool TdArticC::presentaDatos()
         habilitaGrabar(false);
         Accion(0);
     }
+    for (SateliteArticulo* s : satelites_) s->prepara(baseDatos(), codigo, puedeModificar_);
     try {
         paginaArchivos->prepara(codigo);
     } catch (const FbError& e) {

@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class SateliteArticulo;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -86,6 +87,8 @@ public:
     QCheckBox* cxEngImpHembras = nullptr;
     QCheckBox* cxEngImpMachos = nullptr;
     PaginaArchivosArticulo* paginaArchivos = nullptr;
+    // The satellite grid of a navigation item, nullptr for the others.
+    SateliteArticulo* satelite(const QString& item) const;
 
     // A record control by its object name (tests and the look-ups use it).
     QWidget* control(const QString& nombre) const;
@@ -136,4 +139,5 @@ private:
     std::vector<std::pair<QString, QWidget*>> paginasPorItem_;
     std::vector<QLabel*> etiquetasClas_;
     std::vector<QGroupBox*> gruposClas_;
+    std::vector<SateliteArticulo*> satelites_;
 };

@@ -4,6 +4,8 @@
 #include "EmpresaObjetosDatos.h"
 #include "platform/widgets/EditNumerico.h"
 #include "platform/widgets/EditTexto.h"
+#include "platform/dataset/ConjuntoDatos.h"
+#include "screens/SatelitesArticulo.h"
 #include "screens/TdArticC.h"
 
 #include <QCheckBox>
@@ -295,6 +297,75 @@ TEST_F(ArticuloCatalogo, recodificarSobreUnCodigoExistenteSeNiegaYElNuevoCambiaT
     EXPECT_EQ(p.vCodigo->text(), "PZ-7");
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Codigo = 'PZ-7'").arg(tabla("EXIST_"))), 1);
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Codigo = 'PZ-7'").arg(tabla("ARTIC_"))), 1);
+}
+
+// Rows counted through an attachment of its own, as another workstation sees them.
+int cuentaDesdeOtra(const QString& base, const QString& sql)
+{
+    FbDatabase otra;
+    otra.setDatabaseName(base);
+    otra.open();
+    int n = 0;
+    {
+        FbTransaction tr(otra, FbTransaction::Modo::SoloLectura);
+        FbQuery q(otra, &tr);
+        q.setSQL(sql);
+        q.open();
+        n = q.field(0).asInteger();
+        tr.commit();
+    }
+    otra.close();
+    return n;
+}
+
+TEST_F(ArticuloCatalogo, cadaRenglonDeUnSateliteSeVeDesdeOtraConexionAlGrabarloYAlBorrarlo)
+{
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("ARTIP_")));
+    derecho(kModificar, "Si");
+    TdArticC p;
+    p.show();
+    SateliteArticulo* prov = p.satelite("Proveedores");
+    ASSERT_NE(prov, nullptr);
+    const QString cuentaSql =
+        QStringLiteral("select count(*) from %1 where CodArt = 'PZ-1' and CodProv = ' '").arg(tabla("ARTIP_"));
+    prov->agregarClick();
+    prov->datos()->fieldByName("PROVEEDOR").setInteger(7);
+    ASSERT_TRUE(prov->graba());
+    EXPECT_EQ(cuentaDesdeOtra(db().databaseName(), cuentaSql), 1) << "an empty supplier's code is one blank";
+    prov->agregarClick();
+    prov->datos()->fieldByName("PROVEEDOR").setInteger(7);
+    prov->datos()->fieldByName("CODPROV").setString("X-1");
+    ASSERT_TRUE(prov->graba());
+    prov->datos()->locate("CODPROV", "X-1");
+    prov->datos()->edit();
+    prov->datos()->fieldByName("DESCUENTO").setDouble(5);
+    ASSERT_TRUE(prov->graba());
+    EXPECT_EQ(cuentaDesdeOtra(db().databaseName(),
+                              QStringLiteral("select count(*) from %1 where CodArt = 'PZ-1' and Descuento = 5").arg(tabla("ARTIP_"))),
+              1) << "the edit touched only its own row";
+    prov->datos()->locate("CODPROV", " ");
+    prov->borrarClick();
+    EXPECT_EQ(cuentaDesdeOtra(db().databaseName(), cuentaSql), 0) << "a delete is kept at once";
+    EXPECT_EQ(cuentaDesdeOtra(db().databaseName(),
+                              QStringLiteral("select count(*) from %1 where CodArt = 'PZ-1'").arg(tabla("ARTIP_"))),
+              1);
+}
+
+TEST_F(ArticuloCatalogo, sinElDerechoDeModificarLosSatelitesSoloSeConsultan)
+{
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("ARTPR_")));
+    ejecuta(QStringLiteral("insert into %1 (CodArt, Tipo, Precio) values ('PZ-1', 1, 9)").arg(tabla("ARTPR_")));
+    TdArticC p;
+    p.show();
+    SateliteArticulo* precios = p.satelite("Precios");
+    ASSERT_NE(precios, nullptr);
+    EXPECT_EQ(precios->datos()->recordCount(), 1);
+    EXPECT_FALSE(precios->bAgregar->isEnabled());
+    EXPECT_FALSE(precios->bBorrar->isEnabled());
+    precios->agregarClick();
+    precios->borrarClick();
+    EXPECT_FALSE(precios->datos()->puedeModificar());
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where CodArt = 'PZ-1'").arg(tabla("ARTPR_"))), 1);
 }
 
 TEST_F(ArticuloCatalogo, soloLasClasificacionesConNombreSeMuestran)

@@ -26,6 +26,7 @@ struct SateliteArticulo::Definicion {
     const char* joinNombre;               // its join condition (n = joined, s = satellite)
     const char* tituloNombre;
     bool codigoEnBlanco;                  // an empty supplier's code is stored as one blank
+    const char* fijas = "";               // further key columns stored as 0
 };
 
 namespace {
@@ -51,6 +52,15 @@ const Def kSatelites[] = {
      {{"CODPROV", "Cod. Art. Cliente"}, {"NOMPROV", "Nombre Articulo Cliente"}, {"PROVEEDOR", "Cliente"},
       {"DIASSURTIDO", ""}, {"DESCUENTO", ""}, {"DIASCRED", ""}},
      "n.Nombre", "CLIEN_", "n.Codigo = s.Proveedor", "Nombre Cliente", false},
+    // country level only: the lower levels of the political structure are always 0
+    {"Descripción por País", "ARTDP_", "CODART", {"PAIS"},
+     {{"PAIS", "Pais"}, {"NOMBRE", "Descripción para el País"}, {"CORTO", "Corto Pais"}},
+     "n.Nombre", "CNTRY_",
+     "n.Pais = s.Pais and n.Estado = 0 and n.Municipio = 0 and n.Poblacion = 0 and n.Colonia = 0",
+     "Nombre Pais", false, "ESTADO MUNICIPIO POBLACION COLONIA"},
+    {"Financiera", "FCOMI_", "CODART", {"CODARTCOMI"},
+     {{"CODARTCOMI", "Cod. Artículo Comisiones"}},
+     "n.Nombre", "ARTIC_", "n.Codigo = s.CodArtComi", "Nom. Artículo Comisiones", false},
 };
 
 }  // namespace
@@ -122,8 +132,13 @@ void SateliteArticulo::prepara(FbDatabase& db, const QString& codArt, bool modif
             sets << QStringLiteral("%1 = :%1").arg(c);
             valores << QLatin1Char(':') + c;
         }
+        QStringList columnasInsert = todas;
+        for (const QString& c : QString::fromLatin1(def_.fijas).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            columnasInsert << c;
+            valores << QStringLiteral("0");
+        }
         datos_->setInsertSQL(QStringLiteral("insert into %1 (%2) values (%3)")
-                                 .arg(t, todas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+                                 .arg(t, columnasInsert.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
         datos_->setModifySQL(QStringLiteral("update %1 set %2 where %3")
                                  .arg(t, sets.mid(1).join(QStringLiteral(", ")), llave.join(QStringLiteral(" and "))));
         datos_->setDeleteSQL(QStringLiteral("delete from %1 where %2").arg(t, llave.join(QStringLiteral(" and "))));

@@ -1,6 +1,7 @@
 #pragma once
 // The tables kept per article beside its row: the codes of its suppliers, its
-// equivalences, the components of a kit, its price table and the customers' own codes.
+// equivalences, the components of a kit, its price table, its descriptions per country, the
+// customers' own codes and the articles its financing commissions are paid through.
 // Each is listed for the article shown and every posted or deleted row is committed at
 // once, so another workstation sees it immediately. Without "Modificar Artículos" a
 // grid only shows its rows.
@@ -20,7 +21,8 @@ class SateliteArticulo : public QWidget {
 public:
     struct Definicion;
     // The satellite of a navigation item ("Proveedores", "Equivalencias", "Paquetes",
-    // "Precios", "Artículo por Cliente"); nullptr for any other caption.
+    // "Precios", "Descripción por País", "Artículo por Cliente", "Financiera" (the commission
+    // articles)); nullptr for any other caption.
     static const Definicion* de(const QString& item);
 
     SateliteArticulo(const Definicion& definicion, QWidget* padre = nullptr);

@@ -75,7 +75,7 @@ const NombreUnido kNombres[] = {
 
 const char* const kItems[] = {"Generales",         "Clasif. y Caracts.", "Proveedores", "Equivalencias",
                               "Paquetes",          "Precios",            "Recodificación",
-                              "Artículo por Cliente", "Engorda de Ganado", "Rastro",    "Predial",
+                              "Descripción por País", "Artículo por Cliente", "Engorda de Ganado", "Rastro",    "Predial",
                               "Financiera",        "Archivos",           "CFDI",        "CCE",
                               "Carta Porte"};
 
@@ -445,17 +445,6 @@ QWidget* TdArticC::construyePagina(const QString& item)
         l->addWidget(paginaArchivos);
     } else {
         auto* l = new QVBoxLayout(p);
-        if (const SateliteArticulo::Definicion* d = SateliteArticulo::de(item)) {
-            if (item == QStringLiteral("Precios")) {
-                QFormLayout* f = grupo(p, l, QStringLiteral("Margen de Utilidad para Compras"));
-                agregaCampo(f, "MARGEN", "vMargen", "a Precio Público:", Tipo::Decimal);
-            }
-            auto* s = new SateliteArticulo(*d, p);
-            s->setObjectName(QStringLiteral("satelite") + QString(item).remove(QLatin1Char(' ')));
-            satelites_.push_back(s);
-            l->addWidget(s, 1);
-            return p;
-        }
         if (item == QStringLiteral("Precios")) {
             QFormLayout* f = grupo(p, l, QStringLiteral("Margen de Utilidad para Compras"));
             agregaCampo(f, "MARGEN", "vMargen", "a Precio Público:", Tipo::Decimal);
@@ -536,6 +525,13 @@ QWidget* TdArticC::construyePagina(const QString& item)
                 agregaCampo(f, "CAPOMATPEL", "cxCaPoEsMaterialPeligroso", "Es Material Peligroso?:", Tipo::Lista));
             for (const char* t : {"N/A", "No", "Sí"}) mp->addItem(QString::fromUtf8(t), QString::fromUtf8(t));
             agregaCampo(f, "CAPOCODMATPEL", "cxCaPoClaveMaterialPeligroso", "Clave:", Tipo::Texto, 4);
+        }
+        if (const SateliteArticulo::Definicion* d = SateliteArticulo::de(item)) {
+            auto* s = new SateliteArticulo(*d, p);
+            s->setObjectName(QStringLiteral("satelite") + QString(item).remove(QLatin1Char(' ')));
+            satelites_.push_back(s);
+            l->addWidget(s, 1);
+            return p;
         }
         l->addStretch();
     }

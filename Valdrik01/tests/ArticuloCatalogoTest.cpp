@@ -351,6 +351,38 @@ TEST_F(ArticuloCatalogo, cadaRenglonDeUnSateliteSeVeDesdeOtraConexionAlGrabarloY
               1);
 }
 
+TEST_F(ArticuloCatalogo, laDescripcionPorPaisYLasComisionesSeGuardanAlMomento)
+{
+    for (const char* t : {"ARTDP_", "FCOMI_"}) ejecuta(QStringLiteral("delete from %1").arg(tabla(t)));
+    derecho(kModificar, "Si");
+    TdArticC p;
+    p.show();
+    SateliteArticulo* pais = p.satelite("Descripción por País");
+    ASSERT_NE(pais, nullptr);
+    pais->agregarClick();
+    pais->datos()->fieldByName("PAIS").setInteger(52);
+    pais->datos()->fieldByName("NOMBRE").setString("ANCLA PARA CONCRETO");
+    ASSERT_TRUE(pais->graba());
+    EXPECT_EQ(cuentaDesdeOtra(db().databaseName(),
+                              QStringLiteral("select count(*) from %1 where CodArt = 'PZ-1' and Pais = 52 and Estado = 0 "
+                                             "and Municipio = 0 and Poblacion = 0 and Colonia = 0").arg(tabla("ARTDP_"))),
+              1);
+    SateliteArticulo* comisiones = p.satelite("Financiera");
+    ASSERT_NE(comisiones, nullptr);
+    for (const char* c : {"PZ-2", "PZ-3"}) {
+        comisiones->agregarClick();
+        comisiones->datos()->fieldByName("CODARTCOMI").setString(c);
+        ASSERT_TRUE(comisiones->graba());
+    }
+    comisiones->datos()->locate("CODARTCOMI", "PZ-2");
+    comisiones->datos()->edit();
+    comisiones->datos()->fieldByName("CODARTCOMI").setString("PZ-9");
+    ASSERT_TRUE(comisiones->graba());
+    EXPECT_EQ(cuentaDesdeOtra(db().databaseName(), QStringLiteral("select count(*) from %1 where CodArt = 'PZ-1' and "
+                                                                  "CodArtComi in ('PZ-3', 'PZ-9')").arg(tabla("FCOMI_"))),
+              2) << "replacing one commission article keeps the other";
+}
+
 TEST_F(ArticuloCatalogo, sinElDerechoDeModificarLosSatelitesSoloSeConsultan)
 {
     ejecuta(QStringLiteral("delete from %1").arg(tabla("ARTPR_")));

@@ -1,6 +1,8 @@
 #include "screens/TdArticC.h"
 
+#include "dataobjects/Vlddmartfo.h"
 #include "dataobjects/Vlddmartic.h"
+#include "dialogs/SelArticulos.h"
 #include "dialogs/MantenimientoCatalogo.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
@@ -17,6 +19,9 @@
 #include "settings/Vldinsta.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -213,6 +218,7 @@ TdArticC::TdArticC(QWidget* padre) : Pantalla(padre)
             vNombre->setFocus();
     });
     teclas()->setTecla(vCodigo, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
+    teclas()->setTecla(vCodigo, QKeyCombination(Qt::Key_F9), [this] { vCodigoPropertiesButtonClick(); });
     resize(1100, 700);
 }
 
@@ -386,6 +392,12 @@ void TdArticC::construyeGenerales(QWidget* p)
         agregaCampo(f, nullptr, "vCtrlCaducidad", "Llevar control de caducidad", Tipo::Bandera));
     f = grupo(p, c3, QStringLiteral("Observaciones"));
     agregaCampo(f, "DESCR", "vObserv", "", Tipo::Memo);
+    fFoto = new QLabel(p);
+    fFoto->setObjectName(QStringLiteral("fFoto"));
+    fFoto->setFixedSize(220, 160);
+    fFoto->setFrameShape(QFrame::Box);
+    fFoto->setAlignment(Qt::AlignCenter);
+    c3->addWidget(fFoto, 0, Qt::AlignHCenter);
     c1->addStretch();
     c2->addStretch();
     c3->addStretch();
@@ -679,6 +691,36 @@ bool TdArticC::vCodigoExit()
 
 // --- show --------------------------------------------------------------------------------
 
+void TdArticC::cargaFoto(const QString& codigo)
+{
+    fFoto->clear();
+    QPixmap foto;
+    try {
+        UnidadTrabajo u(baseDatos());
+        cDMArtFotos fotos(u);
+        if (fotos.siExiste(codigo) && !fotos.FieldByName(QStringLiteral("FOTO")).isNull())
+            foto.loadFromData(fotos.FieldByName(QStringLiteral("FOTO")).asBytes());
+    } catch (const FbError&) {
+        // no stored photo: the folder of photos may still hold one
+    }
+    if (foto.isNull() && !instal.DirFotosArticulos.trimmed().isEmpty()) {
+        const QDir dir(instal.DirFotosArticulos.trimmed());
+        const QString archivo = dir.filePath(codigo + QStringLiteral(".jpg"));
+        if (dir.exists() && QFileInfo(archivo).dir() == dir && QFileInfo::exists(archivo)) foto.load(archivo);
+    }
+    if (!foto.isNull()) fFoto->setPixmap(foto.scaled(fFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TdArticC::vCodigoPropertiesButtonClick()
+{
+    TdSelArtic d(this);
+    d.lineas = QStringLiteral(" ");
+    if (d.exec() != PantallaModal::Ok) return;
+    vCodigo->setText(d.FieldByName(QStringLiteral("CODIGO")).asString().trimmed());
+    presentaDatos();
+    bOtro->setFocus();
+}
+
 void TdArticC::leeLista()
 {
     lista_.clear();
@@ -731,6 +773,7 @@ bool TdArticC::presentaDatos()
     } else {
         llenaControles(fila);
         cxLStatus->setText(status);
+        cargaFoto(codigo);
         cargando_ = false;
         if (!lista_.contains(codigo)) leeLista();
         habilitaGrabar(false);

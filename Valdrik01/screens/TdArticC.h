@@ -50,6 +50,8 @@ public:
     // "Recodificar".
     void cxButton1Click();
     void vReCodExit();
+    // The article look-up of the code box (F9).
+    void vCodigoPropertiesButtonClick();
     // Leaving the code box; false when the move is refused (the code "0").
     bool vCodigoExit();
     // Writes the action word: 1 "INSERTANDO", 3 "MODIFICANDO", else "CONSULTANDO".
@@ -87,6 +89,8 @@ public:
     QCheckBox* cxEngImpHembras = nullptr;
     QCheckBox* cxEngImpMachos = nullptr;
     PaginaArchivosArticulo* paginaArchivos = nullptr;
+    // The article's photo: the stored one, else <DirFotosArticulos>/<code>.jpg.
+    QLabel* fFoto = nullptr;
     // The satellite grid of a navigation item, nullptr for the others.
     SateliteArticulo* satelite(const QString& item) const;
 
@@ -120,6 +124,7 @@ private:
     QVariantMap montaParametros(bool nuevo) const;
     QVariant valorDe(const Campo& c) const;
     void leeLista();
+    void cargaFoto(const QString& codigo);
     void navega(int como);
     void habilitaGrabar(bool si);
     bool faltanDatos();

@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -398,6 +401,25 @@ TEST_F(ArticuloCatalogo, sinElDerechoDeModificarLosSatelitesSoloSeConsultan)
     precios->borrarClick();
     EXPECT_FALSE(precios->datos()->puedeModificar());
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where CodArt = 'PZ-1'").arg(tabla("ARTPR_"))), 1);
+}
+
+TEST_F(ArticuloCatalogo, laFotoSaleDeLaCarpetaDeFotosCuandoNoHayUnaGuardada)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    ASSERT_TRUE(imagen.save(carpeta.filePath("PZ-2.jpg"), "JPG"));
+    const QString antes = instal.DirFotosArticulos;
+    instal.DirFotosArticulos = carpeta.path();
+    TdArticC p;
+    p.show();
+    EXPECT_TRUE(p.fFoto->pixmap().isNull()) << "PZ-1 has no photo";
+    p.vRecNextClick();
+    EXPECT_FALSE(p.fFoto->pixmap().isNull());
+    p.vRecNextClick();
+    EXPECT_TRUE(p.fFoto->pixmap().isNull()) << "the previous article's photo is not kept";
+    instal.DirFotosArticulos = antes;
 }
 
 TEST_F(ArticuloCatalogo, soloLasClasificacionesConNombreSeMuestran)

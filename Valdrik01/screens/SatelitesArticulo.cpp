@@ -82,7 +82,7 @@ SateliteArticulo::SateliteArticulo(const Definicion& definicion, QWidget* padre)
     auto* botones = new QHBoxLayout;
     bAgregar = new QPushButton(QStringLiteral("Agregar"), this);
     bBorrar = new QPushButton(QStringLiteral("Borrar"), this);
-    auto* bGrabar = new QPushButton(QStringLiteral("Grabar"), this);
+    bGrabar = new QPushButton(QStringLiteral("Grabar"), this);
     botones->addWidget(bAgregar);
     botones->addWidget(bGrabar);
     botones->addWidget(bBorrar);
@@ -163,6 +163,7 @@ void SateliteArticulo::prepara(FbDatabase& db, const QString& codArt, bool modif
     grid_->setModelo(modelo);
     bAgregar->setEnabled(modificar_);
     bBorrar->setEnabled(modificar_);
+    bGrabar->setEnabled(modificar_);
     try {
         datos_->open();
     } catch (const FbError&) {

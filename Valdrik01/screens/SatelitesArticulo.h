@@ -39,6 +39,7 @@ public:
     GridDatos* grid() const { return grid_; }
     QPushButton* bAgregar;
     QPushButton* bBorrar;
+    QPushButton* bGrabar;
 
 private:
     const Definicion& def_;

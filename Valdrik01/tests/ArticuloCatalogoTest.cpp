@@ -83,6 +83,14 @@ TEST_F(ArticuloCatalogo, muestraElPrimeroPorNombreYCaminaElCatalogoEnEseOrden)
     p.vRecFirstClick();
     p.vRecPriorClick();
     EXPECT_EQ(p.vCodigo->text(), "PZ-1");
+
+    // the code "0" cannot be left in the box; "00" can
+    p.vCodigo->setText("0");
+    EXPECT_FALSE(p.vCodigoExit());
+    EXPECT_TRUE(mensajes.contiene("No se Permite Agregar Artículos con Código 0"));
+    EXPECT_EQ(p.vCodigo->text(), "");
+    p.vCodigo->setText("00");
+    EXPECT_TRUE(p.vCodigoExit());
 }
 
 // Which user may change, delete, re-code and (de)activate, by stored right and

@@ -1,0 +1,202 @@
+#include "screens/SatelitesArticulo.h"
+
+#include "platform/dataset/ConjuntoDatos.h"
+#include "platform/dataset/ModeloConjunto.h"
+#include "platform/db/FbDatabase.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/ui/Mensajes.h"
+#include "runtime/cDMGeneral.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <utility>
+#include <vector>
+
+struct SateliteArticulo::Definicion {
+    const char* item;
+    const char* tabla;
+    const char* columnaArticulo;          // the column holding the article's code
+    std::vector<const char*> llaves;      // the rest of the key
+    // Columns the user writes (key included), with their captions; "" = not shown.
+    std::vector<std::pair<const char*, const char*>> columnas;
+    const char* nombre;                   // the joined name's expression
+    const char* tablaNombre;              // its table code
+    const char* joinNombre;               // its join condition (n = joined, s = satellite)
+    const char* tituloNombre;
+    bool codigoEnBlanco;                  // an empty supplier's code is stored as one blank
+    const char* fijas = "";               // further key columns stored as 0
+};
+
+namespace {
+
+using Def = SateliteArticulo::Definicion;
+
+const Def kSatelites[] = {
+    {"Proveedores", "ARTIP_", "CODART", {"PROVEEDOR", "CODPROV"},
+     {{"PROVEEDOR", "Código"}, {"CODPROV", "ID. Proveedor"}, {"DIASSURTIDO", "Días Surtido"},
+      {"DESCUENTO", "Descuento"}, {"DIASCRED", "Días Cred."}},
+     "n.Nombre", "PROVE_", "n.Codigo = s.Proveedor", "Nombre", true},
+    {"Equivalencias", "ARTIE_", "CODART", {"PROVEEDOR", "CODPROV"},
+     {{"PROVEEDOR", "Código"}, {"CODPROV", "ID. Proveedor"}, {"DIASSURTIDO", "Días Surtido"},
+      {"DESCUENTO", "Descuento"}, {"DIASCRED", "Días Cred."}},
+     "n.Nombre", "PROVE_", "n.Codigo = s.Proveedor", "Nombre", true},
+    {"Paquetes", "PAQUE_", "CODIGO", {"CODART"},
+     {{"CODART", "Código"}, {"CANTIDAD", "Cant."}, {"ALMACEN", "Alm."}},
+     "n.Nombre", "ARTIC_", "n.Codigo = s.CodArt", "Descripción", false},
+    {"Precios", "ARTPR_", "CODART", {"TIPO"},
+     {{"TIPO", "Tipo"}, {"PRECIO", "Precio"}, {"MARGEN", "Margen"}},
+     "n.Nombre", "TPREC_", "n.Tipo = s.Tipo", "Nombre", false},
+    {"Artículo por Cliente", "ARTCL_", "CODART", {"PROVEEDOR", "CODPROV"},
+     {{"CODPROV", "Cod. Art. Cliente"}, {"NOMPROV", "Nombre Articulo Cliente"}, {"PROVEEDOR", "Cliente"},
+      {"DIASSURTIDO", ""}, {"DESCUENTO", ""}, {"DIASCRED", ""}},
+     "n.Nombre", "CLIEN_", "n.Codigo = s.Proveedor", "Nombre Cliente", false},
+    // country level only: the lower levels of the political structure are always 0
+    {"Descripción por País", "ARTDP_", "CODART", {"PAIS"},
+     {{"PAIS", "Pais"}, {"NOMBRE", "Descripción para el País"}, {"CORTO", "Corto Pais"}},
+     "n.Nombre", "CNTRY_",
+     "n.Pais = s.Pais and n.Estado = 0 and n.Municipio = 0 and n.Poblacion = 0 and n.Colonia = 0",
+     "Nombre Pais", false, "ESTADO MUNICIPIO POBLACION COLONIA"},
+    {"Financiera", "FCOMI_", "CODART", {"CODARTCOMI"},
+     {{"CODARTCOMI", "Cod. Artículo Comisiones"}},
+     "n.Nombre", "ARTIC_", "n.Codigo = s.CodArtComi", "Nom. Artículo Comisiones", false},
+};
+
+}  // namespace
+
+const SateliteArticulo::Definicion* SateliteArticulo::de(const QString& item)
+{
+    for (const Def& d : kSatelites)
+        if (QString::fromUtf8(d.item) == item) return &d;
+    return nullptr;
+}
+
+SateliteArticulo::SateliteArticulo(const Definicion& definicion, QWidget* padre)
+    : QWidget(padre), def_(definicion)
+{
+    auto* raiz = new QVBoxLayout(this);
+    grid_ = new GridDatos(this);
+    grid_->setObjectName(QStringLiteral("grid") + QString::fromLatin1(def_.tabla));
+    raiz->addWidget(grid_, 1);
+    auto* botones = new QHBoxLayout;
+    bAgregar = new QPushButton(QStringLiteral("Agregar"), this);
+    bBorrar = new QPushButton(QStringLiteral("Borrar"), this);
+    bGrabar = new QPushButton(QStringLiteral("Grabar"), this);
+    botones->addWidget(bAgregar);
+    botones->addWidget(bGrabar);
+    botones->addWidget(bBorrar);
+    botones->addStretch();
+    raiz->addLayout(botones);
+    connect(bAgregar, &QPushButton::clicked, this, &SateliteArticulo::agregarClick);
+    connect(bBorrar, &QPushButton::clicked, this, &SateliteArticulo::borrarClick);
+    connect(bGrabar, &QPushButton::clicked, this, [this] { graba(); });
+}
+
+SateliteArticulo::~SateliteArticulo()
+{
+    delete datos_;  // before its transaction
+    datos_ = nullptr;
+}
+
+void SateliteArticulo::prepara(FbDatabase& db, const QString& codArt, bool modificar)
+{
+    codArt_ = codArt.trimmed().toUpper();
+    modificar_ = modificar;
+    if (datos_ && datos_->editando()) datos_->cancel();
+    if (tr_ && tr_->inTransaction()) tr_->commit();
+    delete datos_;
+    datos_ = nullptr;
+    tr_ = std::make_unique<FbTransaction>(db);
+    datos_ = new ConjuntoDatos(db, tr_.get());
+    const QString t = tablaActual(def_.tabla);
+    const QString art = QString::fromLatin1(def_.columnaArticulo);
+    QStringList todas{art};
+    for (const auto& [c, titulo] : def_.columnas) todas << QString::fromLatin1(c);
+    QStringList campos;
+    for (const QString& c : todas) campos << QStringLiteral("s.") + c;
+    const QString select = QStringLiteral("select %1, %2 as NOMBREUNIDO from %3 s left outer join %4 n on %5 where ")
+                               .arg(campos.join(QStringLiteral(", ")), QLatin1String(def_.nombre), t,
+                                    tablaActual(def_.tablaNombre), QLatin1String(def_.joinNombre));
+    QStringList llave{QStringLiteral("%1 = :OLD_%1").arg(art)};
+    QStringList llaveNueva{QStringLiteral("s.%1 = :%1").arg(art)};
+    for (const char* k : def_.llaves) {
+        llave << QStringLiteral("%1 = :OLD_%1").arg(QLatin1String(k));
+        llaveNueva << QStringLiteral("s.%1 = :%1").arg(QLatin1String(k));
+    }
+    datos_->setSelectSQL(select + QStringLiteral("s.%1 = :ARTICULO order by 2").arg(art));
+    datos_->setRefreshSQL(select + llaveNueva.join(QStringLiteral(" and ")));
+    if (modificar_) {
+        QStringList sets, valores;
+        for (const QString& c : todas) {
+            sets << QStringLiteral("%1 = :%1").arg(c);
+            valores << QLatin1Char(':') + c;
+        }
+        QStringList columnasInsert = todas;
+        for (const QString& c : QString::fromLatin1(def_.fijas).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            columnasInsert << c;
+            valores << QStringLiteral("0");
+        }
+        datos_->setInsertSQL(QStringLiteral("insert into %1 (%2) values (%3)")
+                                 .arg(t, columnasInsert.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+        datos_->setModifySQL(QStringLiteral("update %1 set %2 where %3")
+                                 .arg(t, sets.mid(1).join(QStringLiteral(", ")), llave.join(QStringLiteral(" and "))));
+        datos_->setDeleteSQL(QStringLiteral("delete from %1 where %2").arg(t, llave.join(QStringLiteral(" and "))));
+    }
+    datos_->setAutoEdit(modificar_);
+    datos_->onNewRecord = [this, art](ConjuntoDatos& c) { c.fieldByName(art).setString(codArt_); };
+    datos_->beforePost = [this](ConjuntoDatos& c) {
+        if (def_.codigoEnBlanco && c.fieldByName(QStringLiteral("CODPROV")).asString().trimmed().isEmpty())
+            c.fieldByName(QStringLiteral("CODPROV")).setString(QStringLiteral(" "));
+    };
+    // each row is kept the moment it is posted or deleted
+    datos_->afterPost = [this](ConjuntoDatos&) { tr_->commitRetaining(); };
+    datos_->afterDelete = [this](ConjuntoDatos&) { tr_->commitRetaining(); };
+    datos_->paramByName(QStringLiteral("ARTICULO")).setString(codArt_);
+    auto* modelo = new ModeloConjunto(datos_, datos_);
+    for (const auto& [c, titulo] : def_.columnas) {
+        if (!*titulo) continue;
+        modelo->agregaColumna(QString::fromLatin1(c), QString::fromUtf8(titulo), MascaraColumna(), modificar_);
+        if (QLatin1String(c) == QLatin1String(def_.llaves.front()))
+            modelo->agregaColumna(QStringLiteral("NOMBREUNIDO"), QString::fromUtf8(def_.tituloNombre));
+    }
+    grid_->setModelo(modelo);
+    bAgregar->setEnabled(modificar_);
+    bBorrar->setEnabled(modificar_);
+    bGrabar->setEnabled(modificar_);
+    try {
+        datos_->open();
+    } catch (const FbError&) {
+        // a list that cannot be read stays empty
+    }
+}
+
+void SateliteArticulo::agregarClick()
+{
+    if (!modificar_ || !datos_) return;
+    if (!datos_->active()) datos_->open();
+    datos_->append();
+}
+
+bool SateliteArticulo::graba()
+{
+    if (!datos_ || !datos_->editando()) return true;
+    try {
+        datos_->post();
+        return true;
+    } catch (const FbError& e) {
+        // the row stays in editing; what the other rows hold is already kept
+        mensajes::error(e.mensaje());
+        return false;
+    }
+}
+
+void SateliteArticulo::borrarClick()
+{
+    if (!modificar_ || !datos_ || !datos_->active() || datos_->isEmpty()) return;
+    try {
+        datos_->remove();
+    } catch (const FbError& e) {
+        mensajes::error(e.mensaje());
+    }
+}

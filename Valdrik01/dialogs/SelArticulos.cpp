@@ -52,7 +52,7 @@ QString numeroTexto(double v, int decimales)
 TdSelArtic::TdSelArtic(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Búsqueda y Selección de Artículos");
               s.grupoBusqueda = QStringLiteral("Seleccione Producto a Localizar");
               s.etiquetaBusqueda = QStringLiteral("Nombre:");
@@ -190,7 +190,7 @@ void TdSelArtic::EscArticulo()
 TdSelAlmacen::TdSelAlmacen(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione Almacén");
               s.etiquetaBusqueda = QStringLiteral("Localizar:");
               s.nombreBuscador = QStringLiteral("cxLocalizar");
@@ -252,7 +252,7 @@ void TdSelAlmacen::preparaSentencia(Sentencia& s, bool)
 TdSelAlmacenConExist::TdSelAlmacenConExist(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione Almacén");
               s.columnas = {{QStringLiteral("ALMACEN"), QStringLiteral("Código")},
                             {QStringLiteral("NOMALM"), QStringLiteral("Nombre")},

@@ -47,7 +47,7 @@ QString textoSaldo(const QVariant& v)
 TdSelCCDocto::TdSelCCDocto(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione Documento");
               s.columnas = {{QStringLiteral("FACTURA"), QStringLiteral("Factura")},
                             {QStringLiteral("PLAZO"), QStringLiteral("Plazo")},
@@ -94,7 +94,7 @@ bool TdSelCCDocto::alTomar(const QList<int>& filas)
 TdSelCCDocto2::TdSelCCDocto2(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione Documento");
               s.etiquetaBusqueda = QStringLiteral("Factura:");
               s.nombreBuscador = QStringLiteral("cxBuscar");

@@ -15,9 +15,9 @@ QString tablaDe(const QString& codigo)
     }
 }
 
-Spec especGiros(const QString& busqueda, const QString& lista)
+Declaracion especGiros(const QString& busqueda, const QString& lista)
 {
-    Spec s;
+    Declaracion s;
     s.caption = QStringLiteral("Seleccione");
     s.captionTitulo = QStringLiteral("Selección de %1");
     s.etiquetaBusqueda = QStringLiteral("Nombre:");

@@ -12,7 +12,7 @@ QString tablaDe(const QString& codigo);
 // The shape of the generic catalog look-ups: the whole table listed on show with its
 // first row marked, caption "Selección de %1", a search that names the listed columns,
 // errors reported ("Error: %1" on the listing, the bare text on a search).
-Spec especGiros(const QString& busqueda = QStringLiteral(
+Declaracion especGiros(const QString& busqueda = QStringLiteral(
                     "select codigo, corto, nombre, valblob\nfrom {tabla}\nwhere 1=1 {cond}\n"),
                 const QString& lista = QStringLiteral("select *\nfrom {tabla}\norder by codigo\n"));
 

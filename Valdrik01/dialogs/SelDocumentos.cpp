@@ -17,10 +17,10 @@ using namespace sel;
 
 namespace {
 
-Spec especFija(const char* caption, const QString& sentencia, std::vector<Columna> columnas,
+Declaracion especFija(const char* caption, const QString& sentencia, std::vector<Columna> columnas,
                const char* codigo, unsigned opciones)
 {
-    Spec s;
+    Declaracion s;
     s.caption = QString::fromUtf8(caption);
     s.sentencia = sentencia;
     s.columnas = std::move(columnas);
@@ -37,7 +37,7 @@ Spec especFija(const char* caption, const QString& sentencia, std::vector<Column
 TdSelSeries::TdSelSeries(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione Serie");
               s.grupoBusqueda = QStringLiteral("Serie a Localizar");
               s.nombreBuscador = QStringLiteral("vSeries");
@@ -115,7 +115,7 @@ bool TdSelInvFis::alTomar(const QList<int>& filas)
 TdSelTCambioDLL::TdSelTCambioDLL(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especFija("Tipo de Cambio Dolares",
+              Declaracion s = especFija("Tipo de Cambio Dolares",
                                  QStringLiteral("select *\nfrom {t:DOLAR_}\nwhere fecha >= :fi and fecha <= :ff\n"),
                                  {{QStringLiteral("FECHA"), QStringLiteral("Fecha"), QString(), &fechaCorta},
                                   {QStringLiteral("TCAMBIOV"), QStringLiteral("Tipo de Cambio"),

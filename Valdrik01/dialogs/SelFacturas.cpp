@@ -31,9 +31,9 @@ const QString kTotal = QStringLiteral(
 QString fechaOVacia(const QVariant& v) { return v.toInt() <= 19000101 ? QString() : fechaCorta(v); }
 QString timbrada(const QVariant& v) { return v.toString().trimmed().isEmpty() ? QStringLiteral("-") : QStringLiteral("Si"); }
 
-Spec especFacturas(const char* caption, const QString& sentencia, std::vector<Columna> columnas)
+Declaracion especFacturas(const char* caption, const QString& sentencia, std::vector<Columna> columnas)
 {
-    Spec s;
+    Declaracion s;
     s.caption = QString::fromUtf8(caption);
     s.sentencia = sentencia;
     s.columnas = std::move(columnas);
@@ -46,7 +46,7 @@ Spec especFacturas(const char* caption, const QString& sentencia, std::vector<Co
 
 }  // namespace
 
-TdSelFacturasBase::TdSelFacturasBase(const Spec& spec, QWidget* padre) : TdSelFrame(spec, padre)
+TdSelFacturasBase::TdSelFacturasBase(const Declaracion& decl, QWidget* padre) : TdSelFrame(decl, padre)
 {
     orden = kOrden;
     auto* grupo = new QGroupBox(QStringLiteral("Seleccione Rangos"), this);
@@ -238,7 +238,7 @@ bool TdSelFacturas3::alTomar(const QList<int>& filas)
 TdSelCompras::TdSelCompras(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Selección de Documento");
               s.sentencia = QStringLiteral("select d.Serie, d.NoDocto, d.Fecha,\n\t   p.Nombre,\n\t   ") + kTotal
                             + QStringLiteral("from {t:DOCTO_} d\n\t left outer join {t:PROVE_} p\n\t\t  on "
@@ -272,7 +272,7 @@ bool TdSelCompras::alTomar(const QList<int>& filas)
 TdSelDocto::TdSelDocto(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione");
               s.sentencia = QStringLiteral("select d.Serie, d.NoDocto, d.Fecha\nfrom {t:DOCTO_} d \nwhere d.Tipo=:tipo "
                                            "{filtro}\norder by {orden}\n");

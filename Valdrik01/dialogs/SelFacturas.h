@@ -28,7 +28,7 @@ public:
     void EscFacturas();
 
 protected:
-    TdSelFacturasBase(const sel::Spec& spec, QWidget* padre);
+    TdSelFacturasBase(const sel::Declaracion& decl, QWidget* padre);
     void preparaSentencia(sel::Sentencia& s, bool busqueda) override;
     bool alTomar(const QList<int>& filas) override;
     void alMostrar() override;

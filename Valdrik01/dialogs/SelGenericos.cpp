@@ -55,7 +55,7 @@ void ponSentencias(MantenimientoCatalogo& m, const MantenimientoCatalogo::Senten
 TdSelLinea::TdSelLinea(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione");
               s.columnas = {{QStringLiteral("CENCOS"), QStringLiteral("Código")},
                             {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")}};
@@ -73,7 +73,7 @@ TdSelLinea::TdSelLinea(QWidget* padre)
 TdSelSLinea::TdSelSLinea(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione Sub-Línea");
               s.columnas = {{QStringLiteral("DEPTO"), QStringLiteral("Código")},
                             {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")}};
@@ -103,7 +103,7 @@ void TdSelSLinea::preparaSentencia(Sentencia& s, bool)
 TdSelTipoPrec::TdSelTipoPrec(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione");
               s.columnas = {{QStringLiteral("TIPO"), QStringLiteral("Código")},
                             {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")}};
@@ -132,9 +132,9 @@ void TdSelTipoPrec::preparaMantenimiento(MantenimientoCatalogo& m)
 // ------------------------------------------------------------------ generic catalog
 
 namespace {
-Spec especGirosConAgregar()
+Declaracion especGirosConAgregar()
 {
-    Spec s = especGiros();
+    Declaracion s = especGiros();
     s.agregar = QStringLiteral("TdGirosC");
     return s;
 }
@@ -143,7 +143,7 @@ Spec especGirosConAgregar()
 
 TdSelGiros::TdSelGiros(QWidget* padre) : TdSelGiros(especGirosConAgregar(), padre) {}
 
-TdSelGiros::TdSelGiros(const Spec& spec, QWidget* padre) : TdSelFrame(spec, padre)
+TdSelGiros::TdSelGiros(const Declaracion& decl, QWidget* padre) : TdSelFrame(decl, padre)
 {
     tabla = tablaDe(QStringLiteral("GIROS_"));
     titulo = QStringLiteral("Giros");
@@ -221,7 +221,7 @@ TdSelUsos::TdSelUsos(QWidget* padre) : TdSelGiros(especGirosConAgregar(), padre)
 TdSelFinCentros::TdSelFinCentros(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especGiros(QStringLiteral("select nosucursal, centro, nombre\nfrom {tabla}\nwhere "
+              Declaracion s = especGiros(QStringLiteral("select nosucursal, centro, nombre\nfrom {tabla}\nwhere "
                                                  "nosucursal = :sucursal {cond}\n"),
                                   QStringLiteral("select *\nfrom {tabla}\nwhere nosucursal = :sucursal\norder by centro\n"));
               s.columnas = {{QStringLiteral("CENTRO"), QStringLiteral("Código")},
@@ -244,7 +244,7 @@ void TdSelFinCentros::preparaSentencia(Sentencia& s, bool)
 TdSelFinGrupos::TdSelFinGrupos(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especGiros(
+              Declaracion s = especGiros(
                   QStringLiteral("select nosucursal, centro, grupo, nombre\nfrom {tabla}\nwhere {filtro} {cond}\n"),
                   QStringLiteral("select *\nfrom {tabla}\nwhere nosucursal = :sucursal and centro = :centro\norder by centro\n"));
               s.columnas = {{QStringLiteral("CENTRO"), QStringLiteral("Centro")},
@@ -272,8 +272,8 @@ void TdSelFinGrupos::preparaSentencia(Sentencia& s, bool busqueda)
                + (centro < 1 ? QStringLiteral(" 1 = 1 ") : QStringLiteral(" centro = :centro "));
 }
 
-TdSelFinCatalogo::TdSelFinCatalogo(const Spec& spec, const QStringList& columnasMantto, QWidget* padre)
-    : TdSelFrame(spec, padre), columnasMantto_(columnasMantto)
+TdSelFinCatalogo::TdSelFinCatalogo(const Declaracion& decl, const QStringList& columnasMantto, QWidget* padre)
+    : TdSelFrame(decl, padre), columnasMantto_(columnasMantto)
 {
 }
 
@@ -283,9 +283,9 @@ void TdSelFinCatalogo::preparaMantenimiento(MantenimientoCatalogo& m)
 }
 
 namespace {
-Spec especFin(bool conCorto, const char* agregar)
+Declaracion especFin(bool conCorto, const char* agregar)
 {
-    Spec s = especGiros(conCorto ? QStringLiteral("select codigo, corto, nombre\nfrom {tabla}\nwhere 1=1 {cond}\n")
+    Declaracion s = especGiros(conCorto ? QStringLiteral("select codigo, corto, nombre\nfrom {tabla}\nwhere 1=1 {cond}\n")
                                  : QStringLiteral("select codigo, nombre\nfrom {tabla}\nwhere 1=1 {cond}\n"));
     s.agregar = QString::fromLatin1(agregar);
     return s;
@@ -349,7 +349,7 @@ void TdSelFinTipoPlazo::preparaMantenimiento(MantenimientoCatalogo& m)
 TdSelRClasif::TdSelRClasif(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especGiros(QStringLiteral("select *\nfrom {tabla}\nwhere 1=1 {cond}\n"));
+              Declaracion s = especGiros(QStringLiteral("select *\nfrom {tabla}\nwhere 1=1 {cond}\n"));
               s.captionTitulo = QStringLiteral("Seleccion de %1");
               s.columnas.push_back({QStringLiteral("VALFLOAT"), QStringLiteral("Precio x Kg."),
                                     QStringLiteral(",0.00;-,0.00")});
@@ -371,7 +371,7 @@ void TdSelRClasif::preparaMantenimiento(MantenimientoCatalogo& m)
 TdSelComDistProdF::TdSelComDistProdF(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especGiros(QStringLiteral("select folio, fecgen, descrip\nfrom {tabla}\nwhere 1=1 {cond}\n"),
+              Declaracion s = especGiros(QStringLiteral("select folio, fecgen, descrip\nfrom {tabla}\nwhere 1=1 {cond}\n"),
                                   QStringLiteral("select folio, fecgen, descrip\nfrom {tabla}\norder by folio\n"));
               s.buscadas = {QStringLiteral("descrip")};
               s.columnas = {{QStringLiteral("FOLIO"), QStringLiteral("Folio")},

@@ -63,7 +63,7 @@ public:
     static const std::vector<CatalogoRibbon>& catalogosRibbon();
 
 protected:
-    TdSelGiros(const sel::Spec& spec, QWidget* padre);
+    TdSelGiros(const sel::Declaracion& decl, QWidget* padre);
     void preparaMantenimiento(MantenimientoCatalogo& m) override;
 };
 
@@ -120,7 +120,7 @@ protected:
 class TdSelFinCatalogo : public TdSelFrame {
     Q_OBJECT
 public:
-    TdSelFinCatalogo(const sel::Spec& spec, const QStringList& columnasMantto, QWidget* padre);
+    TdSelFinCatalogo(const sel::Declaracion& decl, const QStringList& columnasMantto, QWidget* padre);
 
 protected:
     void preparaMantenimiento(MantenimientoCatalogo& m) override;

@@ -32,10 +32,10 @@ const Nivel kNiveles[5] = {
      "vColonia"},
 };
 
-sel::Spec especNivel(int nivel)
+sel::Declaracion especNivel(int nivel)
 {
     const Nivel& n = kNiveles[nivel];
-    sel::Spec s;
+    sel::Declaracion s;
     s.caption = QString::fromUtf8(n.caption);
     s.columnas = {{QString::fromLatin1(n.codigo).toUpper(), QStringLiteral("Código")},
                   {QStringLiteral("NOMBRE"), QStringLiteral("Descripción")}};

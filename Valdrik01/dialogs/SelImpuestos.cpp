@@ -10,12 +10,12 @@ namespace {
 
 // Enter always takes, typing only restarts the timer, Buscar never turns off, no
 // navigation keys, errors silent, the dialog steps aside for "Agregar".
-Spec especCodigoNombre(const char* caption, const char* agregar,
+Declaracion especCodigoNombre(const char* caption, const char* agregar,
                        const QString& lista = QStringLiteral("select *\nfrom {tabla}\norder by codigo\n"),
                        const QString& busqueda = QStringLiteral(
                            "select codigo, nombre, corto \nfrom {tabla} \nwhere 1=1 {cond}\norder by codigo"))
 {
-    Spec s;
+    Declaracion s;
     s.caption = QString::fromUtf8(caption);
     s.nombreBuscador = QStringLiteral("cxBuscar");
     s.columnas = {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
@@ -39,7 +39,7 @@ TdSelImpto::TdSelImpto(QWidget* padre) : TdSelImpto(especCodigoNombre("Catálogo
     tabla = tablaDe(QStringLiteral("IMPTO_"));
 }
 
-TdSelImpto::TdSelImpto(const Spec& spec, QWidget* padre) : TdSelFrame(spec, padre) {}
+TdSelImpto::TdSelImpto(const Declaracion& decl, QWidget* padre) : TdSelFrame(decl, padre) {}
 
 void TdSelImpto::preparaMantenimiento(MantenimientoCatalogo& m)
 {
@@ -52,7 +52,7 @@ void TdSelImpto::preparaMantenimiento(MantenimientoCatalogo& m)
 TdSelOtroImpto::TdSelOtroImpto(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especCodigoNombre("Cat. Otros Impuestos", "TdOtroImpto",
+              Declaracion s = especCodigoNombre("Cat. Otros Impuestos", "TdOtroImpto",
                                          QStringLiteral("select *\nfrom {tabla}\norder by CODIGO\n"),
                                          QStringLiteral("select * \nfrom {tabla} \nwhere 1=1 {cond}\norder by CODIGO"));
               s.grupoBusqueda = QStringLiteral("Busqueda");
@@ -78,7 +78,7 @@ void TdSelOtroImpto::preparaMantenimiento(MantenimientoCatalogo& m)
 TdSelDivisa::TdSelDivisa(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especCodigoNombre("Seleccione Divisa", "TdDivisaC");
+              Declaracion s = especCodigoNombre("Seleccione Divisa", "TdDivisaC");
               s.columnas[1].titulo = QStringLiteral("Descripción");
               return s;
           }(),
@@ -95,7 +95,7 @@ TdSelUnidad::TdSelUnidad(QWidget* padre) : TdSelFrame(especCodigoNombre("Selecci
 TdSelDsctos::TdSelDsctos(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especCodigoNombre(
+              Declaracion s = especCodigoNombre(
                   "Seleccione", "TdVldDsctosC",
                   QStringLiteral("select codigo, corto, nombre, notabla\nfrom {tabla}\nwhere codigo = 0 \norder by codigo\n"),
                   QStringLiteral("select codigo, corto, nombre, notabla\nfrom {tabla}\nwhere codigo = 0 {cond}\norder by "
@@ -115,7 +115,7 @@ TdSelDsctos::TdSelDsctos(QWidget* padre)
 TdSelCCCon::TdSelCCCon(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especCodigoNombre(
+              Declaracion s = especCodigoNombre(
                   "Seleccione Concepto", "TdCCConC", QStringLiteral("select *\nfrom {tabla}\norder by codigo\n"),
                   QStringLiteral("select codigo, corto, nombre\nfrom {tabla}\n{cond}\nOrder by codigo\n"));
               s.etiquetaBusqueda = QStringLiteral("Nombre:");
@@ -139,7 +139,7 @@ void TdSelCCCon::preparaMantenimiento(MantenimientoCatalogo& m) { m.setConSigno(
 TdSCliDeduccion::TdSCliDeduccion(QWidget* padre)
     : TdSelImpto(
           [] {
-              Spec s = especCodigoNombre("Deducciones de Cliente", "TdCliDeduccionC");
+              Declaracion s = especCodigoNombre("Deducciones de Cliente", "TdCliDeduccionC");
               s.grupoBusqueda = QStringLiteral("Busqueda");
               s.columnas[0].titulo = QStringLiteral("Codigo");
               return s;

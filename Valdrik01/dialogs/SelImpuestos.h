@@ -10,7 +10,7 @@ public:
     explicit TdSelImpto(QWidget* padre = nullptr);
 
 protected:
-    TdSelImpto(const sel::Spec& spec, QWidget* padre);
+    TdSelImpto(const sel::Declaracion& decl, QWidget* padre);
     void preparaMantenimiento(MantenimientoCatalogo& m) override;
     QString captionMantenimiento() const override { return QString(); }
 };

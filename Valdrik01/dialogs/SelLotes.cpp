@@ -10,7 +10,7 @@ using namespace sel;
 TdLotes2::TdLotes2(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Selección de Lote");
               s.sentencia = QStringLiteral("{filtro}");
               s.columnas = {{QStringLiteral("LOTE"), QStringLiteral("Lote")},

@@ -8,9 +8,9 @@ using namespace sel;
 
 namespace {
 
-Spec especCatalogo(const QString& busqueda, const char* agregar)
+Declaracion especCatalogo(const QString& busqueda, const char* agregar)
 {
-    Spec s = especGiros(busqueda);
+    Declaracion s = especGiros(busqueda);
     s.opciones &= ~unsigned(NavegaMarcando | TimerHabilitaBuscar);
     s.agregar = QString::fromLatin1(agregar);
     return s;
@@ -42,7 +42,7 @@ void TdSelTipoPago::preparaMantenimiento(MantenimientoCatalogo& m)
 TdSFmaPago::TdSFmaPago(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especCatalogo(kSelectFormas.arg(QStringLiteral("{cond}")), "");
+              Declaracion s = especCatalogo(kSelectFormas.arg(QStringLiteral("{cond}")), "");
               s.sentenciaLista = kSelectFormas.arg(QString());
               s.caption = QStringLiteral("Selección de Forma de Pago");
               s.grupoBusqueda = QStringLiteral("Busqueda");

@@ -78,7 +78,7 @@ void colocaEn(GridDatos* g, ModeloConsulta* m, int codigo)
 TdSelProveedor::TdSelProveedor(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione");
               s.nombreTomar = QStringLiteral("LMDButton1");
               s.columnas = {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
@@ -138,7 +138,7 @@ bool TdSelProveedor::alTomar(const QList<int>&)
 TdSelProveedor2::TdSelProveedor2(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione");
               s.grupoBusqueda = QStringLiteral("Busqueda");
               s.nombreTomar = QStringLiteral("LMDButton1");
@@ -195,7 +195,7 @@ bool TdSelProveedor2::alTomar(const QList<int>&)
 TdSelDirec::TdSelDirec(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Seleccione");
               s.nombreTomar = QStringLiteral("LMDButton1");
               s.columnas = {{QStringLiteral("CODIGO"), QStringLiteral("Código")},

@@ -41,7 +41,7 @@ QString TdSelEquipos::textoStatus(const QVariant& status)
 TdSelEquipos::TdSelEquipos(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especGiros(QStringLiteral("select codigo, nombre, status, sucursal\nfrom {tabla}\nwhere 1 = 1 {cond}\n"),
+              Declaracion s = especGiros(QStringLiteral("select codigo, nombre, status, sucursal\nfrom {tabla}\nwhere 1 = 1 {cond}\n"),
                                   QStringLiteral("select *\nfrom {tabla}\n{filtro}  \norder by codigo\n"));
               s.caption = QStringLiteral("Selección de Equipos");
               s.columnas.push_back({QStringLiteral("STATUS"), QStringLiteral("Status"), QString(),
@@ -94,7 +94,7 @@ bool TdSelEquipos::alTomar(const QList<int>& filas)
 TdSelProveMantto::TdSelProveMantto(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especGiros(QStringLiteral("SELECT r.*\nFROM {tabla} r\nwhere 1 = 1 {cond}\n"),
+              Declaracion s = especGiros(QStringLiteral("SELECT r.*\nFROM {tabla} r\nwhere 1 = 1 {cond}\n"),
                                   QStringLiteral("select *\nfrom {tabla}\n{filtro}  \norder by nodocto\n"));
               s.caption = QStringLiteral("Seleccion de Folio");
               s.grupoBusqueda = QStringLiteral("Busqueda");
@@ -130,7 +130,7 @@ void TdSelProveMantto::preparaSentencia(Sentencia& s, bool busqueda)
 TdSelTarifas::TdSelTarifas(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especGiros(QStringLiteral("select codigo, nombre\nfrom {tabla}\nwhere 1=1 {cond}\n"));
+              Declaracion s = especGiros(QStringLiteral("select codigo, nombre\nfrom {tabla}\nwhere 1=1 {cond}\n"));
               s.caption = QStringLiteral("dSelTarifas");
               s.grupoBusqueda = QStringLiteral("Busqueda");
               s.primera = Primera::Busqueda;

@@ -22,7 +22,7 @@ void TdSelTemplate::setPideValor(PideValor f) { pideValor() = std::move(f); }
 TdSelTemplate::TdSelTemplate(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Catálogo de Templates");
               s.nombreBuscador = QStringLiteral("cxBuscar");
               s.columnas = {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
@@ -82,7 +82,7 @@ bool TdSelTemplate::alTomar(const QList<int>& filas)
 TdSEngFolioVR::TdSEngFolioVR(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Selección de Folios de Envio a Rastro/Venta");
               s.grupoBusqueda = QStringLiteral("Busqueda");
               s.etiquetaBusqueda = QStringLiteral("Cliente:");
@@ -123,7 +123,7 @@ bool TdSEngFolioVR::alTomar(const QList<int>& filas)
 TdSelFormula::TdSelFormula(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s;
+              Declaracion s;
               s.caption = QStringLiteral("Selección de Formulas");
               s.grupoBusqueda = QStringLiteral("Busqueda");
               s.nombreBuscador = QStringLiteral("cxBuscar");
@@ -153,7 +153,7 @@ bool TdSelFormula::alTomar(const QList<int>& filas)
 TdSelEvento::TdSelEvento(QWidget* padre)
     : TdSelFrame(
           [] {
-              Spec s = especGiros(
+              Declaracion s = especGiros(
                   QStringLiteral("select CodEvento as Codigo, CodArt as Corto, Nombre\nfrom {tabla}\nwhere "
                                  "CodPadreEvento = 0 {cond}\n"),
                   QStringLiteral("select CodEvento as Codigo, CodArt as Corto, Nombre\nfrom {tabla}\nwhere "

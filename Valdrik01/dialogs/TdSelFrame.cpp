@@ -57,12 +57,12 @@ QString textoCodigo(const QVariant& v, bool comoTexto)
 
 void TdSelFrame::setBitacora(Bitacora b) { bitacora() = std::move(b); }
 
-TdSelFrame::TdSelFrame(const sel::Spec& spec, QWidget* padre)
-    : PantallaModal(padre), spec_(spec), db_(DMValdrik ? DMValdrik->IBBasesD1 : nullptr)
+TdSelFrame::TdSelFrame(const sel::Declaracion& decl, QWidget* padre)
+    : PantallaModal(padre), decl_(decl), db_(DMValdrik ? DMValdrik->IBBasesD1 : nullptr)
 {
     if (!db_) throw FbError(QStringLiteral("No hay una empresa abierta."));
-    setWindowTitle(spec_.caption);
-    resize(spec_.ancho, spec_.alto);
+    setWindowTitle(decl_.caption);
+    resize(decl_.ancho, decl_.alto);
     tr_ = std::make_unique<FbTransaction>(*db_, FbTransaction::Modo::SoloLectura);
     q_ = std::make_unique<FbQuery>(*db_, tr_.get());
 
@@ -84,14 +84,14 @@ TdSelFrame::TdSelFrame(const sel::Spec& spec, QWidget* padre)
     etiquetas_ = new QVBoxLayout;
     cuerpo_->addLayout(etiquetas_);
 
-    if (!(spec_.opciones & sel::SinBuscador)) {
-        auto* grupo = new QGroupBox(spec_.grupoBusqueda, contenido);
+    if (!(decl_.opciones & sel::SinBuscador)) {
+        auto* grupo = new QGroupBox(decl_.grupoBusqueda, contenido);
         grupo->setObjectName(QStringLiteral("dxLayoutGroupBusqueda"));
         auto* fila = new QHBoxLayout(grupo);
-        if (!spec_.etiquetaBusqueda.isEmpty()) fila->addWidget(new QLabel(spec_.etiquetaBusqueda, grupo));
+        if (!decl_.etiquetaBusqueda.isEmpty()) fila->addWidget(new QLabel(decl_.etiquetaBusqueda, grupo));
         auto* caja = new EditTexto(grupo);
         caja->setMayusculas(true);
-        caja->setObjectName(spec_.nombreBuscador);
+        caja->setObjectName(decl_.nombreBuscador);
         buscador_ = caja;
         fila->addWidget(caja, 1);
         sbBuscar_ = new QToolButton(grupo);
@@ -107,7 +107,7 @@ TdSelFrame::TdSelFrame(const sel::Spec& spec, QWidget* padre)
     }
 
     modelo_ = new ModeloConsulta(q_.get(), this);
-    for (const sel::Columna& c : spec_.columnas) {
+    for (const sel::Columna& c : decl_.columnas) {
         MascaraColumna m;
         if (c.texto)
             m = MascaraColumna::funcion(c.texto);
@@ -123,9 +123,9 @@ TdSelFrame::TdSelFrame(const sel::Spec& spec, QWidget* padre)
     cuerpo_->addWidget(grid_, 1);
     connect(grid_, &GridDatos::filaActivada, this, [this](int) { sbTomarClick(); });
 
-    if (!(spec_.opciones & sel::SinTomar)) {
-        tomar_ = new QPushButton(spec_.textoTomar, contenido);
-        tomar_->setObjectName(spec_.nombreTomar);
+    if (!(decl_.opciones & sel::SinTomar)) {
+        tomar_ = new QPushButton(decl_.textoTomar, contenido);
+        tomar_->setObjectName(decl_.nombreTomar);
         tomar_->setAutoDefault(false);
         connect(tomar_, &QPushButton::clicked, this, &TdSelFrame::sbTomarClick);
         auto* fila = new QHBoxLayout;
@@ -148,18 +148,18 @@ TdSelFrame::TdSelFrame(const sel::Spec& spec, QWidget* padre)
     // The look-up's keys act wherever the focus is, the search box included, so the user
     // types, moves and takes without leaving it.
     MapaTeclas* t = teclas();
-    if (spec_.opciones & sel::SinTeclas) {
+    if (decl_.opciones & sel::SinTeclas) {
         t->setEnter(MapaTeclas::Accion::Nada);
         t->setEsc(MapaTeclas::Accion::Nada);
     } else {
         t->setAccion(QKeyCombination(Qt::Key_Return), [this] { EnterExecute(); });
         t->setAccion(QKeyCombination(Qt::Key_Enter), [this] { EnterExecute(); });
     }
-    if (spec_.opciones & (sel::SinEsc | sel::SinTeclas))
+    if (decl_.opciones & (sel::SinEsc | sel::SinTeclas))
         t->setEsc(MapaTeclas::Accion::Nada);
     else
         t->setAccion(QKeyCombination(Qt::Key_Escape), [this] { EscExecute(); });
-    if (!(spec_.opciones & (sel::SinNavegacion | sel::SinTeclas))) {
+    if (!(decl_.opciones & (sel::SinNavegacion | sel::SinTeclas))) {
         t->setAccion(QKeyCombination(Qt::Key_Down), [this] { mueve([this] { grid_->siguiente(); }); });
         t->setAccion(QKeyCombination(Qt::Key_Up), [this] { mueve([this] { grid_->anterior(); }); });
         t->setAccion(QKeyCombination(Qt::ControlModifier, Qt::Key_Home),
@@ -188,7 +188,7 @@ void TdSelFrame::setBaseDatos(FbDatabase& db)
     tr_ = std::make_unique<FbTransaction>(db, FbTransaction::Modo::SoloLectura);
     q_ = std::make_unique<FbQuery>(db, tr_.get());
     auto* nuevo = new ModeloConsulta(q_.get(), this);
-    for (const sel::Columna& c : spec_.columnas) {
+    for (const sel::Columna& c : decl_.columnas) {
         MascaraColumna m;
         if (c.texto)
             m = MascaraColumna::funcion(c.texto);
@@ -214,8 +214,8 @@ void TdSelFrame::setBarraVisible(bool si)
 
 bool TdSelFrame::agregarVisible() const
 {
-    return barraVisible_ && !spec_.agregar.isEmpty()
-           && RegistroClases::instancia().existeClase(spec_.agregar);
+    return barraVisible_ && !decl_.agregar.isEmpty()
+           && RegistroClases::instancia().existeClase(decl_.agregar);
 }
 
 const FbField& TdSelFrame::FieldByName(const QString& campo) const { return q_->fieldByName(campo); }
@@ -263,7 +263,7 @@ QString TdSelFrame::arma(const QString& plantilla, const sel::Sentencia& s) cons
         sql.replace(i, fin - i + 1, nombreTabla(codigo));
     }
     const QString cond = s.condicion.trimmed();
-    sql.replace(QLatin1String("{cond}"), cond.isEmpty() ? QString() : spec_.envoltura.arg(cond));
+    sql.replace(QLatin1String("{cond}"), cond.isEmpty() ? QString() : decl_.envoltura.arg(cond));
     sql.replace(QLatin1String("{filtro}"), s.filtro);
     return sql;
 }
@@ -278,7 +278,7 @@ bool TdSelFrame::ejecuta(const QString& plantilla, bool busqueda, const QString&
         if (tr_->inTransaction()) tr_->commit();
         sel::Sentencia s;
         if (busqueda && buscador_) {
-            CondicionPalabras c = condicionPalabras(buscador_->text(), spec_.buscadas);
+            CondicionPalabras c = condicionPalabras(buscador_->text(), decl_.buscadas);
             s.condicion = c.sql;
             s.valores = std::move(c.valores);
         }
@@ -302,8 +302,8 @@ bool TdSelFrame::ejecuta(const QString& plantilla, bool busqueda, const QString&
     }
     if (modelo_->rowCount() > 0) {
         grid_->setFilaActual(0);
-        if ((!busqueda && (spec_.opciones & sel::MarcaPrimero))
-            || (busqueda && (spec_.opciones & sel::MarcaAlBuscar)))
+        if ((!busqueda && (decl_.opciones & sel::MarcaPrimero))
+            || (busqueda && (decl_.opciones & sel::MarcaAlBuscar)))
             marcaActual();
     }
     return true;
@@ -322,7 +322,7 @@ void TdSelFrame::alMostrar()
     if (property("valdrikMostrado").toBool()) return;  // shown again after "Agregar"
     setProperty("valdrikMostrado", true);
     alMostrarAntes();
-    switch (spec_.primera) {
+    switch (decl_.primera) {
     case sel::Primera::Busqueda: sbBuscarClick(); break;
     case sel::Primera::Lista: aplicaTabla(); break;
     case sel::Primera::Nada: break;
@@ -334,10 +334,10 @@ void TdSelFrame::alMostrar()
 
 void TdSelFrame::aplicaTabla()
 {
-    const QString plantilla = spec_.sentenciaLista.isEmpty() ? spec_.sentencia : spec_.sentenciaLista;
-    ejecuta(plantilla, spec_.sentenciaLista.isEmpty(), spec_.errorLista);
-    if (!spec_.captionTitulo.isEmpty()) setWindowTitle(spec_.captionTitulo.arg(palabraCaption()));
-    if (sbBuscar_) sbBuscar_->setEnabled(spec_.opciones & sel::BuscarNuncaInactivo);
+    const QString plantilla = decl_.sentenciaLista.isEmpty() ? decl_.sentencia : decl_.sentenciaLista;
+    ejecuta(plantilla, decl_.sentenciaLista.isEmpty(), decl_.errorLista);
+    if (!decl_.captionTitulo.isEmpty()) setWindowTitle(decl_.captionTitulo.arg(palabraCaption()));
+    if (sbBuscar_) sbBuscar_->setEnabled(decl_.opciones & sel::BuscarNuncaInactivo);
     if (buscador_) buscador_->setFocus();
 }
 
@@ -345,11 +345,11 @@ void TdSelFrame::sbBuscarClick()
 {
     timer_->stop();
     antesDeBuscar();
-    const bool ok = ejecuta(spec_.sentencia, true, spec_.errorBusqueda);
+    const bool ok = ejecuta(decl_.sentencia, true, decl_.errorBusqueda);
     if (!sbBuscar_) return;
-    if (spec_.opciones & sel::BuscarNuncaInactivo)
+    if (decl_.opciones & sel::BuscarNuncaInactivo)
         sbBuscar_->setEnabled(true);
-    else if (spec_.opciones & sel::BuscarSigueSiVacio)
+    else if (decl_.opciones & sel::BuscarSigueSiVacio)
         sbBuscar_->setEnabled(!ok || modelo_->rowCount() == 0);
     else
         sbBuscar_->setEnabled(false);
@@ -357,30 +357,30 @@ void TdSelFrame::sbBuscarClick()
 
 void TdSelFrame::alTeclear()
 {
-    if (spec_.opciones & sel::SinTecleoAutomatico) {
+    if (decl_.opciones & sel::SinTecleoAutomatico) {
         sbBuscar_->setEnabled(true);
         return;
     }
-    if (!(spec_.opciones & sel::TecleoSoloReinicia)) sbBuscar_->setEnabled(true);
+    if (!(decl_.opciones & sel::TecleoSoloReinicia)) sbBuscar_->setEnabled(true);
     timer_->start();  // restarts: one search per pause in typing
 }
 
 void TdSelFrame::alTimer()
 {
-    if (spec_.opciones & sel::TimerHabilitaBuscar) sbBuscar_->setEnabled(true);
+    if (decl_.opciones & sel::TimerHabilitaBuscar) sbBuscar_->setEnabled(true);
     sbBuscarClick();
 }
 
 void TdSelFrame::mueve(const std::function<void()>& mover)
 {
-    const bool marcando = spec_.opciones & sel::NavegaMarcando;
+    const bool marcando = decl_.opciones & sel::NavegaMarcando;
     mover();
     if (marcando) marcaActual();
 }
 
 void TdSelFrame::EnterExecute()
 {
-    if (spec_.opciones & sel::EnterSiempreToma) {
+    if (decl_.opciones & sel::EnterSiempreToma) {
         sbTomarClick();
         return;
     }
@@ -424,17 +424,17 @@ void TdSelFrame::sbTomarClick()
     if (filas.isEmpty()) return;
 
     const QString previo = seleccion;
-    const bool texto = spec_.opciones & sel::CodigoTexto;
+    const bool texto = decl_.opciones & sel::CodigoTexto;
     if (grid_->seleccionMultiple()) {
-        if (spec_.columnas.empty()) return;
-        const int col = std::clamp(spec_.columnaMultiple, 0, int(spec_.columnas.size()) - 1);
-        const QString campo = spec_.columnas.at(col).campo;
+        if (decl_.columnas.empty()) return;
+        const int col = std::clamp(decl_.columnaMultiple, 0, int(decl_.columnas.size()) - 1);
+        const QString campo = decl_.columnas.at(col).campo;
         for (int f : filas) {
             if (!seleccion.isEmpty()) seleccion += u',';
             seleccion += textoCodigo(modelo_->valor(f, campo), texto);
         }
     } else {
-        seleccion = textoCodigo(modelo_->valor(filas.front(), spec_.campoCodigo), texto);
+        seleccion = textoCodigo(modelo_->valor(filas.front(), decl_.campoCodigo), texto);
     }
     if (!alTomar(filas)) {
         seleccion = previo;
@@ -454,9 +454,9 @@ void TdSelFrame::cierraConUno()
 
 void TdSelFrame::recuerda()
 {
-    if (spec_.memoriaClave.isEmpty() || grid_->seleccionMultiple()) return;
+    if (decl_.memoriaClave.isEmpty() || grid_->seleccionMultiple()) return;
     try {
-        TIniFirebird(EmpresaActual, db_, SistemaActual).WriteString(spec_.memoriaSeccion, spec_.memoriaClave, seleccion);
+        TIniFirebird(EmpresaActual, db_, SistemaActual).WriteString(decl_.memoriaSeccion, decl_.memoriaClave, seleccion);
     } catch (const FbError& e) {
         mensajes::error(e.mensaje());
     }
@@ -464,14 +464,14 @@ void TdSelFrame::recuerda()
 
 void TdSelFrame::colocaEnRecordado()
 {
-    if (spec_.memoriaClave.isEmpty()) return;
+    if (decl_.memoriaClave.isEmpty()) return;
     QString ultimo;
     try {
-        ultimo = TIniFirebird(EmpresaActual, db_, SistemaActual).ReadString(spec_.memoriaSeccion, spec_.memoriaClave, QString());
+        ultimo = TIniFirebird(EmpresaActual, db_, SistemaActual).ReadString(decl_.memoriaSeccion, decl_.memoriaClave, QString());
     } catch (const FbError&) {
         return;  // no memory: the list stays on its first row
     }
-    const int col = modelo_->columnaDeCampo(spec_.campoCodigo);
+    const int col = modelo_->columnaDeCampo(decl_.campoCodigo);
     if (ultimo.isEmpty() || col < 0) return;
     for (int desde = 0;;) {
         const int f = modelo_->localiza(col, ultimo, desde);
@@ -492,7 +492,7 @@ QString TdSelFrame::captionMantenimiento() const
 void TdSelFrame::agregarClick()
 {
     if (!agregarVisible()) return;
-    std::unique_ptr<QObject> objeto(RegistroClases::instancia().creaClase(spec_.agregar, this));
+    std::unique_ptr<QObject> objeto(RegistroClases::instancia().creaClase(decl_.agregar, this));
     auto* m = dynamic_cast<MantenimientoCatalogo*>(objeto.get());
     if (!m) return;
     QDialog* d = m->dialogo();
@@ -502,7 +502,7 @@ void TdSelFrame::agregarClick()
     preparaMantenimiento(*m);
     // A modal look-up steps aside while the screen is open; hiding it through QDialog would
     // end its own modal run, so only the window is hidden.
-    const bool oculta = (spec_.opciones & sel::OcultaAlAgregar) && !mdi_ && isVisible();
+    const bool oculta = (decl_.opciones & sel::OcultaAlAgregar) && !mdi_ && isVisible();
     if (oculta) QWidget::setVisible(false);
     d->exec();
     if (oculta) QWidget::setVisible(true);
@@ -514,9 +514,9 @@ void TdSelFrame::agregarClick()
     }
     objeto.reset();
     // The same statement again, so a row just added appears under the last search.
-    ejecuta(ultimaPlantilla_.isEmpty() ? spec_.sentencia : ultimaPlantilla_, ultimaBusqueda_,
-            ultimaBusqueda_ ? spec_.errorBusqueda : spec_.errorLista);
-    if (modelo_->rowCount() > 0 && (spec_.opciones & (sel::MarcaPrimero | sel::MarcaAlBuscar)))
+    ejecuta(ultimaPlantilla_.isEmpty() ? decl_.sentencia : ultimaPlantilla_, ultimaBusqueda_,
+            ultimaBusqueda_ ? decl_.errorBusqueda : decl_.errorLista);
+    if (modelo_->rowCount() > 0 && (decl_.opciones & (sel::MarcaPrimero | sel::MarcaAlBuscar)))
         marcaActual();
 }
 

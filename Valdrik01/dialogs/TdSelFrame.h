@@ -17,7 +17,7 @@
 //
 // Statement templates take these slots: {tabla} (the member `tabla`, checked as a name),
 // {t:CODE} (the company table of that code through the settings' checked naming),
-// {cond} (the search words, wrapped as the spec says, empty when none), {orden} (the
+// {cond} (the search words, wrapped as the declaration says, empty when none), {orden} (the
 // member `orden`, checked), {filtro} (whatever preparaSentencia puts there). Values go
 // as named parameters (":pais"), set by preparaSentencia.
 
@@ -82,7 +82,7 @@ struct Columna {
     std::function<QString(const QVariant&)> texto; // shown text (status names, dates)
 };
 
-struct Spec {
+struct Declaracion {
     QString caption;          // fixed caption; or, with captionTitulo, the designed one
     QString captionTitulo;    // "Selección de %1" with `titulo`, set on show
     QString grupoBusqueda = QStringLiteral("Búsqueda");
@@ -120,7 +120,7 @@ struct Sentencia {
 class TdSelFrame : public PantallaModal {
     Q_OBJECT
 public:
-    explicit TdSelFrame(const sel::Spec& spec, QWidget* padre = nullptr);
+    explicit TdSelFrame(const sel::Declaracion& decl, QWidget* padre = nullptr);
     ~TdSelFrame() override;
 
     // --- the public members every look-up has
@@ -129,7 +129,7 @@ public:
     QString orden;
     QString titulo;
 
-    const sel::Spec& spec() const { return spec_; }
+    const sel::Declaracion& declaracion() const { return decl_; }
 
     // The database the list is read from (the company's unless a caller says otherwise).
     void setBaseDatos(FbDatabase& db);
@@ -140,7 +140,7 @@ public:
     void setSeleccionMultiple(bool si);
     bool seleccionMultiple() const;
     // Shows or hides the bar "Principal" with "Agregar" (hidden anyway when no screen
-    // of the spec's class is registered).
+    // of the declaration's class is registered).
     void setBarraVisible(bool si);
     bool agregarVisible() const;
 
@@ -213,7 +213,7 @@ protected:
     int filaActual() const;
     // The name of a company table through the settings (checked).
     static QString nombreTabla(const QString& codigo);
-    // Shows an open error by the spec's format; nothing when the format is empty.
+    // Shows an open error by the declaration's format; nothing when the format is empty.
     void informaError(const QString& formato, const QString& mensaje);
 
     void alMostrar() override;
@@ -233,7 +233,7 @@ private:
     void recuerda();
     void colocaEnRecordado();
 
-    sel::Spec spec_;
+    sel::Declaracion decl_;
     FbDatabase* db_;
     std::unique_ptr<FbTransaction> tr_;
     std::unique_ptr<FbQuery> q_;

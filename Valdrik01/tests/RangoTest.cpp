@@ -55,7 +55,7 @@ public:
 // The supplier and customer look-up the caption decides between.
 class TdSelProveedorPrueba : public TdSelFrame {
 public:
-    explicit TdSelProveedorPrueba(QWidget* p) : TdSelFrame(sel::Spec{}, p) {}
+    explicit TdSelProveedorPrueba(QWidget* p) : TdSelFrame(sel::Declaracion{}, p) {}
 };
 const bool proveedorRegistrado = RegistroClases::instancia().registraClase(
     QStringLiteral("TdSelProveedor"),

@@ -69,7 +69,7 @@ protected:
     {
         while (d.modelo()->canFetchMore({})) d.modelo()->fetchMore({});
         QStringList l;
-        for (int f = 0; f < d.modelo()->rowCount(); ++f) l << d.modelo()->valor(f, d.spec().campoCodigo).toString();
+        for (int f = 0; f < d.modelo()->rowCount(); ++f) l << d.modelo()->valor(f, d.declaracion().campoCodigo).toString();
         return l;
     }
     static QString celda(TdSelFrame& d, int fila, const QString& campo)

@@ -87,7 +87,7 @@ protected:
     {
         d.modelo()->fetchMore({});
         QStringList l;
-        const QString campo = d.spec().campoCodigo;
+        const QString campo = d.declaracion().campoCodigo;
         for (int f = 0; f < d.modelo()->rowCount(); ++f) l << d.modelo()->valor(f, campo).toString();
         return l;
     }
@@ -101,7 +101,7 @@ protected:
         QItemSelectionModel* s = d.grid()->vista()->selectionModel();
         s->clearSelection();
         for (int f = 0; f < d.modelo()->rowCount(); ++f)
-            if (cods.contains(d.modelo()->valor(f, d.spec().campoCodigo).toString()))
+            if (cods.contains(d.modelo()->valor(f, d.declaracion().campoCodigo).toString()))
                 s->select(d.modelo()->index(f, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
@@ -441,7 +441,7 @@ TEST_F(Selecciones, agregarAbreElMantenimientoRegistradoYListaLoAgregado)
     area.closeAllSubWindows();
 
     // nobody registered the screen: no "Agregar"
-    sel::Spec ninguna = sel::especGiros();
+    sel::Declaracion ninguna = sel::especGiros();
     ninguna.agregar = QStringLiteral("TdPantallaQueNadieRegistra");
     TdSelFrame sin(ninguna);
     EXPECT_FALSE(sin.agregarVisible());
@@ -475,7 +475,7 @@ TEST_F(Selecciones, laUltimaEleccionSeRecuerdaPorEmpresa)
     ejecuta(QStringLiteral("delete from %1").arg(g));
     for (int i = 1; i <= 5; ++i)
         ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (%2, 'G%2')").arg(g).arg(i));
-    sel::Spec s;
+    sel::Declaracion s;
     s.columnas = {{"CODIGO", "Código"}, {"NOMBRE", "Nombre"}};
     s.campoCodigo = "CODIGO";
     s.sentencia = "select codigo, nombre from {tabla} where 1=1 {cond} order by codigo";

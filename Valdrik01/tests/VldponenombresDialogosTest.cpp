@@ -193,7 +193,7 @@ protected:
     static QStringList codigos(TdSelFrame& d)
     {
         QStringList l;
-        for (int f = 0; f < d.modelo()->rowCount(); ++f) l << d.modelo()->valor(f, d.spec().campoCodigo).toString();
+        for (int f = 0; f < d.modelo()->rowCount(); ++f) l << d.modelo()->valor(f, d.declaracion().campoCodigo).toString();
         return l;
     }
     static int fila(TdSelFrame& d, const QString& cod)
@@ -480,7 +480,7 @@ TEST_F(Supervisores, unaAutorizacionSeRegistraYUnRechazoNo)
 TEST_F(SeleccionesAyudante, losConceptosMuestranAgregarSegunElDerecho)
 {
     generaTablas({"CCCON_"});
-    const QString mantto = TdSelCCCon().spec().agregar;
+    const QString mantto = TdSelCCCon().declaracion().agregar;
     ASSERT_FALSE(mantto.isEmpty());
     if (!RegistroClases::instancia().existeClase(mantto))
         RegistroClases::instancia().registraClase(mantto, [](QObject* p) -> QObject* { return new QDialog(qobject_cast<QWidget*>(p)); });

@@ -11,9 +11,9 @@
 TdSelEjePer* dSelEjePer = nullptr;
 
 namespace {
-sel::Spec espec()
+sel::Declaracion espec()
 {
-    sel::Spec s;
+    sel::Declaracion s;
     s.caption = QStringLiteral("Seleccione Ejercicio");
     s.grupoBusqueda = QStringLiteral("Rangos");
     s.etiquetaBusqueda = QStringLiteral("Buscar:");

@@ -635,6 +635,11 @@ TEST_F(ArticuloCatalogo, elContenedorSeGrabaYSeBorraConElArticulo)
     EXPECT_NEAR(c.value("CAPACIDAD").toDouble(), 120.5, 1e-9);
     EXPECT_EQ(c.value("RUTA").toInt(), 3);
     EXPECT_EQ(p.cxConNomCliente->text(), "RECICLADORA DEL NORTE") << "shown again from the stored row";
+    const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
+    if (!png.isEmpty()) {
+        p.resize(1366, 768);
+        p.grab().save(png + QStringLiteral("-Contenedor.png"));
+    }
 
     // a change addresses the stored row by its customer
     p.cxConCapacidad->setValor(80);

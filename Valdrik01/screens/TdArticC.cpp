@@ -560,8 +560,8 @@ QWidget* TdArticC::construyePagina(const QString& item)
         } else if (item == QStringLiteral("Financiera")) {
             QFormLayout* f = grupo(p, l, QStringLiteral("Parametros Financiera"));
             agregaCampo(f, "CICLOCREDITO", "cxFinCiclo", "Ciclo Crédito:", Tipo::Entero);
-            agregaCampo(f, "TBLINTERESDEF", "cxFinInteresDef", "Interés Default:", Tipo::Entero);
-            agregaCampo(f, "TIPOPLAZODEF", "cxFinTipoPlazoDef", "Tipo Plazo Default:", Tipo::Entero);
+            agregaCampo(f, "TBLINTERESDEF", "cxFinInteresDef", "Interés Default:", Tipo::Lista);
+            agregaCampo(f, "TIPOPLAZODEF", "cxFinTipoPlazoDef", "Tipo Plazo Default:", Tipo::Lista);
             auto* e = static_cast<EditNumerico*>(agregaCampo(f, "PORCFONGAR", "cxFinFonGar", "% Fondo Garantía:", Tipo::Decimal));
             e->setDecimales(2);
             e = static_cast<EditNumerico*>(
@@ -801,6 +801,8 @@ void TdArticC::leeLista()
 bool TdArticC::presentaDatos()
 {
     const QString codigo = vCodigo->text().trimmed().toUpper();
+    // the lists are read again for each article so that rows added meanwhile show
+    if (Instalacion::esDODIVES()) leeListasFinanciera();
     QVariantMap fila;
     QString status;
     try {
@@ -911,7 +913,12 @@ QVariant TdArticC::valorDe(const Campo& c) const
         return static_cast<QCheckBox*>(c.control)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     case Tipo::Lista: {
         auto* cb = static_cast<QComboBox*>(c.control);
-        return cb->currentIndex() < 0 ? QVariant() : cb->currentData();
+        if (cb->currentIndex() >= 0) return cb->currentData();
+        // the financing defaults keep what is stored when their lists were not read
+        // (module off) or no longer hold the code
+        if (c.columna == QLatin1String("TBLINTERESDEF") || c.columna == QLatin1String("TIPOPLAZODEF"))
+            return leido_.value(c.columna);
+        return QVariant();
     }
     }
     return {};
@@ -1312,6 +1319,34 @@ void TdArticC::grabaContenedor(UnidadTrabajo& u, const QString& codigo)
     q.paramByName(QStringLiteral("CAPACIDAD")).setDouble(cxConCapacidad->valor());
     q.paramByName(QStringLiteral("RUTA")).setInteger(static_cast<int>(cxConRuta->valor()));
     u.ejecuta([&q] { q.execute(); });
+}
+
+void TdArticC::leeListasFinanciera()
+{
+    const bool antes = cargando_;
+    cargando_ = true;
+    const std::pair<const char*, const char*> listas[] = {{"cxFinInteresDef", "FCINT_"}, {"cxFinTipoPlazoDef", "FTPPL_"}};
+    for (const auto& [nombre, tabla] : listas) {
+        auto* cb = qobject_cast<QComboBox*>(control(QLatin1String(nombre)));
+        if (!cb) continue;
+        cb->clear();
+        try {
+            FbTransaction tr(baseDatos(), FbTransaction::Modo::SoloLectura);
+            FbQuery q(baseDatos(), &tr);
+            q.setSQL(QStringLiteral("select Codigo, Nombre from %1 order by codigo").arg(tablaActual(tabla)));
+            q.open();
+            for (; !q.eof(); q.next()) {
+                const int codigo = q.fieldByName(QStringLiteral("CODIGO")).asInteger();
+                cb->addItem(QStringLiteral("%1 - %2").arg(codigo).arg(q.fieldByName(QStringLiteral("NOMBRE")).asString().trimmed()),
+                            codigo);
+            }
+            q.close();
+            tr.commit();
+        } catch (const FbError&) {
+            // a list that cannot be read stays empty, as the satellites do
+        }
+    }
+    cargando_ = antes;
 }
 
 void TdArticC::conectaBusqueda(EditNumerico* caja, const char* nombre)

@@ -129,6 +129,8 @@ private:
     void conectaBusqueda(EditNumerico* caja, const char* nombre);
     // Mirrors the saved article to the outside article service.
     void enviaCardova(const QString& codigo);
+    // The interest tables and term types behind the financing defaults.
+    void leeListasFinanciera();
     // The container assignment of the article: shown, changed and written with the
     // article's own save and delete.
     QWidget* construyeContenedor();

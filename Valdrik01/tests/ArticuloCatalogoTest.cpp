@@ -695,4 +695,42 @@ TEST_F(ArticuloCatalogo, losComponentesDelPaqueteMuestranSusTotalesYLaSuma)
     }
 }
 
+// The financing defaults are chosen from the interest tables and term types; a code the
+// lists do not hold, or lists not read with the module off, keep what is stored.
+TEST_F(ArticuloCatalogo, losDefaultsDeFinanciamientoSeEligenDeSusListas)
+{
+    derecho(kModificar, "Si");
+    generaTablas({"FCINT_", "FTPPL_"});
+    for (const char* t : {"FCINT_", "FTPPL_"}) {
+        ejecuta(QStringLiteral("delete from %1").arg(tabla(t)));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (1, 'UNO')").arg(tabla(t)));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (2, 'DOS')").arg(tabla(t)));
+    }
+    ejecuta(QStringLiteral("update %1 set TblInteresDef = 2, TipoPlazoDef = 7 where Codigo = 'PZ-1'").arg(tabla("ARTIC_")));
+    for (const bool modulo : {true, false}) {
+        SCOPED_TRACE(modulo);
+        IniFile(ini).WriteString(EmpresaActual, QStringLiteral("DODIVES"), modulo ? QStringLiteral("Si") : QStringLiteral("No"));
+        TdArticC p;
+        p.show();
+        auto* interes = qobject_cast<QComboBox*>(p.control("cxFinInteresDef"));
+        auto* plazo = qobject_cast<QComboBox*>(p.control("cxFinTipoPlazoDef"));
+        ASSERT_NE(interes, nullptr);
+        ASSERT_NE(plazo, nullptr);
+        if (modulo) {
+            ASSERT_EQ(interes->count(), 2);
+            EXPECT_EQ(interes->currentText(), "2 - DOS");
+            EXPECT_EQ(plazo->currentIndex(), -1) << "7 is not a term type";
+            interes->setCurrentIndex(0);
+            EXPECT_TRUE(p.bGrabar->isEnabled());
+        } else {
+            EXPECT_EQ(interes->count(), 0);
+            p.vNombre->setText("ANCLA GRANDE");
+        }
+        p.bGrabarClick();
+        const QVariantMap a = articuloGuardado("PZ-1");
+        EXPECT_EQ(a.value("TBLINTERESDEF").toInt(), 1);
+        EXPECT_EQ(a.value("TIPOPLAZODEF").toInt(), 7);
+    }
+}
+
 }  // namespace

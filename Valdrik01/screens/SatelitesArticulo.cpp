@@ -27,6 +27,7 @@ struct SateliteArticulo::Definicion {
     const char* tituloNombre;
     bool codigoEnBlanco;                  // an empty supplier's code is stored as one blank
     const char* fijas = "";               // further key columns stored as 0
+    bool totalesPaquete = false;          // the kit's value columns and footer sums
 };
 
 namespace {
@@ -44,7 +45,7 @@ const Def kSatelites[] = {
      "n.Nombre", "PROVE_", "n.Codigo = s.Proveedor", "Nombre", true},
     {"Paquetes", "PAQUE_", "CODIGO", {"CODART"},
      {{"CODART", "Código"}, {"CANTIDAD", "Cant."}, {"ALMACEN", "Alm."}},
-     "n.Nombre", "ARTIC_", "n.Codigo = s.CodArt", "Descripción", false},
+     "n.Nombre", "ARTIC_", "n.Codigo = s.CodArt", "Descripción", false, "", true},
     {"Precios", "ARTPR_", "CODART", {"TIPO"},
      {{"TIPO", "Tipo"}, {"PRECIO", "Precio"}, {"MARGEN", "Margen"}},
      "n.Nombre", "TPREC_", "n.Tipo = s.Tipo", "Nombre", false},
@@ -115,9 +116,14 @@ void SateliteArticulo::prepara(FbDatabase& db, const QString& codArt, bool modif
     for (const auto& [c, titulo] : def_.columnas) todas << QString::fromLatin1(c);
     QStringList campos;
     for (const QString& c : todas) campos << QStringLiteral("s.") + c;
-    const QString select = QStringLiteral("select %1, %2 as NOMBREUNIDO from %3 s left outer join %4 n on %5 where ")
+    // the component's values times the quantity; the refresh re-reads them after a post
+    const QString totales = def_.totalesPaquete
+                                ? QStringLiteral(", (s.Cantidad * n.Precio) as TOTPRECIO, (s.Cantidad * n.CtoPro) as TOTCTOPRO"
+                                                 ", (s.Cantidad * n.CtoUlt) as TOTCTOULT, (s.Cantidad * n.CtoRep) as TOTCTOREP")
+                                : QString();
+    const QString select = QStringLiteral("select %1, %2 as NOMBREUNIDO%6 from %3 s left outer join %4 n on %5 where ")
                                .arg(campos.join(QStringLiteral(", ")), QLatin1String(def_.nombre), t,
-                                    tablaActual(def_.tablaNombre), QLatin1String(def_.joinNombre));
+                                    tablaActual(def_.tablaNombre), QLatin1String(def_.joinNombre), totales);
     QStringList llave{QStringLiteral("%1 = :OLD_%1").arg(art)};
     QStringList llaveNueva{QStringLiteral("s.%1 = :%1").arg(art)};
     for (const char* k : def_.llaves) {
@@ -154,13 +160,34 @@ void SateliteArticulo::prepara(FbDatabase& db, const QString& codArt, bool modif
     datos_->afterDelete = [this](ConjuntoDatos&) { tr_->commitRetaining(); };
     datos_->paramByName(QStringLiteral("ARTICULO")).setString(codArt_);
     auto* modelo = new ModeloConjunto(datos_, datos_);
+    const bool kit = def_.totalesPaquete;
     for (const auto& [c, titulo] : def_.columnas) {
         if (!*titulo) continue;
-        modelo->agregaColumna(QString::fromLatin1(c), QString::fromUtf8(titulo), MascaraColumna(), modificar_);
+        const bool cantidad = kit && QLatin1String(c) == QLatin1String("CANTIDAD");
+        modelo->agregaColumna(QString::fromLatin1(c), QString::fromUtf8(titulo),
+                              cantidad ? MascaraColumna::numero(QStringLiteral(",0.00000000;-,0.00000000"))
+                                       : MascaraColumna(),
+                              modificar_);
         if (QLatin1String(c) == QLatin1String(def_.llaves.front()))
             modelo->agregaColumna(QStringLiteral("NOMBREUNIDO"), QString::fromUtf8(def_.tituloNombre));
     }
+    const char* const totalesKit[][2] = {{"TOTPRECIO", "T.Prec."},
+                                         {"TOTCTOPRO", "T.Cto.P."},
+                                         {"TOTCTOULT", "T.Cto.U."},
+                                         {"TOTCTOREP", "T.Cto.R."}};
+    if (kit)
+        for (const auto& [campo, titulo] : totalesKit)
+            modelo->agregaColumna(QLatin1String(campo), QString::fromUtf8(titulo),
+                                  MascaraColumna::numero(QStringLiteral(",0.00;-,0.00")));
     grid_->setModelo(modelo);
+    grid_->quitaResumenes();
+    if (kit) {
+        grid_->agregaResumen(modelo->columnaDeCampo(QStringLiteral("CANTIDAD")), GridDatos::Resumen::Suma,
+                             QStringLiteral("#,0.000"));
+        for (const auto& [campo, titulo] : totalesKit)
+            grid_->agregaResumen(modelo->columnaDeCampo(QLatin1String(campo)), GridDatos::Resumen::Suma,
+                                 QStringLiteral("#,0.00"));
+    }
     bAgregar->setEnabled(modificar_);
     bBorrar->setEnabled(modificar_);
     bGrabar->setEnabled(modificar_);

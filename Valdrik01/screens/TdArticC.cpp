@@ -3,10 +3,12 @@
 #include "dataobjects/Vlddmartfo.h"
 #include "dataobjects/Vlddmartic.h"
 #include "dialogs/SelArticulos.h"
+#include "dialogs/SelPartes.h"
 #include "dialogs/MantenimientoCatalogo.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/widgets/BotonElipsis.h"
 #include "platform/widgets/EditNumerico.h"
 #include "platform/widgets/EditTexto.h"
 #include "platform/widgets/MapaTeclas.h"
@@ -78,6 +80,51 @@ const NombreUnido kNombres[] = {
     {"vCarac03", "CARA3NOM"},   {"vCarac04", "CARA4NOM"},   {"vCarac05", "CARA5NOM"},
     {"vCarac06", "CARA6NOM"}};
 
+// The look-up behind each code box: the helper's selection and the member it leaves
+// the chosen code in. The boxes with a name label get the chosen name too.
+struct BusquedaCampo {
+    const char* control;
+    int (*llama)(cPNombres&, TdArticC&);
+    int cPNombres::*miembro;
+};
+template <int (cPNombres::*M)()>
+int llamada(cPNombres& n, TdArticC&)
+{
+    return (n.*M)();
+}
+int subLineas(cPNombres& n, TdArticC& p)
+{
+    auto* linea = qobject_cast<EditNumerico*>(p.control(QStringLiteral("vLinea")));
+    const int padre = linea ? static_cast<int>(linea->valor()) : 0;
+    return n.buscaSLinea(padre);
+}
+const BusquedaCampo kBusquedas[] = {
+    {"vUniAdq", llamada<&cPNombres::buscaUnidad>, &cPNombres::codigo},
+    {"vUniVta", llamada<&cPNombres::buscaUnidad>, &cPNombres::codigo},
+    {"cxCCEUnidadUtilizar", llamada<&cPNombres::buscaUnidad>, &cPNombres::codigo},
+    {"cxCaPoUnidadUtilizar", llamada<&cPNombres::buscaUnidad>, &cPNombres::codigo},
+    {"vImpto1", llamada<&cPNombres::buscaImpuesto>, &cPNombres::codImpto},
+    {"vImpto2", llamada<&cPNombres::buscaImpuesto>, &cPNombres::codImpto},
+    {"vLinea", llamada<&cPNombres::buscaLinea>, &cPNombres::linea},
+    {"vSubLinea", subLineas, &cPNombres::sLinea},
+    {"vDivisa", llamada<&cPNombres::buscaDivisa>, &cPNombres::divisa},
+    {"vDesctos", llamada<&cPNombres::buscaDesctosPub>, &cPNombres::desctoPub},
+    {"vRetImp1", llamada<&cPNombres::buscaCliDeduccion>, &cPNombres::codImpto},
+    {"vRetImp2", llamada<&cPNombres::buscaCliDeduccion>, &cPNombres::codImpto},
+    {"vClasif01", llamada<&cPNombres::buscaClasi1>, &cPNombres::clase},
+    {"vClasif02", llamada<&cPNombres::buscaClasi2>, &cPNombres::clase},
+    {"vClasif03", llamada<&cPNombres::buscaClasi3>, &cPNombres::clase},
+    {"vClasif04", llamada<&cPNombres::buscaClasi4>, &cPNombres::clase},
+    {"vClasif05", llamada<&cPNombres::buscaClasi5>, &cPNombres::clase},
+    {"vCarac01", llamada<&cPNombres::buscaCarac1>, &cPNombres::clase},
+    {"vCarac02", llamada<&cPNombres::buscaCarac2>, &cPNombres::clase},
+    {"vCarac03", llamada<&cPNombres::buscaCarac3>, &cPNombres::clase},
+    {"vCarac04", llamada<&cPNombres::buscaCarac4>, &cPNombres::clase},
+    {"vCarac05", llamada<&cPNombres::buscaCarac5>, &cPNombres::clase},
+    {"vCarac06", llamada<&cPNombres::buscaCarac6>, &cPNombres::clase},
+    {"vTipoArt", llamada<&cPNombres::buscaTipoArt>, &cPNombres::clase},
+    {"cxStatus", llamada<&cPNombres::buscaStatus>, &cPNombres::status}};
+
 const char* const kItems[] = {"Generales",         "Clasif. y Caracts.", "Proveedores", "Equivalencias",
                               "Paquetes",          "Precios",            "Recodificación",
                               "Descripción por País", "Artículo por Cliente", "Engorda de Ganado", "Rastro",    "Predial",
@@ -131,6 +178,7 @@ TdArticC::TdArticC(QWidget* padre) : Pantalla(padre)
     filaStatus->addWidget(cxLStatus, 1);
     fc->addRow(QStringLiteral("Status:"), filaStatus);
     campos_.push_back({QStringLiteral("STATUS"), cxStatus, Tipo::Entero});
+    conectaBusqueda(cxStatus, "cxStatus");
     connect(cxStatus, &EditNumerico::valorCambiado, this, [this] {
         if (cargando_ || !puedeModificar_) return;
         habilitaGrabar(true);
@@ -179,6 +227,15 @@ TdArticC::TdArticC(QWidget* padre) : Pantalla(padre)
         const QString texto = QString::fromUtf8(item);
         new QTreeWidgetItem(opciones, {texto});
         QWidget* p = construyePagina(texto);
+        paginas_->addWidget(p);
+        paginasPorItem_.emplace_back(texto, p);
+    }
+    if (contenedores_) {
+        // the containers module has its own group; without the module it does not exist
+        auto* grupo = new QTreeWidgetItem(barra_, {QStringLiteral("Contenedor")});
+        const QString texto = QStringLiteral("Datos del Contenedor");
+        new QTreeWidgetItem(grupo, {texto});
+        QWidget* p = construyeContenedor();
         paginas_->addWidget(p);
         paginasPorItem_.emplace_back(texto, p);
     }
@@ -254,6 +311,7 @@ QWidget* TdArticC::agregaCampo(QFormLayout* f, const char* columna, const char* 
             ponDecimal(e);
         }
         connect(e, &EditNumerico::valorCambiado, this, [this, e] { cambio(e); });
+        conectaBusqueda(e, nombre);
         w = e;
         break;
     }
@@ -502,8 +560,8 @@ QWidget* TdArticC::construyePagina(const QString& item)
         } else if (item == QStringLiteral("Financiera")) {
             QFormLayout* f = grupo(p, l, QStringLiteral("Parametros Financiera"));
             agregaCampo(f, "CICLOCREDITO", "cxFinCiclo", "Ciclo Crédito:", Tipo::Entero);
-            agregaCampo(f, "TBLINTERESDEF", "cxFinInteresDef", "Interés Default:", Tipo::Entero);
-            agregaCampo(f, "TIPOPLAZODEF", "cxFinTipoPlazoDef", "Tipo Plazo Default:", Tipo::Entero);
+            agregaCampo(f, "TBLINTERESDEF", "cxFinInteresDef", "Interés Default:", Tipo::Lista);
+            agregaCampo(f, "TIPOPLAZODEF", "cxFinTipoPlazoDef", "Tipo Plazo Default:", Tipo::Lista);
             auto* e = static_cast<EditNumerico*>(agregaCampo(f, "PORCFONGAR", "cxFinFonGar", "% Fondo Garantía:", Tipo::Decimal));
             e->setDecimales(2);
             e = static_cast<EditNumerico*>(
@@ -579,9 +637,11 @@ QString TdArticC::paginaActual() const
 QStringList TdArticC::itemsVisibles() const
 {
     QStringList l;
-    QTreeWidgetItem* g = barra_->topLevelItem(0);
-    for (int i = 0; i < g->childCount(); ++i)
-        if (!g->child(i)->isHidden()) l << g->child(i)->text(0);
+    for (int n = 0; n < barra_->topLevelItemCount(); ++n) {
+        QTreeWidgetItem* g = barra_->topLevelItem(n);
+        for (int i = 0; i < g->childCount(); ++i)
+            if (!g->child(i)->isHidden()) l << g->child(i)->text(0);
+    }
     return l;
 }
 
@@ -741,6 +801,8 @@ void TdArticC::leeLista()
 bool TdArticC::presentaDatos()
 {
     const QString codigo = vCodigo->text().trimmed().toUpper();
+    // the lists are read again for each article so that rows added meanwhile show
+    if (Instalacion::esDODIVES()) leeListasFinanciera();
     QVariantMap fila;
     QString status;
     try {
@@ -785,6 +847,7 @@ bool TdArticC::presentaDatos()
     } catch (const FbError& e) {
         registra(2, e.mensaje(), datosLog(codigo));
     }
+    if (contenedores_) cargaContenedor(codigo);
     return !fila.isEmpty();
 }
 
@@ -850,7 +913,12 @@ QVariant TdArticC::valorDe(const Campo& c) const
         return static_cast<QCheckBox*>(c.control)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     case Tipo::Lista: {
         auto* cb = static_cast<QComboBox*>(c.control);
-        return cb->currentIndex() < 0 ? QVariant() : cb->currentData();
+        if (cb->currentIndex() >= 0) return cb->currentData();
+        // the financing defaults keep what is stored when their lists were not read
+        // (module off) or no longer hold the code
+        if (c.columna == QLatin1String("TBLINTERESDEF") || c.columna == QLatin1String("TIPOPLAZODEF"))
+            return leido_.value(c.columna);
+        return QVariant();
     }
     }
     return {};
@@ -934,6 +1002,7 @@ void TdArticC::bGrabarClick()
             for (auto it = p.cbegin(); it != p.cend(); ++it) art.ParamByName(it.key()).set(it.value());
             art.ExecSQL();
         }
+        if (contenedores_ && contenCambiado_) grabaContenedor(u, codigo);
         if (puedeUbicacion_) {
             FbQuery q(baseDatos(), &u.transaccion());
             q.setSQL(QStringLiteral("update %1 set Ubicacion = :UBICACION where Codigo = :CODIGO").arg(tablaActual("ARTIC_")));
@@ -947,6 +1016,7 @@ void TdArticC::bGrabarClick()
         mensajes::error(e.mensaje(), QStringLiteral("Valdrik"));
         return;
     }
+    if (Instalacion::esCardova() && instal.cardovaActivo) enviaCardova(codigo);
     presentaDatos();
     vCodigo->setFocus();
 }
@@ -976,6 +1046,13 @@ void TdArticC::bBorrarClick()
         registra(1, QStringLiteral("Eliminando"), datosLog(codigo));
         cDMArtic art(u);
         art.deleteRecord(codigo);
+        if (contenedores_ && contenExiste_) {
+            FbQuery q(baseDatos(), &u.transaccion());
+            q.setSQL(QStringLiteral("delete from %1 where CodArt = :CODART and CliPro = :CLIPRO").arg(tablaActual("MCBAD_")));
+            q.paramByName(QStringLiteral("CODART")).setString(codigo.left(20));
+            q.paramByName(QStringLiteral("CLIPRO")).setInteger(contenCliPro_);
+            u.ejecuta([&q] { q.execute(); });
+        }
         u.commit();
     } catch (const FbError& e) {
         mensajes::error(e.mensaje(), QStringLiteral("Valdrik"));
@@ -1057,6 +1134,256 @@ void TdArticC::cxButton1Click()
     cargando_ = false;
     vCodigo->setFocus();
     mensajes::muestra(QStringLiteral("Recodificación Terminada, Gracias!"), QStringLiteral("Proceso Terminado"));
+}
+
+void TdArticC::enviaCardova(const QString& codigo)
+{
+    // the article is already stored: a failed mirror is told and logged, never undone
+    QString motivo;
+    try {
+        FbQuery q(baseDatos());
+        cPNombres nombres(q);
+        if (nombres.enviarArticuloCardova(codigo)) return;
+        motivo = nombres.nombre;
+    } catch (const FbError& e) {
+        motivo = e.mensaje();
+    }
+    mensajes::muestra(QStringLiteral("Hubo un problema al actualizar Cardova, intentar mas tarde: %1").arg(motivo));
+    registra(2, QStringLiteral("Envio Cardova"),
+             QStringLiteral("Mantenimiento a Articulo: %1; Error: %2").arg(codigo.trimmed(), motivo));
+}
+
+QWidget* TdArticC::construyeContenedor()
+{
+    auto* p = new QWidget(this);
+    auto* v = new QVBoxLayout(p);
+    auto entero = [this](const char* nombre) {
+        auto* e = new EditNumerico(this);
+        e->setObjectName(QLatin1String(nombre));
+        e->setDecimales(0);
+        e->setFormato(QStringLiteral("0"));
+        e->setMaximumWidth(90);
+        connect(e, &EditNumerico::valorCambiado, this, [this] { contenCambio(); });
+        return e;
+    };
+    auto fila = [](QWidget* a, QWidget* b) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(a);
+        h->addWidget(b, 1);
+        return h;
+    };
+
+    auto* gCliente = new QGroupBox(QStringLiteral("Datos del Cliente"), p);
+    auto* f1 = new QFormLayout(gCliente);
+    cxConCliente = entero("cxConCliente");
+    cxConNomCliente = new QLabel(this);
+    cxConNomCliente->setObjectName(QStringLiteral("cxConNomCliente"));
+    f1->addRow(QStringLiteral("Código:"), fila(cxConCliente, cxConNomCliente));
+    connect(cxConCliente->boton(), &BotonElipsis::pulsado, this, [this] { buscaContenedor(cxConCliente); });
+
+    auto* gConten = new QGroupBox(QStringLiteral("Datos del Contenedor"), p);
+    auto* f2 = new QFormLayout(gConten);
+    cxConCapacidad = new EditNumerico(this);
+    cxConCapacidad->setObjectName(QStringLiteral("cxConCapacidad"));
+    ponDecimal(cxConCapacidad);
+    cxConCapacidad->setMaximumWidth(120);
+    connect(cxConCapacidad, &EditNumerico::valorCambiado, this, [this] { contenCambio(); });
+    f2->addRow(QStringLiteral("Capacidad (Kgms.):"), cxConCapacidad);
+
+    auto* gRecol = new QGroupBox(QStringLiteral("Datos de Recolección"), p);
+    auto* f3 = new QFormLayout(gRecol);
+    auto* dias = new QHBoxLayout;
+    const char* const nombres[7] = {"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sábado"};
+    for (int i = 0; i < 7; ++i) {
+        diasRec_[i] = new QCheckBox(QString::fromUtf8(nombres[i]), this);
+        connect(diasRec_[i], &QCheckBox::toggled, this, [this] { contenCambio(); });
+        dias->addWidget(diasRec_[i]);
+    }
+    dias->addStretch();
+    f3->addRow(QStringLiteral("Día(s) de Recolección:"), dias);
+    cxConRuta = entero("cxConRuta");
+    cxConNomRuta = new QLabel(this);
+    cxConNomRuta->setObjectName(QStringLiteral("cxConNomRuta"));
+    f3->addRow(QStringLiteral("Ruta:"), fila(cxConRuta, cxConNomRuta));
+    connect(cxConRuta->boton(), &BotonElipsis::pulsado, this, [this] { buscaContenedor(cxConRuta); });
+
+    v->addWidget(gCliente);
+    v->addWidget(gConten);
+    v->addWidget(gRecol);
+    v->addStretch();
+    return p;
+}
+
+void TdArticC::contenCambio()
+{
+    // a change of the container data counts whatever the user's rights
+    if (cargando_) return;
+    contenCambiado_ = true;
+    habilitaGrabar(true);
+}
+
+void TdArticC::buscaContenedor(EditNumerico* caja)
+{
+    int codigo = 0;
+    QString nombre;
+    try {
+        FbQuery q(baseDatos());
+        cPNombres nombres(q);
+        if (caja == cxConCliente) {
+            TdSelProveedor d(this);
+            d.setBaseDatos(baseDatos());
+            d.tabla = tablaActual("CLIEN_");
+            if (d.exec() != PantallaModal::Ok) return;
+            codigo = d.seleccion.trimmed().section(QLatin1Char(','), 0, 0).toInt();
+            nombre = nombres.poneCliente(codigo);
+        } else {
+            // every contact of the directory: no filter left over from another look-up
+            nombres.filtroDirectorio = -1;
+            TdSelDirec d(this);
+            d.setBaseDatos(baseDatos());
+            d.tabla = tablaActual("DIREC_");
+            if (d.exec() != PantallaModal::Ok) return;
+            codigo = d.seleccion.trimmed().section(QLatin1Char(','), 0, 0).toInt();
+            nombre = nombres.poneDirectorio(codigo);
+        }
+    } catch (const FbError& e) {
+        mensajes::muestra(e.mensaje(), windowTitle(), mensajes::Tipo::Error);
+        return;
+    }
+    caja->setValor(codigo);
+    (caja == cxConCliente ? cxConNomCliente : cxConNomRuta)->setText(nombre);
+    caja->setFocus();
+}
+
+void TdArticC::cargaContenedor(const QString& codigo)
+{
+    const bool antes = cargando_;
+    cargando_ = true;
+    contenExiste_ = false;
+    contenCambiado_ = false;
+    contenCliPro_ = 0;
+    cxConCliente->limpia();
+    cxConNomCliente->clear();
+    cxConCapacidad->limpia();
+    cxConRuta->limpia();
+    cxConNomRuta->clear();
+    for (QCheckBox* c : diasRec_) c->setChecked(false);
+    try {
+        FbTransaction tr(baseDatos(), FbTransaction::Modo::SoloLectura);
+        FbQuery q(baseDatos(), &tr);
+        q.setSQL(QStringLiteral("select m.CliPro, c.Nombre as NomCli, m.DiaRec, m.Capacidad, m.Ruta, "
+                                "(select first 1 d.Nombre from %3 d where d.Codigo = m.Ruta) as NomRuta\n"
+                                "from %1 m left join %2 c on c.Codigo = m.CliPro\n"
+                                "where m.CodArt = :CODART order by m.CliPro")
+                     .arg(tablaActual("MCBAD_"), tablaActual("CLIEN_"), tablaActual("DIREC_")));
+        q.paramByName(QStringLiteral("CODART")).setString(codigo.left(20));
+        q.open();
+        if (!q.eof()) {
+            contenExiste_ = true;
+            contenCliPro_ = q.fieldByName(QStringLiteral("CLIPRO")).asInteger();
+            cxConCliente->setValor(contenCliPro_);
+            cxConNomCliente->setText(q.fieldByName(QStringLiteral("NOMCLI")).asString().trimmed());
+            cxConCapacidad->setValor(q.fieldByName(QStringLiteral("CAPACIDAD")).asDouble());
+            cxConRuta->setValor(q.fieldByName(QStringLiteral("RUTA")).asInteger());
+            cxConNomRuta->setText(q.fieldByName(QStringLiteral("NOMRUTA")).asString().trimmed());
+            const QString dias = q.fieldByName(QStringLiteral("DIAREC")).asString();
+            for (int i = 0; i < 7; ++i) diasRec_[i]->setChecked(i < dias.size() && dias.at(i) == QLatin1Char('1'));
+        }
+        q.close();
+        tr.commit();
+    } catch (const FbError& e) {
+        // the form stays empty, as the other satellites do when their list cannot be read
+        registra(2, e.mensaje(), datosLog(codigo));
+    }
+    cargando_ = antes;
+}
+
+void TdArticC::grabaContenedor(UnidadTrabajo& u, const QString& codigo)
+{
+    QString dias;
+    for (QCheckBox* c : diasRec_) dias += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    FbQuery q(baseDatos(), &u.transaccion());
+    if (contenExiste_) {
+        q.setSQL(QStringLiteral("update %1 set CliPro = :CLIPRO, DiaRec = :DIAREC, Capacidad = :CAPACIDAD, Ruta = :RUTA\n"
+                                "where CodArt = :CODART and CliPro = :ANTERIOR")
+                     .arg(tablaActual("MCBAD_")));
+        q.paramByName(QStringLiteral("ANTERIOR")).setInteger(contenCliPro_);
+    } else {
+        q.setSQL(QStringLiteral("insert into %1 (CliPro, CodArt, DiaRec, Capacidad, Ruta)\n"
+                                "values (:CLIPRO, :CODART, :DIAREC, :CAPACIDAD, :RUTA)")
+                     .arg(tablaActual("MCBAD_")));
+    }
+    q.paramByName(QStringLiteral("CLIPRO")).setInteger(static_cast<int>(cxConCliente->valor()));
+    q.paramByName(QStringLiteral("CODART")).setString(codigo.left(20));
+    q.paramByName(QStringLiteral("DIAREC")).setString(dias);
+    q.paramByName(QStringLiteral("CAPACIDAD")).setDouble(cxConCapacidad->valor());
+    q.paramByName(QStringLiteral("RUTA")).setInteger(static_cast<int>(cxConRuta->valor()));
+    u.ejecuta([&q] { q.execute(); });
+}
+
+void TdArticC::leeListasFinanciera()
+{
+    const bool antes = cargando_;
+    cargando_ = true;
+    const std::pair<const char*, const char*> listas[] = {{"cxFinInteresDef", "FCINT_"}, {"cxFinTipoPlazoDef", "FTPPL_"}};
+    for (const auto& [nombre, tabla] : listas) {
+        auto* cb = qobject_cast<QComboBox*>(control(QLatin1String(nombre)));
+        if (!cb) continue;
+        cb->clear();
+        try {
+            FbTransaction tr(baseDatos(), FbTransaction::Modo::SoloLectura);
+            FbQuery q(baseDatos(), &tr);
+            q.setSQL(QStringLiteral("select Codigo, Nombre from %1 order by codigo").arg(tablaActual(tabla)));
+            q.open();
+            for (; !q.eof(); q.next()) {
+                const int codigo = q.fieldByName(QStringLiteral("CODIGO")).asInteger();
+                cb->addItem(QStringLiteral("%1 - %2").arg(codigo).arg(q.fieldByName(QStringLiteral("NOMBRE")).asString().trimmed()),
+                            codigo);
+            }
+            q.close();
+            tr.commit();
+        } catch (const FbError&) {
+            // a list that cannot be read stays empty, as the satellites do
+        }
+    }
+    cargando_ = antes;
+}
+
+void TdArticC::conectaBusqueda(EditNumerico* caja, const char* nombre)
+{
+    for (const BusquedaCampo& b : kBusquedas)
+        if (QLatin1String(b.control) == QLatin1String(nombre)) {
+            connect(caja->boton(), &BotonElipsis::pulsado, this, [this, caja] { buscaCodigo(caja); });
+            return;
+        }
+}
+
+bool TdArticC::buscaCodigo(EditNumerico* caja)
+{
+    const BusquedaCampo* b = nullptr;
+    for (const BusquedaCampo& x : kBusquedas)
+        if (caja->objectName() == QLatin1String(x.control)) b = &x;
+    if (!b) return false;
+    int codigo = 0;
+    QString nombre;
+    try {
+        FbQuery q(baseDatos());
+        cPNombres nombres(q);
+        if (b->llama(nombres, *this) != 1) return false;  // Esc leaves the box as it was
+        codigo = nombres.*(b->miembro);
+        nombre = nombres.nombre;
+    } catch (const FbError& e) {
+        mensajes::muestra(e.mensaje(), windowTitle(), mensajes::Tipo::Error);
+        return false;
+    }
+    caja->setValor(codigo);
+    if (caja == cxStatus) {
+        cxLStatus->setText(nombre);
+        return true;  // the status box leaves the focus where it was
+    }
+    if (auto* etiqueta = findChild<QLabel*>(caja->objectName() + QStringLiteral("Nom"))) etiqueta->setText(nombre);
+    caja->setFocus();
+    return true;
 }
 
 VALDRIK_REGISTRA_CLASE_WIDGET(TdArticC);

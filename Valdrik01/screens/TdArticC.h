@@ -32,6 +32,8 @@ class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+class UnidadTrabajo;
+
 class TdArticC : public Pantalla {
     Q_OBJECT
 public:
@@ -91,11 +93,19 @@ public:
     PaginaArchivosArticulo* paginaArchivos = nullptr;
     // The article's photo: the stored one, else <DirFotosArticulos>/<code>.jpg.
     QLabel* fFoto = nullptr;
+    // The container page (only with the containers module).
+    EditNumerico* cxConCliente = nullptr;
+    QLabel* cxConNomCliente = nullptr;
+    EditNumerico* cxConCapacidad = nullptr;
+    EditNumerico* cxConRuta = nullptr;
+    QLabel* cxConNomRuta = nullptr;
     // The satellite grid of a navigation item, nullptr for the others.
     SateliteArticulo* satelite(const QString& item) const;
 
     // A record control by its object name (tests and the look-ups use it).
     QWidget* control(const QString& nombre) const;
+    // The look-up of a code box (its button or F9); true when a code was taken.
+    bool buscaCodigo(EditNumerico* caja);
 
 protected:
     void alMostrar() override;
@@ -116,6 +126,18 @@ private:
     void construyeGenerales(QWidget* p);
     void construyeClasificacion(QWidget* p);
     void ponDecimal(QWidget* w);
+    void conectaBusqueda(EditNumerico* caja, const char* nombre);
+    // Mirrors the saved article to the outside article service.
+    void enviaCardova(const QString& codigo);
+    // The interest tables and term types behind the financing defaults.
+    void leeListasFinanciera();
+    // The container assignment of the article: shown, changed and written with the
+    // article's own save and delete.
+    QWidget* construyeContenedor();
+    void contenCambio();
+    void buscaContenedor(EditNumerico* caja);
+    void cargaContenedor(const QString& codigo);
+    void grabaContenedor(UnidadTrabajo& u, const QString& codigo);
     void cambio(QWidget* origen);
     void poneClasCara();
     void controlAdicionalCambia();
@@ -145,4 +167,8 @@ private:
     std::vector<QLabel*> etiquetasClas_;
     std::vector<QGroupBox*> gruposClas_;
     std::vector<SateliteArticulo*> satelites_;
+    QCheckBox* diasRec_[7] = {};
+    bool contenExiste_ = false;   // the article has a container row, addressed by contenCliPro_
+    bool contenCambiado_ = false;
+    int contenCliPro_ = 0;
 };

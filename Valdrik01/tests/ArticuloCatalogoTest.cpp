@@ -2,9 +2,16 @@
 // change and delete, saves that keep what other modules store in the row, a save that
 // fails part way leaving nothing, and re-coding that is all or nothing.
 #include "EmpresaObjetosDatos.h"
+#include "ServicioFalso.h"
+#include "dialogs/TdSelFrame.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/grid/ModeloConsulta.h"
+#include "platform/widgets/BotonElipsis.h"
 #include "platform/widgets/EditNumerico.h"
 #include "platform/widgets/EditTexto.h"
 #include "platform/dataset/ConjuntoDatos.h"
+#include "platform/dataset/ModeloConjunto.h"
+#include "platform/ini/IniFile.h"
 #include "screens/SatelitesArticulo.h"
 #include "screens/TdArticC.h"
 
@@ -14,8 +21,11 @@
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -454,6 +464,272 @@ TEST_F(ArticuloCatalogo, soloLasClasificacionesConNombreSeMuestran)
             p.grab().save(png + QLatin1Char('-') + QString(item).remove(QLatin1Char(' ')).remove(QLatin1Char('.')) +
                           QStringLiteral(".png"));
         }
+    }
+}
+
+// Each code box opens its catalogue's look-up by its button or F9: taking a row puts the
+// code in the box and the name in its label and counts as a change; Esc leaves both.
+TEST_F(ArticuloCatalogo, lasBusquedasDeLosCamposPonenCodigoYNombre)
+{
+    derecho(kModificar, "Si");
+    derecho(kStatus, "Si");
+    generaTablas({"UNIDA_", "CLASI_", "CARA3_", "TIPAR_", "STATS_"});
+    for (const char* t : {"UNIDA_", "CLASI_", "CARA3_", "TIPAR_", "STATS_"}) {
+        ejecuta(QStringLiteral("delete from %1").arg(tabla(t)));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Corto) values (4, 'PRIMERO', 'P')").arg(tabla(t)));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Corto) values (7, 'SEGUNDO %2', 'S')")
+                    .arg(tabla(t), QLatin1String(t)));
+    }
+    struct Caso {
+        const char* caja;
+        const char* etiqueta;
+        const char* tabla;
+        bool tecla;  // F9 instead of the button
+    };
+    const Caso casos[] = {{"vUniAdq", "vUniAdqNom", "UNIDA_", false},
+                          {"vUniVta", "vUniVtaNom", "UNIDA_", true},
+                          {"vClasif01", "vClasif01Nom", "CLASI_", false},
+                          {"vCarac03", "vCarac03Nom", "CARA3_", true},
+                          {"vTipoArt", "vTipoArtNom", "TIPAR_", false},
+                          {"cxStatus", "cxLStatus", "STATS_", false},
+                          {"cxCCEUnidadUtilizar", nullptr, "UNIDA_", false}};
+    TdArticC p;
+    p.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caja);
+        p.presentaDatos();
+        auto* caja = qobject_cast<EditNumerico*>(p.control(QLatin1String(c.caja)));
+        ASSERT_NE(caja, nullptr);
+        auto* etiqueta = c.etiqueta ? p.findChild<QLabel*>(QLatin1String(c.etiqueta)) : nullptr;
+        if (c.etiqueta) {
+            ASSERT_NE(etiqueta, nullptr);
+        }
+        const double antes = caja->valor();
+        const QString nombreAntes = etiqueta ? etiqueta->text() : QString();
+        auto abre = [&](bool tomar) {
+            bool visto = false;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget());
+                if (!d) return;
+                visto = true;
+                d->modelo()->fetchMore({});
+                int fila = -1;
+                for (int f = 0; f < d->modelo()->rowCount(); ++f)
+                    if (d->modelo()->valor(f, d->declaracion().campoCodigo).toInt() == 7) fila = f;
+                if (tomar && fila >= 0) {
+                    d->grid()->vista()->setCurrentIndex(d->modelo()->index(fila, 0));
+                    d->sbTomarClick();
+                }
+                if (d->isVisible()) d->EscExecute();
+            });
+            if (c.tecla) {
+                caja->setFocus();
+                QTest::keyClick(caja, Qt::Key_F9);
+            } else {
+                caja->boton()->pulsa();
+            }
+            EXPECT_TRUE(visto) << "no look-up was shown";
+        };
+        abre(false);
+        EXPECT_EQ(caja->valor(), antes) << "Esc changes nothing";
+        if (etiqueta) {
+            EXPECT_EQ(etiqueta->text(), nombreAntes);
+        }
+        abre(true);
+        EXPECT_EQ(caja->valor(), 7);
+        if (etiqueta) {
+            EXPECT_EQ(etiqueta->text(), QStringLiteral("SEGUNDO ") + QLatin1String(c.tabla));
+        }
+        EXPECT_TRUE(p.bGrabar->isEnabled());
+        EXPECT_EQ(p.accion(), "MODIFICANDO");
+    }
+}
+
+// With the outside article service in use, a save mirrors the stored article; a service
+// that cannot be reached is told to the user and the article stays saved.
+TEST_F(ArticuloCatalogo, grabarEnviaElArticuloAlServicioExternoYUnaCaidaNoDeshaceNada)
+{
+    derecho(kModificar, "Si");
+    IniFile(ini).WriteString(EmpresaActual, QStringLiteral("Integración Cardova"), QStringLiteral("Si"));
+    struct Restaura {
+        bool activo;
+        QString url;
+        ~Restaura()
+        {
+            instal.cardovaActivo = activo;
+            instal.cardovaUrl = url;
+        }
+    } restaura{instal.cardovaActivo, instal.cardovaUrl};
+    instal.cardovaActivo = true;
+    TdArticC p;
+    p.show();
+    {
+        ServicioFalso s(200, R"({"EstatusDeOperacion":true})");
+        instal.cardovaUrl = s.url();
+        teclea(p, "vPrecPub", "20");
+        p.bGrabarClick();
+        EXPECT_EQ(s.atendidas(), 1);
+        EXPECT_NE(s.peticion().find("\"Clave\":\"PZ-1\""), std::string::npos) << s.peticion();
+        EXPECT_FALSE(mensajes.contiene("Cardova"));
+    }
+    QString caido;
+    {
+        ServicioFalso s(200);
+        caido = s.url();
+    }
+    instal.cardovaUrl = caido;
+    teclea(p, "vPrecPub", "31.5");
+    p.bGrabarClick();
+    EXPECT_TRUE(mensajes.contiene("Hubo un problema al actualizar Cardova, intentar mas tarde: 22176 - "));
+    EXPECT_NEAR(articuloGuardado("PZ-1").value("PRECIO").toDouble(), 31.5, 1e-9);
+    EXPECT_EQ(p.accion(), "CONSULTANDO");
+}
+
+// The container assignment is written by the article's "Grabar" in the same unit (a
+// refused location write leaves no container row) and removed by its "Borrar".
+TEST_F(ArticuloCatalogo, elContenedorSeGrabaYSeBorraConElArticulo)
+{
+    derecho(kModificar, "Si");
+    derecho(kUbicacion, "Si");
+    IniFile(ini).WriteString(EmpresaActual, QStringLiteral("Contenedores para Recolectores"), QStringLiteral("Si"));
+    generaTablas({"MCBAD_", "CLIEN_", "DIREC_"});
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("MCBAD_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (5, 1, 'RECICLADORA DEL NORTE')")
+                .arg(tabla("CLIEN_")));
+    auto contenedor = [&] {
+        return fila(QStringLiteral("select * from %1 where CodArt = 'PZ-1'").arg(tabla("MCBAD_")));
+    };
+    TdArticC p;
+    p.show();
+    EXPECT_TRUE(p.itemsVisibles().contains("Datos del Contenedor"));
+    p.muestraPagina("Datos del Contenedor");
+    EXPECT_EQ(p.paginaActual(), "Datos del Contenedor");
+    ASSERT_NE(p.cxConCliente, nullptr);
+    QList<QCheckBox*> dias;
+    for (QCheckBox* c : p.findChildren<QCheckBox*>())
+        if (QStringList{"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sábado"}.contains(c->text()))
+            dias << c;
+    ASSERT_EQ(dias.size(), 7);
+
+    // a save that fails part way leaves no container row either
+    ejecuta(QStringLiteral("create exception NO_UBICA 'ubicacion bloqueada'"));
+    ejecuta(QStringLiteral("create trigger T_NO_UBICA for %1 before update as begin "
+                           "if (old.Nombre = 'ANCLA NUEVA') then exception NO_UBICA; end")
+                .arg(tabla("ARTIC_")));
+    p.cxConCliente->setValor(5);
+    p.cxConCapacidad->setValor(120.5);
+    dias[1]->setChecked(true);
+    dias[4]->setChecked(true);
+    p.cxConRuta->setValor(3);
+    EXPECT_TRUE(p.bGrabar->isEnabled());
+    p.vNombre->setText("ANCLA NUEVA");
+    p.bGrabarClick();
+    EXPECT_TRUE(mensajes.contiene("ubicacion bloqueada"));
+    EXPECT_TRUE(contenedor().isEmpty());
+
+    p.vNombre->setText("ANCLA");
+    p.bGrabarClick();
+    QVariantMap c = contenedor();
+    EXPECT_EQ(c.value("CLIPRO").toInt(), 5);
+    EXPECT_EQ(c.value("DIAREC").toString(), "0100100");
+    EXPECT_NEAR(c.value("CAPACIDAD").toDouble(), 120.5, 1e-9);
+    EXPECT_EQ(c.value("RUTA").toInt(), 3);
+    EXPECT_EQ(p.cxConNomCliente->text(), "RECICLADORA DEL NORTE") << "shown again from the stored row";
+    const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
+    if (!png.isEmpty()) {
+        p.resize(1366, 768);
+        p.grab().save(png + QStringLiteral("-Contenedor.png"));
+    }
+
+    // a change addresses the stored row by its customer
+    p.cxConCapacidad->setValor(80);
+    dias[1]->setChecked(false);
+    p.bGrabarClick();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("MCBAD_"))), 1);
+    c = contenedor();
+    EXPECT_NEAR(c.value("CAPACIDAD").toDouble(), 80, 1e-9);
+    EXPECT_EQ(c.value("DIAREC").toString(), "0000100");
+
+    mensajes.responde(::mensajes::Si);
+    p.vCodigo->setText("PZ-1");
+    p.presentaDatos();
+    p.bBorrarClick();
+    EXPECT_TRUE(articuloGuardado("PZ-1").isEmpty());
+    EXPECT_TRUE(contenedor().isEmpty());
+}
+
+// The kit grid values each component by the quantity and sums the quantity and the four
+// values in its footer.
+TEST_F(ArticuloCatalogo, losComponentesDelPaqueteMuestranSusTotalesYLaSuma)
+{
+    ejecuta(QStringLiteral("update %1 set Precio = 10, CtoPro = 4, CtoUlt = 5, CtoRep = 6 where Codigo = 'PZ-2'")
+                .arg(tabla("ARTIC_")));
+    ejecuta(QStringLiteral("update %1 set Precio = 100, CtoPro = 40, CtoUlt = 50, CtoRep = 60.5 where Codigo = 'PZ-3'")
+                .arg(tabla("ARTIC_")));
+    for (const auto& [art, cant] : {std::pair{"PZ-2", 2.0}, std::pair{"PZ-3", 0.25}})
+        ejecuta(QStringLiteral("insert into %1 (Codigo, CodArt, Cantidad, Almacen) values ('PZ-1', '%2', %3, 1)")
+                    .arg(tabla("PAQUE_"), QLatin1String(art))
+                    .arg(cant));
+    TdArticC p;
+    p.show();
+    SateliteArticulo* kit = p.satelite("Paquetes");
+    ASSERT_NE(kit, nullptr);
+    GridDatos* g = kit->grid();
+    auto* m = qobject_cast<ModeloConjunto*>(g->vista()->model());
+    ASSERT_NE(m, nullptr);
+    struct Caso {
+        const char* campo;
+        const char* titulo;
+        double suma;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"CANTIDAD", "Cant.", 2.25, "2.250"}, Caso{"TOTPRECIO", "T.Prec.", 45, "45.00"},
+                          Caso{"TOTCTOPRO", "T.Cto.P.", 18, "18.00"}, Caso{"TOTCTOULT", "T.Cto.U.", 22.5, "22.50"},
+                          Caso{"TOTCTOREP", "T.Cto.R.", 27.125, "27.13"}}) {
+        SCOPED_TRACE(c.campo);
+        const int col = m->columnaDeCampo(QLatin1String(c.campo));
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(m->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8(c.titulo));
+        EXPECT_NEAR(g->valorResumen(col), c.suma, 1e-9);
+        EXPECT_EQ(g->textoResumen(col), QLatin1String(c.texto));
+    }
+}
+
+// The financing defaults are chosen from the interest tables and term types; a code the
+// lists do not hold, or lists not read with the module off, keep what is stored.
+TEST_F(ArticuloCatalogo, losDefaultsDeFinanciamientoSeEligenDeSusListas)
+{
+    derecho(kModificar, "Si");
+    generaTablas({"FCINT_", "FTPPL_"});
+    for (const char* t : {"FCINT_", "FTPPL_"}) {
+        ejecuta(QStringLiteral("delete from %1").arg(tabla(t)));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (1, 'UNO')").arg(tabla(t)));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (2, 'DOS')").arg(tabla(t)));
+    }
+    ejecuta(QStringLiteral("update %1 set TblInteresDef = 2, TipoPlazoDef = 7 where Codigo = 'PZ-1'").arg(tabla("ARTIC_")));
+    for (const bool modulo : {true, false}) {
+        SCOPED_TRACE(modulo);
+        IniFile(ini).WriteString(EmpresaActual, QStringLiteral("DODIVES"), modulo ? QStringLiteral("Si") : QStringLiteral("No"));
+        TdArticC p;
+        p.show();
+        auto* interes = qobject_cast<QComboBox*>(p.control("cxFinInteresDef"));
+        auto* plazo = qobject_cast<QComboBox*>(p.control("cxFinTipoPlazoDef"));
+        ASSERT_NE(interes, nullptr);
+        ASSERT_NE(plazo, nullptr);
+        if (modulo) {
+            ASSERT_EQ(interes->count(), 2);
+            EXPECT_EQ(interes->currentText(), "2 - DOS");
+            EXPECT_EQ(plazo->currentIndex(), -1) << "7 is not a term type";
+            interes->setCurrentIndex(0);
+            EXPECT_TRUE(p.bGrabar->isEnabled());
+        } else {
+            EXPECT_EQ(interes->count(), 0);
+            p.vNombre->setText("ANCLA GRANDE");
+        }
+        p.bGrabarClick();
+        const QVariantMap a = articuloGuardado("PZ-1");
+        EXPECT_EQ(a.value("TBLINTERESDEF").toInt(), 1);
+        EXPECT_EQ(a.value("TIPOPLAZODEF").toInt(), 7);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "cfdi/VldCFD.h"
 #include "platform/db/FbDatabase.h"
-#include "runtime/UnidadTrabajo.h"
 #include "platform/reloj/Reloj.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 namespace cfdi {

@@ -4,8 +4,8 @@
 #include "cfdi/VldCFD.h"
 
 #include "platform/db/FbDatabase.h"
-#include "runtime/UnidadTrabajo.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 

@@ -3,6 +3,7 @@
 #include "cfdi/VldCFD.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 namespace cfdi {
@@ -81,10 +82,9 @@ QString CancelacionesEnProceso::actualizarEstatus()
 void CancelacionesEnProceso::actualizaRegistro(const PendienteCancelacion& p, const QString& estado,
                                                const QString& estadoCancelacion)
 {
-    FbTransaction tr(db_);
     try {
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("update %1 set Estado = :estado, EstadoCancelacion = :estadocan, FecUltEstado = :ahora, "
                                 "CanceladoSAT = :cansat, NoCancelable = :nocan, CanceladoSF = :cansf, "
                                 "FecCanSF = :feccan where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto and "
@@ -104,10 +104,9 @@ void CancelacionesEnProceso::actualizaRegistro(const PendienteCancelacion& p, co
         q.paramByName(QStringLiteral("serie")).setString(p.serie);
         q.paramByName(QStringLiteral("nodocto")).setInteger(p.noDocto);
         q.paramByName(QStringLiteral("linea")).setInteger(p.linea);
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     } catch (const FbError&) {
-        tr.deshaceSinFallar();
         throw;
     }
 }
@@ -122,31 +121,28 @@ bool CancelacionesEnProceso::actualizarPendAceRec()
         return false;
     }
     {
-        FbTransaction tr(db_);
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("update %1 set Revisado = 1 where Estado = 0").arg(tabla("DSAPC_")));
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     }
     if (l.hayPendientes)
         for (const idDoctos& d : l.listaDoctos) agregarPendAceRec(d.uuid);
-    FbTransaction tr(db_);
-    tr.start();
-    FbQuery q(db_, &tr);
+    UnidadTrabajo unidad(db_);
+    FbQuery q(db_, &unidad.transaccion());
     q.setSQL(QStringLiteral("update %1 set Revisado = 0, Estado = 2 where Revisado = 1 and Estado = 0")
                  .arg(tabla("DSAPC_")));
-    q.execute();
-    tr.commit();
+    unidad.ejecuta([&] { q.execute(); });
+    unidad.commit();
     return true;
 }
 
 void CancelacionesEnProceso::agregarPendAceRec(const QString& uuid)
 {
-    FbTransaction tr(db_);
     try {
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("select first 1 Linea from %1 where UUID = :uuid and Estado = 0").arg(tabla("DSAPC_")));
         q.paramByName(QStringLiteral("uuid")).setString(uuid);
         q.open();
@@ -165,11 +161,10 @@ void CancelacionesEnProceso::agregarPendAceRec(const QString& uuid)
             q.paramByName(QStringLiteral("uuid2")).setString(uuid);
             q.paramByName(QStringLiteral("ahora")).setDateTime(reloj::ahora());
         }
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     } catch (const FbError&) {
         // A request that could not be recorded is listed again at the next refresh.
-        tr.deshaceSinFallar();
     }
 }
 
@@ -187,10 +182,9 @@ bool CancelacionesEnProceso::responde(const PendienteAceRec& p, bool aceptar, co
     }
     const int estatus = r.estatusUUID.toInt();
     if (estatus != 1000 && estatus != 1001) return false;
-    FbTransaction tr(db_);
     try {
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("update %1 set AceRec = :acerec, Acuse = :acuse, FecAceRecC = :ahora where UUID = :uuid "
                                 "and Linea = :linea").arg(tabla("DSAPC_")));
         q.paramByName(QStringLiteral("acerec")).setInteger(aceptar ? 1 : 2);
@@ -198,10 +192,9 @@ bool CancelacionesEnProceso::responde(const PendienteAceRec& p, bool aceptar, co
         q.paramByName(QStringLiteral("ahora")).setDateTime(reloj::ahora());
         q.paramByName(QStringLiteral("uuid")).setString(p.uuid);
         q.paramByName(QStringLiteral("linea")).setInteger(p.linea);
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         error = QStringLiteral("%1 - %2").arg(637).arg(e.mensaje());
         return false;
     }
@@ -210,17 +203,15 @@ bool CancelacionesEnProceso::responde(const PendienteAceRec& p, bool aceptar, co
 
 void CancelacionesEnProceso::marcaVerificacionEnProceso()
 {
-    FbTransaction tr(db_);
     try {
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("update or insert into %1 (UUID, Linea, FecAdicion) values ('-1', "
                                 "current_connection, :ahora) matching (UUID, Linea)").arg(tabla("DSAPC_")));
         q.paramByName(QStringLiteral("ahora")).setDateTime(reloj::ahora());
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     } catch (const FbError&) {
-        tr.deshaceSinFallar();
     }
 }
 
@@ -242,15 +233,13 @@ bool CancelacionesEnProceso::hayVerificacionEnProceso()
 
 void CancelacionesEnProceso::desmarcaVerificacionEnProceso()
 {
-    FbTransaction tr(db_);
     try {
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("delete from %1 where UUID = '-1'").arg(tabla("DSAPC_")));
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     } catch (const FbError&) {
-        tr.deshaceSinFallar();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cfdi/VldCFD.h"
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,10 +89,9 @@ void Certificados::agrega(const ValidacionCertificado& v, const QString& archivo
     const infoCertificado& info = *v.info;
     const QString protegido = protegePasswordKey(password, info.noSerie);
 
-    FbTransaction tr(db_);
     try {
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral(
                      "insert into %1 (NoSerie, FecIni, FecFin, HoraIni, HoraFin, Base64Cert, PFX, "
                      "ArchivoCER, ArchivoKEY, PasswordKEY, RFCCertificado, TipoCertificado, "
@@ -124,10 +124,9 @@ void Certificados::agrega(const ValidacionCertificado& v, const QString& archivo
             .setString(QFileInfo(archivoCer.trimmed()).fileName());
         q.paramByName(QStringLiteral("Observaciones")).setString(observaciones);
         q.paramByName(QStringLiteral("RazonSocial")).setString(info.nombre);
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         if (e.contiene(fbcodigo::unique_key_violation) || e.contiene(fbcodigo::no_dup))
             throw ErrorCfdi(QStringLiteral("El certificado %1 ya está registrado; no se agregó.")
                                 .arg(info.noSerie));
@@ -137,26 +136,23 @@ void Certificados::agrega(const ValidacionCertificado& v, const QString& archivo
 
 void Certificados::borra(const QString& noSerie)
 {
-    FbTransaction tr(db_);
     try {
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("delete from %1 where NOSERIE = :noserie").arg(tabla_));
         q.paramByName(QStringLiteral("noserie")).setString(noSerie);
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         throw ErrorCfdi(QStringLiteral("No se pudo borrar el certificado: %1").arg(e.mensaje()));
     }
 }
 
 void Certificados::revoca(const QString& noSerie, const QDate& fecha, const QTime& hora)
 {
-    FbTransaction tr(db_);
     try {
-        tr.start();
-        FbQuery q(db_, &tr);
+        UnidadTrabajo unidad(db_);
+        FbQuery q(db_, &unidad.transaccion());
         q.setSQL(QStringLiteral("update %1 set HORAREVO = :HORAREVO, FECREVO = :FECREVO, "
                                 "STATUS = :STATUS where NOSERIE = :NOSERIE")
                      .arg(tabla_));
@@ -166,10 +162,9 @@ void Certificados::revoca(const QString& noSerie, const QDate& fecha, const QTim
             .setInteger(fecha.toString(QStringLiteral("yyyyMMdd")).toLongLong());
         q.paramByName(QStringLiteral("STATUS")).setInteger(1);
         q.paramByName(QStringLiteral("NOSERIE")).setString(noSerie);
-        q.execute();
-        tr.commit();
+        unidad.ejecuta([&] { q.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         throw ErrorCfdi(QStringLiteral("344 - %1").arg(e.mensaje()));
     }
 }

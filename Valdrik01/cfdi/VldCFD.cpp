@@ -199,7 +199,11 @@ bool cCFD::hayFolioSiguiente(const QString& serie, long noDocto)
             DMValdrik->logActividad->guardaRegistro(2, e.mensaje(), QStringLiteral("VldCFD"), 0,
                                                     sql + QStringLiteral(" serie=") + serie, 0,
                                                     serie, static_cast<int>(noDocto));
-        return false;
+        // "No later number" after a failed read would let an empty document be discarded
+        // and leave a gap in the series' numbering.
+        throw cfdi::ErrorCfdi(QStringLiteral("No se pudo verificar si hay un folio posterior al %1 de la serie %2: %3")
+                                  .arg(noDocto)
+                                  .arg(serie, e.mensaje()));
     }
 }
 

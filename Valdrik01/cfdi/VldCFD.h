@@ -113,6 +113,7 @@ public:
     bool esSerieElectronica(const QString& serie);
     long dameFolioNuevo(const QString& serie);
     long existeFolio(const QString& serie, long noDocto);
+    // Raises cfdi::ErrorCfdi when the series cannot be read (after logging the failure).
     bool hayFolioSiguiente(const QString& serie, long noDocto);
     long dameTipoCFD(const QString& serie, long noDocto);
     void VerifiFolDisp(const QString& serie);
@@ -219,6 +220,7 @@ public:
     // document (its code applied, or refused by the amount limit with exito false).
     bool prnCodBidim(long tipo, const QString& serie, long noDocto);
     bool verificaXMLGenerado(long tipo, const QString& serie, long noDocto);
+    // Raises cfdi::ErrorCfdi when the document cannot be read.
     bool verificaCFDITimbrado(long tipo, const QString& serie, long noDocto);
     // Asks the provider for the company's CFDI of that series and number and, when it has
     // one, stores it with every stamp column. Failures go to mensaje.

@@ -7,6 +7,7 @@
 
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
@@ -94,10 +95,9 @@ QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& 
         mensaje = QStringLiteral("No se pudo escribir el archivo %1: %2").arg(ruta, archivo.errorString());
         return QByteArray();
     }
-    FbTransaction tr(db);
     try {
-        tr.start();
-        FbQuery u(db, &tr);
+        UnidadTrabajo unidad(db);
+        FbQuery u(db, &unidad.transaccion());
         // The receipt of several databases keeps its CFDI on its own header, without approval.
         u.setSQL(QStringLiteral("update %1 set FEXml = :FEXml, FECadOrig = :FECadOrig, FESello = :FESello, "
                                 "FENoCert = :FENoCert, FEVersion = :FEVersion%2 "
@@ -119,10 +119,9 @@ QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& 
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
         u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        u.execute();
-        tr.commit();
+        unidad.ejecuta([&] { u.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         mensaje = QStringLiteral("++ Error: No se guardó el CFDI en el documento: %1").arg(e.mensaje());
         return QByteArray();
     }

@@ -5,6 +5,7 @@
 
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
@@ -58,10 +59,9 @@ void cCFD::guardarCFDISinTimbrar(long tipo, const QString& serie, long noDocto, 
         folio = atributo("Folio").toLong();
     }
     FbDatabase& db = query->database();
-    FbTransaction tr(db);
     try {
-        tr.start();
-        FbQuery u(db, &tr);
+        UnidadTrabajo unidad(db);
+        FbQuery u(db, &unidad.transaccion());
         u.setSQL(QStringLiteral("update %1 set FEXML = :fexml, FENoCert = :nocert, CFDISerie = :serie, "
                                 "CFDINoDocto = :folio, CFDIFechaTimbrado = 19000101, CFDILeyenda = :leyenda, "
                                 "FEProveedor = :proveedor, FENoAprob = 0, FEAnioAprob = 0, FECadOrig = null, "
@@ -79,10 +79,9 @@ void cCFD::guardarCFDISinTimbrar(long tipo, const QString& serie, long noDocto, 
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("serieDocto")).setString(cfdi::serieGuardada(serie).toUpper());
         u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        u.execute();
-        tr.commit();
+        unidad.ejecuta([&] { u.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         mensaje = QStringLiteral("No se pudo guardar el CFDI sin timbrar del documento: %1").arg(e.mensaje());
     }
 }
@@ -96,7 +95,14 @@ bool cCFD::cancelarCFDI(long tipo, const QString& serie, long noDocto, const QSt
     if (clase == 0 || clase == 1) return true;
     if (clase != 2) return false;
 
-    if (!verificaCFDITimbrado(tipo, serie, noDocto)) {
+    bool timbrado = false;
+    try {
+        timbrado = verificaCFDITimbrado(tipo, serie, noDocto);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = e.mensaje();
+        return false;
+    }
+    if (!timbrado) {
         guardarCFDISinTimbrar(tipo, serie, noDocto, texto, true, opcion, false, true);
         return mensaje.trimmed().isEmpty();
     }
@@ -140,10 +146,9 @@ bool cCFD::cancelarCFDI(long tipo, const QString& serie, long noDocto, const QSt
         return false;
     }
 
-    FbTransaction tr(db);
     try {
-        tr.start();
-        FbQuery u(db, &tr);
+        UnidadTrabajo unidad(db);
+        FbQuery u(db, &unidad.transaccion());
         u.setSQL(QStringLiteral("update %1 set CFDIAcuse = :acuse where Tipo = :tipo and Serie = :serie and "
                                 "NoDocto = :nodocto")
                      .arg(tabla(tipo == cfdi::tipodoc::ReciboPagoMDB ? "REPDO_" : "DOCTO_")));
@@ -151,10 +156,9 @@ bool cCFD::cancelarCFDI(long tipo, const QString& serie, long noDocto, const QSt
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie).toUpper());
         u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        u.execute();
-        tr.commit();
+        unidad.ejecuta([&] { u.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         // The cancellation at the SAT stands; the acknowledgement must not be lost with
         // the failed update.
         mensaje = QStringLiteral("El CFDI se canceló con el proveedor, pero no se pudo guardar el acuse en el "

@@ -10,11 +10,13 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
 #include "runtime/TDMValdrik.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <optional>
 
 namespace {
 
@@ -90,11 +92,14 @@ bool cCFD::regeneraCancelado(const QString& serie, long noDocto)
         "CFDINOCERTSAT, CFDISELLOSAT, CFDICADORIGTIMBRE, METODOPAGO, NUMCTAPAGO, FEPROVEEDOR, FEAMBIENTE, FEVERSION");
     QByteArray xml;
     double version = 0;
-    FbTransaction tr(db);
-    for (int intento = 1;; ++intento) {
-        try {
-            tr.start();
-            FbQuery q(db, &tr);
+    // The copy's number is max+1 inside the copy's own unit, and the header insert reserves
+    // it; a key taken meanwhile by another workstation runs the step again from its
+    // savepoint, which sees the other's number.
+    std::optional<UnidadTrabajo> unidad;
+    try {
+        unidad.emplace(db);
+        FbQuery q(db, &unidad->transaccion());
+        unidad->ejecuta([&] {
             q.setSQL(QStringLiteral("select coalesce(max(NoDocto), 0) + 1 as Siguiente from %1 where Tipo = :tipo and "
                                     "Serie = :serie").arg(docto));
             q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
@@ -121,17 +126,14 @@ bool cCFD::regeneraCancelado(const QString& serie, long noDocto)
             xml = q.fieldByName(QStringLiteral("FEXML")).asBytes();
             version = q.fieldByName(QStringLiteral("FEVERSION")).asDouble();
             q.close();
-            break;
-        } catch (const FbError& e) {
-            tr.deshaceSinFallar();
-            registraError(e.mensaje(), tipo, serie, noDocto);
-            if (intento >= 5)
-                throw cfdi::ErrorCfdi(QStringLiteral("No se pudo preparar la copia del documento cancelado: %1")
-                                          .arg(e.mensaje()));
-        }
+        }, true);
+    } catch (const FbError& e) {
+        registraError(e.mensaje(), tipo, serie, noDocto);
+        throw cfdi::ErrorCfdi(QStringLiteral("No se pudo preparar la copia del documento cancelado: %1")
+                                  .arg(e.mensaje()));
     }
 
-    FbQuery q(db, &tr);
+    FbQuery q(db, &unidad->transaccion());
     const auto inserta = [&](int linea, const QString& codArt, double cant, double punit, double monto, double descto,
                              double impto1, const QVariantList& pago) {
         try {
@@ -269,9 +271,8 @@ bool cCFD::regeneraCancelado(const QString& serie, long noDocto)
         inserta(t.hour() * 10000 + t.minute() * 100 + t.second(), QStringLiteral("CANCELADO"), 0, 0, 0, 0, 0, {});
     }
     try {
-        tr.commit();
+        unidad->commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         registraError(e.mensaje(), tipo, serie, noDocto);
         throw cfdi::ErrorCfdi(QStringLiteral("No se pudo guardar la copia del documento cancelado: %1").arg(e.mensaje()));
     }
@@ -287,21 +288,19 @@ void cCFD::LimpiarCancelado()
                                                     QStringLiteral("VldCFD"), 0, QStringLiteral("Borrando cancelado"),
                                                     tipo, serieActual, static_cast<int>(noDoctoActual));
         FbDatabase& db = query->database();
-        FbTransaction tr(db);
         try {
-            tr.start();
-            FbQuery q(db, &tr);
+            UnidadTrabajo unidad(db);
+            FbQuery q(db, &unidad.transaccion());
             for (const char* t : {"DOCTO_", "MOVTO_"}) {
                 q.setSQL(QStringLiteral("delete from %1 where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
                              .arg(tabla(t)));
                 q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
                 q.paramByName(QStringLiteral("serie")).setString(kSerieCopia);
                 q.paramByName(QStringLiteral("nodocto")).setInteger(noDoctoActual);
-                q.execute();
+                unidad.ejecuta([&] { q.execute(); });
             }
-            tr.commit();
+            unidad.commit();
         } catch (const FbError& e) {
-            tr.deshaceSinFallar();
             registraError(e.mensaje(), tipo, serieActual, noDoctoActual);
         }
     }

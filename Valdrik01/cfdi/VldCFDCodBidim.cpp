@@ -4,6 +4,7 @@
 #include "cfdi/VldCFD.h"
 
 #include "platform/db/FbDatabase.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 bool cCFD::prnCodBidim(long tipo, const QString& serie, long noDocto)
@@ -60,10 +61,9 @@ bool cCFD::prnCodBidim(long tipo, const QString& serie, long noDocto)
     }
     folioFinCBB = folioFin;
     {
-        FbTransaction tr(db);
         try {
-            tr.start();
-            FbQuery u(db, &tr);
+            UnidadTrabajo unidad(db);
+            FbQuery u(db, &unidad.transaccion());
             u.setSQL(QStringLiteral("update %1 set FEAnioAprob = :anio, FENoAprob = :noaprob, CodBarraBidi = :codigo, "
                                     "FEProveedor = '', FEAmbiente = 0 where Tipo = :tipo and Serie = :serie and "
                                     "NoDocto = :nodocto").arg(tabla("DOCTO_")));
@@ -74,10 +74,9 @@ bool cCFD::prnCodBidim(long tipo, const QString& serie, long noDocto)
             u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
             u.paramByName(QStringLiteral("serie")).setString(serieDoc);
             u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-            u.execute();
-            tr.commit();
+            unidad.ejecuta([&] { u.execute(); });
+            unidad.commit();
         } catch (const FbError&) {
-            tr.deshaceSinFallar();
         }
     }
     foliosRestantesCFD = instalacion->FECantFoliosAviso + 1;

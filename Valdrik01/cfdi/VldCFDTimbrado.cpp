@@ -17,6 +17,7 @@
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
+#include "runtime/UnidadTrabajo.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
@@ -146,8 +147,13 @@ bool cCFD::verificaCFDITimbrado(long tipo, const QString& serie, long noDocto)
         const bool r = !q.eof() && !q.fieldByName(QStringLiteral("CFDIUUID")).asString().trimmed().isEmpty();
         tr.commit();
         return r;
-    } catch (const FbError&) {
-        return false;
+    } catch (const FbError& e) {
+        // "Not stamped" after a failed read would let a stamped document be changed,
+        // deleted or cancelled as if it had no stamp, overwriting the one stored.
+        throw cfdi::ErrorCfdi(QStringLiteral("No se pudo verificar si el documento %1 %2 está timbrado: %3")
+                                  .arg(serie.trimmed())
+                                  .arg(noDocto)
+                                  .arg(e.mensaje()));
     }
 }
 
@@ -503,10 +509,11 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
     codigoQR = certFunciones().dameQRCode((forma == FormaCfdi::V32 ? cfdi::textoQR32(t) : cfdi::textoQR(t)).toUtf8());
     xmlTimbrado = final;
     FbDatabase& db = query->database();
-    FbTransaction tr(db);
     try {
-        tr.start();
-        FbQuery u(db, &tr);
+        // The stamp columns are kept together or not at all; the file above already holds
+        // the stamped document, so a failure here loses nothing.
+        UnidadTrabajo unidad(db);
+        FbQuery u(db, &unidad.transaccion());
         // CFDI 3.2 stored every document, the multi-database receipt too, in DOCTO_.
         const bool mdb = tipo == cfdi::tipodoc::ReciboPagoMDB && forma != FormaCfdi::V32;
         u.setSQL(dameQueryGuardarTimbrado(mdb ? cfdi::tipodoc::ReciboPagoMDB : cfdi::tipodoc::Factura));
@@ -537,10 +544,9 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
         u.paramByName(QStringLiteral("Tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("Serie")).setString(cfdi::serieGuardada(serie).toUpper());
         u.paramByName(QStringLiteral("NoDocto")).setInteger(noDocto);
-        u.execute();
-        tr.commit();
+        unidad.ejecuta([&] { u.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         mensaje = QStringLiteral("El documento se timbró (UUID %1) pero no se pudo guardar el timbre: %2. "
                                  "El comprobante timbrado se conserva; al imprimir de nuevo se recupera sin "
                                  "timbrarlo otra vez.")
@@ -582,10 +588,9 @@ void cCFD::verificaTimbrado(long tipo, const QString& serie, long noDocto)
         return;
     }
     FbDatabase& db = query->database();
-    FbTransaction tr(db);
     try {
-        tr.start();
-        FbQuery u(db, &tr);
+        UnidadTrabajo unidad(db);
+        FbQuery u(db, &unidad.transaccion());
         u.setSQL(QStringLiteral("update %1 set CFDIFecha = :fecha, CFDIHora = :hora, CFDIUUID = :uuid, "
                                 "CFDIFechaTimbrado = :fechat, CFDIHoraTimbrado = :horat "
                                 "where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
@@ -598,10 +603,9 @@ void cCFD::verificaTimbrado(long tipo, const QString& serie, long noDocto)
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("serie")).setString(serie);
         u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        u.execute();
-        tr.commit();
+        unidad.ejecuta([&] { u.execute(); });
+        unidad.commit();
     } catch (const FbError& e) {
-        tr.deshaceSinFallar();
         mensaje = QStringLiteral("%1 - %2").arg(1303).arg(e.mensaje());
     }
 }

@@ -101,6 +101,29 @@ TEST_F(MotorCfdi, laNumeracionEsUnaPorSerieParaTodosLosTiposElectronicos)
     EXPECT_EQ(motor->dameFolioNuevo(QStringLiteral("A'")), 1);
     EXPECT_THROW(motor->dameFolioNuevo(QStringLiteral("A' or 1=1 --")), cfdi::ErrorCfdi);
     EXPECT_THROW(motor->existeFolio(QStringLiteral("A' or 1=1 --"), 1), cfdi::ErrorCfdi);
+    // Nor "no later number", which would let an empty document be discarded and leave
+    // a gap in the series.
+    EXPECT_THROW(motor->hayFolioSiguiente(QStringLiteral("A' or 1=1 --"), 1), cfdi::ErrorCfdi);
+}
+
+TEST_F(MotorCfdi, unTimbreQueNoSePuedeLeerNoSeTomaPorAusente)
+{
+    documento(600, QStringLiteral("A"), 15);
+    documento(600, QStringLiteral("A"), 16);
+    ejecuta(QStringLiteral("update %1 set CFDIUUID = '6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C' "
+                           "where Tipo = 600 and Serie = 'A' and NoDocto = 15")
+                .arg(tabla("DOCTO_")));
+    EXPECT_TRUE(motor->verificaCFDITimbrado(600, QStringLiteral("A"), 15));
+    EXPECT_FALSE(motor->verificaCFDITimbrado(600, QStringLiteral("A"), 16));
+    EXPECT_FALSE(motor->verificaCFDITimbrado(600, QStringLiteral("A"), 99));
+    // "Not stamped" after a failed read would let a stamped document be cancelled as an
+    // unstamped one, overwriting its stored stamp.
+    try {
+        motor->verificaCFDITimbrado(600, QStringLiteral("A' or 1=1 --"), 15);
+        ADD_FAILURE() << "se esperaba ErrorCfdi";
+    } catch (const cfdi::ErrorCfdi& e) {
+        EXPECT_TRUE(e.mensaje().contains(QStringLiteral("está timbrado"))) << e.mensaje().toStdString();
+    }
 }
 
 TEST_F(MotorCfdi, seriesElectronicasRangosYListasDelSat)

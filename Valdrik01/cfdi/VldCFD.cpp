@@ -220,8 +220,11 @@ long cCFD::dameTipoCFD(const QString& serie, long noDocto)
         const long t = query->eof() ? 0 : query->fieldByName(QStringLiteral("Tipo")).asInteger();
         confirma();
         return t;
-    } catch (const FbError&) {
-        return 0;
+    } catch (const FbError& e) {
+        // 0 would read as "not electronic" and a cancellation would report success
+        // without cancelling anything.
+        throw cfdi::ErrorCfdi(QStringLiteral("No se pudo leer el tipo de folios de la serie %1: %2")
+                                  .arg(serie, e.mensaje()));
     }
 }
 

@@ -91,7 +91,13 @@ bool cCFD::cancelarCFDI(long tipo, const QString& serie, long noDocto, const QSt
     mensaje.clear();
     if (instalacion->FEUsar == 0) return true;
     imprimiendoCancelado = false;
-    const long clase = tipo == cfdi::tipodoc::Retenciones ? 2 : dameTipoCFD(serie, noDocto);
+    long clase = 2;
+    try {
+        if (tipo != cfdi::tipodoc::Retenciones) clase = dameTipoCFD(serie, noDocto);
+    } catch (const cfdi::ErrorCfdi& e) {
+        mensaje = e.mensaje();
+        return false;
+    }
     if (clase == 0 || clase == 1) return true;
     if (clase != 2) return false;
 

@@ -101,6 +101,7 @@ TEST_F(MotorCfdi, laNumeracionEsUnaPorSerieParaTodosLosTiposElectronicos)
     EXPECT_EQ(motor->dameFolioNuevo(QStringLiteral("A'")), 1);
     EXPECT_THROW(motor->dameFolioNuevo(QStringLiteral("A' or 1=1 --")), cfdi::ErrorCfdi);
     EXPECT_THROW(motor->existeFolio(QStringLiteral("A' or 1=1 --"), 1), cfdi::ErrorCfdi);
+    EXPECT_THROW(motor->dameTipoCFD(QStringLiteral("A' or 1=1 --"), 1), cfdi::ErrorCfdi);
     // Nor "no later number", which would let an empty document be discarded and leave
     // a gap in the series.
     EXPECT_THROW(motor->hayFolioSiguiente(QStringLiteral("A' or 1=1 --"), 1), cfdi::ErrorCfdi);

@@ -381,6 +381,7 @@ void TdInstalG::agregaBusqueda(const instalg::Control& c)
         t->setMinimumWidth(220);
         h->addWidget(t, 1);
         h->setStretch(0, 0);
+        e->setMinimumWidth(90);
         e->setMaximumWidth(160);
         nombres_.insert(n, t);
         if (eb) eb->setEtiqueta(t);

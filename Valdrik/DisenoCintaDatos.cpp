@@ -319,6 +319,8 @@ const std::vector<ItemCinta>& items()
         {"dxBSIPersonalizacion", "Personalizacion", 'S', "dxBMMenuPBar1"},
         {"dxBBConfGral", "Configuración General", 'B', "dxBMMenuPBar21"},
         {"dxBBArchivos", "Archivos del Sistema", 'B', "dxBMMenuPBar21"},
+        {"dxBBdImportarIniAnterior", "Importar Archivo Ini Anterior", 'B', "dxBMMenuPBar2Especiales"},
+        {"dxBBActivarSucursales", "Activar Sucursales", 'B', "dxBMMenuPBar2Especiales"},
         {"dxBSIMenuOrdCompras", "Ordenes de Compra", 'S', "dxBMMenuPBar27,dxBMMenuPBar5"},
         {"dxBBManttoOrdCom", "Mantenimiento e Impresión", 'B', "dxBMMenuPBar25,dxBMMenuPBar5"},
         {"dxBBVldPrn048", "Relación por Documento", 'B', "dxBMMenuPBar27,dxBMMenuPBar5"},

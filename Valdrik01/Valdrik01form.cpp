@@ -1,10 +1,14 @@
 #include "Valdrik01form.h"
 
+#include <utility>
+
 #include "configscreens/Vldimportarini.h"
 #include "configscreens/Vldinstag.h"
 #include "configscreens/Vldinstc.h"
 #include "configscreens/Vldselecsucursal.h"
+#include "platform/memtable/TablaMemoria.h"
 #include "runtime/RegistroClases.h"
+#include "runtime/TDMValdrik.h"
 
 TdValdrik01Form::TdValdrik01Form(QObject* owner) : TdBaseModuloForm(owner) {}
 
@@ -30,6 +34,24 @@ void TdValdrik01Form::muestraFormaTdSelecSucursal()
 void TdValdrik01Form::muestraFormaTdImportarIniAnterior()
 {
     Pantalla::muestra<TdImportarIniAnterior>(QStringLiteral("dImportarIniAnterior"));
+}
+
+void TdValdrik01Form::registerValdrik01Form(TDMValdrik& dm)
+{
+    const QString paquete = QStringLiteral("TdValdrik01");
+    if (dm.dxMDOpcionesMenu->locate({QStringLiteral("Paquete"), QStringLiteral("Pantalla")},
+                                    {paquete, QStringLiteral("TdInstalG")}))
+        return;
+    static constexpr std::pair<const char*, const char*> pantallas[] = {
+        {"TdInstalG", "Personalización General del Sistema"},
+        {"TdInstalC", "Configuración de Bases de Datos y Archivos"},
+        {"TdSelecSucursal", "Seleccione Sucursa"},
+        {"TdImportarIniAnterior", "Importación de Ini Anterior"},
+    };
+    for (const auto& [clase, nombre] : pantallas)
+        dm.registrarClaseMenu(paquete, QLatin1String(clase), QString::fromUtf8(nombre));
+    dm.registrarBotonMenu(QStringLiteral("dxBBdImportarIniAnterior"), QStringLiteral("TdImportarIniAnterior"));
+    dm.registrarBotonMenu(QStringLiteral("dxBBActivarSucursales"), QStringLiteral("TdSelecSucursal"));
 }
 
 VALDRIK_REGISTRA_CLASE(TdValdrik01Form);

@@ -4,6 +4,8 @@
 
 #include "runtime/TdBaseModuloForm.h"
 
+class TDMValdrik;
+
 class TdValdrik01Form : public TdBaseModuloForm {
     Q_OBJECT
 public:
@@ -13,4 +15,8 @@ public:
     Q_INVOKABLE void muestraFormaTdInstalC();
     Q_INVOKABLE void muestraFormaTdSelecSucursal();
     Q_INVOKABLE void muestraFormaTdImportarIniAnterior();
+
+    // The core screens' rows of the menu table and the ribbon items that open them;
+    // written once per data module.
+    static void registerValdrik01Form(TDMValdrik& dm);
 };

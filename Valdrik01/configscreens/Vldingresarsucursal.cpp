@@ -2,6 +2,7 @@
 
 #include "configscreens/logica/CatalogoSucursales.h"
 #include "configscreens/logica/Conversiones.h"
+#include "helpers/Vldponenombres.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
@@ -28,6 +29,7 @@ TdIngresarSucursal::TdIngresarSucursal(QWidget* padre) : PantallaModal(padre)
     cxSucursal->setMaximumWidth(100);
     h->addWidget(cxSucursal);
     auto* b = new QToolButton(g);
+    b->setObjectName(QStringLiteral("cxSucursalBoton"));
     b->setText(QStringLiteral("..."));
     h->addWidget(b);
     cxLSucursal = new QLabel(g);
@@ -45,9 +47,14 @@ TdIngresarSucursal::TdIngresarSucursal(QWidget* padre) : PantallaModal(padre)
 
 void TdIngresarSucursal::cxSucursalPropertiesButtonClick()
 {
-    // The branch look-up dialog of the shared helper is not part of this installation yet.
-    mensajes::advierte(QStringLiteral("La selección de sucursales no está disponible en esta "
-                                      "instalación; escriba el código de la sucursal."));
+    if (!DMValdrik || !DMValdrik->pNombres) return;
+    cPNombres& h = *DMValdrik->pNombres;
+    if (h.buscaSucursal() != 1) return;
+    // read at once: every other user of the shared helper overwrites its results
+    const int codigo = h.codigo;
+    const QString nombre = h.nombre;
+    cxSucursal->setText(QString::number(codigo));
+    cxLSucursal->setText(nombre);
 }
 
 void TdIngresarSucursal::cxSucursalPropertiesChange()

@@ -3,7 +3,10 @@
 #include "configscreens/logica/CorteImpresora.h"
 #include "configscreens/logica/PaginasInstalG.h"
 #include "configscreens/logica/RegistroTienda.h"
+#include "helpers/Vldponenombres.h"
 #include "platform/crypto/CifradoGcm.h"
+#include "platform/widgets/EditBusqueda.h"
+#include "platform/widgets/MapaTeclas.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
 #include "platform/ui/Mensajes.h"
@@ -247,28 +250,53 @@ void TdInstalG::construye()
         if (auto* e = qobject_cast<QLineEdit*>(control(QLatin1String(n)))) agregaSelector(e, true, {});
     if (auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("vMailSendPath"))))
         agregaSelector(e, false, QStringLiteral("Todos (*)"));
+    for (const auto& c : instalg::controles())
+        if (c.busqueda != instalg::Busqueda::Ninguna) agregaBusqueda(c);
+    if (auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("vLineasDescuento")))) {
+        if (QFormLayout* l = formularios_.value(e->objectName())) {
+            txtLineaDes_ = new QLabel(e->parentWidget());
+            txtLineaDes_->setObjectName(QStringLiteral("txtLineaDes"));
+            txtLineaDes_->setWordWrap(true);
+            l->addRow(QString(), txtLineaDes_);
+        }
+        connect(e, &QLineEdit::textChanged, this, &TdInstalG::lineasDescuento);
+    }
     resize(1280, 700);
 }
 
-void TdInstalG::agregaSelector(QLineEdit* e, bool carpeta, const QString& filtro)
+QHBoxLayout* TdInstalG::enCaja(QLineEdit* e)
 {
+    if (auto* caja = qobject_cast<QHBoxLayout*>(e->parentWidget() ? e->parentWidget()->layout() : nullptr))
+        if (caja->indexOf(e) >= 0) return caja;
     QFormLayout* l = formularios_.value(e->objectName());
-    if (!l) return;
+    if (!l) return nullptr;
     int r = -1;
     QFormLayout::ItemRole rol;
     l->getWidgetPosition(e, &r, &rol);
-    if (r < 0) return;
+    if (r < 0) return nullptr;
     QWidget* padre = e->parentWidget();
     l->takeRow(r);
     auto* caja = new QWidget(padre);
     auto* h = new QHBoxLayout(caja);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(e, 1);
-    auto* b = new QToolButton(caja);
+    l->insertRow(r, etiquetas_.value(e->objectName()), caja);
+    return h;
+}
+
+void TdInstalG::agregaSelector(QLineEdit* e, bool carpeta, const QString& filtro)
+{
+    QHBoxLayout* h = enCaja(e);
+    if (!h) return;
+    auto* b = new QToolButton(h->parentWidget());
     b->setText(QStringLiteral("..."));
     b->setObjectName(e->objectName() + QStringLiteral("Boton"));
     h->addWidget(b);
-    l->insertRow(r, etiquetas_.value(e->objectName()), caja);
+    // the ticket logo and the CFDI folders keep the editor's own shortcut
+    static const QStringList conF9{QStringLiteral("vLogoRep"),           QStringLiteral("vDirFotosArticulos"),
+                                   QStringLiteral("vDirFotosProveedores"), QStringLiteral("vDirFotosClientes"),
+                                   QStringLiteral("vDirFotosDirectorio"),  QStringLiteral("vMailSendPath")};
+    if (conF9.contains(e->objectName())) teclas()->setTecla(e, QKeyCombination(Qt::Key_F9), [b] { b->click(); });
     const bool logo = e->objectName() == QLatin1String("vLogoRep");
     connect(b, &QToolButton::clicked, this, [this, e, carpeta, filtro, logo] {
         const QString elegido =
@@ -279,6 +307,200 @@ void TdInstalG::agregaSelector(QLineEdit* e, bool carpeta, const QString& filtro
         e->setText(elegido);
         if (logo) cargaLogo();
     });
+}
+
+namespace {
+// Kinds whose selection the helper offers; the rest keep the name check only.
+bool tieneSeleccion(instalg::Busqueda b)
+{
+    using B = instalg::Busqueda;
+    switch (b) {
+    case B::Almacen:
+    case B::Articulo:
+    case B::ArticuloSinNombre:
+    case B::Cliente:
+    case B::SeriesRemision:
+    case B::SerieEntrada:
+    case B::SerieSalida:
+    case B::SerieRemision:
+    case B::Ninguna: return false;
+    default: return true;
+    }
+}
+const instalg::Control* declarado(const QString& nombre)
+{
+    for (const auto& c : instalg::controles())
+        if (c.nombre == nombre) return &c;
+    return nullptr;
+}
+}  // namespace
+
+void TdInstalG::agregaBusqueda(const instalg::Control& c)
+{
+    using B = instalg::Busqueda;
+    auto* e = qobject_cast<QLineEdit*>(control(c.nombre));
+    if (!e) return;
+    static const QStringList soloDigitos = QStringLiteral(
+        "cxEngConcEntInvMuerte cxEngConcEntInvAlimento cxEngConcEntInvEnvioVR cxEngConcSalInvMedicamento "
+        "cxEngConcSalInvImplante cxEngConcSalInvMuerte cxEngConcSalInvInsumo cxEngConcSalInvAlimento "
+        "cxEngConcSalInvReciba cxConcEntCultivo").split(QLatin1Char(' '));
+    if (soloDigitos.contains(c.nombre))
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d+")), e));
+    const bool serie = c.busqueda == B::SerieEntrada || c.busqueda == B::SerieSalida
+                       || c.busqueda == B::SerieRemision;
+    if (serie) e->setMaxLength(5);
+    if (serie || c.busqueda == B::Articulo)
+        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+            const int pos = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(pos);
+        });
+    if (c.nombre == QLatin1String("cxEngConcSalInvMedicamento"))
+        e->setToolTip(QStringLiteral("Concepto de Salida de Inventario que aplica a cualquier aplicación de "
+                                     "Medicamento(Vacuna, desparacitante, antibiotico)"));
+    else if (c.nombre == QLatin1String("cxEngSerieSalMedicamento"))
+        e->setToolTip(QStringLiteral("Serie de documento de Salida que aplica a cualquier aplicación de "
+                                     "Medicamento(Vacuna, desparacitante, antibiotico)"));
+    const bool busca = tieneSeleccion(c.busqueda);
+    // A label that neither a look-up nor a check could fill is left out.
+    const QString etiqueta =
+        busca || instalg::revisaNombre(c.busqueda) ? instalg::etiquetaNombre(c) : QString();
+    if (!busca && etiqueta.isEmpty()) return;
+    QHBoxLayout* h = enCaja(e);
+    if (!h) return;
+    const QString n = c.nombre;
+    auto* eb = qobject_cast<EditBusqueda*>(e);
+    if (busca && eb) {
+        eb->setSelector([this, n] { return eligeCodigo(n); });
+        if (!c.f9) eb->setTeclaBoton(EditBusqueda::SinTecla);
+        botones_.insert(n, eb->boton());
+    }
+    if (!etiqueta.isEmpty()) {
+        auto* t = new QLabel(QStringLiteral("*** NO REGISTRADO ***"), h->parentWidget());
+        t->setObjectName(etiqueta);
+        t->setMinimumWidth(220);
+        h->addWidget(t, 1);
+        h->setStretch(0, 0);
+        e->setMinimumWidth(90);
+        e->setMaximumWidth(160);
+        nombres_.insert(n, t);
+        if (eb) eb->setEtiqueta(t);
+        if (instalg::revisaNombre(c.busqueda)) {
+            // The cheque-voucher supplier concept is named as it is typed, the rest on leaving.
+            if (n == QLatin1String("vconcChePolAboProv"))
+                connect(e, &QLineEdit::textChanged, this, [this, n] { revisaNombreCampo(n); });
+            else
+                connect(e, &QLineEdit::editingFinished, this, [this, n] { revisaNombreCampo(n); });
+        }
+    }
+}
+
+cPNombres& TdInstalG::ayudante()
+{
+    if (DMValdrik && DMValdrik->pNombres) return *DMValdrik->pNombres;
+    if (!nombresPropio_) {
+        if (!instal.baseDatos) throw FbError(QStringLiteral("No hay una empresa abierta."));
+        qNombres_ = std::make_unique<FbQuery>(*instal.baseDatos);
+        nombresPropio_ = std::make_unique<cPNombres>(*qNombres_, instal);
+    }
+    return *nombresPropio_;
+}
+
+void TdInstalG::buscaCampo(const QString& nombre)
+{
+    if (auto* eb = qobject_cast<EditBusqueda*>(control(nombre))) eb->pulsaBoton();
+}
+
+std::optional<EditBusqueda::Eleccion> TdInstalG::eligeCodigo(const QString& nombre)
+{
+    using B = instalg::Busqueda;
+    const instalg::Control* c = declarado(nombre);
+    if (!c || !tieneSeleccion(c->busqueda)) return std::nullopt;
+    cPNombres& h = ayudante();
+    int r = 0;
+    int* codigo = nullptr;
+    switch (c->busqueda) {
+    case B::ConceptoCC: r = h.buscaCCTipoMov(false); codigo = &h.ccTipoMov; break;
+    case B::ConceptoCCSignos: r = h.buscaCCTipoMov(true); codigo = &h.ccTipoMov; break;
+    case B::ConceptoCP: r = h.buscaCPTipoMov(false); codigo = &h.cpTipoMov; break;
+    case B::ConceptoCPSignos: r = h.buscaCPTipoMov(true); codigo = &h.cpTipoMov; break;
+    case B::TipoDirectorio: r = h.buscaTipoDirectorio(); codigo = &h.tipo; break;
+    case B::TipoCliente: r = h.buscaTipoCliente(); codigo = &h.tipo; break;
+    case B::TipoProveedor: r = h.buscaTipoProveedor(); codigo = &h.tipo; break;
+    case B::Divisa: r = h.buscaDivisa(); codigo = &h.divisa; break;
+    case B::EngConcEntrada: r = h.buscaEngConcEntrada(); codigo = &h.engConcEntrada; break;
+    case B::EngConcSalida: r = h.buscaEngConcSalida(); codigo = &h.engConcSalida; break;
+    case B::ConcEntrada: r = h.buscaConcEntrada(); codigo = &h.concEntrada; break;
+    case B::ConcSalida: r = h.buscaConcSalida(); codigo = &h.concSalida; break;
+    case B::Linea: r = h.buscaLinea(); codigo = &h.linea; break;
+    case B::ClaseDirectorio: r = h.buscaClaseDirectorio(); codigo = &h.clase; break;
+    case B::ClaseProveedor: r = h.buscaClaseProveedor(); codigo = &h.clase; break;
+    case B::ClaseCliente: r = h.buscaClaseCliente(); codigo = &h.clase; break;
+    case B::Impuesto: r = h.buscaImpuesto(); codigo = &h.codImpto; break;
+    case B::Retencion: r = h.buscaCliDeduccion(); codigo = &h.codImpto; break;
+    case B::TipoPrecio: r = h.buscaTipoPrecio(); codigo = &h.tipoPrecio; break;
+    case B::Lineas:
+        if (h.selecLineas() != 1) return std::nullopt;
+        return EditBusqueda::Eleccion{h.seleccion, {}};
+    default: return std::nullopt;
+    }
+    if (r != 1) return std::nullopt;
+    // read at once: every other user of the shared helper overwrites its results
+    return EditBusqueda::Eleccion{QString::number(*codigo), h.nombre};
+}
+
+void TdInstalG::lineasDescuento()
+{
+    auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("vLineasDescuento")));
+    if (!e || !txtLineaDes_) return;
+    const QString texto = e->text();
+    // A range is shown as typed: its lines are not named one by one.
+    if (texto.contains(QLatin1Char('-'))) {
+        txtLineaDes_->setText(texto);
+        return;
+    }
+    QStringList lineas;
+    for (const QString& item : texto.split(QLatin1Char(','))) {
+        const QString codigo = item.trimmed();
+        if (!codigo.isEmpty()) lineas << ayudante().poneFamilia(instalg::codigoTecleado(codigo), 0);
+    }
+    txtLineaDes_->setText(lineas.join(QStringLiteral("\r\n ")));
+}
+
+void TdInstalG::revisaNombreCampo(const QString& nombre)
+{
+    using B = instalg::Busqueda;
+    const instalg::Control* c = declarado(nombre);
+    auto* e = qobject_cast<QLineEdit*>(control(nombre));
+    QLabel* t = nombres_.value(nombre);
+    if (!c || !e || !t || !instalg::revisaNombre(c->busqueda)) return;
+    cPNombres& h = ayudante();
+    const int n = instalg::codigoTecleado(e->text());
+    QString texto;
+    switch (c->busqueda) {
+    case B::ConceptoCC:
+    case B::ConceptoCCSignos: texto = h.poneCCTipoMov(n); break;
+    case B::ConceptoCP:
+    case B::ConceptoCPSignos: texto = h.poneCPTipoMov(n); break;
+    case B::TipoDirectorio: texto = h.poneTipoDirectorio(n); break;
+    case B::TipoCliente: texto = h.poneTipoCliente(n); break;
+    case B::TipoProveedor: texto = h.poneTipoProveedor(n); break;
+    case B::Divisa: texto = h.poneDivisa(n); break;
+    case B::EngConcEntrada: texto = h.poneEngConcEntrada(n); break;
+    case B::EngConcSalida: texto = h.poneEngConcSalida(n); break;
+    case B::ConcEntrada: texto = h.poneConcEntrada(n); break;
+    case B::ConcSalida: texto = h.poneConcSalida(n); break;
+    case B::Linea: texto = h.poneFamilia(n, 0); break;
+    case B::ClaseDirectorio: texto = h.poneClaseDirectorio(n); break;
+    case B::ClaseProveedor: texto = h.poneClaseProveedor(n); break;
+    case B::ClaseCliente: texto = h.poneClaseCliente(n); break;
+    case B::Almacen: texto = h.poneAlmacen(n); break;
+    case B::Articulo: texto = h.poneArticulo(e->text().trimmed()); break;
+    case B::Impuesto: texto = h.poneImpto(n); break;
+    case B::Retencion: texto = h.poneRetencion(n); break;
+    default: return;
+    }
+    t->setText(texto);
 }
 
 void TdInstalG::cargaLogo()
@@ -505,7 +727,9 @@ QWidget* TdInstalG::creaControl(const Control& c, QWidget* padre)
     case Tipo::Codigo:
     case Tipo::Importe:
     case Tipo::Unidad:
-    case Tipo::SoloMuestra: w = new QLineEdit(padre); break;
+    case Tipo::SoloMuestra:
+        w = tieneSeleccion(c.busqueda) ? new EditBusqueda(padre) : new QLineEdit(padre);
+        break;
     }
     w->setObjectName(c.nombre);
     controles_.insert(c.nombre, w);
@@ -630,6 +854,8 @@ void TdInstalG::FormShow()
             v = instal.FENombreFiscal;
         ponValorControl(c, v);
     }
+    // Each look-up field's label names the loaded code.
+    for (auto it = nombres_.cbegin(); it != nombres_.cend(); ++it) revisaNombreCampo(it.key());
     for (int k = 0; k < navegacion_->count(); ++k) {
         const QString item = navegacion_->item(k)->data(Qt::UserRole).toString();
         if (item == QLatin1String("dxNBIEngorda"))

@@ -4,10 +4,12 @@
 // (logica/PaginasInstalG) over the members of the one settings object. "Grabar" copies
 // every control back into the members and has the object write itself.
 
+#include "platform/widgets/EditBusqueda.h"
 #include "screens/Pantalla.h"
 
 #include <QHash>
 #include <QVariant>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +21,8 @@ class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
+class FbQuery;
+class cPNombres;
 namespace instalg {
 struct Control;
 }
@@ -43,8 +47,16 @@ public:
     void vCenCosPropertiesChange();
     void aplicaCambioModo();
     void preparaAuxiliares();
+    void lineasDescuento();
     // 48.123
     void cxShopifyRegistrarClick();
+
+    // Look-up fields (button and F9): the catalogue's selection writes the chosen code
+    // and its name; leaving the field names the typed code in its label.
+    void buscaCampo(const QString& nombre);
+    void revisaNombreCampo(const QString& nombre);
+    QLabel* etiquetaNombre(const QString& campo) const { return nombres_.value(campo); }
+    QWidget* botonBusqueda(const QString& campo) const { return botones_.value(campo); }
 
     // The control of a declared setting (tests read and set them by name).
     QWidget* control(const QString& nombre) const;
@@ -67,6 +79,10 @@ private:
     void copiaExpedicion(const QString& fiscal, const QString& expedicion);
     void confirmaRFC();
     void agregaSelector(QLineEdit* e, bool carpeta, const QString& filtro);
+    class QHBoxLayout* enCaja(QLineEdit* e);
+    void agregaBusqueda(const instalg::Control& c);
+    cPNombres& ayudante();
+    std::optional<EditBusqueda::Eleccion> eligeCodigo(const QString& nombre);
     bool confirmaSalida();
     void cargaLogo();
 
@@ -77,8 +93,13 @@ private:
     QHash<QString, QLabel*> etiquetas_;    // the caption of each control
     QHash<QString, class QFormLayout*> formularios_;  // the form that holds each control
     QLabel* iLogoRep_ = nullptr;
+    QLabel* txtLineaDes_ = nullptr;
     QPushButton* bProbarCorte_ = nullptr;
     QLabel* panelTexto_ = nullptr;
+    QHash<QString, QLabel*> nombres_;      // name label of each look-up field
+    QHash<QString, QWidget*> botones_;     // look-up button of each look-up field
+    std::unique_ptr<FbQuery> qNombres_;
+    std::unique_ptr<cPNombres> nombresPropio_;
     bool cargando_ = false;
     bool saliendo_ = false;
 };

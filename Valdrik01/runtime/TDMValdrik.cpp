@@ -1,5 +1,7 @@
 #include "runtime/TDMValdrik.h"
 
+#include "Valdrik01form.h"
+
 #include "platform/db/FbDatabase.h"
 #include "platform/memtable/TablaMemoria.h"
 #include "helpers/Vldponenombres.h"
@@ -65,6 +67,8 @@ TDMValdrik::TDMValdrik(QObject* owner) : QObject(owner), d(std::make_unique<Priv
     IBDataSet1 = d->dataSet1.get();
 
     abreTablasMemoria();
+    // The core package is linked in, not loaded: its screens are listed with the module.
+    TdValdrik01Form::registerValdrik01Form(*this);
 
     d->log = std::make_unique<cLog>();
     d->logDoc = std::make_unique<cLogDocUsr>();

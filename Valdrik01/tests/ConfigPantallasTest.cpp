@@ -15,6 +15,12 @@
 #include "configscreens/logica/ImportaIni.h"
 #include "configscreens/logica/PaginasInstalG.h"
 #include "configscreens/logica/PanelesInstalC.h"
+#include "Valdrik01form.h"
+#include "platform/memtable/TablaMemoria.h"
+#include "dialogs/TdSelFrame.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/grid/ModeloConsulta.h"
+#include "schema/VldTablas01.h"
 #include "platform/grid/GridPivote.h"
 #include "platform/ini/IniFile.h"
 #include "platform/reloj/Reloj.h"
@@ -26,10 +32,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTextStream>
+#include <climits>
+#include <functional>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -743,6 +759,34 @@ TEST_F(CatalogoSucursalesPantalla, ingresarSucursalMuestraElNombreYDevuelveElCod
     cerrada.close();
     EXPECT_EQ(cerrada.result(), PantallaModal::Ok);
     EXPECT_EQ(cerrada.sucursalIngresada, 0);
+
+    // the look-up button: a chosen branch fills code and name, a cancelled one nothing
+    TdIngresarSucursal buscada;
+    buscada.show();
+    auto* boton = buscada.findChild<QToolButton*>(QStringLiteral("cxSucursalBoton"));
+    ASSERT_NE(boton, nullptr);
+    const auto conDialogo = [&](bool toma) {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget());
+            if (!d) return;
+            visto = true;
+            d->modelo()->fetchMore({});
+            for (int f = 0; toma && f < d->modelo()->rowCount(); ++f)
+                if (d->modelo()->valor(f, d->declaracion().campoCodigo).toInt() == 7) {
+                    d->grid()->vista()->setCurrentIndex(d->modelo()->index(f, 0));
+                    d->sbTomarClick();
+                }
+            if (d->isVisible()) d->EscExecute();
+        });
+        boton->click();
+        EXPECT_TRUE(visto);
+    };
+    conDialogo(true);
+    EXPECT_EQ(buscada.cxSucursal->text(), "7");
+    EXPECT_EQ(buscada.cxLSucursal->text().trimmed(), "Centro");
+    conDialogo(false);
+    EXPECT_EQ(buscada.cxSucursal->text(), "7");
 }
 
 }  // namespace
@@ -815,3 +859,185 @@ TEST(GridPivoteConfig, unaDisposicionIlegibleNoCambiaNada)
 }
 
 }  // namespace
+
+TEST(DeclaracionInstalG, codigoTecleadoComoNumeroEntero)
+{
+    const struct {
+        const char* texto;
+        int codigo;
+    } casos[] = {{"7x", 7}, {"x7", 0}, {"", 0}, {"  12", 12}, {"-3a", -3}, {"+4", 4}, {"99999999999", INT_MAX}};
+    for (const auto& c : casos) EXPECT_EQ(instalg::codigoTecleado(QString::fromUtf8(c.texto)), c.codigo) << c.texto;
+}
+
+TEST(DeclaracionInstalG, camposDeBusquedaYSusEtiquetas)
+{
+    std::map<QString, const Control*> por;
+    for (const auto& c : instalg::controles()) por[c.nombre] = &c;
+    const struct {
+        const char* campo;
+        const char* etiqueta;
+        bool f9;
+    } casos[] = {{"vconcCCFactu", "txtconcCCFactu", true},      {"cxKitsConcEnt", "cxLKitsConcEnt", true},
+                 {"vconcCCCgosRemision", "txtconcCCCgosRemision", false},
+                 {"vComicBancArtic", "vComicBancArtictxt", true}, {"cxEngLineasVacuna", "", false},
+                 {"cxEngSerieSalMuerte", "", true},             {"vgastosTIVA16", "txtgastosTIVA16", false},
+                 {"cxEngLineaFormula", "cxLEngLineaFormula", true}, {"vtablaPreciosOferta", "", false}};
+    for (const auto& c : casos) {
+        ASSERT_TRUE(por.count(QLatin1String(c.campo))) << c.campo;
+        const Control& d = *por[QLatin1String(c.campo)];
+        EXPECT_NE(d.busqueda, instalg::Busqueda::Ninguna) << c.campo;
+        EXPECT_EQ(instalg::etiquetaNombre(d), QLatin1String(c.etiqueta)) << c.campo;
+        EXPECT_EQ(d.f9, c.f9) << c.campo;
+    }
+}
+
+class BusquedasInstalG : public PantallasConfig {
+protected:
+    void SetUp() override
+    {
+        PantallasConfig::SetUp();
+        VldTablas01 g(db());
+        for (const char* c : {"CCCON_", "CPCON_", "FAMIL_"}) g.agregaTablaGenerar(instal.nombreTabla(QLatin1String(c)));
+        ASSERT_TRUE(g.fallas().isEmpty()) << g.fallas().join('\n').toStdString();
+        for (const char* c : {"CCCON_", "CPCON_"}) {
+            db().ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (7, 'Pago a proveedor', 'A')")
+                             .arg(instal.nombreTabla(QLatin1String(c))));
+            db().ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (12, 'Factura de venta', 'C')")
+                             .arg(instal.nombreTabla(QLatin1String(c))));
+        }
+    }
+    // Presses the field's look-up button; the dialog gets `accion` once it is shown.
+    static void conDialogo(TdInstalG& p, const QString& campo, const std::function<void(TdSelFrame&)>& accion)
+    {
+        auto* b = qobject_cast<QToolButton*>(p.botonBusqueda(campo));
+        ASSERT_NE(b, nullptr) << campo.toStdString();
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget());
+            if (!d) return;
+            visto = true;
+            d->modelo()->fetchMore({});
+            accion(*d);
+            if (d->isVisible()) d->EscExecute();
+        });
+        b->click();
+        EXPECT_TRUE(visto) << "no look-up was shown for " << campo.toStdString();
+    }
+    static void toma(TdSelFrame& d, const QString& cod)
+    {
+        int f = -1;
+        for (int k = 0; k < d.modelo()->rowCount(); ++k)
+            if (d.modelo()->valor(k, d.declaracion().campoCodigo).toString() == cod) f = k;
+        ASSERT_GE(f, 0) << cod.toStdString();
+        d.grid()->vista()->setCurrentIndex(d.modelo()->index(f, 0));
+        d.sbTomarClick();
+    }
+    static void sale(QLineEdit* e, const QString& t)
+    {
+        e->setText(t);
+        emit e->editingFinished();
+    }
+};
+
+TEST_F(BusquedasInstalG, elegirEscribeCodigoYNombreCancelarNoCambiaNada)
+{
+    TdInstalG pantalla;
+    pantalla.FormShow();
+    auto* e = qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vconcCCFactu")));
+    QLabel* t = pantalla.etiquetaNombre(QStringLiteral("vconcCCFactu"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->objectName(), "txtconcCCFactu");
+    conDialogo(pantalla, QStringLiteral("vconcCCFactu"), [](TdSelFrame& d) { toma(d, QStringLiteral("12")); });
+    EXPECT_EQ(e->text(), "12");
+    EXPECT_EQ(t->text().trimmed(), "Factura de venta");
+    conDialogo(pantalla, QStringLiteral("vconcCCFactu"), [](TdSelFrame&) {});
+    EXPECT_EQ(e->text(), "12");
+    EXPECT_EQ(t->text().trimmed(), "Factura de venta");
+    pantalla.muestraPagina(QStringLiteral("dxNBIConcCxC"));
+    retrata(pantalla, QStringLiteral("TdInstalG_busquedas_dxNBIConcCxC"));
+
+    // F9 opens the look-up of the field, except on the fields that keep the editor's key
+    pantalla.show();
+    const auto conF9 = [&](const char* campo) {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget())) {
+                visto = true;
+                d->EscExecute();
+            }
+        });
+        auto* c = pantalla.control(QLatin1String(campo));
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_F9);
+        QCoreApplication::processEvents();
+        return visto;
+    };
+    EXPECT_TRUE(conF9("vconcCCFactu"));
+    EXPECT_FALSE(conF9("vconcCCCgosRemision"));
+}
+
+TEST_F(BusquedasInstalG, salirDelCampoNombraElCodigoTecleado)
+{
+    TdInstalG pantalla;
+    pantalla.FormShow();
+    auto* e = qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vconcCPPagos")));
+    QLabel* t = pantalla.etiquetaNombre(QStringLiteral("vconcCPPagos"));
+    ASSERT_NE(t, nullptr);
+    sale(e, QStringLiteral("7x"));
+    EXPECT_EQ(t->text().trimmed(), "Pago a proveedor");
+    EXPECT_EQ(e->text(), "7x");  // kept as typed
+    sale(e, QStringLiteral("x7"));
+    EXPECT_EQ(t->text(), "*** NO REGISTRADO ***");
+
+    // the cheque-voucher supplier concept is named at every keystroke
+    auto* prov = qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vconcChePolAboProv")));
+    prov->setText(QStringLiteral("12"));
+    EXPECT_EQ(pantalla.etiquetaNombre(QStringLiteral("vconcChePolAboProv"))->text().trimmed(), "Factura de venta");
+    // a line is named with sub-line 0
+    db().ejecuta(QStringLiteral("insert into %1 (CenCos, Depto, Nombre) values (3, 0, 'Vacunas')")
+                     .arg(instal.nombreTabla(QStringLiteral("FAMIL_"))));
+    sale(qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("cxEngLineaVacuna"))), QStringLiteral("3"));
+    EXPECT_EQ(pantalla.etiquetaNombre(QStringLiteral("cxEngLineaVacuna"))->text().trimmed(), "Vacunas");
+
+    // lines without discount: named in order, a range shown as typed
+    auto* des = qobject_cast<QLineEdit*>(pantalla.control(QStringLiteral("vLineasDescuento")));
+    auto* txt = pantalla.findChild<QLabel*>(QStringLiteral("txtLineaDes"));
+    ASSERT_NE(txt, nullptr);
+    des->setText(QStringLiteral("9, 3,,"));
+    EXPECT_EQ(txt->text(), "*** NO REGISTRADO ***\r\n Vacunas");
+    des->setText(QStringLiteral("1-5"));
+    EXPECT_EQ(txt->text(), "1-5");
+    des->clear();
+    EXPECT_EQ(txt->text(), "");
+    pantalla.muestraPagina(QStringLiteral("dxNBIChePol"));
+    retrata(pantalla, QStringLiteral("TdInstalG_busquedas_dxNBIChePol"));
+    pantalla.muestraPagina(QStringLiteral("dxNBIEngorda"));
+    retrata(pantalla, QStringLiteral("TdInstalG_busquedas_dxNBIEngorda"));
+    pantalla.muestraPagina(QStringLiteral("dxNBIGastos"));
+    retrata(pantalla, QStringLiteral("TdInstalG_busquedas_dxNBIGastos"));
+}
+
+TEST_F(PantallasConfig, elModuloListaSusPantallasYLosBotonesDeLaCinta)
+{
+    TDMValdrik otro;  // a second module writes its own rows, once
+    TdValdrik01Form::registerValdrik01Form(otro);
+    for (TDMValdrik* m : {dm.get(), &otro}) {
+        TablaMemoria* t = m->dxMDOpcionesMenu;
+        QStringList filas;
+        for (int f = 0; f < t->recordCount(); ++f)
+            if (t->valor(f, t->indiceColumna("Paquete")).toString() == "TdValdrik01")
+                filas << t->valor(f, t->indiceColumna("Pantalla")).toString() + "=" +
+                             t->valor(f, t->indiceColumna("Nombre")).toString();
+        EXPECT_EQ(filas, (QStringList{"TdInstalG=Personalización General del Sistema",
+                                      "TdInstalC=Configuración de Bases de Datos y Archivos",
+                                      "TdSelecSucursal=Seleccione Sucursa",
+                                      "TdImportarIniAnterior=Importación de Ini Anterior"}));
+        TablaMemoria* cinta = m->dxMDMenuPrincipal;
+        QStringList pares;
+        for (int f = 0; f < cinta->recordCount(); ++f)
+            pares << cinta->valor(f, cinta->indiceColumna("Boton")).toString() + "=" +
+                         cinta->valor(f, cinta->indiceColumna("Pantalla")).toString();
+        for (const char* par : {"dxBBdImportarIniAnterior=TdImportarIniAnterior", "dxBBActivarSucursales=TdSelecSucursal"})
+            EXPECT_EQ(pares.count(QLatin1String(par)), 1) << par;
+    }
+}

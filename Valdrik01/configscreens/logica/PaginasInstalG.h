@@ -42,6 +42,40 @@ enum class Tipo {
     SoloMuestra     // shows a session value; never saved
 };
 
+// The catalogue a look-up field holds a code of: which selection its button (and F9)
+// opens and which name its label shows.
+enum class Busqueda {
+    Ninguna,
+    ConceptoCC,        // receivables concept, flag off
+    ConceptoCCSignos,  // receivables concept, flag on
+    ConceptoCP,
+    ConceptoCPSignos,
+    TipoDirectorio,
+    TipoCliente,
+    TipoProveedor,
+    Divisa,
+    EngConcEntrada,
+    EngConcSalida,
+    ConcEntrada,
+    ConcSalida,
+    Linea,
+    ClaseDirectorio,
+    ClaseProveedor,
+    ClaseCliente,
+    Almacen,
+    Articulo,           // with its name check
+    ArticuloSinNombre,  // without (vComicBancArtic shows the chosen name)
+    Impuesto,
+    Retencion,
+    TipoPrecio,
+    Cliente,
+    Lineas,             // several, joined with ","
+    SeriesRemision,     // several delivery-note series
+    SerieEntrada,       // stock-entry series (100)
+    SerieSalida,        // stock-exit series (500)
+    SerieRemision       // delivery-note series (700)
+};
+
 struct Control {
     QString pagina;     // navigation item of its page
     QString grupo;
@@ -51,7 +85,17 @@ struct Control {
     Tipo tipo = Tipo::Texto;
     bool recortado = false;
     QStringList opciones;  // items of lists and radio groups
+    Busqueda busqueda = Busqueda::Ninguna;
+    bool f9 = false;       // F9 opens its look-up
 };
+
+// The label that shows the name of a look-up field's entry ("" when it has none).
+QString etiquetaNombre(const Control& c);
+// True when the field's kind checks the typed code's name on leaving it.
+bool revisaNombre(Busqueda b);
+// Whole-number reading of a typed code: blanks skipped, an optional sign and the digits
+// up to the first other character; a text that does not begin with a number is 0.
+int codigoTecleado(const QString& texto);
 
 struct Pagina {
     QString item;      // navigation item (dxNBI...)

@@ -2,6 +2,8 @@
 // navigation bar and, within a page, top to bottom.
 #include "configscreens/logica/PaginasInstalG.h"
 
+#include <climits>
+
 namespace instalg {
 
 namespace {
@@ -33,6 +35,77 @@ struct Constructor {
         add(("v" + std::string(clave)).c_str(), titulo, clave, tipo, recortado);
     }
 };
+
+
+// The look-up column of the table: the fields that hold catalogue codes, by kind.
+void marcaBusquedas(std::vector<Control>& v)
+{
+    using B = Busqueda;
+    static const std::pair<B, const char*> tipos[] = {
+        {B::ConceptoCC,
+         "vconcCCFactu vconcCCApart vconcCCPagos vconcCCEfectivo vconcCCCheque vconcCCAbonosCheque "
+         "vconcCCTarjeta vconcCCDolares vconcCCCgosAnticipos vconcCCAbonAnticipos vconcCCDevClientes "
+         "vconcCCNCgos vconcCCNCred vconcCCNPgos vconcCCNCrMu vconcCCConsi vconcCCCgosRemision "
+         "vconcCCAboAntRemision vconcCCCgosAntSolares vconcCCAboAntSolares vconcCCPagoSolares "
+         "vconcCCCgosRecArrenda vconcCCAboRecArrenda vconcCCCgosRecHonorario vconcCCAboRecHonorario"},
+        {B::ConceptoCCSignos, "vconcChePolCgoEmp vconcChePolCgoSoc"},
+        {B::ConceptoCP, "vconcCPFactu vconcCPPagos vconcCPDevol vconcCPNCgos"},
+        {B::ConceptoCPSignos,
+         "vconcChePolAboProv vconcChePolAboAntProv vgastosCxPCargo vgastosCxPAbono "
+         "vgastosCxPCargoCredito vTransfCxPAbono"},
+        {B::TipoDirectorio, "vTipoProv vTipoClte"},
+        {B::TipoCliente, "vconcChePolTEmp vconcChePolTSocio"},
+        {B::TipoProveedor, "vgastosTipoProvAlta"},
+        {B::Divisa, "vdivisaDolar"},
+        {B::EngConcEntrada, "cxEngConcEntReciba cxEngConcEntReimplante cxEngConcEntCierre cxEngConcEntTratamiento"},
+        {B::EngConcSalida,
+         "cxEngConcSalVenta cxEngConcSalRastro cxEngConcSalCierre cxEngConcSalReimplante "
+         "cxEngConcSalMuerte cxEngConcSalTratamiento"},
+        {B::ConcEntrada,
+         "cxKitsConcEnt cxEngConcEntInvMuerte cxEngConcEntInvAlimento cxEngConcEntInvEnvioVR cxConcEntCultivo"},
+        {B::ConcSalida,
+         "cxKitsConcSal cxEngConcSalInvMedicamento cxEngConcSalInvImplante cxEngConcSalInvMuerte "
+         "cxEngConcSalInvInsumo cxEngConcSalInvAlimento cxEngConcSalInvReciba"},
+        {B::Linea, "cxEngLineaVacuna cxEngLineaDesparacitante cxEngLineaAntibiotico cxEngLineaImplante cxEngLineaFormula"},
+        {B::ClaseDirectorio, "cxEngClaseContactoGranja cxEngClaseMaquila"},
+        {B::ClaseProveedor, "cxEngClaseProcedencia"},
+        {B::ClaseCliente, "cxEngClaseCliente"},
+        {B::Almacen, "cxAlmRemCultivo"},
+        {B::Articulo, "cxEngArticArete cxEngArticTapon cxEngArticAnimal"},
+        {B::ArticuloSinNombre, "vComicBancArtic vgastosArticulo"},
+        {B::Impuesto, "vgastosTIVA16 vgastosTIVA0"},
+        {B::Retencion, "vgastosTRETISR vgastosTRETIVA"},
+        {B::TipoPrecio, "vtablaPreciosPredeterminada vtablaPreciosMaximoDescuentoTope vtablaPreciosOferta"},
+        {B::Cliente, "vclienteParaKits"},
+        {B::Lineas,
+         "cxEngLineasVacuna cxEngLineasDesparacitante cxEngLineasAntibiotico cxEngLineasImplante "
+         "cxEngLineasInsumos cxRngLineasCultivo vLineasDescuento"},
+        {B::SeriesRemision, "vSeriesOrigen"},
+        {B::SerieEntrada, "cxEngSerieEntMuerte cxEngSerieEntAlimento cxEngSerieEntEnvioVR"},
+        {B::SerieSalida,
+         "cxEngSerieSalMedicamento cxEngSerieSalImplante cxEngSerieSalMuerte cxEngSerieSalInsumo "
+         "cxEngSerieSalAlimento cxEngSerieSalReciba"},
+        {B::SerieRemision, "cxEngSerieRemEnvioVR"}};
+    // These keep the editor's own shortcut instead of F9.
+    static const QStringList sinF9 = QStringLiteral(
+        "cxEngLineaVacuna cxEngLineaDesparacitante cxEngLineaAntibiotico cxEngLineaImplante "
+        "cxEngLineasVacuna cxEngLineasDesparacitante cxEngLineasAntibiotico cxEngLineasImplante "
+        "cxEngLineasInsumos vSeriesOrigen vTransfCxPAbono vconcCCCgosRemision vconcCCAboAntRemision "
+        "vconcCCCgosAntSolares vconcCCAboAntSolares vconcCCPagoSolares vconcCCCgosRecArrenda "
+        "vconcCCAboRecArrenda vconcCCCgosRecHonorario vconcCCAboRecHonorario vconcChePolAboProv "
+        "vconcChePolAboAntProv vconcChePolCgoEmp vconcChePolCgoSoc vconcChePolTEmp vconcChePolTSocio "
+        "vgastosCxPCargo vgastosCxPAbono vgastosCxPCargoCredito vgastosTipoProvAlta vgastosArticulo "
+        "vgastosTIVA16 vgastosTIVA0 vgastosTRETISR vgastosTRETIVA vtablaPreciosPredeterminada "
+        "vtablaPreciosMaximoDescuentoTope vtablaPreciosOferta vclienteParaKits vLineasDescuento")
+                                      .split(QLatin1Char(' '));
+    for (const auto& [tipo, nombres] : tipos)
+        for (const QString& n : QString::fromLatin1(nombres).split(QLatin1Char(' ')))
+            for (Control& c : v)
+                if (c.nombre == n) {
+                    c.busqueda = tipo;
+                    c.f9 = !sinF9.contains(n);
+                }
+}
 
 std::vector<Control> construye()
 {
@@ -491,6 +564,7 @@ std::vector<Control> construye()
     b.v_("vendMaximoDesctoCredito", "Máximo para Credito:", T::Importe);
     b.grp("Kits con desglose de articulos");
     b.v_("clienteParaKits", "Cliente:", T::Codigo);
+    marcaBusquedas(b.v);
     return b.v;
 }
 
@@ -533,6 +607,47 @@ const std::vector<Pagina>& paginas()
         return v;
     }();
     return p;
+}
+
+QString etiquetaNombre(const Control& c)
+{
+    const QString& n = c.nombre;
+    if (n == QLatin1String("vComicBancArtic")) return QStringLiteral("vComicBancArtictxt");
+    if (!revisaNombre(c.busqueda)) return {};
+    if (n.startsWith(QLatin1String("cx"))) return QStringLiteral("cxL") + n.mid(2);
+    if (n.startsWith(QLatin1Char('v'))) return QStringLiteral("txt") + n.mid(1);
+    return {};
+}
+
+bool revisaNombre(Busqueda b)
+{
+    switch (b) {
+    case Busqueda::Ninguna:
+    case Busqueda::ArticuloSinNombre:
+    case Busqueda::TipoPrecio:
+    case Busqueda::Cliente:
+    case Busqueda::Lineas:
+    case Busqueda::SeriesRemision:
+    case Busqueda::SerieEntrada:
+    case Busqueda::SerieSalida:
+    case Busqueda::SerieRemision: return false;
+    default: return true;
+    }
+}
+
+int codigoTecleado(const QString& texto)
+{
+    int k = 0;
+    while (k < texto.size() && texto.at(k).isSpace()) ++k;
+    const int inicio = k;
+    if (k < texto.size() && (texto.at(k) == QLatin1Char('-') || texto.at(k) == QLatin1Char('+'))) ++k;
+    while (k < texto.size() && texto.at(k).isDigit() && texto.at(k).unicode() < 128) ++k;
+    bool ok = false;
+    const long long n = texto.mid(inicio, k - inicio).toLongLong(&ok);
+    if (!ok) return 0;
+    if (n > INT_MAX) return INT_MAX;
+    if (n < INT_MIN) return INT_MIN;
+    return static_cast<int>(n);
 }
 
 const std::vector<Control>& controles()

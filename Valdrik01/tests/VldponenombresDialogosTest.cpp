@@ -665,6 +665,10 @@ protected:
         for (const char* f : {"1, 2, 5, 'LAS ROSAS'", "1, 2, 6, 'LOS PINOS'"})
             ejecuta(QStringLiteral("insert into %1 (NoSucursal, Centro, Grupo, Nombre) values (%2)")
                         .arg(tabla("FGRUP_"), QLatin1String(f)));
+        ejecuta(QStringLiteral("delete from %1").arg(tabla("EXIST_")));
+        for (const char* f : {"'C3', 2, 0, 4", "'C3', 5, 1, 6", "'A1', 1, 0, 9"})
+            ejecuta(QStringLiteral("insert into %1 (Codigo, Almacen, Lote, SaldoUni1) values (%2)")
+                        .arg(tabla("EXIST_"), QLatin1String(f)));
         // Five customers already in group 5, one in group 6.
         for (int i = 1; i <= 6; ++i)
             ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, FinNoSucursal, FinCentro, FinGrupo) "
@@ -828,6 +832,35 @@ TEST_F(SeleccionesPartes, losMiembrosSoloSeEscribenAlTomar)
          [this] {
              EXPECT_EQ(h->seleccion, "1,5");
              EXPECT_EQ(h->almacen, 86);
+         }},
+        {"almacenes con existencia del artículo", [](cPNombres& p) { return p.buscaAlmCExist(QStringLiteral("C3")); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"2", "5"}));
+             toma(d, "5");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->almacen, 5);
+             EXPECT_EQ(h->nombre, "PATIO");
+         }},
+        {"almacén con existencia, Esc", [](cPNombres& p) { return p.selecAlmCExist(QStringLiteral("C3")); },
+         [](TdSelFrame& d) { d.EscExecute(); }, 2, [this] { partesSinCambios(); }},
+        {"procedencias: la clase de los ajustes",
+         [](cPNombres& p) {
+             const int antes = instal.engClaseProcedencia;
+             instal.engClaseProcedencia = 8;
+             const int r = p.buscaEngProcedencia();
+             instal.engClaseProcedencia = antes;
+             return r;
+         },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"5"}));
+             toma(d, "5");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->cliPro, 5);
+             EXPECT_EQ(h->diasCredito, 60);
          }},
         {"grupo lleno", [](cPNombres& p) { return p.buscaFinGrupo(1, 2); }, [](TdSelFrame& d) { toma(d, "5"); }, 1,
          [this] {

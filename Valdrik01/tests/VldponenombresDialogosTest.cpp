@@ -886,3 +886,47 @@ TEST_F(SeleccionesPartes, losMiembrosSoloSeEscribenAlTomar)
     }
     EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
 }
+
+// Under usaInsumos the warehouses come from the supplies database and cannot be maintained
+// from the look-up.
+TEST_F(SeleccionesPartes, losAlmacenesDeInsumosVienenDeSuBase)
+{
+    dm->IBBasesInsumos->setDatabaseName(prueba::copiaPlantilla(QStringLiteral("insumos")));
+    dm->IBBasesInsumos->setForcedWrites(false);
+    dm->IBBasesInsumos->open();
+    {
+        FbTransaction tr(*dm->IBBasesInsumos);
+        FbQuery q(*dm->IBBasesInsumos, &tr);
+        const QString t = instal.nombreTabla(QStringLiteral("ALMAC_"), BaseTablas::Insumos);
+        q.setSQL(QStringLiteral("delete from %1").arg(t));
+        q.execute();
+        q.setSQL(QStringLiteral("insert into %1 (Codigo, Nombre) values (40, 'CUARTO FRIO')").arg(t));
+        q.execute();
+        tr.commit();
+    }
+    h->usaInsumos = true;
+    QStringList ofrecidos;
+    bool agregar = true;
+    EXPECT_EQ(conDialogo([&] { return h->buscaAlmacen(); },
+                         [&](TdSelFrame& d) {
+                             ofrecidos = codigos(d);
+                             agregar = d.accionAgregar()->isEnabled();
+                             toma(d, "40");
+                         }),
+              1);
+    EXPECT_EQ(ofrecidos, (QStringList{"40"}));
+    EXPECT_FALSE(agregar);
+    EXPECT_EQ(h->almacen, 40);
+    EXPECT_EQ(h->nombre, "CUARTO FRIO");
+
+    h->usaInsumos = false;
+    EXPECT_EQ(conDialogo([&] { return h->buscaAlmacen(); },
+                         [&](TdSelFrame& d) {
+                             ofrecidos = codigos(d);
+                             d.EscExecute();
+                         }),
+              2);
+    ofrecidos.sort();
+    EXPECT_EQ(ofrecidos, (QStringList{"1", "2", "5"}));
+    dm->IBBasesInsumos->close();
+}

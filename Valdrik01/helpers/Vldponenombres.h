@@ -321,6 +321,9 @@ public:
     // The series used by documents of the type, ascending, as stored (" " for none).
     void cargaSeries(int tipo, QStringList& lista);
     void cargaSeries(int tipo, QComboBox& combo);
+    // A series of documents of the type (multiple: joined by ","), into `serieDocto` on 1.
+    int buscaSerieDocto(int tipoDocto);
+    int selecSerieDocto(int tipoDocto);
     // "S/N: a, b, c": the serial numbers captured for the article in the document.
     QString dameSeriesDocto(int tipo, const QString& serie, int noDocto, const QString& codArt);
 
@@ -744,6 +747,7 @@ private:
     bool consulta(const QString& sql, Valores valores = {});
     int multipleCliPro(const QString& tablaFisica, int engClase, bool conNombre);
     int directorio(int claseContacto, int tipoContacto, bool multiple);
+    int serieDeDoctos(int tipoDocto, bool multiple);
     bool consultaLectura(const QString& sql, Valores valores = {});
     // The same, but a statement that fails raises (FbError) instead of reading as no row.
     void consultaOLanza(const QString& sql, Valores valores);

@@ -930,3 +930,36 @@ TEST_F(SeleccionesPartes, losAlmacenesDeInsumosVienenDeSuBase)
     EXPECT_EQ(ofrecidos, (QStringList{"1", "2", "5"}));
     dm->IBBasesInsumos->close();
 }
+
+// The series of the type only; one series, several joined, and Esc leaving the last take.
+TEST_F(SeleccionesAyudante, lasSeriesDeDocumentosSonLasDelTipo)
+{
+    const QString t = tabla("DOCTO_");
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    for (const char* f : {"600, 'A', 15", "600, 'A', 16", "600, 'B', 3", "600, 'C', 9", "800, 'NC', 4"})
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto) values (%2)").arg(t, QLatin1String(f)));
+    h->serieDocto = QStringLiteral("ANTES");
+
+    QStringList ofrecidos;
+    EXPECT_EQ(conDialogo([&] { return h->buscaSerieDocto(600); },
+                         [&](TdSelFrame& d) {
+                             ofrecidos = codigos(d);
+                             EXPECT_FALSE(d.seleccionMultiple());
+                             toma(d, "B");
+                         }),
+              1);
+    ofrecidos.sort();
+    EXPECT_EQ(ofrecidos, (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(h->serieDocto, "B");
+
+    EXPECT_EQ(conDialogo([&] { return h->selecSerieDocto(600); },
+                         [&](TdSelFrame& d) {
+                             EXPECT_TRUE(d.seleccionMultiple());
+                             tomaVarios(d, {"A", "C"});
+                         }),
+              1);
+    EXPECT_EQ(h->serieDocto, "A,C");
+
+    EXPECT_EQ(conDialogo([&] { return h->buscaSerieDocto(800); }, [](TdSelFrame& d) { d.EscExecute(); }), 2);
+    EXPECT_EQ(h->serieDocto, "A,C");
+}

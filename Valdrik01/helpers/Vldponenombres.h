@@ -324,6 +324,9 @@ public:
     // A series of documents of the type (multiple: joined by ","), into `serieDocto` on 1.
     int buscaSerieDocto(int tipoDocto);
     int selecSerieDocto(int tipoDocto);
+    // The serial numbers of a line: as many as the whole part of the quantity, at least 1.
+    int capturaSeries(int tipoDocto, const QString& serieDoc, int numero, const QString& articulo,
+                      double cantidadLinea);
     // "S/N: a, b, c": the serial numbers captured for the article in the document.
     QString dameSeriesDocto(int tipo, const QString& serie, int noDocto, const QString& codArt);
 

@@ -963,3 +963,24 @@ TEST_F(SeleccionesAyudante, lasSeriesDeDocumentosSonLasDelTipo)
     EXPECT_EQ(conDialogo([&] { return h->buscaSerieDocto(800); }, [](TdSelFrame& d) { d.EscExecute(); }), 2);
     EXPECT_EQ(h->serieDocto, "A,C");
 }
+
+// The serial-number screen gets the line, and as many numbers as the whole part of the
+// quantity (one for a fraction).
+TEST_F(SeleccionesAyudante, lasSeriesDeUnRenglonPidenLaParteEntera)
+{
+    for (const auto& [cantidad, pedidas] : {std::pair{0.5, 1}, std::pair{2.9, 2}, std::pair{3.0, 3}}) {
+        QVariantMap visto;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            for (const char* p : {"tipo", "serie", "noDocto", "codArt", "cantidad"}) visto[p] = d->property(p);
+            d->close();
+        });
+        h->capturaSeries(600, QStringLiteral("  A "), 15, QStringLiteral("P1"), cantidad);
+        EXPECT_EQ(visto.value("cantidad").toInt(), pedidas) << cantidad;
+        EXPECT_EQ(visto.value("tipo").toInt(), 600);
+        EXPECT_EQ(visto.value("serie").toString(), "A");
+        EXPECT_EQ(visto.value("noDocto").toInt(), 15);
+        EXPECT_EQ(visto.value("codArt").toString(), "P1");
+    }
+}

@@ -14,6 +14,12 @@ class GridDatos;
 
 class TdSeriesC : public PantallaModal {
     Q_OBJECT
+    // The helper opens this screen by its class name and hands the line over this way.
+    Q_PROPERTY(int tipo MEMBER tipo)
+    Q_PROPERTY(QString serie MEMBER serie)
+    Q_PROPERTY(int noDocto MEMBER noDocto)
+    Q_PROPERTY(QString codArt MEMBER codArt)
+    Q_PROPERTY(int cantidad MEMBER cantidad)
 public:
     explicit TdSeriesC(QWidget* padre = nullptr);
     ~TdSeriesC() override;

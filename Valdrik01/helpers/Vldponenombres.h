@@ -321,6 +321,12 @@ public:
     // The series used by documents of the type, ascending, as stored (" " for none).
     void cargaSeries(int tipo, QStringList& lista);
     void cargaSeries(int tipo, QComboBox& combo);
+    // A series of documents of the type (multiple: joined by ","), into `serieDocto` on 1.
+    int buscaSerieDocto(int tipoDocto);
+    int selecSerieDocto(int tipoDocto);
+    // The serial numbers of a line: as many as the whole part of the quantity, at least 1.
+    int capturaSeries(int tipoDocto, const QString& serieDoc, int numero, const QString& articulo,
+                      double cantidadLinea);
     // "S/N: a, b, c": the serial numbers captured for the article in the document.
     QString dameSeriesDocto(int tipo, const QString& serie, int noDocto, const QString& codArt);
 
@@ -587,6 +593,38 @@ public:
     int buscaFinCentro(int sucursal);
     int selecFinCentro(int sucursal);
     int selecFinGrupo(int sucursal, int centro);
+    // A group of the branch and centre: `codigo`, `nombre`; a group with five members or
+    // more is refused by message, leaving code 0 and no name (the result is still 1).
+    int buscaFinGrupo(int sucursal, int centro);
+    // Parties: busca* write `cliPro`, `nombre` (and `diasCredito` for customers and
+    // suppliers); the multiple forms write `seleccion` (buscaClienteM also `nombre`).
+    // Every directory selection puts `filtroDirectorio` back to -1.
+    int buscaCliPro(const QString& tablaFisica, long claseFiltro);
+    int buscaCliente();
+    int buscaProveedor();
+    int buscaProveedor(int);
+    int buscaClienteM();
+    int selecClientes();
+    int buscaProveedorM();
+    int selecProveedores();
+    int buscaEngProcedencia();
+    int selecEngProcedencia();
+    int buscaDirectorio(int claseContacto, int tipoContacto);
+    int selecDirectorio();
+    int buscaEngGranjas();
+    int selecEngGranjas();
+    int buscaEngMaquilas();
+    int selecEngMaquilas();
+    int cliPro = 0;
+    // Articles of a range of lines (" ": every line): `codArt`, `nombre` / `seleccion`.
+    int buscaArticulo(const QString& lineas);
+    int selecArticulo(const QString& lineas);
+    // Warehouses: `almacen`, `nombre` / `seleccion`; buscaAlmacen reads the supplies
+    // database under `usaInsumos`. The ConExist forms list those holding the article.
+    int buscaAlmacen();
+    int selecAlmacenes();
+    int buscaAlmCExist(const QString& articulo);
+    int selecAlmCExist(const QString& articulo);
     int buscaOtroImpuesto();   // `codImpto`, `nombre`, `tipoImpto`
     int buscaMetodoPago();     // `metodoPago`, `seleccion`, `nombre`, `corto`
     int metodoPago = 0;
@@ -710,6 +748,9 @@ private:
     // transaction read-only only when it starts it, and leaves its mode as it found it.
     using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
     bool consulta(const QString& sql, Valores valores = {});
+    int multipleCliPro(const QString& tablaFisica, int engClase, bool conNombre);
+    int directorio(int claseContacto, int tipoContacto, bool multiple);
+    int serieDeDoctos(int tipoDocto, bool multiple);
     bool consultaLectura(const QString& sql, Valores valores = {});
     // The same, but a statement that fails raises (FbError) instead of reading as no row.
     void consultaOLanza(const QString& sql, Valores valores);

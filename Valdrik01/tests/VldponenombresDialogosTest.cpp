@@ -638,3 +638,349 @@ TEST_F(SeleccionesAyudante, otroImpuestoYFormaDePagoDejanSusDatos)
     EXPECT_EQ(conDialogo([&] { return h->buscaMetodoPago(); }, [](TdSelFrame& d) { d.EscExecute(); }), 2);
     EXPECT_EQ(h->metodoPago, 9);
 }
+
+// ---------------------------------------------------------------- parties, articles, warehouses
+
+class SeleccionesPartes : public SeleccionesAyudante {
+protected:
+    void SetUp() override
+    {
+        SeleccionesAyudante::SetUp();
+        generaTablas({"FGRUP_"});
+        const QString cli = tabla("CLIEN_"), pro = tabla("PROVE_"), dir = tabla("DIREC_"), art = tabla("ARTIC_"),
+                      alm = tabla("ALMAC_");
+        for (const QString& t : {cli, pro, dir, art, alm, tabla("FGRUP_")}) ejecuta(QStringLiteral("delete from %1").arg(t));
+        for (const char* f : {"2, 1, 'ABARROTES DEL NORTE', 15, 0", "4, 1, 'BODEGA SUR', 30, 3", "7, 1, 'CASA PEREZ', 0, 3",
+                              "12, 1, 'DISTRIBUIDORA ONCE', 45, 0"}) {
+            ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, DiasCred, Clase) values (%2)").arg(cli, QLatin1String(f)));
+        }
+        for (const char* f : {"3, 1, 'ACEROS UNO', 20, 3", "5, 1, 'PAPELERA DOS', 60, 8", "9, 1, 'TRANSPORTES', 10, 3"})
+            ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, DiasCred, Clase) values (%2)").arg(pro, QLatin1String(f)));
+        for (const char* f : {"1, 'JUAN LOPEZ', 7", "2, 'MARIA RUIZ', 7", "3, 'PEDRO SOTO', 9", "4, 'ANA DIAZ', 0"})
+            ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Empresa) values (%2)").arg(dir, QLatin1String(f)));
+        for (const char* f : {"'A1', 'ARROZ', 3", "'B2', 'BOTELLA', 5", "'C3', 'CAFE', 3"})
+            ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Linea) values (%2)").arg(art, QLatin1String(f)));
+        for (const char* f : {"1, 'MATRIZ'", "2, 'BODEGA NORTE'", "5, 'PATIO'"})
+            ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (%2)").arg(alm, QLatin1String(f)));
+        for (const char* f : {"1, 2, 5, 'LAS ROSAS'", "1, 2, 6, 'LOS PINOS'"})
+            ejecuta(QStringLiteral("insert into %1 (NoSucursal, Centro, Grupo, Nombre) values (%2)")
+                        .arg(tabla("FGRUP_"), QLatin1String(f)));
+        ejecuta(QStringLiteral("delete from %1").arg(tabla("EXIST_")));
+        for (const char* f : {"'C3', 2, 0, 4", "'C3', 5, 1, 6", "'A1', 1, 0, 9"})
+            ejecuta(QStringLiteral("insert into %1 (Codigo, Almacen, Lote, SaldoUni1) values (%2)")
+                        .arg(tabla("EXIST_"), QLatin1String(f)));
+        // Five customers already in group 5, one in group 6.
+        for (int i = 1; i <= 6; ++i)
+            ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, FinNoSucursal, FinCentro, FinGrupo) "
+                                   "values (%2, 1, 'SOCIA %2', 1, 2, %3)")
+                        .arg(cli).arg(100 + i).arg(i <= 5 ? 5 : 6));
+    }
+    void previosPartes()
+    {
+        previos();
+        h->cliPro = 88;
+        h->diasCredito = 87;
+        h->codArt = QStringLiteral("ANTES");
+        h->almacen = 86;
+    }
+    void partesSinCambios()
+    {
+        sinCambios();
+        EXPECT_EQ(h->cliPro, 88);
+        EXPECT_EQ(h->diasCredito, 87);
+        EXPECT_EQ(h->codArt, "ANTES");
+        EXPECT_EQ(h->almacen, 86);
+    }
+    static QStringList ordenados(TdSelFrame& d)
+    {
+        QStringList l = codigos(d);
+        l.sort();
+        return l;
+    }
+};
+
+TEST_F(SeleccionesPartes, losMiembrosSoloSeEscribenAlTomar)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<int(cPNombres&)> llama;
+        std::function<void(TdSelFrame&)> accion;
+        int resultado;
+        std::function<void()> revisa;
+    };
+    const std::vector<Caso> casos = {
+        {"cliente tomado", [](cPNombres& p) { return p.buscaCliente(); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(d.tabla, tabla("CLIEN_"));
+             EXPECT_FALSE(d.seleccionMultiple());
+             toma(d, "12");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->cliPro, 12);
+             EXPECT_EQ(h->nombre, "DISTRIBUIDORA ONCE");
+             EXPECT_EQ(h->diasCredito, 45);
+             EXPECT_EQ(h->codigo, 99) << "a party selection leaves codigo alone";
+         }},
+        {"cliente Esc", [](cPNombres& p) { return p.buscaCliente(); }, [](TdSelFrame& d) { d.EscExecute(); }, 2,
+         [this] { partesSinCambios(); }},
+        {"proveedores de la clase 3",
+         [this](cPNombres& p) { return p.buscaCliPro(tabla("PROVE_"), 3); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"3", "9"}));
+             toma(d, "9");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->cliPro, 9);
+             EXPECT_EQ(h->nombre, "TRANSPORTES");
+             EXPECT_EQ(h->diasCredito, 10);
+         }},
+        {"clientes 2,4,7", [](cPNombres& p) { return p.buscaClienteM(); },
+         [](TdSelFrame& d) {
+             EXPECT_TRUE(d.seleccionMultiple());
+             tomaVarios(d, {"2", "4", "7"});
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->seleccion, "2,4,7");
+             EXPECT_EQ(h->nombre, "CASA PEREZ") << "the focused row";
+             EXPECT_EQ(h->cliPro, 88);
+         }},
+        {"proveedores varios: sólo la selección", [](cPNombres& p) { return p.selecProveedores(); },
+         [](TdSelFrame& d) { tomaVarios(d, {"3", "5"}); }, 1,
+         [this] {
+             EXPECT_EQ(h->seleccion, "3,5");
+             EXPECT_EQ(h->nombre, "ANTES");
+             EXPECT_EQ(h->cliPro, 88);
+         }},
+        {"contacto tomado", [](cPNombres& p) { return p.buscaDirectorio(0, 0); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"1", "2", "3", "4"}));
+             toma(d, "3");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->cliPro, 3);
+             EXPECT_EQ(h->nombre, "PEDRO SOTO");
+             EXPECT_EQ(h->diasCredito, 87);
+         }},
+        {"contactos de la empresa 7, cancelado",
+         [](cPNombres& p) {
+             p.filtroDirectorio = 7;
+             return p.buscaDirectorio(0, 0);
+         },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"1", "2"}));
+             d.EscExecute();
+         },
+         2,
+         [this] {
+             partesSinCambios();
+             EXPECT_EQ(h->filtroDirectorio, -1) << "back to every firm even after Esc";
+         }},
+        {"contactos varios de la empresa 0",
+         [](cPNombres& p) {
+             p.filtroDirectorio = 0;
+             return p.selecDirectorio();
+         },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"4"}));
+             EXPECT_TRUE(d.seleccionMultiple());
+             tomaVarios(d, {"4"});
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->seleccion, "4");
+             EXPECT_EQ(h->filtroDirectorio, -1);
+             EXPECT_EQ(h->cliPro, 88);
+         }},
+        {"artículos de todas las líneas", [](cPNombres& p) { return p.buscaArticulo(QStringLiteral(" ")); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"A1", "B2", "C3"}));
+             toma(d, "C3");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->codArt, "C3");
+             EXPECT_EQ(h->nombre, "CAFE");
+         }},
+        {"artículos de la línea 3, varios", [](cPNombres& p) { return p.selecArticulo(QStringLiteral("3")); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"A1", "C3"}));
+             tomaVarios(d, {"A1", "C3"});
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->seleccion, "A1,C3");
+             EXPECT_EQ(h->codArt, "ANTES");
+         }},
+        {"almacén tomado", [](cPNombres& p) { return p.buscaAlmacen(); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(d.tabla, tabla("ALMAC_"));
+             toma(d, "5");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->almacen, 5);
+             EXPECT_EQ(h->nombre, "PATIO");
+         }},
+        {"almacén Esc", [](cPNombres& p) { return p.buscaAlmacen(); }, [](TdSelFrame& d) { d.EscExecute(); }, 2,
+         [this] { partesSinCambios(); }},
+        {"almacenes varios", [](cPNombres& p) { return p.selecAlmacenes(); },
+         [](TdSelFrame& d) { tomaVarios(d, {"1", "5"}); }, 1,
+         [this] {
+             EXPECT_EQ(h->seleccion, "1,5");
+             EXPECT_EQ(h->almacen, 86);
+         }},
+        {"almacenes con existencia del artículo", [](cPNombres& p) { return p.buscaAlmCExist(QStringLiteral("C3")); },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"2", "5"}));
+             toma(d, "5");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->almacen, 5);
+             EXPECT_EQ(h->nombre, "PATIO");
+         }},
+        {"almacén con existencia, Esc", [](cPNombres& p) { return p.selecAlmCExist(QStringLiteral("C3")); },
+         [](TdSelFrame& d) { d.EscExecute(); }, 2, [this] { partesSinCambios(); }},
+        {"procedencias: la clase de los ajustes",
+         [](cPNombres& p) {
+             const int antes = instal.engClaseProcedencia;
+             instal.engClaseProcedencia = 8;
+             const int r = p.buscaEngProcedencia();
+             instal.engClaseProcedencia = antes;
+             return r;
+         },
+         [](TdSelFrame& d) {
+             EXPECT_EQ(ordenados(d), (QStringList{"5"}));
+             toma(d, "5");
+         },
+         1,
+         [this] {
+             EXPECT_EQ(h->cliPro, 5);
+             EXPECT_EQ(h->diasCredito, 60);
+         }},
+        {"grupo lleno", [](cPNombres& p) { return p.buscaFinGrupo(1, 2); }, [](TdSelFrame& d) { toma(d, "5"); }, 1,
+         [this] {
+             EXPECT_EQ(h->codigo, 0);
+             EXPECT_EQ(h->nombre, "");
+             EXPECT_EQ(mensajes.textos().value(0),
+                       "El grupo seleccionado ya tiene el máximo de integrantes permitidos");
+             mensajes.limpia();
+         }},
+        {"grupo con lugar", [](cPNombres& p) { return p.buscaFinGrupo(1, 2); }, [](TdSelFrame& d) { toma(d, "6"); },
+         1,
+         [this] {
+             EXPECT_EQ(h->codigo, 6);
+             EXPECT_EQ(h->nombre, "LOS PINOS");
+             EXPECT_TRUE(mensajes.textos().isEmpty());
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        previosPartes();
+        EXPECT_EQ(conDialogo([&] { return c.llama(*h); }, c.accion), c.resultado);
+        c.revisa();
+    }
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+}
+
+// Under usaInsumos the warehouses come from the supplies database and cannot be maintained
+// from the look-up.
+TEST_F(SeleccionesPartes, losAlmacenesDeInsumosVienenDeSuBase)
+{
+    dm->IBBasesInsumos->setDatabaseName(prueba::copiaPlantilla(QStringLiteral("insumos")));
+    dm->IBBasesInsumos->setForcedWrites(false);
+    dm->IBBasesInsumos->open();
+    {
+        FbTransaction tr(*dm->IBBasesInsumos);
+        FbQuery q(*dm->IBBasesInsumos, &tr);
+        const QString t = instal.nombreTabla(QStringLiteral("ALMAC_"), BaseTablas::Insumos);
+        q.setSQL(QStringLiteral("delete from %1").arg(t));
+        q.execute();
+        q.setSQL(QStringLiteral("insert into %1 (Codigo, Nombre) values (40, 'CUARTO FRIO')").arg(t));
+        q.execute();
+        tr.commit();
+    }
+    h->usaInsumos = true;
+    QStringList ofrecidos;
+    bool agregar = true;
+    EXPECT_EQ(conDialogo([&] { return h->buscaAlmacen(); },
+                         [&](TdSelFrame& d) {
+                             ofrecidos = codigos(d);
+                             agregar = d.accionAgregar()->isEnabled();
+                             toma(d, "40");
+                         }),
+              1);
+    EXPECT_EQ(ofrecidos, (QStringList{"40"}));
+    EXPECT_FALSE(agregar);
+    EXPECT_EQ(h->almacen, 40);
+    EXPECT_EQ(h->nombre, "CUARTO FRIO");
+
+    h->usaInsumos = false;
+    EXPECT_EQ(conDialogo([&] { return h->buscaAlmacen(); },
+                         [&](TdSelFrame& d) {
+                             ofrecidos = codigos(d);
+                             d.EscExecute();
+                         }),
+              2);
+    ofrecidos.sort();
+    EXPECT_EQ(ofrecidos, (QStringList{"1", "2", "5"}));
+    dm->IBBasesInsumos->close();
+}
+
+// The series of the type only; one series, several joined, and Esc leaving the last take.
+TEST_F(SeleccionesAyudante, lasSeriesDeDocumentosSonLasDelTipo)
+{
+    const QString t = tabla("DOCTO_");
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    for (const char* f : {"600, 'A', 15", "600, 'A', 16", "600, 'B', 3", "600, 'C', 9", "800, 'NC', 4"})
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto) values (%2)").arg(t, QLatin1String(f)));
+    h->serieDocto = QStringLiteral("ANTES");
+
+    QStringList ofrecidos;
+    EXPECT_EQ(conDialogo([&] { return h->buscaSerieDocto(600); },
+                         [&](TdSelFrame& d) {
+                             ofrecidos = codigos(d);
+                             EXPECT_FALSE(d.seleccionMultiple());
+                             toma(d, "B");
+                         }),
+              1);
+    ofrecidos.sort();
+    EXPECT_EQ(ofrecidos, (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(h->serieDocto, "B");
+
+    EXPECT_EQ(conDialogo([&] { return h->selecSerieDocto(600); },
+                         [&](TdSelFrame& d) {
+                             EXPECT_TRUE(d.seleccionMultiple());
+                             tomaVarios(d, {"A", "C"});
+                         }),
+              1);
+    EXPECT_EQ(h->serieDocto, "A,C");
+
+    EXPECT_EQ(conDialogo([&] { return h->buscaSerieDocto(800); }, [](TdSelFrame& d) { d.EscExecute(); }), 2);
+    EXPECT_EQ(h->serieDocto, "A,C");
+}
+
+// The serial-number screen gets the line, and as many numbers as the whole part of the
+// quantity (one for a fraction).
+TEST_F(SeleccionesAyudante, lasSeriesDeUnRenglonPidenLaParteEntera)
+{
+    for (const auto& [cantidad, pedidas] : {std::pair{0.5, 1}, std::pair{2.9, 2}, std::pair{3.0, 3}}) {
+        QVariantMap visto;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            for (const char* p : {"tipo", "serie", "noDocto", "codArt", "cantidad"}) visto[p] = d->property(p);
+            d->close();
+        });
+        h->capturaSeries(600, QStringLiteral("  A "), 15, QStringLiteral("P1"), cantidad);
+        EXPECT_EQ(visto.value("cantidad").toInt(), pedidas) << cantidad;
+        EXPECT_EQ(visto.value("tipo").toInt(), 600);
+        EXPECT_EQ(visto.value("serie").toString(), "A");
+        EXPECT_EQ(visto.value("noDocto").toInt(), 15);
+        EXPECT_EQ(visto.value("codArt").toString(), "P1");
+    }
+}

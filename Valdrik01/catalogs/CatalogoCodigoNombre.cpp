@@ -1,6 +1,7 @@
 #include "catalogs/CatalogoCodigoNombre.h"
 
 #include "dialogs/SelGenericos.h"
+#include "helpers/Vldponenombres.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "platform/dataset/EnlaceDatos.h"
 #include "platform/db/FbDatabase.h"
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
+#include <QToolButton>
 
 namespace catalogo {
 
@@ -745,7 +748,55 @@ TdOtroImpto::TdOtroImpto(QWidget* padre) : CatalogoCodigoNombre(exige("TdOtroImp
 TdUnidadC::TdUnidadC(QWidget* padre) : CatalogoCodigoNombre(exige("TdUnidadC"), padre) {}
 TdTipoPagoC::TdTipoPagoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoPagoC"), padre) {}
 TdTPreciosC::TdTPreciosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTPreciosC"), padre) {}
-TdFinTipoPlazoC::TdFinTipoPlazoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdFinTipoPlazoC"), padre) {}
+TdFinTipoPlazoC::TdFinTipoPlazoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdFinTipoPlazoC"), padre)
+{
+    // the interest is chosen from its catalog: an ellipsis beside the editor, or F9
+    QWidget* interes = editor(QStringLiteral("INTERES"));
+    auto* g = interes ? qobject_cast<QGroupBox*>(interes->parentWidget()) : nullptr;
+    auto* f = g ? qobject_cast<QFormLayout*>(g->layout()) : nullptr;
+    if (f) {
+        int fila = -1;
+        QFormLayout::ItemRole papel;
+        f->getWidgetPosition(interes, &fila, &papel);
+        if (fila >= 0) {
+            QFormLayout::TakeRowResult quitada = f->takeRow(fila);
+            QWidget* etiqueta = quitada.labelItem ? quitada.labelItem->widget() : nullptr;
+            delete quitada.labelItem;
+            delete quitada.fieldItem;
+            auto* renglon = new QHBoxLayout;
+            renglon->addWidget(interes, 1);
+            auto* boton = new QToolButton(g);
+            boton->setText(QStringLiteral("..."));
+            boton->setObjectName(QStringLiteral("bInteres"));
+            renglon->addWidget(boton);
+            f->insertRow(fila, etiqueta, renglon);
+            connect(boton, &QToolButton::clicked, this, &TdFinTipoPlazoC::buscaInteres);
+        }
+    }
+    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    connect(f9, &QShortcut::activated, this, [this] {
+        if (QWidget* w = editor(QStringLiteral("INTERES")); w && w->isVisible() && w->hasFocus()) buscaInteres();
+    });
+}
+
+void TdFinTipoPlazoC::buscaInteres()
+{
+    try {
+        FbQuery q(datos()->database());
+        cPNombres ayuda(q);
+        if (ayuda.buscaFinIntereses() == 1) ponInteres(ayuda.codigo);
+    } catch (const FbError& e) {
+        if (!e.mensaje().isEmpty()) mensajes::error(e.mensaje());
+    }
+}
+
+void TdFinTipoPlazoC::ponInteres(qint64 codigo)
+{
+    ConjuntoDatos& c = *datos();
+    if (!c.active()) return;
+    if (!c.editando()) c.edit();
+    c.fieldByName(QStringLiteral("INTERES")).setInteger(codigo);
+}
 
 QString TdFinTipoPlazoC::sqlFilaGuardada() const
 {

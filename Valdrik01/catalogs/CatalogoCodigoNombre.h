@@ -208,6 +208,9 @@ public:
     void actualizaParametros(qint64 codigo, double liqAntPorc, int vecesPagoDiario, int transMes, int transDia,
                              int transMesCap, int transMesInt, int transMesMan, int transDiaCap, int transDiaInt,
                              int transDiaMan);
+    // The interest chosen in its selection; a browsed record goes into editing.
+    void ponInteres(qint64 codigo);
+    void buscaInteres();
 
 protected:
     bool antesDeGrabar() override;

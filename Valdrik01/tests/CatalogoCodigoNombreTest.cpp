@@ -284,7 +284,8 @@ TEST_F(CatalogoCodigoNombreTest, tipoPlazoGrabaSusParametrosConElRegistro)
     ejecuta(QStringLiteral("delete from %1").arg(p));
     // parameters left under code 1 by a term type deleted before
     ejecuta(QStringLiteral("insert into %1 (TIPOPLAZO, LIQANTPORC, TRANSMESCAP) values (1, 9.5, 77)").arg(p));
-    auto f = abre(*catalogo::declaracion("TdFinTipoPlazoC"), t);
+    auto base = abre(*catalogo::declaracion("TdFinTipoPlazoC"), t);
+    auto* f = qobject_cast<TdFinTipoPlazoC*>(base.get());
     ASSERT_TRUE(f);
     ConjuntoDatos& c = *f->datos();
     ASSERT_TRUE(c.active()) << mensajes.textos().join('\n').toStdString();
@@ -329,6 +330,18 @@ TEST_F(CatalogoCodigoNombreTest, tipoPlazoGrabaSusParametrosConElRegistro)
     ASSERT_TRUE(f->BorrarClick());
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t)), 0);
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where TIPOPLAZO = 5").arg(p)), 1);
+
+    // an interest chosen while browsing puts the record into editing, so it can be saved
+    ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE) values (7, 'MENSUAL')").arg(t));
+    c.close();
+    c.open();
+    ASSERT_TRUE(c.locate("CODIGO", 7));
+    EXPECT_FALSE(f->bGrabar()->isEnabled());
+    f->ponInteres(3);
+    EXPECT_TRUE(f->bGrabar()->isEnabled());
+    ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(fila(QStringLiteral("select INTERES from %1 where CODIGO = 7").arg(t)).value("INTERES").toInt(), 3);
+    EXPECT_NE(f->findChild<QWidget*>("bInteres"), nullptr);
 
     f->resize(1366, 768);
     EXPECT_TRUE(f->grab().save(QDir(prueba::dirPruebas()).filePath("tipoplazo.png")));

@@ -10,6 +10,7 @@
 #include "platform/reloj/Reloj.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <functional>
 
@@ -345,6 +346,29 @@ TEST_F(CatalogoCodigoNombreTest, tipoPlazoGrabaSusParametrosConElRegistro)
 
     f->resize(1366, 768);
     EXPECT_TRUE(f->grab().save(QDir(prueba::dirPruebas()).filePath("tipoplazo.png")));
+}
+
+// The pawn-contract interest is shown only to a company with the pawnshop module.
+TEST_F(CatalogoCodigoNombreTest, tipoPlazoMuestraInteresSoloConCasaDeEmpeno)
+{
+    const QString t = tabla("FTPPL_");
+    if (!db().existeTabla(t)) generaTablas({"FTPPL_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE, PERIODODEF, NOPAGODEF, INTERES, TIPOCOBRO) "
+                           "values (1, 'QUINCENAL 24', 4, 24, 2, 1)")
+                .arg(t));
+    for (const bool empeno : {false, true}) {
+        SCOPED_TRACE(empeno);
+        IniFile(ini).WriteString(EmpresaActual, QStringLiteral("Casa de Empeño"), empeno ? "Si" : "No");
+        auto f = abre(*catalogo::declaracion("TdFinTipoPlazoC"), t);
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        EXPECT_EQ(f->editor("INTERES")->isVisible(), empeno);
+        auto* periodo = qobject_cast<QComboBox*>(f->editor("PERIODODEF"));
+        ASSERT_NE(periodo, nullptr);
+        EXPECT_EQ(periodo->currentText(), "Quincenal");
+        if (empeno) EXPECT_TRUE(f->grab().save(QDir(prueba::dirPruebas()).filePath("tipoplazo_empeno.png")));
+    }
 }
 
 TEST(RellenaTexto, dosCifrasSoloConTantosValores)

@@ -371,6 +371,34 @@ TEST_F(CatalogoCodigoNombreTest, tipoPlazoMuestraInteresSoloConCasaDeEmpeno)
     }
 }
 
+// Parameters the database refuses are reported, and the term type is saved all the same
+// with the parameters it had.
+TEST_F(CatalogoCodigoNombreTest, tipoPlazoConParametrosRechazadosSeGrabaIgual)
+{
+    const QString t = tabla("FTPPL_");
+    const QString p = tabla("FPLDP_");
+    if (!db().existeTabla(t)) generaTablas({"FTPPL_"});
+    if (!db().existeTabla(p)) generaTablas({"FPLDP_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    ejecuta(QStringLiteral("delete from %1").arg(p));
+    ejecuta(QStringLiteral("insert into %1 (TIPOPLAZO, VECESPAGODIARIO) values (1, 6)").arg(p));
+    ejecuta(QStringLiteral("create trigger RECHAZA_PARAMETROS for %1 before insert or update as "
+                           "begin new.TRANSMES = 1 / 0; end")
+                .arg(p));
+    auto f = abre(*catalogo::declaracion("TdFinTipoPlazoC"), t);
+    ASSERT_TRUE(f);
+    ConjuntoDatos& c = *f->datos();
+    f->AdicionarClick();
+    c.fieldByName("NOMBRE").setString("DIARIO");
+    c.fieldByName("VECESPAGODIARIO").setInteger(2);
+    mensajes.limpia();
+    ASSERT_TRUE(f->GrabarClick());
+    EXPECT_TRUE(mensajes.contiene("624 - ")) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where CODIGO = 1 and NOMBRE = 'DIARIO'").arg(t)), 1);
+    EXPECT_EQ(fila(QStringLiteral("select VECESPAGODIARIO from %1 where TIPOPLAZO = 1").arg(p)).value("VECESPAGODIARIO").toInt(),
+              6);
+}
+
 TEST(RellenaTexto, dosCifrasSoloConTantosValores)
 {
     QStringList doce;

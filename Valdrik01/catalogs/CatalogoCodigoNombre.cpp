@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -507,10 +508,38 @@ CatalogoCodigoNombre::CatalogoCodigoNombre(const Declaracion& d, QWidget* padre)
         for (auto it = d_.valoresNuevos.begin(); it != d_.valoresNuevos.end(); ++it) c.fieldByName(it.key()).set(it.value());
     };
     connect(datos(), &ConjuntoDatos::registroCambiado, this, &CatalogoCodigoNombre::muestraListas);
+    // The rows are walked from any editor; the grid's selection follows the record.
+    const auto mueve = [this](QKeySequence tecla, void (ConjuntoDatos::*paso)()) {
+        auto* s = new QShortcut(tecla, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, [this, paso] {
+            try {
+                if (datos()->active()) (datos()->*paso)();
+            } catch (const FbError& e) {
+                if (!e.mensaje().isEmpty()) mensajes::error(e.mensaje());
+            }
+        });
+    };
+    mueve(QKeySequence(Qt::Key_Down), &ConjuntoDatos::next);
+    mueve(QKeySequence(Qt::Key_Up), &ConjuntoDatos::prior);
+    mueve(QKeySequence(Qt::CTRL | Qt::Key_Home), &ConjuntoDatos::first);
+    mueve(QKeySequence(Qt::CTRL | Qt::Key_End), &ConjuntoDatos::last);
+    // the text editors would take Ctrl+Home and Ctrl+End for themselves
+    for (QWidget* w : std::as_const(editores_)) w->installEventFilter(this);
     datos()->beforeEdit = [this](ConjuntoDatos&) {
         // refused silently: the bound editor shows the stored value again
         if (!puedeEditar()) throw FbError(QString());
     };
+}
+
+bool CatalogoCodigoNombre::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::ControlModifier && (k->key() == Qt::Key_Home || k->key() == Qt::Key_End))
+            return true;  // left unaccepted: the form's shortcut moves the rows
+    }
+    return CatalogoRejilla::eventFilter(o, e);
 }
 
 QString CatalogoCodigoNombre::estadoTexto() const { return estado_->text(); }

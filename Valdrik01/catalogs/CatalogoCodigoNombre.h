@@ -97,6 +97,7 @@ protected:
     void antesDeBorrar() override;
     void despuesDeBorrar() override;
     void alMostrar() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     // What a form adds to the showing, after the common part.
     virtual void alMostrarPropio() {}
     // The stored row of a code as the log shows it (parameter :codigo).

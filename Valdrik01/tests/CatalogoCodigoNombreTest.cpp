@@ -10,6 +10,7 @@
 #include "platform/reloj/Reloj.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QDir>
 #include <functional>
@@ -397,6 +398,33 @@ TEST_F(CatalogoCodigoNombreTest, tipoPlazoConParametrosRechazadosSeGrabaIgual)
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where CODIGO = 1 and NOMBRE = 'DIARIO'").arg(t)), 1);
     EXPECT_EQ(fila(QStringLiteral("select VECESPAGODIARIO from %1 where TIPOPLAZO = 1").arg(p)).value("VECESPAGODIARIO").toInt(),
               6);
+}
+
+// Down, Up, Ctrl+End and Ctrl+Home walk the rows from the editors.
+TEST_F(CatalogoCodigoNombreTest, teclasRecorrenLosRenglones)
+{
+    const QString t = tabla("NACIO_");
+    if (!db().existeTabla(t)) generaTablas({"NACIO_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    for (int i = 1; i <= 3; ++i)
+        ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE) values (%2, 'N%2')").arg(t).arg(i));
+    auto f = abre(*catalogo::declaracion("TdNacionalC"), t);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QWidget* nombre = f->editor("NOMBRE");
+    nombre->setFocus();
+    ConjuntoDatos& c = *f->datos();
+    ASSERT_EQ(c.fieldByName("CODIGO").asInteger(), 1);
+    const struct {
+        QKeyCombination tecla;
+        int codigo;
+    } pasos[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},
+                 {Qt::CTRL | Qt::Key_End, 3}, {Qt::CTRL | Qt::Key_Home, 1}};
+    for (const auto& p : pasos) {
+        QTest::keyClick(nombre, p.tecla.key(), p.tecla.keyboardModifiers());
+        EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), p.codigo);
+    }
 }
 
 TEST(RellenaTexto, dosCifrasSoloConTantosValores)

@@ -1,6 +1,7 @@
 #include "catalogs/CatalogoCodigoNombre.h"
 
 #include "dialogs/SelGenericos.h"
+#include "helpers/Vldponenombres.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "platform/dataset/EnlaceDatos.h"
 #include "platform/db/FbDatabase.h"
@@ -9,6 +10,7 @@
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
+#include "platform/reloj/Reloj.h"
 #include "screens/Derechos.h"
 #include "settings/Vldinsta.h"
 
@@ -21,6 +23,9 @@
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QToolButton>
 
 namespace catalogo {
 
@@ -168,6 +173,62 @@ std::vector<Declaracion> construye()
     r.conLog = false;
     v.push_back(r);
 
+    // Term types: the anti-money-laundering parameters come joined by the look-up and
+    // are written by the form itself, never by the dataset.
+    {
+        Declaracion fp;
+        fp.clase = QStringLiteral("TdFinTipoPlazoC");
+        fp.caption = QStringLiteral("Mantenimiento a Tipo Plazos");
+        const auto listaFija = [](Campo c, std::initializer_list<std::pair<int, const char*>> items) {
+            c.tipo = Tipo::Lista;
+            for (const auto& [codigo, texto] : items) c.items.append({codigo, QString::fromUtf8(texto)});
+            return c;
+        };
+        const auto fuera = [](Campo c) {
+            c.oculto = true;
+            return c;
+        };
+        fp.campos = {
+            enGrupo(entero("CODIGO", "Código:"), "Detalle"),
+            enGrupo(texto("NOMBRE", "Nombre:", 80), "Detalle"),
+            enGrupo(listaFija(entero("PERIODODEF", "Periodicidad Default:"),
+                              {{1, "Semanal"}, {2, "Decenal"}, {3, "Catorcenal"}, {4, "Quincenal"}, {5, "Mensual"},
+                               {6, "Bimestral"}, {7, "Anual"}, {8, "Último día del Mes"},
+                               {9, "Día del Mes Específico"}}),
+                    "Detalle"),
+            enGrupo(entero("NOPAGODEF", "No. Pagos Default:"), "Detalle"),
+            enGrupo(entero("NOMESES", "No. Meses:"), "Detalle"),
+            enGrupo(entero("DIADELMES", "Día del Mes:"), "Detalle"),
+            enGrupo(entero("INTERES", "Interés:"), "Casa de Empeño"),
+            enGrupo(real("LIQANTPORC", "% Liquidación Anticipada:"), "Prevención Lavado Dinero"),
+            enGrupo(entero("VECESPAGODIARIO", "No. Veces el Pago Diario:"), "Prevención Lavado Dinero"),
+            enGrupo(entero("TRANSDIACAP", "Trans. Diarias: Capital:"), "Prevención Lavado Dinero"),
+            enGrupo(entero("TRANSDIAINT", "Trans. Diarias: Interés"), "Prevención Lavado Dinero"),
+            enGrupo(entero("TRANSDIAMAN", "Trans. Diarias: Manejo Cuenta:"), "Prevención Lavado Dinero"),
+            enGrupo(entero("TRANSMESCAP", "Trans. Mensuales: Capital:"), "Prevención Lavado Dinero"),
+            enGrupo(entero("TRANSMESINT", "Trans. Mensuales: Interés"), "Prevención Lavado Dinero"),
+            enGrupo(entero("TRANSMESMAN", "Trans. Mensuales: Manejo Cuenta:"), "Prevención Lavado Dinero"),
+            enGrupo(fuera(entero("TRANSMES", "")), "Prevención Lavado Dinero"),
+            enGrupo(fuera(entero("TRANSDIA", "")), "Prevención Lavado Dinero"),
+            enGrupo(fuera(entero("TIPOPLAZO", "")), "Prevención Lavado Dinero"),
+            enGrupo(entero("PTNOPAGOS", "No. Pagos Alerta:"), "Perfil Transaccional"),
+            enGrupo(real("PTPORCDIFSUELDO", "% Dif Sueldo Alerta:"), "Perfil Transaccional"),
+            enGrupo(listaFija(entero("TIPOCOBRO", "Tipo de Cobro"), {{0, "Pagos Fijos"}, {1, "Bullet"}}), "Tipo Plazo"),
+        };
+        fp.tituloAdicionando = QStringLiteral("Adicionando Tipo Plazo");
+        fp.tituloGrabado = QStringLiteral("Tipo de Plazo Grabado: %1 - %2");
+        fp.tituloModificado = QStringLiteral("Modificando Tipo de Plazo: %1 - %2");
+        fp.tituloEliminado = QStringLiteral("Tipo de Plazo Borrado: %1 - %2");
+        fp.camposBloque =
+            lista("CODIGO,NOMBRE,PERIODODEF,NOPAGODEF,MUSUARIO,NOMESES,TIPOPLAZO,LIQANTPORC,VECESPAGODIARIO,TRANSMES,"
+                  "TRANSDIA,INTERES");
+        fp.bloqueNuevo = QStringLiteral(
+            "Código \t  = %1\nNombre \t  = %2\nPeriodo Default   = %3\nNo. Pagos Default = %4\nUsuario \t  = %5\n"
+            "No. Meses\t  = %6\nTipo Plazo  = %7\nLiquidación Anticipada  = %8 \nNo. Veces Pago Diario   = %9\n"
+            "Transacciones Mensuales = %10\nTransacciones Diarias   = %11\nInterés = %12 \n");
+        v.push_back(fp);
+    }
+
     // Single-table catalogs: no log, the table's key refuses a repeated code.
     auto simple = [](const char* clase, const char* caption, const char* tabla, const char* pregunta) {
         Declaracion d;
@@ -295,6 +356,16 @@ QString rellena(const QString& plantilla, const QStringList& valores)
     for (qsizetype i = 0; i < plantilla.size(); ++i) {
         const QChar c = plantilla.at(i);
         if (c == u'%' && i + 1 < plantilla.size() && plantilla.at(i + 1).isDigit()) {
+            // two digits only where that many values are given, so "%10" stays "%1" and "0"
+            // for a text of fewer values
+            if (i + 2 < plantilla.size() && plantilla.at(i + 2).isDigit()) {
+                const int nn = plantilla.at(i + 1).digitValue() * 10 + plantilla.at(i + 2).digitValue();
+                if (nn >= 10 && nn <= valores.size()) {
+                    r += valores.at(nn - 1);
+                    i += 2;
+                    continue;
+                }
+            }
             const int n = plantilla.at(i + 1).digitValue();
             if (n >= 1 && n <= valores.size()) {
                 r += valores.at(n - 1);
@@ -437,10 +508,38 @@ CatalogoCodigoNombre::CatalogoCodigoNombre(const Declaracion& d, QWidget* padre)
         for (auto it = d_.valoresNuevos.begin(); it != d_.valoresNuevos.end(); ++it) c.fieldByName(it.key()).set(it.value());
     };
     connect(datos(), &ConjuntoDatos::registroCambiado, this, &CatalogoCodigoNombre::muestraListas);
+    // The rows are walked from any editor; the grid's selection follows the record.
+    const auto mueve = [this](QKeySequence tecla, void (ConjuntoDatos::*paso)()) {
+        auto* s = new QShortcut(tecla, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, [this, paso] {
+            try {
+                if (datos()->active()) (datos()->*paso)();
+            } catch (const FbError& e) {
+                if (!e.mensaje().isEmpty()) mensajes::error(e.mensaje());
+            }
+        });
+    };
+    mueve(QKeySequence(Qt::Key_Down), &ConjuntoDatos::next);
+    mueve(QKeySequence(Qt::Key_Up), &ConjuntoDatos::prior);
+    mueve(QKeySequence(Qt::CTRL | Qt::Key_Home), &ConjuntoDatos::first);
+    mueve(QKeySequence(Qt::CTRL | Qt::Key_End), &ConjuntoDatos::last);
+    // the text editors would take Ctrl+Home and Ctrl+End for themselves
+    for (QWidget* w : std::as_const(editores_)) w->installEventFilter(this);
     datos()->beforeEdit = [this](ConjuntoDatos&) {
         // refused silently: the bound editor shows the stored value again
         if (!puedeEditar()) throw FbError(QString());
     };
+}
+
+bool CatalogoCodigoNombre::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::ControlModifier && (k->key() == Qt::Key_Home || k->key() == Qt::Key_End))
+            return true;  // left unaccepted: the form's shortcut moves the rows
+    }
+    return CatalogoRejilla::eventFilter(o, e);
 }
 
 QString CatalogoCodigoNombre::estadoTexto() const { return estado_->text(); }
@@ -503,6 +602,7 @@ void CatalogoCodigoNombre::alMostrar()
         if (QWidget* w = editores_.value(d_.campoConDerecho))
             w->setEnabled(Derechos::derecho(d_.derechoCampo, Derechos::Regla::NoEmpiezaConN));
     if (QWidget* w = editores_.value(QStringLiteral("CODIGO"))) w->setFocus();
+    alMostrarPropio();
 }
 
 bool CatalogoCodigoNombre::puedeEditar() const
@@ -553,12 +653,17 @@ QVariantMap CatalogoCodigoNombre::filaGuardada(qint64 codigo)
     QVariantMap m;
     FbTransaction tr(datos()->database(), FbTransaction::Modo::SoloLectura);
     FbQuery q(datos()->database(), &tr);
-    q.setSQL(QStringLiteral("select * from %1 \nwhere %2 = :codigo\n").arg(nomTabla, clave(d_)));
+    q.setSQL(sqlFilaGuardada());
     q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
     q.open();
     if (q.eof()) return m;
     for (const QString& c : d_.camposBloque) m.insert(c, q.fieldByName(c).variant());
     return m;
+}
+
+QString CatalogoCodigoNombre::sqlFilaGuardada() const
+{
+    return QStringLiteral("select * from %1 \nwhere %2 = :codigo\n").arg(nomTabla, clave(d_));
 }
 
 QString CatalogoCodigoNombre::bloque(const QVariantMap& fila, bool anterior) const
@@ -672,6 +777,117 @@ TdOtroImpto::TdOtroImpto(QWidget* padre) : CatalogoCodigoNombre(exige("TdOtroImp
 TdUnidadC::TdUnidadC(QWidget* padre) : CatalogoCodigoNombre(exige("TdUnidadC"), padre) {}
 TdTipoPagoC::TdTipoPagoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoPagoC"), padre) {}
 TdTPreciosC::TdTPreciosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTPreciosC"), padre) {}
+TdFinTipoPlazoC::TdFinTipoPlazoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdFinTipoPlazoC"), padre)
+{
+    // the interest is chosen from its catalog: an ellipsis beside the editor, or F9
+    QWidget* interes = editor(QStringLiteral("INTERES"));
+    auto* g = interes ? qobject_cast<QGroupBox*>(interes->parentWidget()) : nullptr;
+    auto* f = g ? qobject_cast<QFormLayout*>(g->layout()) : nullptr;
+    if (f) {
+        int fila = -1;
+        QFormLayout::ItemRole papel;
+        f->getWidgetPosition(interes, &fila, &papel);
+        if (fila >= 0) {
+            QFormLayout::TakeRowResult quitada = f->takeRow(fila);
+            QWidget* etiqueta = quitada.labelItem ? quitada.labelItem->widget() : nullptr;
+            delete quitada.labelItem;
+            delete quitada.fieldItem;
+            auto* renglon = new QHBoxLayout;
+            renglon->addWidget(interes, 1);
+            auto* boton = new QToolButton(g);
+            boton->setText(QStringLiteral("..."));
+            boton->setObjectName(QStringLiteral("bInteres"));
+            renglon->addWidget(boton);
+            f->insertRow(fila, etiqueta, renglon);
+            connect(boton, &QToolButton::clicked, this, &TdFinTipoPlazoC::buscaInteres);
+        }
+    }
+    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    connect(f9, &QShortcut::activated, this, [this] {
+        if (QWidget* w = editor(QStringLiteral("INTERES")); w && w->isVisible() && w->hasFocus()) buscaInteres();
+    });
+}
+
+void TdFinTipoPlazoC::buscaInteres()
+{
+    try {
+        FbQuery q(datos()->database());
+        cPNombres ayuda(q);
+        if (ayuda.buscaFinIntereses() == 1) ponInteres(ayuda.codigo);
+    } catch (const FbError& e) {
+        if (!e.mensaje().isEmpty()) mensajes::error(e.mensaje());
+    }
+}
+
+void TdFinTipoPlazoC::ponInteres(qint64 codigo)
+{
+    ConjuntoDatos& c = *datos();
+    if (!c.active()) return;
+    if (!c.editando()) c.edit();
+    c.fieldByName(QStringLiteral("INTERES")).setInteger(codigo);
+}
+
+QString TdFinTipoPlazoC::sqlFilaGuardada() const
+{
+    return QStringLiteral("select *\nfrom %1 tp\nleft outer join %2 p\n   on(p.tipoplazo = tp.codigo)\n"
+                          "where tp.codigo = :codigo\n")
+        .arg(nomTabla, instal.nombreTabla(QStringLiteral("FPLDP_")));
+}
+
+void TdFinTipoPlazoC::alMostrarPropio()
+{
+    const bool empeno = Instalacion::esCasaEmpeno();
+    for (QGroupBox* g : findChildren<QGroupBox*>())
+        if (g->title() == QStringLiteral("Casa de Empeño")) g->setVisible(empeno);
+}
+
+void TdFinTipoPlazoC::actualizaParametros(qint64 codigo, double liqAntPorc, int vecesPagoDiario, int transMes,
+                                          int transDia, int transMesCap, int transMesInt, int transMesMan,
+                                          int transDiaCap, int transDiaInt, int transDiaMan)
+{
+    // In the dataset's transaction: the parameters are kept or lost with the term type.
+    FbQuery q(datos()->database(), &datos()->transaction());
+    q.setSQL(QStringLiteral(
+                 "update or insert into %1 (TIPOPLAZO, LIQANTPORC, VECESPAGODIARIO, TRANSMES, TRANSDIA, TRANSMESCAP, "
+                 "TRANSMESINT, TRANSMESMAN, TRANSDIACAP, TRANSDIAINT, TRANSDIAMAN, MUSUARIO, MFECHA)\n"
+                 "values (:codigo, :liq, :veces, :tmes, :tdia, :tmescap, :tmesint, :tmesman, :tdiacap, :tdiaint, "
+                 ":tdiaman, :usuario, :fecha)\nmatching (TIPOPLAZO)")
+                 .arg(instal.nombreTabla(QStringLiteral("FPLDP_"))));
+    q.paramByName(QStringLiteral("codigo")).setInteger(codigo);
+    q.paramByName(QStringLiteral("liq")).setDouble(liqAntPorc);
+    q.paramByName(QStringLiteral("veces")).setInteger(vecesPagoDiario);
+    q.paramByName(QStringLiteral("tmes")).setInteger(transMes);
+    q.paramByName(QStringLiteral("tdia")).setInteger(transDia);
+    q.paramByName(QStringLiteral("tmescap")).setInteger(transMesCap);
+    q.paramByName(QStringLiteral("tmesint")).setInteger(transMesInt);
+    q.paramByName(QStringLiteral("tmesman")).setInteger(transMesMan);
+    q.paramByName(QStringLiteral("tdiacap")).setInteger(transDiaCap);
+    q.paramByName(QStringLiteral("tdiaint")).setInteger(transDiaInt);
+    q.paramByName(QStringLiteral("tdiaman")).setInteger(transDiaMan);
+    q.paramByName(QStringLiteral("usuario")).setString(UsuarioActual);
+    q.paramByName(QStringLiteral("fecha")).setDateTime(reloj::ahora());
+    q.execute();
+}
+
+bool TdFinTipoPlazoC::antesDeGrabar()
+{
+    if (!CatalogoCodigoNombre::antesDeGrabar()) return false;
+    ConjuntoDatos& c = *datos();
+    const qint64 codigo = c.fieldByName(QStringLiteral("CODIGO")).asInt64();
+    c.fieldByName(QStringLiteral("TIPOPLAZO")).setInteger(codigo);
+    if (c.fieldByName(QStringLiteral("LIQANTPORC")).isNull() || c.fieldByName(QStringLiteral("LIQANTPORC")).asDouble() == 0)
+        c.fieldByName(QStringLiteral("LIQANTPORC")).setDouble(0);
+    const auto n = [&c](const char* campo) { return c.fieldByName(QString::fromLatin1(campo)).asInteger(); };
+    try {
+        actualizaParametros(codigo, c.fieldByName(QStringLiteral("LIQANTPORC")).asDouble(), n("VECESPAGODIARIO"),
+                            n("TRANSMES"), n("TRANSDIA"), n("TRANSMESCAP"), n("TRANSMESINT"), n("TRANSMESMAN"),
+                            n("TRANSDIACAP"), n("TRANSDIAINT"), n("TRANSDIAMAN"));
+    } catch (const FbError& e) {
+        // the term type is still saved; its parameters keep what they had
+        mensajes::error(QStringLiteral("%1 - %2").arg(624).arg(e.mensaje()));
+    }
+    return true;
+}
 
 VALDRIK_REGISTRA_CLASE_WIDGET(TdGirosC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdUsosC);
@@ -687,3 +903,4 @@ VALDRIK_REGISTRA_CLASE_WIDGET(TdOtroImpto);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdUnidadC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdTPreciosC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdTipoPagoC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdFinTipoPlazoC);

@@ -97,6 +97,11 @@ protected:
     void antesDeBorrar() override;
     void despuesDeBorrar() override;
     void alMostrar() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // What a form adds to the showing, after the common part.
+    virtual void alMostrarPropio() {}
+    // The stored row of a code as the log shows it (parameter :codigo).
+    virtual QString sqlFilaGuardada() const;
 
 private:
     QString caption() const { return windowTitle(); }
@@ -193,4 +198,23 @@ class TdTipoPagoC : public CatalogoCodigoNombre {
     Q_OBJECT
 public:
     explicit TdTipoPagoC(QWidget* padre = nullptr);
+};
+
+// Term types of the credits, with their anti-money-laundering parameters in a second
+// table keyed by the same code.
+class TdFinTipoPlazoC : public CatalogoCodigoNombre {
+    Q_OBJECT
+public:
+    explicit TdFinTipoPlazoC(QWidget* padre = nullptr);
+    void actualizaParametros(qint64 codigo, double liqAntPorc, int vecesPagoDiario, int transMes, int transDia,
+                             int transMesCap, int transMesInt, int transMesMan, int transDiaCap, int transDiaInt,
+                             int transDiaMan);
+    // The interest chosen in its selection; a browsed record goes into editing.
+    void ponInteres(qint64 codigo);
+    void buscaInteres();
+
+protected:
+    bool antesDeGrabar() override;
+    void alMostrarPropio() override;
+    QString sqlFilaGuardada() const override;
 };

@@ -7,8 +7,11 @@
 #include "dialogs/SelGenericos.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "runtime/RegistroClases.h"
+#include "platform/reloj/Reloj.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QComboBox>
 #include <QDir>
 #include <functional>
 
@@ -25,7 +28,7 @@ constexpr Caso kCasos[] = {
     {"TdActividadesC", "CLIAC_"},  {"TdNacionalC", "NACIO_"},       {"TdFinTipoAsisC", "FTPAS_"},
     {"TdInteresC", "FCINT_"},      {"TdRClasifC", "RCLAS_"},         {"TdDivisaC", "DIVIS_"},
     {"TdImptoC", "IMPTO_"},        {"TdOtroImpto", "CATOI_"},       {"TdUnidadC", "UNIDA_"},
-    {"TdTPreciosC", "TPREC_"},     {"TdTipoPagoC", "TPPGO_"},
+    {"TdTPreciosC", "TPREC_"},     {"TdTipoPagoC", "TPPGO_"},      {"TdFinTipoPlazoC", "FTPPL_"},
 };
 
 class CatalogoCodigoNombreTest : public EmpresaObjetosDatos {
@@ -56,7 +59,19 @@ protected:
         for (const catalogo::Campo& c : d.campos) columnas << c.campo;
         const QString llave = d.campos.front().campo;
         // as each look-up hands them; currencies and units make their own
-        if (llave != QLatin1String("CODIGO")) {
+        if (d.clase == QLatin1String("TdFinTipoPlazoC")) {
+            // as the term-type look-up hands them: the parameters joined, never written
+            const QString parametros = tabla("FPLDP_");
+            if (!db().existeTabla(parametros)) generaTablas({"FPLDP_"});
+            const QString join = QStringLiteral("select *\nfrom %1 tp\nleft outer join %2 p\n   on(p.tipoplazo = tp.codigo)\n")
+                                     .arg(fisica, parametros);
+            ponSentencias(*f, sentenciasPorCodigo(fisica,
+                                                  QString::fromLatin1("CODIGO,NOMBRE,PERIODODEF,NOPAGODEF,INTERES,NOMESES,"
+                                                                      "PTNOPAGOS,PTPORCDIFSUELDO,TIPOCOBRO,DIADELMES")
+                                                      .split(u','),
+                                                  join + QStringLiteral("order by tp.codigo\n"),
+                                                  join + QStringLiteral("where tp.codigo = :codigo\n")));
+        } else if (llave != QLatin1String("CODIGO")) {
             MantenimientoCatalogo::Sentencias s = sentenciasPorCodigo(fisica, columnas);
             for (QString* t : {&s.select, &s.refresh, &s.modify, &s.borra})
                 t->replace(QStringLiteral("codigo"), llave.toLower());
@@ -256,6 +271,168 @@ TEST_F(CatalogoCodigoNombreTest, girosPideDerechoParaCambiarYNuevoCodigoSeRegist
     derechos.WriteString(UsuarioActual, QStringLiteral("Clientes - Modificar Clasificación Giro"), QStringLiteral("No"));
     auto u = abre(d, usos);
     EXPECT_NO_THROW(u->datos()->edit());
+}
+
+// The parameters of a term type: written with it in one save, under its current code,
+// an empty value as 0, and left behind when the term type goes.
+TEST_F(CatalogoCodigoNombreTest, tipoPlazoGrabaSusParametrosConElRegistro)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
+    const QString t = tabla("FTPPL_");
+    if (!db().existeTabla(t)) generaTablas({"FTPPL_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    const QString p = tabla("FPLDP_");
+    if (!db().existeTabla(p)) generaTablas({"FPLDP_"});
+    ejecuta(QStringLiteral("delete from %1").arg(p));
+    // parameters left under code 1 by a term type deleted before
+    ejecuta(QStringLiteral("insert into %1 (TIPOPLAZO, LIQANTPORC, TRANSMESCAP) values (1, 9.5, 77)").arg(p));
+    auto base = abre(*catalogo::declaracion("TdFinTipoPlazoC"), t);
+    auto* f = qobject_cast<TdFinTipoPlazoC*>(base.get());
+    ASSERT_TRUE(f);
+    ConjuntoDatos& c = *f->datos();
+    ASSERT_TRUE(c.active()) << mensajes.textos().join('\n').toStdString();
+
+    f->AdicionarClick();
+    ASSERT_EQ(c.fieldByName("CODIGO").asInteger(), 1);
+    c.fieldByName("NOMBRE").setString("SEMANAL 12");
+    c.fieldByName("PERIODODEF").setInteger(1);
+    c.fieldByName("TRANSDIAINT").setInteger(4);
+    ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    auto r = fila(QStringLiteral("select * from %1 where TIPOPLAZO = 1").arg(p));
+    EXPECT_EQ(r.value("LIQANTPORC").toDouble(), 0.0);
+    EXPECT_EQ(r.value("TRANSMESCAP").toInt(), 0);
+    EXPECT_FALSE(r.value("TRANSMESCAP").isNull());
+    EXPECT_EQ(r.value("TRANSDIAINT").toInt(), 4);
+    EXPECT_EQ(r.value("TRANSMES").toInt(), 0);
+    EXPECT_EQ(r.value("MUSUARIO").toString(), UsuarioActual);
+    EXPECT_EQ(r.value("MFECHA").toDateTime(), QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
+
+    // a changed code writes the parameters under the new one; the old row stays
+    ASSERT_TRUE(c.locate("CODIGO", 1));
+    c.edit();
+    c.fieldByName("CODIGO").setInteger(5);
+    c.fieldByName("LIQANTPORC").setDouble(2.5);
+    ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(p)), 2);
+    EXPECT_EQ(fila(QStringLiteral("select LIQANTPORC from %1 where TIPOPLAZO = 5").arg(p)).value("LIQANTPORC").toDouble(),
+              2.5);
+    EXPECT_EQ(fila(QStringLiteral("select CODIGO from %1").arg(t)).value("CODIGO").toInt(), 5);
+
+    // a term type refused for its code leaves no parameters either
+    f->AdicionarClick();
+    c.fieldByName("CODIGO").setInteger(5);
+    c.fieldByName("VECESPAGODIARIO").setInteger(3);
+    EXPECT_FALSE(f->GrabarClick());
+    c.cancel();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where VECESPAGODIARIO = 3").arg(p)), 0);
+
+    // the deletion takes the term type only
+    mensajes.responde(mensajes::Si);
+    ASSERT_TRUE(c.locate("CODIGO", 5));
+    ASSERT_TRUE(f->BorrarClick());
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(t)), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where TIPOPLAZO = 5").arg(p)), 1);
+
+    // an interest chosen while browsing puts the record into editing, so it can be saved
+    ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE) values (7, 'MENSUAL')").arg(t));
+    c.close();
+    c.open();
+    ASSERT_TRUE(c.locate("CODIGO", 7));
+    EXPECT_FALSE(f->bGrabar()->isEnabled());
+    f->ponInteres(3);
+    EXPECT_TRUE(f->bGrabar()->isEnabled());
+    ASSERT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(fila(QStringLiteral("select INTERES from %1 where CODIGO = 7").arg(t)).value("INTERES").toInt(), 3);
+    EXPECT_NE(f->findChild<QWidget*>("bInteres"), nullptr);
+
+    f->resize(1366, 768);
+    EXPECT_TRUE(f->grab().save(QDir(prueba::dirPruebas()).filePath("tipoplazo.png")));
+}
+
+// The pawn-contract interest is shown only to a company with the pawnshop module.
+TEST_F(CatalogoCodigoNombreTest, tipoPlazoMuestraInteresSoloConCasaDeEmpeno)
+{
+    const QString t = tabla("FTPPL_");
+    if (!db().existeTabla(t)) generaTablas({"FTPPL_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE, PERIODODEF, NOPAGODEF, INTERES, TIPOCOBRO) "
+                           "values (1, 'QUINCENAL 24', 4, 24, 2, 1)")
+                .arg(t));
+    for (const bool empeno : {false, true}) {
+        SCOPED_TRACE(empeno);
+        IniFile(ini).WriteString(EmpresaActual, QStringLiteral("Casa de Empeño"), empeno ? "Si" : "No");
+        auto f = abre(*catalogo::declaracion("TdFinTipoPlazoC"), t);
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        EXPECT_EQ(f->editor("INTERES")->isVisible(), empeno);
+        auto* periodo = qobject_cast<QComboBox*>(f->editor("PERIODODEF"));
+        ASSERT_NE(periodo, nullptr);
+        EXPECT_EQ(periodo->currentText(), "Quincenal");
+        if (empeno) EXPECT_TRUE(f->grab().save(QDir(prueba::dirPruebas()).filePath("tipoplazo_empeno.png")));
+    }
+}
+
+// Parameters the database refuses are reported, and the term type is saved all the same
+// with the parameters it had.
+TEST_F(CatalogoCodigoNombreTest, tipoPlazoConParametrosRechazadosSeGrabaIgual)
+{
+    const QString t = tabla("FTPPL_");
+    const QString p = tabla("FPLDP_");
+    if (!db().existeTabla(t)) generaTablas({"FTPPL_"});
+    if (!db().existeTabla(p)) generaTablas({"FPLDP_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    ejecuta(QStringLiteral("delete from %1").arg(p));
+    ejecuta(QStringLiteral("insert into %1 (TIPOPLAZO, VECESPAGODIARIO) values (1, 6)").arg(p));
+    ejecuta(QStringLiteral("create trigger RECHAZA_PARAMETROS for %1 before insert or update as "
+                           "begin new.TRANSMES = 1 / 0; end")
+                .arg(p));
+    auto f = abre(*catalogo::declaracion("TdFinTipoPlazoC"), t);
+    ASSERT_TRUE(f);
+    ConjuntoDatos& c = *f->datos();
+    f->AdicionarClick();
+    c.fieldByName("NOMBRE").setString("DIARIO");
+    c.fieldByName("VECESPAGODIARIO").setInteger(2);
+    mensajes.limpia();
+    ASSERT_TRUE(f->GrabarClick());
+    EXPECT_TRUE(mensajes.contiene("624 - ")) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where CODIGO = 1 and NOMBRE = 'DIARIO'").arg(t)), 1);
+    EXPECT_EQ(fila(QStringLiteral("select VECESPAGODIARIO from %1 where TIPOPLAZO = 1").arg(p)).value("VECESPAGODIARIO").toInt(),
+              6);
+}
+
+// Down, Up, Ctrl+End and Ctrl+Home walk the rows from the editors.
+TEST_F(CatalogoCodigoNombreTest, teclasRecorrenLosRenglones)
+{
+    const QString t = tabla("NACIO_");
+    if (!db().existeTabla(t)) generaTablas({"NACIO_"});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    for (int i = 1; i <= 3; ++i)
+        ejecuta(QStringLiteral("insert into %1 (CODIGO, NOMBRE) values (%2, 'N%2')").arg(t).arg(i));
+    auto f = abre(*catalogo::declaracion("TdNacionalC"), t);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QWidget* nombre = f->editor("NOMBRE");
+    nombre->setFocus();
+    ConjuntoDatos& c = *f->datos();
+    ASSERT_EQ(c.fieldByName("CODIGO").asInteger(), 1);
+    const struct {
+        QKeyCombination tecla;
+        int codigo;
+    } pasos[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},
+                 {Qt::CTRL | Qt::Key_End, 3}, {Qt::CTRL | Qt::Key_Home, 1}};
+    for (const auto& p : pasos) {
+        QTest::keyClick(nombre, p.tecla.key(), p.tecla.keyboardModifiers());
+        EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), p.codigo);
+    }
+}
+
+TEST(RellenaTexto, dosCifrasSoloConTantosValores)
+{
+    QStringList doce;
+    for (int i = 1; i <= 12; ++i) doce << QStringLiteral("v%1").arg(i);
+    EXPECT_EQ(catalogo::rellena("%1|%10|%12|%9", doce), "v1|v10|v12|v9");
+    EXPECT_EQ(catalogo::rellena("%10", {"a", "b"}), "a0");
 }
 
 // The widest member, as the user sees it.

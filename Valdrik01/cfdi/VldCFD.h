@@ -38,6 +38,12 @@ struct SolicitudCancelacion;
 struct ResultadoCancelacion;
 struct retornoTimbrado;
 
+// A postal code as the SAT writes it: five digits, zero-padded; 0 for nothing.
+QString cincoDigitos(int n);
+// Series, number, place of issue and issuer of a generated document, as every
+// generator of this engine writes them.
+void llenaEmisor(Comprobante40& c, const Instalacion& in, const QString& serie, long noDocto);
+
 // A failure of the engine that the caller must show, with the Spanish text the user sees.
 class ErrorCfdi : public std::runtime_error {
 public:

@@ -16,12 +16,25 @@
 #include <map>
 #include <tuple>
 
-namespace {
+using cfdi::cincoDigitos;
 
-QString cincoDigitos(int n)
+QString cfdi::cincoDigitos(int n)
 {
     return QString::number(n > 0 ? n : 0).rightJustified(5, QLatin1Char('0'));
 }
+
+void cfdi::llenaEmisor(Comprobante40& c, const Instalacion& in, const QString& serie, long noDocto)
+{
+    c.serie = serie.trimmed();
+    c.folio = QString::number(noDocto);
+    const int dePedido = in.FEDECodPos.trimmed().toInt();
+    c.lugarExpedicion = cincoDigitos(dePedido >= 1 ? dePedido : in.FEDFCodPos.trimmed().toInt());
+    c.emisor.rfc = cCFD::borraEspaciosExtras(cCFD::borraGuiones(RFCFiscal));
+    c.emisor.nombre = cCFD::borraEspaciosExtras(in.FENombreFiscalXML);
+    c.emisor.regimenFiscal = cCFD::borraEspaciosExtras(in.FE33RegFiscal);
+}
+
+namespace {
 
 cfdi::Importe importe(const FbQuery& q, const char* campo)
 {
@@ -206,13 +219,7 @@ QByteArray cCFD::generarXMLCFDv40RecPgo(long tipo, const QString& serie, long no
             const QDateTime ahora = reloj::ahora();
             c.fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
         }
-        c.serie = serie.trimmed();
-        c.folio = QString::number(noDocto);
-        const int dePedido = in.FEDECodPos.trimmed().toInt();
-        c.lugarExpedicion = cincoDigitos(dePedido >= 1 ? dePedido : in.FEDFCodPos.trimmed().toInt());
-        c.emisor.rfc = borraEspaciosExtras(borraGuiones(RFCFiscal));
-        c.emisor.nombre = borraEspaciosExtras(in.FENombreFiscalXML);
-        c.emisor.regimenFiscal = borraEspaciosExtras(in.FE33RegFiscal);
+        cfdi::llenaEmisor(c, in, serie, noDocto);
         c.receptor.rfc = borraEspaciosExtras(borraGuiones(q.fieldByName(QStringLiteral("RegFed")).asString()));
         const QString razon = borraEspaciosExtras(q.fieldByName(QStringLiteral("CFDIRazonSocial")).asString());
         c.receptor.nombre =
@@ -362,13 +369,7 @@ QByteArray cCFD::generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, lo
         c.fecha = QDateTime(cfdiFecha > 19000101 ? Fec2Date(cfdiFecha) : ahora.date(),
                             cfdiHora > 0 ? Hora2Date(cfdiHora)
                                          : QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
-        c.serie = serie.trimmed();
-        c.folio = QString::number(noDocto);
-        const int dePedido = in.FEDECodPos.trimmed().toInt();
-        c.lugarExpedicion = cincoDigitos(dePedido >= 1 ? dePedido : in.FEDFCodPos.trimmed().toInt());
-        c.emisor.rfc = borraEspaciosExtras(borraGuiones(RFCFiscal));
-        c.emisor.nombre = borraEspaciosExtras(in.FENombreFiscalXML);
-        c.emisor.regimenFiscal = borraEspaciosExtras(in.FE33RegFiscal);
+        cfdi::llenaEmisor(c, in, serie, noDocto);
         // The header's customer when it names one, else the customer copied on the movement.
         const bool delCliente = q.fieldByName(QStringLiteral("hreceptor")).asInteger() > 0;
         const auto receptor = [&](const char* cliente, const char* movimiento) {

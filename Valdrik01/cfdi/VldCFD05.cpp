@@ -10,6 +10,8 @@
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
+using cfdi::cincoDigitos;
+
 namespace {
 
 cfdi::Importe importe(const FbQuery& q, const char* campo)
@@ -20,11 +22,6 @@ cfdi::Importe importe(const FbQuery& q, const char* campo)
 QString texto(const FbQuery& q, const char* campo)
 {
     return q.fieldByName(QLatin1String(campo)).asString().trimmed();
-}
-
-QString cincoDigitos(int n)
-{
-    return QString::number(n > 0 ? n : 0).rightJustified(5, QLatin1Char('0'));
 }
 
 struct Parte {
@@ -222,13 +219,7 @@ QByteArray cCFD::generarXMLCFDv40Traslado(long tipo, const QString& serie, long 
             const QDateTime ahora = reloj::ahora();
             c.fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
         }
-        c.serie = serie.trimmed();
-        c.folio = QString::number(noDocto);
-        const int dePedido = in.FEDECodPos.trimmed().toInt();
-        c.lugarExpedicion = cincoDigitos(dePedido >= 1 ? dePedido : in.FEDFCodPos.trimmed().toInt());
-        c.emisor.rfc = borraEspaciosExtras(borraGuiones(RFCFiscal));
-        c.emisor.nombre = borraEspaciosExtras(in.FENombreFiscalXML);
-        c.emisor.regimenFiscal = borraEspaciosExtras(in.FE33RegFiscal);
+        cfdi::llenaEmisor(c, in, serie, noDocto);
         c.receptor.usoCFDI = QStringLiteral("S01");
         const bool conCartaPorte =
             Instalacion::esCartaPorte() && q.fieldByName(QStringLiteral("CAPOActivo")).asInteger() != 0;

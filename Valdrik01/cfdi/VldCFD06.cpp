@@ -9,6 +9,8 @@
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
+using cfdi::cincoDigitos;
+
 namespace {
 
 cfdi::Importe importe(const FbQuery& q, const char* campo)
@@ -19,11 +21,6 @@ cfdi::Importe importe(const FbQuery& q, const char* campo)
 QString clave(const FbQuery& q, const char* campo)
 {
     return QString::number(q.fieldByName(QLatin1String(campo)).asInteger() + 1).rightJustified(2, QLatin1Char('0'));
-}
-
-QString cincoDigitos(int n)
-{
-    return QString::number(n > 0 ? n : 0).rightJustified(5, QLatin1Char('0'));
 }
 
 }  // namespace

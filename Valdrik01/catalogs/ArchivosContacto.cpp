@@ -2,6 +2,7 @@
 
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
+#include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
 #include <QDesktopServices>
@@ -66,7 +67,8 @@ int ArchivosContacto::agrega(int contacto, const QString& nombre, const QByteArr
     const QString extension = punto > 0 ? base.mid(punto) : QString();
     const QDateTime momento = reloj::ahora();
     for (int intento = 1;; ++intento) {
-        FbTransaction tr(db_);
+        UnidadTrabajo unidad(db_);
+        FbTransaction& tr = unidad.transaccion();
         try {
             // The insert is the reservation of the code: a code another workstation
             // took meanwhile fails on the key and the save runs again.
@@ -100,10 +102,9 @@ int ArchivosContacto::agrega(int contacto, const QString& nombre, const QByteArr
             v.paramByName(QStringLiteral("hora")).setInteger(horaEntera(momento.time()));
             v.paramByName(QStringLiteral("usuario")).setString(UsuarioActual.left(20));
             v.execute();
-            tr.commit();
+            unidad.commit();
             return codigo;
         } catch (const FbError& e) {
-            tr.deshaceSinFallar();
             // a key taken by another workstation (unique violation) or a write conflict
             const bool repetible = e.esConflicto() || e.sqlcode() == -803;
             if (repetible && intento < kIntentos) continue;
@@ -114,7 +115,8 @@ int ArchivosContacto::agrega(int contacto, const QString& nombre, const QByteArr
 
 void ArchivosContacto::cambiaDescripcion(int archivo, const QString& descripcion)
 {
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     try {
         FbQuery q(db_, &tr);
         q.setSQL(QStringLiteral("update %1 set Observ = :observ, MUsuario = :usuario, MFecha = :momento "
@@ -125,16 +127,16 @@ void ArchivosContacto::cambiaDescripcion(int archivo, const QString& descripcion
         q.paramByName(QStringLiteral("momento")).setDateTime(reloj::ahora());
         q.paramByName(QStringLiteral("codigo")).setInteger(archivo);
         q.execute();
-        tr.commit();
+        unidad.commit();
     } catch (const FbError&) {
-        tr.deshaceSinFallar();
         throw;
     }
 }
 
 void ArchivosContacto::borra(int contacto, int archivo)
 {
-    FbTransaction tr(db_);
+    UnidadTrabajo unidad(db_);
+    FbTransaction& tr = unidad.transaccion();
     try {
         FbQuery q(db_, &tr);
         q.setSQL(QStringLiteral("delete from %1 where Tipo = :tipo and NoDocto = :contacto and Codigo = :codigo")
@@ -153,9 +155,8 @@ void ArchivosContacto::borra(int contacto, int archivo)
             b.paramByName(QStringLiteral("codigo")).setInteger(archivo);
             b.execute();
         }
-        tr.commit();
+        unidad.commit();
     } catch (const FbError&) {
-        tr.deshaceSinFallar();
         throw;
     }
 }

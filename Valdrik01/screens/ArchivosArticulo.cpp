@@ -6,6 +6,7 @@
 #include "platform/grid/MascaraColumna.h"
 #include "platform/grid/ModeloConsulta.h"
 #include "platform/reloj/Reloj.h"
+#include "runtime/UnidadTrabajo.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "settings/Vldinsta.h"
@@ -68,8 +69,8 @@ int agrega(FbDatabase& db, const QString& codArt, const QString& ruta)
     // Another workstation may take the same number at the same moment: the insert is the
     // reservation, and a conflict means trying again with the next.
     for (int intento = 0;; ++intento) {
-        FbTransaction tr(db);
-        tr.setEsperaBloqueo(5);
+        UnidadTrabajo unidad(db);
+        FbTransaction& tr = unidad.transaccion();
         try {
             FbQuery q(db, &tr);
             q.setSQL(QStringLiteral("insert into %1 (Codigo, Fecha, Hora, NomArch, Extension, Observ, Archivo, MUsuario, "
@@ -96,10 +97,9 @@ int agrega(FbDatabase& db, const QString& codArt, const QString& ruta)
             l.paramByName(QStringLiteral("hora")).set(hora);
             l.paramByName(QStringLiteral("usuario")).set(UsuarioActual);
             l.execute();
-            tr.commit();
+            unidad.commit();
             return codigo;
         } catch (const FbError& e) {
-            tr.deshaceSinFallar();
             const bool repetido = e.contiene(fbcodigo::unique_key_violation) || e.contiene(fbcodigo::no_dup)
                                   || e.esConflicto();
             if (!repetido || intento >= 20) throw;
@@ -109,7 +109,8 @@ int agrega(FbDatabase& db, const QString& codArt, const QString& ruta)
 
 void describe(FbDatabase& db, int codigo, const QString& descripcion)
 {
-    FbTransaction tr(db);
+    UnidadTrabajo unidad(db);
+    FbTransaction& tr = unidad.transaccion();
     try {
         FbQuery q(db, &tr);
         q.setSQL(QStringLiteral("update %1 set Observ = :observ, MUsuario = :usuario, MFecha = :mfecha where Codigo = :codigo")
@@ -119,16 +120,16 @@ void describe(FbDatabase& db, int codigo, const QString& descripcion)
         q.paramByName(QStringLiteral("mfecha")).set(reloj::ahora());
         q.paramByName(QStringLiteral("codigo")).set(codigo);
         q.execute();
-        tr.commit();
+        unidad.commit();
     } catch (const FbError&) {
-        tr.deshaceSinFallar();
         throw;
     }
 }
 
 bool quita(FbDatabase& db, const QString& codArt, int codigo)
 {
-    FbTransaction tr(db);
+    UnidadTrabajo unidad(db);
+    FbTransaction& tr = unidad.transaccion();
     try {
         FbQuery q(db, &tr);
         q.setSQL(QStringLiteral("delete from %1 where Tipo = :tipo and Serie = ' ' and NoDocto = 0 and CodArt = :codart "
@@ -149,10 +150,9 @@ bool quita(FbDatabase& db, const QString& codArt, int codigo)
             q.paramByName(QStringLiteral("codigo")).set(codigo);
             q.execute();
         }
-        tr.commit();
+        unidad.commit();
         return huerfano;
     } catch (const FbError&) {
-        tr.deshaceSinFallar();
         throw;
     }
 }

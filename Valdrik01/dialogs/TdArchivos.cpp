@@ -7,6 +7,7 @@
 #include "runtime/TDMValdrik.h"
 #include "settings/Vldinsta.h"
 
+#include <QDate>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TdArchivos::Selector& TdArchivos::selector()
 {

@@ -60,7 +60,7 @@ protected:
             if (!d) return;
             visto = true;
             accion(*d);
-            if (d->isVisible()) d->reject();
+            if (d->isVisible()) static_cast<QDialog*>(d)->reject();
         });
         const int r = llamada();
         EXPECT_TRUE(visto) << "no dialog of the expected class was shown";
@@ -149,9 +149,9 @@ TEST_F(DocumentosAyudante, losSaldosAbiertosEscribenSusMiembrosSoloAlTomar)
 TEST_F(DocumentosAyudante, lasReferenciasSeListanAlAbrirSalvoLasDeOtrasEmpresas)
 {
     for (const char* t : {"CCMOV_", "CPMOV_", "REPMV_"}) {
-        inserta(tabla(t), {{"REFERENCIA", "REC-1"}, {"FECHA", 20260110}, {"CLIENTE", 1}, {"FACTURA", "A1"}, {"PLAZO", 1}});
-        inserta(tabla(t), {{"REFERENCIA", "REC-1"}, {"FECHA", 20260110}, {"CLIENTE", 1}, {"FACTURA", "A2"}, {"PLAZO", 1}});
-        inserta(tabla(t), {{"REFERENCIA", "REC-2"}, {"FECHA", 20260112}, {"CLIENTE", 2}, {"FACTURA", "B1"}, {"PLAZO", 1}});
+        inserta(tabla(t), {{"REFERENCIA", "REC-1"}, {"FECHA", 20260110}, {"RENGLON", 1}, {"CLIENTE", 1}, {"FACTURA", "A1"}});
+        inserta(tabla(t), {{"REFERENCIA", "REC-1"}, {"FECHA", 20260110}, {"RENGLON", 2}, {"CLIENTE", 1}, {"FACTURA", "A2"}});
+        inserta(tabla(t), {{"REFERENCIA", "REC-2"}, {"FECHA", 20260112}, {"RENGLON", 1}, {"CLIENTE", 2}, {"FACTURA", "B1"}});
     }
     struct Caso {
         const char* nombre;
@@ -172,6 +172,7 @@ TEST_F(DocumentosAyudante, lasReferenciasSeListanAlAbrirSalvoLasDeOtrasEmpresas)
         const int r = conDialogo<TdSelReferencias>([&] { return c.llama(*h); }, [&](TdSelReferencias& d) {
             while (d.modelo()->canFetchMore({})) d.modelo()->fetchMore({});
             EXPECT_EQ(d.modelo()->rowCount(), c.filasAlAbrir);
+            if (c.filasAlAbrir > 0) EXPECT_EQ(d.modelo()->valor(0, QStringLiteral("RENGLONES")).toInt(), 2);
             if (c.filasAlAbrir == 0) {
                 d.vReferencia->setText(QStringLiteral("REC"));
                 d.bFiltrarClick();
@@ -190,7 +191,7 @@ TEST_F(DocumentosAyudante, lasReferenciasSeListanAlAbrirSalvoLasDeOtrasEmpresas)
 TEST_F(DocumentosAyudante, lasSeleccionesDeDocumentosCopianLoElegido)
 {
     reloj::RelojFijo hoy(QDate(2026, 1, 20));
-    inserta(tabla("PROVE_"), {{"CODIGO", 31}, {"NOMBRE", "ACEROS DEL NORTE"}});
+    inserta(tabla("PROVE_"), {{"CODIGO", 31}, {"TIPOREG", 1}, {"NOMBRE", "ACEROS DEL NORTE"}});
     documento(600, "A", 15, 20260112, {{"CFDIUUID", "6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C"}, {"NOMBRE", "CLIENTE GUARDADO"},
                                        {"CLIPRO", 31}});
     linea(600, "A", 15, 1, {"T-1", 2, 100, 0, 16});
@@ -217,7 +218,7 @@ TEST_F(DocumentosAyudante, lasSeleccionesDeDocumentosCopianLoElegido)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         previos();
-        EXPECT_EQ(conDialogo<TdSelFrame>([&] { return c.llama(*h); }, [](TdSelFrame& d) { d.reject(); }), 2);
+        EXPECT_EQ(conDialogo<TdSelFrame>([&] { return c.llama(*h); }, [](TdSelFrame& d) { static_cast<QDialog&>(d).reject(); }), 2);
         EXPECT_EQ(h->serie, "ANT");
         EXPECT_EQ(h->noDocto, -5);
         EXPECT_EQ(h->datoCFDI, "UUID-ANTES");
@@ -250,8 +251,8 @@ TEST_F(DocumentosAyudante, losOrigenesSoloSeMuestranCuandoLosHay)
     QApplication::processEvents();
     EXPECT_FALSE(abrio);
 
-    inserta(tabla("CLIEN_"), {{"CODIGO", 5}, {"NOMBRE", "ABARROTES LUPITA"}});
-    inserta(tabla("PROVE_"), {{"CODIGO", 5}, {"NOMBRE", "PROVEEDOR CINCO"}});
+    inserta(tabla("CLIEN_"), {{"CODIGO", 5}, {"TIPOREG", 1}, {"NOMBRE", "ABARROTES LUPITA"}});
+    inserta(tabla("PROVE_"), {{"CODIGO", 5}, {"TIPOREG", 1}, {"NOMBRE", "PROVEEDOR CINCO"}});
     inserta(tabla("CSALI_"), {{"CODIGO", 5}, {"NOMBRE", "SALIDA A PRODUCCION"}});
     documento(700, "R", 4, 20260110, {{"CLIPRO", 5}});
     linea(700, "R", 4, 1, {"T-1", 2, 100, 10, 14.4, 0, 1, 1, 0, 0, 3});
@@ -401,7 +402,7 @@ protected:
         dm->logDocUsr->configura(dm->IBBasesD1, 0, UsuarioActual, kEmpresa, SistemaActual);
         instal.restValidarSupervisorTarjeta = 1;
         inserta(tabla("POS_SUPER_"), {{"CODIGO", 12}, {"NOMBRE", "JUAN PEREZ"}, {"NOCREDENCIAL", 4567},
-                                      {"CLAVEACCESO", claves::hashSalado(QStringLiteral("ÁGUILA 1"))}, {"ACTIVO", 1},
+                                      {"CLAVEACCESO", QStringLiteral("ÁGUILA 1")}, {"ACTIVO", 1},
                                       {"DIAS", "12345"}, {"HORARIO", "08:00-18:00"}});
         inserta(tabla("POS_SUPER_"), {{"CODIGO", 13}, {"NOMBRE", "INACTIVO"}, {"NOCREDENCIAL", 1},
                                       {"CLAVEACCESO", "CLAVE"}, {"ACTIVO", 0}});

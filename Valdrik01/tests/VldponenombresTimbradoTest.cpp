@@ -197,7 +197,8 @@ TEST_F(TimbradoAyudante, losGenericosYLaRevisionApagadaNoPreguntan)
 }
 
 // Each question against each kind of failure: a fault, an HTTP error page, a silent
-// server, an answer that is no XML, one without its result. All reach the caller.
+// server, a stopped one, an answer that is no XML, one without its result. All reach the
+// caller.
 TEST_F(TimbradoAyudante, cadaFallaDelServicioLlegaAlQueLlama)
 {
     struct Consulta {
@@ -225,6 +226,7 @@ TEST_F(TimbradoAyudante, cadaFallaDelServicioLlegaAlQueLlama)
              "no devolvió el resultado"},
             {"folios sin número", 200, sobre(c.operacion, "<nada/>"), ""},
             {"mudo", 0, "", "comunicar"},
+            {"parado", -1, "", "comunicar"},
         };
         for (const Falla& f : fallas) {
             SCOPED_TRACE(std::string(c.operacion) + " / " + f.nombre);
@@ -235,6 +237,8 @@ TEST_F(TimbradoAyudante, cadaFallaDelServicioLlegaAlQueLlama)
             if (f.estado == 0) {
                 mudo = std::make_unique<ServicioMudo>();
                 instal.FEServicioURL = mudo->url();
+            } else if (f.estado < 0) {
+                instal.FEServicioURL = ServicioMudo().url();  // closed again: nobody listens there
             } else {
                 falso = std::make_unique<ServicioFalso>(f.estado, f.cuerpo);
                 instal.FEServicioURL = falso->url();
@@ -275,8 +279,7 @@ TEST(OficinaFolios, laListaNegraYLaExpresionLeenCadaCampo)
     // only the tax id travels: the list query carries no account
     const std::string p = s.peticion();
     EXPECT_EQ(p.find("<usuario>"), std::string::npos);
-    EXPECT_NE(p.find("<existeListaNegra xmlns=\"https://proveedor.prueba/oficinafolios/\"><rfc>AAA010101AAA</rfc>"
-                     "</existeListaNegra>"),
+    EXPECT_NE(p.find("<existeListaNegra><rfc>AAA010101AAA</rfc></existeListaNegra>"),
               std::string::npos)
         << p;
 }

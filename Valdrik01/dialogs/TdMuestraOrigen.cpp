@@ -10,6 +10,8 @@
 #include "settings/Vldinsta.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,7 +23,7 @@ TdMuestraOrigen::TdMuestraOrigen(FbDatabase& db, const Instalacion& instalacion,
     q_ = std::make_unique<FbQuery>(db, tr_.get());
     setObjectName(QStringLiteral("TdMuestraOrigen"));
     setWindowTitle(QStringLiteral("Documentos de Origen"));
-    resize(760, 420);
+    resize(820, 420);
     auto* raiz = new QVBoxLayout(this);
     lbEncabezado = new QLabel(this);
     lbEncabezado->setObjectName(QStringLiteral("lbEncabezado"));
@@ -41,7 +43,10 @@ TdMuestraOrigen::TdMuestraOrigen(FbDatabase& db, const Instalacion& instalacion,
     grid_ = new GridDatos(this);
     grid_->setObjectName(QStringLiteral("cxGrid1"));
     grid_->setModelo(modelo_);
-    grid_->setAjustarColumnas(true);
+    // The name takes what the figures leave; no caption is cut.
+    QHeaderView* cabecera = grid_->vista()->horizontalHeader();
+    cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
+    cabecera->setSectionResizeMode(3, QHeaderView::Stretch);
     raiz->addWidget(grid_, 1);
 
     auto* nota = new QLabel(

@@ -75,7 +75,7 @@ namespace {
 int referencias(cPNombres& h, const QString& tablaMovtos, const QString& orden, bool listaAlAbrir,
                 const QString& columnas)
 {
-    TdSelReferencias d;
+    TdSelReferencias d(h.query->database());
     d.tabla = tablaMovtos;
     d.orden = orden;
     d.consulta().setSQL(QStringLiteral("select %1, count(*) as Renglones\nfrom %2 m\ngroup by %1\norder by %3\n")

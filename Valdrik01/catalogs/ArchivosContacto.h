@@ -1,11 +1,8 @@
 #pragma once
-// The files kept for a contact of the directory: stored whole in the shared file store
-// (ARCHI_) and tied to the contact by a link (ARDO2_, owner kind 12, the contact's code
-// as the document number). A file and its link are written in one transaction; a
-// file is deleted with its last link.
-//
-// A viewed file is written under its base name only, in a folder private to this
-// process, whatever folder parts the stored name carries.
+// The files kept for a contact of the directory, in the company's file store (owner
+// kind 12, the contact's code as the document number). Descriptions are kept in capitals.
+
+#include "dataobjects/AlmacenArchivos.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,12 +15,7 @@ class ArchivosContacto {
 public:
     static constexpr int kTipoContacto = 12;
 
-    struct Archivo {
-        int codigo = 0;
-        int fecha = 0;  // yyyymmdd
-        int hora = 0;   // hhnnss
-        QString usuario, nombre, extension, descripcion;
-    };
+    using Archivo = AlmacenArchivos::Archivo;
 
     explicit ArchivosContacto(FbDatabase& db);
 
@@ -51,6 +43,6 @@ public:
     static std::function<bool(const QString&)>& abridor();
 
 private:
-    FbDatabase& db_;
-    QString archi_, ardo_;
+    static AlmacenArchivos::Dueno dueno(int contacto);
+    AlmacenArchivos almacen_;
 };

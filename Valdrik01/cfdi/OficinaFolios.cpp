@@ -234,19 +234,49 @@ retornoCancelacion OficinaFoliosSoap::cancelarRetencion(const QString& usuario, 
                    pfxArchivo);
 }
 
-retornoValidacion OficinaFoliosSoap::validarUUID(const QString& usuario, const QString& password,
-                                                 const QString& rfcEmisor, const QString& uuid)
+namespace {
+
+retornoValidacion validacion(const QMap<QString, QString>& m)
 {
-    const auto m = llama(QStringLiteral("validarUUID"),
-                         {texto("usuario", usuario), texto("password", password), texto("rfcEmisor", rfcEmisor),
-                          texto("uuid", uuid)},
-                         false);
     retornoValidacion r;
     r.codigoEstatus = m.value(QStringLiteral("codigoEstatus")).trimmed();
     r.estado = m.value(QStringLiteral("estado")).trimmed();
     r.esCancelable = m.value(QStringLiteral("esCancelable")).trimmed();
     r.estatusCancelacion = m.value(QStringLiteral("estatusCancelacion")).trimmed();
     r.validacionEFOS = m.value(QStringLiteral("validacionEFOS")).trimmed();
+    return r;
+}
+
+}  // namespace
+
+retornoValidacion OficinaFoliosSoap::validarUUID(const QString& usuario, const QString& password,
+                                                 const QString& rfcEmisor, const QString& uuid)
+{
+    return validacion(llama(QStringLiteral("validarUUID"),
+                            {texto("usuario", usuario), texto("password", password), texto("rfcEmisor", rfcEmisor),
+                             texto("uuid", uuid)},
+                            false));
+}
+
+retornoValidacion OficinaFoliosSoap::validarXMLExpresion(const QString& usuario, const QString& password,
+                                                         const QString& rfcEmisor, const QString& expresion)
+{
+    return validacion(llama(QStringLiteral("validarXMLExpresion"),
+                            {texto("usuario", usuario), texto("password", password), texto("rfcEmisor", rfcEmisor),
+                             texto("expresion", expresion)},
+                            false));
+}
+
+retornoLista69B OficinaFoliosSoap::existeListaNegra(const QString& rfc)
+{
+    const auto m = llama(QStringLiteral("existeListaNegra"), {texto("rfc", rfc)}, false);
+    retornoLista69B r;
+    r.rfc = m.value(QStringLiteral("rfc")).trimmed();
+    r.nombre = m.value(QStringLiteral("nombre")).trimmed();
+    r.situacion = m.value(QStringLiteral("situacion")).trimmed();
+    r.oficioGlobal = m.value(QStringLiteral("oficioGlobal")).trimmed();
+    r.fechaSAT = entero(m, "fechaSAT");
+    r.fechaDOF = entero(m, "fechaDOF");
     return r;
 }
 
@@ -319,7 +349,11 @@ int OficinaFoliosSoap::existeyTieneFolios(const QString& usuario, const QString&
     QString t;
     llama(QStringLiteral("existeyTieneFolios"),
           {texto("usuario", usuario), texto("password", password), texto("rfc", rfc)}, false, &t);
-    return t.trimmed().toInt();
+    // A required integer: an answer without one is no count of stamps.
+    bool ok = false;
+    const int folios = t.trimmed().toInt(&ok);
+    if (!ok) throw ErrorCfdi(QStringLiteral("La respuesta del servicio de timbrado no se puede leer."));
+    return folios;
 }
 
 }  // namespace cfdi

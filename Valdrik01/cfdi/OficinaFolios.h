@@ -70,6 +70,12 @@ struct retornoValidacion {
     QString codigoEstatus, estado, esCancelable, estatusCancelacion, validacionEFOS;
 };
 
+// A taxpayer's entry in the SAT list of article 69-B; an empty `nombre` means not listed.
+struct retornoLista69B {
+    QString rfc, nombre, situacion, oficioGlobal;
+    long fechaSAT = 0, fechaDOF = 0;  // yyyymmdd
+};
+
 struct retornoAceptacionRechazo {
     QString respuesta, estatusUUID, uuid, ack;
 };
@@ -100,6 +106,9 @@ public:
                                          const QString& pfxPassword, const QByteArray& pfxArchivo);
     retornoValidacion validarUUID(const QString& usuario, const QString& password, const QString& rfcEmisor,
                                   const QString& uuid);
+    retornoValidacion validarXMLExpresion(const QString& usuario, const QString& password, const QString& rfcEmisor,
+                                          const QString& expresion);
+    retornoLista69B existeListaNegra(const QString& rfc);
     retornoListaPendientes pendientesCancelar(const QString& usuario, const QString& password, const QString& rfc);
     retornoAceptacionRechazo aceptarCancelacion(const QString& usuario, const QString& password, const QString& rfc,
                                                 const QString& uuid, const QString& pfxPassword,

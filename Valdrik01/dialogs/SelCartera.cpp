@@ -148,12 +148,22 @@ bool TdSelCCDocto2::alTomar(const QList<int>& filas)
 
 // ------------------------------------------------------------------ references
 
-TdSelReferencias::TdSelReferencias(QWidget* padre) : PantallaModal(padre)
+namespace {
+
+FbDatabase& baseEmpresa()
 {
     if (!DMValdrik || !DMValdrik->IBBasesD1) throw FbError(QStringLiteral("No hay una empresa abierta."));
+    return *DMValdrik->IBBasesD1;
+}
+
+}  // namespace
+
+TdSelReferencias::TdSelReferencias(QWidget* padre) : TdSelReferencias(baseEmpresa(), padre) {}
+
+TdSelReferencias::TdSelReferencias(FbDatabase& db, QWidget* padre) : PantallaModal(padre)
+{
     setWindowTitle(QStringLiteral("Seleccione Referencia"));
     resize(520, 480);
-    FbDatabase& db = *DMValdrik->IBBasesD1;
     tr_ = std::make_unique<FbTransaction>(db, FbTransaction::Modo::SoloLectura);
     q_ = std::make_unique<FbQuery>(db, tr_.get());
 

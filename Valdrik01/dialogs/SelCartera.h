@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class FbDatabase;
 class FechaNula;
 class GridDatos;
 class QCheckBox;
@@ -56,6 +57,8 @@ class TdSelReferencias : public PantallaModal {
     Q_OBJECT
 public:
     explicit TdSelReferencias(QWidget* padre = nullptr);
+    // Reading that database instead of the company's.
+    explicit TdSelReferencias(FbDatabase& db, QWidget* padre = nullptr);
     ~TdSelReferencias() override;
 
     QString tabla;      // in: the movements table

@@ -443,6 +443,34 @@ public:
     int dameUltimoCliente();
     int dameUltimoContacto();
 
+    // --- document selections (written only when the user took a row: result 1; 2 when
+    // left). buscaFacturas: party kind 1 lists the suppliers' names; also `datoCFDI`.
+    int buscaDocumento(int tipo);                 // `serie`, `noDocto`, `fecha`
+    int buscaFacturas(int tipo, int tipoCliPro);  // `serie`, `noDocto`, `fecha`, `datoCFDI`
+    int buscaCompras(int tipo);                   // `serie`, `noDocto`
+    QString datoCFDI;
+    // --- origins and attached files
+    // Shows the document's origins, only when it has some.
+    void muestraOrigen(int tipo, const QString& serie, int noDocto);
+    // The files attached to the document in their dialog; its errors reach the caller.
+    int capturaArchivos(int tipo, const QString& serie, int noDocto);
+
+    // --- open receivables and payables and movement references (selections as above)
+    int buscaCCDocto(int cliente);    // `factura`, `saldo`, `plazo`, `fecha`
+    int buscaCPDocto(int proveedor);  // `factura`, `saldo`, `fecha`
+    int buscaCCDocto2(int cliente);   // `factura`, `saldo`, `plazo`, `cliPro`
+    int buscaCCReferencia();          // `referencia`, `fecha`
+    int buscaCPReferencia();
+    // Payment movements gathered from other companies; listed only once the user filters.
+    int buscaCCReferenciaVarInsta();
+    void buscaCCPlazo(int, const QString&) {}  // kept in the interface; they do nothing
+    void buscaCPPlazo(int, const QString&) {}
+    int plazo = 0;
+    QString referencia;
+
+    // --- supplies tables of the slaughterhouse: `codigo` (NoTabla), `textoExtra`
+    int buscaInsumosTabla();
+
     QString serieDocto;
     QString doctosOrigen;
     QString polizasOrigen;
@@ -692,6 +720,23 @@ public:
     // Sends the article to the outside inventory service when "cardovaActivo" is on; the
     // result text in `nombre`. False only when the exchange failed (22176).
     bool enviarArticuloCardova(const QString& codArt);
+
+    // The stamping service at the installation's address; its errors (cfdi::ErrorCfdi:
+    // no connection, a fault, an answer that cannot be read) reach the caller.
+    // The SAT status ("estado") of the CFDI behind a SAT query expression.
+    QString validaExpresion(const QString& expresion);
+    // "code - status" of the CFDI; also `estadoUUID` and `esCancelableUUID`, which keep
+    // the last answer's when the call fails.
+    QString validaUUID(const QString& uuid);
+    QString estadoUUID, esCancelableUUID;
+    // The stamps the company has left, as the service counts them.
+    int dameFoliosDisponibles(const QString& rfc);
+    // Whether the tax id is listed as "Definitivo" or "Presunto" in the SAT list of
+    // article 69-B (that word then in `situacionListaNegra`, else "Valido"). Asked only
+    // with "restValidaEfosEdos" on or forzar, never for the generic tax ids; with
+    // muestra, any listing is logged and shown.
+    bool consultaListaNegra(const QString& rfc, bool muestra, bool forzar);
+    QString situacionListaNegra = QStringLiteral("Valido");
 
     // Supervisors. validaSupervisor: code and key; `supervisor` the approving code (empty
     // when refused). validarSupervisor: by code and key, or by credential card with

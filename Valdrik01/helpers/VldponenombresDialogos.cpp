@@ -10,6 +10,7 @@
 #include "dialogs/SelPagos.h"
 #include "dialogs/SelLotes.h"
 #include "dialogs/TdAprobSuperv.h"
+#include "dialogs/TdChkSupervis02.h"
 #include "dialogs/TdFechaAltas.h"
 #include "dialogs/SelGeografia.h"
 #include "dialogs/SelVarios.h"
@@ -209,16 +210,12 @@ bool cPNombres::validarSupervisor(const QString& accion, int tipo, const QString
     QString comentarios = QStringLiteral(" ");
     QString titulo = QStringLiteral("Autorizando");
     if (instalacion->restValidarSupervisorTarjeta) {
-        // The credential-card check belongs to the point-of-sale screens; its dialog
-        // exposes the outcome as properties.
-        std::unique_ptr<QObject> o(RegistroClases::instancia().creaClase(QStringLiteral("TdChkSupervis02"), nullptr));
-        auto* d = qobject_cast<QDialog*>(o.get());
-        if (!d) throw std::invalid_argument("TdChkSupervis02");
-        d->setProperty("accion", accion);
-        if (d->exec() == 1) {
+        TdChkSupervis02 d(query->database(), *instalacion);
+        d.accion = accion;
+        if (d.exec() == 1) {
             autorizado = true;
-            supervisorAutoriza = d->property("supervisor").toString();
-            comentarios = d->property("comentarios").toString();
+            supervisorAutoriza = d.supervisor;
+            comentarios = d.comentarios;
             titulo = QStringLiteral("Autorizando: %1").arg(accion);
         }
     } else {

@@ -320,7 +320,7 @@ void cPNombres::borraPorTipoEn(UnidadTrabajo& u, int tipo, const QString& serieD
 {
     const int fecha = fechaDocumento(u, tabla(QStringLiteral("DOCTO_")), tipo, serieDocto, numero);
     for (const QString& p : prefijos) {
-        const QString ref = referencia(p, serieDocto, numero);
+        const QString ref = ::referencia(p, serieDocto, numero);
         if (cxc)
             desaplicaCxCEn(u, ref, fecha);
         else
@@ -390,7 +390,7 @@ void cPNombres::borraGastoEn(UnidadTrabajo& u, const QString& serieDocto, int nu
     q.close();
 
     for (const QString& p : {QStringLiteral("GTO"), QStringLiteral("GTOA")})
-        desaplicaCxPEn(u, referencia(p, serieDocto, numero), fecha);
+        desaplicaCxPEn(u, ::referencia(p, serieDocto, numero), fecha);
 
     if (hay) {
         // The journal entry goes with its last expense only.
@@ -437,7 +437,7 @@ void cPNombres::borraFacturaEn(UnidadTrabajo& u, const QString& serieDocto, int 
     constexpr int kFactura = 600;
     const QString s = claveSerie(serieDocto);
     const int fecha = fechaDocumento(u, tabla(QStringLiteral("DOCTO_")), kFactura, serieDocto, numero);
-    desaplicaCxCEn(u, referencia(QStringLiteral("FAC"), serieDocto, numero), fecha);
+    desaplicaCxCEn(u, ::referencia(QStringLiteral("FAC"), serieDocto, numero), fecha);
 
     // The delivery notes the invoice was made from, read before its origin links go.
     struct Remision {
@@ -480,7 +480,7 @@ void cPNombres::borraFacturaEn(UnidadTrabajo& u, const QString& serieDocto, int 
             totales.asignarInstalacion(*instalacion);
             const double total = totales.sumaDocumento(700, r.noDocto, r.serie);
             MovimientoCartera m;
-            m.referencia = referencia(QStringLiteral("REM"), r.serie, r.noDocto);
+            m.referencia = ::referencia(QStringLiteral("REM"), r.serie, r.noDocto);
             m.fecha = r.fecha;
             m.cliente = r.cliPro;
             m.factura = r.serie.trimmed() + QString::number(r.noDocto);

@@ -3,6 +3,9 @@
 // message or a result text.
 #include "helpers/Vldponenombres.h"
 
+#include "cfdi/OficinaFolios.h"
+#include "platform/ui/Mensajes.h"
+
 #include "platform/db/FbDatabase.h"
 #include "platform/net/ClienteHttp.h"
 #include "platform/rutinas/RutinasBase.h"
@@ -136,4 +139,69 @@ bool cPNombres::enviarArticuloCardova(const QString& codArt)
     else
         nombre = QStringLiteral("%1 - Error, intentar mas tarde").arg(codArt);
     return true;
+}
+
+// ---------------------------------------------------------------- stamping service
+
+namespace {
+
+cfdi::OficinaFoliosSoap servicioTimbrado(const Instalacion& in)
+{
+    return cfdi::OficinaFoliosSoap(cfdi::ConfigServicio::de(in));
+}
+
+QString fechaLista(long f)
+{
+    if (f <= 0) return QStringLiteral(" ");
+    return QStringLiteral("%1/%2/%3")
+        .arg(f % 100, 2, 10, QLatin1Char('0'))
+        .arg(f / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(f / 10000, 4, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString cPNombres::validaExpresion(const QString& expresion)
+{
+    return servicioTimbrado(*instalacion).validarXMLExpresion(QString(), QString(), RFCFiscal, expresion).estado;
+}
+
+QString cPNombres::validaUUID(const QString& uuid)
+{
+    const cfdi::retornoValidacion r = servicioTimbrado(*instalacion).validarUUID(QString(), QString(), RFCFiscal, uuid);
+    estadoUUID = r.estado;
+    esCancelableUUID = r.esCancelable;
+    return QStringLiteral("%1 - %2").arg(r.codigoEstatus, r.estado);
+}
+
+int cPNombres::dameFoliosDisponibles(const QString& rfc)
+{
+    return servicioTimbrado(*instalacion).existeyTieneFolios(QStringLiteral(" "), QStringLiteral(" "), rfc);
+}
+
+bool cPNombres::consultaListaNegra(const QString& rfc, bool muestra, bool forzar)
+{
+    situacionListaNegra = QStringLiteral("Valido");
+    QString clave = rfc;
+    clave.remove(u'-').remove(u' ');
+    if (instalacion->restValidaEfosEdos == 0 && !forzar) return false;
+    if (clave.isEmpty() || clave == QLatin1String("XEXX010101000") || clave == QLatin1String("XAXX010101000"))
+        return false;
+    const cfdi::retornoLista69B r = servicioTimbrado(*instalacion).existeListaNegra(clave);
+    if (r.nombre.isEmpty()) return false;
+    const bool listado = r.situacion == QLatin1String("Definitivo") || r.situacion == QLatin1String("Presunto");
+    if (listado) situacionListaNegra = r.situacion;
+    if (muestra) {
+        QString texto = QStringLiteral("El RFC se encuentra en el listado de contribuyentes Articulo 69-B \nRFC: %1 "
+                                       "\nNombre: %2 \nSituacion: %3 \nNumero y Fecha de oficio Global: %4 \nFecha "
+                                       "Publicacion SAT: %5 \nFecha Publicacion DOF: %6 \n")
+                            .arg(r.rfc, r.nombre, r.situacion, r.oficioGlobal, fechaLista(r.fechaSAT),
+                                 fechaLista(r.fechaDOF));
+        if (!listado) texto += QStringLiteral("\n Pero la situacion aun es valida!!");
+        if (DMValdrik && DMValdrik->logActividad)
+            DMValdrik->logActividad->guardaRegistro(1, QStringLiteral("Validando RFC Lista 69-B"),
+                                                    QStringLiteral("VldPoneNombres"), 17601, texto, 0, QString(), 0);
+        mensajes::informa(texto);
+    }
+    return listado;
 }

@@ -1,12 +1,13 @@
 #include "screens/ArchivosArticulo.h"
 
+#include "dataobjects/AlmacenArchivos.h"
+
 #include "dialogs/SelComun.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
 #include "platform/grid/MascaraColumna.h"
 #include "platform/grid/ModeloConsulta.h"
 #include "platform/reloj/Reloj.h"
-#include "runtime/UnidadTrabajo.h"
 #include "platform/ui/Mensajes.h"
 #include "runtime/TDMValdrik.h"
 #include "settings/Vldinsta.h"
@@ -49,112 +50,32 @@ PaginaArchivosArticulo::Abridor& abridor()
 
 QString tabla(const char* codigo) { return instal.nombreTabla(QLatin1String(codigo)); }
 
-int fechaHoy() { return reloj::hoy().toString(QStringLiteral("yyyyMMdd")).toInt(); }
-int horaAhora() { return reloj::ahora().time().toString(QStringLiteral("HHmmss")).toInt(); }
 
 }  // namespace
 
 namespace archivos {
 
+AlmacenArchivos::Dueno dueno(const QString& codArt)
+{
+    AlmacenArchivos::Dueno d;
+    d.tipo = kTipoArticulo;
+    d.codArt = codArt.trimmed();
+    return d;
+}
+
 int agrega(FbDatabase& db, const QString& codArt, const QString& ruta)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("No se pudo leer el archivo %1: %2").arg(ruta, f.errorString()).toStdString());
-    const QByteArray contenido = f.readAll();
-    const QFileInfo info(ruta);
-    const int fecha = fechaHoy();
-    const int hora = horaAhora();
-    const QString extension = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    // Another workstation may take the same number at the same moment: the insert is the
-    // reservation, and a conflict means trying again with the next.
-    for (int intento = 0;; ++intento) {
-        UnidadTrabajo unidad(db);
-        FbTransaction& tr = unidad.transaccion();
-        try {
-            FbQuery q(db, &tr);
-            q.setSQL(QStringLiteral("insert into %1 (Codigo, Fecha, Hora, NomArch, Extension, Observ, Archivo, MUsuario, "
-                                    "MFecha) values ((select coalesce(max(Codigo), 0) + 1 from %1), :fecha, :hora, "
-                                    ":nomarch, :extension, ' ', :archivo, :usuario, :mfecha) returning Codigo")
-                         .arg(tabla("ARCHI_")));
-            q.paramByName(QStringLiteral("fecha")).set(fecha);
-            q.paramByName(QStringLiteral("hora")).set(hora);
-            q.paramByName(QStringLiteral("nomarch")).set(info.fileName());
-            q.paramByName(QStringLiteral("extension")).set(extension);
-            q.paramByName(QStringLiteral("archivo")).set(contenido);
-            q.paramByName(QStringLiteral("usuario")).set(UsuarioActual);
-            q.paramByName(QStringLiteral("mfecha")).set(reloj::ahora());
-            q.execute();
-            const int codigo = q.fieldByName(QStringLiteral("CODIGO")).asInteger();
-            FbQuery l(db, &tr);
-            l.setSQL(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, CodArt, Codigo, Fecha, Hora, Usuario) values "
-                                    "(:tipo, ' ', 0, :codart, :codigo, :fecha, :hora, :usuario)")
-                         .arg(tabla("ARDO2_")));
-            l.paramByName(QStringLiteral("tipo")).set(kTipoArticulo);
-            l.paramByName(QStringLiteral("codart")).set(codArt.trimmed());
-            l.paramByName(QStringLiteral("codigo")).set(codigo);
-            l.paramByName(QStringLiteral("fecha")).set(fecha);
-            l.paramByName(QStringLiteral("hora")).set(hora);
-            l.paramByName(QStringLiteral("usuario")).set(UsuarioActual);
-            l.execute();
-            unidad.commit();
-            return codigo;
-        } catch (const FbError& e) {
-            const bool repetido = e.contiene(fbcodigo::unique_key_violation) || e.contiene(fbcodigo::no_dup)
-                                  || e.esConflicto();
-            if (!repetido || intento >= 20) throw;
-        }
-    }
+    return AlmacenArchivos(db).agrega(dueno(codArt), ruta);
 }
 
 void describe(FbDatabase& db, int codigo, const QString& descripcion)
 {
-    UnidadTrabajo unidad(db);
-    FbTransaction& tr = unidad.transaccion();
-    try {
-        FbQuery q(db, &tr);
-        q.setSQL(QStringLiteral("update %1 set Observ = :observ, MUsuario = :usuario, MFecha = :mfecha where Codigo = :codigo")
-                     .arg(tabla("ARCHI_")));
-        q.paramByName(QStringLiteral("observ")).set(descripcion);
-        q.paramByName(QStringLiteral("usuario")).set(UsuarioActual);
-        q.paramByName(QStringLiteral("mfecha")).set(reloj::ahora());
-        q.paramByName(QStringLiteral("codigo")).set(codigo);
-        q.execute();
-        unidad.commit();
-    } catch (const FbError&) {
-        throw;
-    }
+    AlmacenArchivos(db).describe(codigo, descripcion);
 }
 
 bool quita(FbDatabase& db, const QString& codArt, int codigo)
 {
-    UnidadTrabajo unidad(db);
-    FbTransaction& tr = unidad.transaccion();
-    try {
-        FbQuery q(db, &tr);
-        q.setSQL(QStringLiteral("delete from %1 where Tipo = :tipo and Serie = ' ' and NoDocto = 0 and CodArt = :codart "
-                                "and Codigo = :codigo")
-                     .arg(tabla("ARDO2_")));
-        q.paramByName(QStringLiteral("tipo")).set(kTipoArticulo);
-        q.paramByName(QStringLiteral("codart")).set(codArt.trimmed());
-        q.paramByName(QStringLiteral("codigo")).set(codigo);
-        q.execute();
-        // Documents share the stored files: the file stays while anything links to it.
-        q.setSQL(QStringLiteral("select count(*) as LIGAS from %1 where Codigo = :codigo").arg(tabla("ARDO2_")));
-        q.paramByName(QStringLiteral("codigo")).set(codigo);
-        q.open();
-        const bool huerfano = q.fieldByName(QStringLiteral("LIGAS")).asInteger() == 0;
-        q.close();
-        if (huerfano) {
-            q.setSQL(QStringLiteral("delete from %1 where Codigo = :codigo").arg(tabla("ARCHI_")));
-            q.paramByName(QStringLiteral("codigo")).set(codigo);
-            q.execute();
-        }
-        unidad.commit();
-        return huerfano;
-    } catch (const FbError&) {
-        throw;
-    }
+    return AlmacenArchivos(db).quita(dueno(codArt), codigo);
 }
 
 QString nombreSeguro(const QString& nomArch, const QString& extension)

@@ -1,10 +1,7 @@
 #pragma once
-// The files attached to an article: stored whole in the company's shared file table
-// (ARCHI_, also used by document attachments) and linked to the article by a link row of
-// type 13 (ARDO2_). A file is stored and linked in one unit of work: its number is
-// reserved by its own insert (highest plus one, retried on a key conflict) and that same
-// number goes into the link. Removing the article's link removes the stored file when
-// nothing else links to it.
+// The files attached to an article, in the company's file store (AlmacenArchivos, link
+// kind 13 with the article's code). Removing the article's link removes the stored file
+// when nothing else links to it.
 //
 // "Ver" writes the file into a folder of the user's own under the system's temporary
 // folder, under its stored name stripped of anything that could name another folder.
@@ -26,7 +23,7 @@ namespace archivos {
 constexpr int kTipoArticulo = 13;
 
 // Stores the file's content and links it to the article; returns the stored number.
-// Throws FbError (nothing written) or std::runtime_error when the file cannot be read.
+// Throws FbError (nothing written), also when the file cannot be read.
 int agrega(FbDatabase& db, const QString& codArt, const QString& ruta);
 // Replaces a stored file's description.
 void describe(FbDatabase& db, int codigo, const QString& descripcion);

@@ -94,7 +94,7 @@ const BusquedaCelda kBusquedas[] = {
 const BusquedaCelda* busquedaDe(const Def& d, const QString& campo)
 {
     for (const BusquedaCelda& b : kBusquedas)
-        if (QLatin1String(b.item) == QString::fromUtf8(d.item) && campo == QLatin1String(b.campo)) return &b;
+        if (QString::fromUtf8(b.item) == QString::fromUtf8(d.item) && campo == QLatin1String(b.campo)) return &b;
     return nullptr;
 }
 
@@ -132,7 +132,7 @@ std::optional<Eleccion> elige(Catalogo c, FbDatabase& db)
 }
 
 // The editor of a code cell: the grid's usual line editor with the ellipsis button,
-// whose press closes the editor (keeping what was typed) and opens the look-up.
+// whose press closes the editor and opens the look-up; only a take changes the cell.
 class DelegadoBusqueda : public QStyledItemDelegate {
 public:
     DelegadoBusqueda(SateliteArticulo* satelite, QString campo, bool f9)
@@ -147,7 +147,6 @@ public:
         boton->setTecla(f9_ ? Qt::Key_F9 : BotonElipsis::SinTecla);
         auto* yo = const_cast<DelegadoBusqueda*>(this);
         connect(boton, &BotonElipsis::pulsado, yo, [yo, e] {
-            emit yo->commitData(e);
             emit yo->closeEditor(e, QAbstractItemDelegate::NoHint);
             yo->satelite_->buscaCelda(yo->campo_);
         });

@@ -931,64 +931,105 @@ TEST_F(ArticuloCatalogo, lasClavesSatSeEligenDeSuCatalogoYUnaClaveDesconocidaSeR
     }
 }
 
-// Each code cell of the satellite grids opens its catalog's look-up (F9 where the grid
-// has it, else the cell's button); Esc leaves the cell alone, a take writes the code and
-// its name into the row, and the posted row is stored with that code.
+// Each code cell of the satellite grids opens its catalog's look-up: on a row being
+// added, and on a stored row from the grid (F9 where the grid has it, else the cell's
+// button). Esc leaves the cell alone; a take writes the code and its name into the row,
+// and the posted row is stored with that code (a stored row moves to it).
 TEST_F(ArticuloCatalogo, lasCeldasDeCodigoDeLosSatelitesSeLlenanDesdeSuBusquedaYSeGraban)
 {
     derecho(kModificar, "Si");
     generaTablas({"FCOMI_"});
     for (const char* t : {"ARTIP_", "ARTIE_", "ARTPR_", "ARTDP_", "ARTCL_", "FCOMI_"})
         ejecuta(QStringLiteral("delete from %1").arg(tabla(t)));
-    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (7, 0, 'PROVEEDOR SIETE')").arg(tabla("PROVE_")));
-    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (7, 0, 'CLIENTE SIETE')").arg(tabla("CLIEN_")));
+    for (const auto& [n, nombre] : {std::pair{7, "SIETE"}, std::pair{8, "OCHO"}}) {
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (%2, 0, 'PROVEEDOR %3')")
+                    .arg(tabla("PROVE_")).arg(n).arg(QLatin1String(nombre)));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (%2, 0, 'CLIENTE %3')")
+                    .arg(tabla("CLIEN_")).arg(n).arg(QLatin1String(nombre)));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Nombre) values (%2, 'MAYOREO %3')")
+                    .arg(tabla("TPREC_")).arg(n).arg(QLatin1String(nombre)));
+        ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre) values "
+                               "(%2, 0, 0, 0, 0, 'PAIS %3')")
+                    .arg(tabla("CNTRY_")).arg(n).arg(QLatin1String(nombre)));
+    }
     ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (7, 'ALMACEN SIETE')").arg(tabla("ALMAC_")));
-    ejecuta(QStringLiteral("insert into %1 (Tipo, Nombre) values (7, 'MAYOREO SIETE')").arg(tabla("TPREC_")));
-    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre) values (7, 0, 0, 0, 0, "
-                           "'PAIS SIETE')")
-                .arg(tabla("CNTRY_")));
+    struct Paso {
+        const char* codigo;  // nullptr: no such step
+        const char* buscar;
+        const char* nombre;  // nullptr: the cell has no name beside it
+    };
     struct Caso {
         const char* item;
         const char* campo;
-        const char* codigo;
-        const char* buscar;
-        const char* nombre;  // nullptr: the cell has no name beside it
+        Paso nuevo;    // on a row being added
+        Paso cambio;   // then on that row, stored, from the grid
         bool f9;
-        bool nuevo;          // on a new row; else on the row last posted
         const char* tabla;
         const char* articulo;
-        const char* extra;   // another key column the row needs, given "COLUMNA=valor"
+        const char* extra;  // another key column a new row needs, "COLUMNA=valor"
     };
     const Caso casos[] = {
-        {"Proveedores", "PROVEEDOR", "7", "", "PROVEEDOR SIETE", true, true, "ARTIP_", "CODART", ""},
-        {"Equivalencias", "PROVEEDOR", "7", "", "PROVEEDOR SIETE", true, true, "ARTIE_", "CODART", ""},
-        {"Paquetes", "CODART", "PZ-2", "BROCA", "BROCA", true, true, "PAQUE_", "CODIGO", ""},
-        {"Paquetes", "ALMACEN", "7", "", nullptr, false, false, "PAQUE_", "CODIGO", ""},
-        {"Precios", "TIPO", "7", "", "MAYOREO SIETE", true, true, "ARTPR_", "CODART", ""},
-        {"Descripción por País", "PAIS", "7", "", "PAIS SIETE", false, true, "ARTDP_", "CODART", ""},
-        {"Artículo por Cliente", "PROVEEDOR", "7", "", "CLIENTE SIETE", false, true, "ARTCL_", "CODART", "CODPROV=C-7"},
-        {"Financiera", "CODARTCOMI", "PZ-3", "CLAVO", "CLAVO", false, true, "FCOMI_", "CODART", ""},
+        {"Proveedores", "PROVEEDOR", {"7", "", "PROVEEDOR SIETE"}, {"8", "", "PROVEEDOR OCHO"}, true, "ARTIP_", "CODART", ""},
+        {"Equivalencias", "PROVEEDOR", {"7", "", "PROVEEDOR SIETE"}, {"8", "", "PROVEEDOR OCHO"}, true, "ARTIE_", "CODART", ""},
+        {"Paquetes", "CODART", {"PZ-2", "BROCA", "BROCA"}, {"PZ-3", "CLAVO", "CLAVO"}, true, "PAQUE_", "CODIGO", ""},
+        {"Paquetes", "ALMACEN", {nullptr, "", nullptr}, {"7", "", nullptr}, false, "PAQUE_", "CODIGO", ""},
+        {"Precios", "TIPO", {"7", "", "MAYOREO SIETE"}, {"8", "", "MAYOREO OCHO"}, true, "ARTPR_", "CODART", ""},
+        {"Descripción por País", "PAIS", {"7", "", "PAIS SIETE"}, {"8", "", "PAIS OCHO"}, false, "ARTDP_", "CODART", ""},
+        {"Artículo por Cliente", "PROVEEDOR", {"7", "", "CLIENTE SIETE"}, {"8", "", "CLIENTE OCHO"}, false, "ARTCL_",
+         "CODART", "CODPROV=C-7"},
+        {"Financiera", "CODARTCOMI", {"PZ-3", "CLAVO", "CLAVO"}, {"PZ-2", "BROCA", "BROCA"}, false, "FCOMI_", "CODART", ""},
     };
     TdArticC p;
     p.show();
     ASSERT_EQ(p.vCodigo->text(), "PZ-1");
     Elige elige;
+    auto guardados = [&](const Caso& c, const char* codigo) {
+        return cuenta(QStringLiteral("select count(*) from %1 where %2 = 'PZ-1' and %3 = '%4'")
+                          .arg(tabla(c.tabla), QLatin1String(c.articulo), QLatin1String(c.campo), QLatin1String(codigo)));
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.item) + " " + c.campo);
         p.muestraPagina(QString::fromUtf8(c.item));
         SateliteArticulo* s = p.satelite(QString::fromUtf8(c.item));
         ASSERT_NE(s, nullptr);
-        EXPECT_TRUE(s->tieneBusqueda(QLatin1String(c.campo)));
-        EXPECT_EQ(s->busquedaConF9(QLatin1String(c.campo)), c.f9);
-        if (c.nuevo) s->agregarClick();
+        const QString campo = QLatin1String(c.campo);
+        EXPECT_TRUE(s->tieneBusqueda(campo));
+        EXPECT_EQ(s->busquedaConF9(campo), c.f9);
+        auto revisa = [&](const Paso& paso) {
+            EXPECT_TRUE(elige.visto) << "no look-up was shown";
+            EXPECT_EQ(s->datos()->fieldByName(campo).asString().trimmed(), QLatin1String(paso.codigo));
+            if (paso.nombre) {
+                EXPECT_EQ(s->datos()->fieldByName(QStringLiteral("NOMBREUNIDO")).asString().trimmed(),
+                          QLatin1String(paso.nombre));
+            }
+            ASSERT_TRUE(s->graba()) << mensajes.textos().join('\n').toStdString();
+            EXPECT_EQ(guardados(c, paso.codigo), 1);
+        };
+
+        if (c.nuevo.codigo) {
+            s->agregarClick();
+            ASSERT_TRUE(s->datos()->editando());
+            elige.programa(QString(), QLatin1String(c.nuevo.buscar));
+            EXPECT_FALSE(s->buscaCelda(campo));
+            EXPECT_TRUE(elige.visto);
+            EXPECT_TRUE(s->datos()->fieldByName(campo).isNull()) << "Esc leaves the cell";
+            elige.programa(QLatin1String(c.nuevo.codigo), QLatin1String(c.nuevo.buscar));
+            EXPECT_TRUE(s->buscaCelda(campo));
+            if (*c.extra) {
+                const QStringList e = QString::fromLatin1(c.extra).split('=');
+                s->datos()->fieldByName(e[0]).setString(e[1]);
+            }
+            revisa(c.nuevo);
+        }
+
         auto* m = qobject_cast<ModeloConjunto*>(s->grid()->vista()->model());
         ASSERT_NE(m, nullptr);
-        const int col = m->columnaDeCampo(QLatin1String(c.campo));
+        const int col = m->columnaDeCampo(campo);
         ASSERT_GE(col, 0);
+        ASSERT_GE(s->datos()->recNo(), 1);
         const QModelIndex celda = m->index(s->datos()->recNo() - 1, col);
         QTableView* vista = s->grid()->vista();
         vista->setCurrentIndex(celda);
-        const QVariant antes = s->datos()->fieldByName(QLatin1String(c.campo)).valor();
         auto abre = [&] {
             if (c.f9) {
                 vista->setFocus();
@@ -1002,28 +1043,15 @@ TEST_F(ArticuloCatalogo, lasCeldasDeCodigoDeLosSatelitesSeLlenanDesdeSuBusquedaY
             ASSERT_NE(boton, nullptr) << "the code cell carries a button";
             boton->click();
         };
-        elige.programa(QString(), QLatin1String(c.buscar));
+        const QVariant antes = s->datos()->fieldByName(campo).valor();
+        elige.programa(QString(), QLatin1String(c.cambio.buscar));
         abre();
         EXPECT_TRUE(elige.visto);
-        EXPECT_EQ(s->datos()->fieldByName(QLatin1String(c.campo)).valor(), antes) << "Esc leaves the cell";
-
-        elige.programa(QLatin1String(c.codigo), QLatin1String(c.buscar));
+        EXPECT_EQ(s->datos()->fieldByName(campo).valor(), antes) << "Esc leaves the cell";
+        elige.programa(QLatin1String(c.cambio.codigo), QLatin1String(c.cambio.buscar));
         abre();
-        EXPECT_TRUE(elige.visto);
-        EXPECT_EQ(s->datos()->fieldByName(QLatin1String(c.campo)).asString().trimmed(), QLatin1String(c.codigo));
-        if (c.nombre) {
-            EXPECT_EQ(s->datos()->fieldByName(QStringLiteral("NOMBREUNIDO")).asString().trimmed(),
-                      QLatin1String(c.nombre));
-        }
-        if (*c.extra) {
-            const QStringList e = QString::fromLatin1(c.extra).split('=');
-            s->datos()->fieldByName(e[0]).setString(e[1]);
-        }
-        ASSERT_TRUE(s->graba()) << mensajes.textos().join('\n').toStdString();
-        EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where %2 = 'PZ-1' and %3 = '%4'")
-                             .arg(tabla(c.tabla), QLatin1String(c.articulo), QLatin1String(c.campo),
-                                  QLatin1String(c.codigo))),
-                  1);
+        revisa(c.cambio);
+        if (c.nuevo.codigo) EXPECT_EQ(guardados(c, c.nuevo.codigo), 0) << "the stored row moved";
     }
     const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
     if (!png.isEmpty()) {

@@ -596,7 +596,7 @@ QWidget* TdArticC::construyePagina(const QString& item)
             auto* mp = static_cast<QComboBox*>(
                 agregaCampo(f, "CAPOMATPEL", "cxCaPoEsMaterialPeligroso", "Es Material Peligroso?:", Tipo::Lista));
             for (const char* t : {"N/A", "No", "Sí"}) mp->addItem(QString::fromUtf8(t), QString::fromUtf8(t));
-            agregaClaveSat(f, "CAPOCODMATPEL", "cxCaPoClaveMaterialPeligroso", "Clave:", "SATMP_");
+            agregaClaveSat(f, "CAPOCODMATPEL", "cxCaPoClaveMaterialPeligroso", "Clave:", "SATMP_", 10);
         }
         if (const SateliteArticulo::Definicion* d = SateliteArticulo::de(item)) {
             auto* s = new SateliteArticulo(*d, p);
@@ -1370,17 +1370,18 @@ void TdArticC::conectaBusqueda(EditNumerico* caja, const char* nombre)
 }
 
 EditBusqueda* TdArticC::agregaClaveSat(QFormLayout* f, const char* columna, const char* nombre,
-                                      const char* etiqueta, const char* codigoTabla)
+                                      const char* etiqueta, const char* codigoTabla, int largo)
 {
     auto* e = new EditBusqueda(this);
     e->setObjectName(QString::fromLatin1(nombre));
     e->setMayusculas(true);
-    e->setMaxLength(20);
+    e->setMaxLength(largo);
     e->setMaximumWidth(130);
     e->setProperty("tablaSat", QString::fromLatin1(codigoTabla));
     auto* descripcion = new QLabel(this);
     descripcion->setObjectName(QString::fromLatin1(nombre) + QStringLiteral("Nom"));
     descripcion->setWordWrap(true);
+    descripcion->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     e->setEtiqueta(descripcion);
     const QString tabla = QString::fromLatin1(codigoTabla);
     e->setSelector([this, tabla]() -> std::optional<EditBusqueda::Eleccion> {
@@ -1402,10 +1403,9 @@ EditBusqueda* TdArticC::agregaClaveSat(QFormLayout* f, const char* columna, cons
     connect(e, &QLineEdit::editingFinished, this, [this, e] { validaClaveSat(e); });
     campos_.push_back({QString::fromLatin1(columna), e, Tipo::Texto});
     clavesSat_.push_back(e);
-    auto* h = new QHBoxLayout;
-    h->addWidget(e);
-    h->addWidget(descripcion, 1);
-    f->addRow(QString::fromUtf8(etiqueta), h);
+    // the description below the key: the hazardous-material names run to hundreds of characters
+    f->addRow(QString::fromUtf8(etiqueta), e);
+    f->addRow(QString(), descripcion);
     return e;
 }
 

@@ -136,7 +136,7 @@ private:
     // A SAT key box with its look-up over the catalog of that table code and the
     // key's description beside it.
     EditBusqueda* agregaClaveSat(QFormLayout* f, const char* columna, const char* nombre, const char* etiqueta,
-                                 const char* codigoTabla);
+                                 const char* codigoTabla, int largo = 20);
     // The descriptions of the keys just shown.
     void poneNombresSat();
     // Mirrors the saved article to the outside article service.

@@ -925,9 +925,11 @@ TEST_F(ArticuloCatalogo, lasClavesSatSeEligenDeSuCatalogoYUnaClaveDesconocidaSeR
     if (!png.isEmpty()) {
         p.resize(1366, 768);
         p.muestraPagina("CFDI");
-        p.grab().save(png + QStringLiteral("-CFDI.png"));
+        p.grab().save(png + QStringLiteral("-ClavesSatCFDI.png"));
         p.muestraPagina("Carta Porte");
-        p.grab().save(png + QStringLiteral("-CartaPorte.png"));
+        mp->setText("0004");
+        p.validaClaveSat(mp);
+        p.grab().save(png + QStringLiteral("-ClavesSatCartaPorte.png"));
     }
 }
 
@@ -1057,7 +1059,7 @@ TEST_F(ArticuloCatalogo, lasCeldasDeCodigoDeLosSatelitesSeLlenanDesdeSuBusquedaY
     if (!png.isEmpty()) {
         p.resize(1366, 768);
         p.muestraPagina("Paquetes");
-        p.grab().save(png + QStringLiteral("-Paquetes.png"));
+        p.grab().save(png + QStringLiteral("-CeldasPaquetes.png"));
     }
 }
 

@@ -222,7 +222,7 @@ void TdSelDoctos::alMostrar()
         cxUlt30Dias->setEnabled(false);
         cxUlt30Dias->setText(QStringLiteral("Solo el día de hoy"));
     }
-    rangos_->setEnabled(!secundaria);
+    rangos_->setVisible(!secundaria);
     poneBusqueda();
 }
 

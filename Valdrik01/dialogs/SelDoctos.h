@@ -9,7 +9,7 @@
 // of its own, opened for the dialog and closed with it. In secondary mode it lists the
 // documents of the type held in the other installation's database ("DBSecundaria"),
 // which keeps only documents and lines: no ranges, origins or uses apply there, so the
-// range group is disabled and every document of the type is listed.
+// range group is hidden and every document of the type is listed.
 
 #include "screens/Pantalla.h"
 

@@ -227,7 +227,7 @@ TEST_F(SelDoctosPrueba, baseSecundariaListaSusDocumentosDelTipo)
     EXPECT_EQ(numeros(d), (QStringList{" -9", "S-8", "S-7"})) << "newest first, none of this company's";
     ASSERT_EQ(d.clLista->count(), 3);
     EXPECT_EQ(d.clLista->item(1)->text(), "    S        8  REMOTO RECIENTE                09/mar/2026");
-    EXPECT_FALSE(d.cxSerie->isEnabled());
+    EXPECT_FALSE(d.cxSerie->isVisible()) << "no range applies to that database";
     const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
     if (!png.isEmpty()) {
         d.resize(1366, 768);

@@ -1063,4 +1063,33 @@ TEST_F(ArticuloCatalogo, lasCeldasDeCodigoDeLosSatelitesSeLlenanDesdeSuBusquedaY
     }
 }
 
+// Without "Modificar Artículos" the satellite grids only show their rows: no code cell
+// opens a look-up, by F9 or otherwise, and the stored row stays as it was.
+TEST_F(ArticuloCatalogo, sinDerechoLasCeldasDeCodigoNoAbrenBusqueda)
+{
+    derecho(kModificar, "No");
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("ARTIP_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (7, 0, 'PROVEEDOR SIETE')").arg(tabla("PROVE_")));
+    ejecuta(QStringLiteral("insert into %1 (CodArt, Proveedor, CodProv) values ('PZ-1', 7, ' ')").arg(tabla("ARTIP_")));
+    TdArticC p;
+    p.show();
+    p.muestraPagina("Proveedores");
+    SateliteArticulo* s = p.satelite("Proveedores");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->datos()->recordCount(), 1);
+    auto* m = qobject_cast<ModeloConjunto*>(s->grid()->vista()->model());
+    ASSERT_NE(m, nullptr);
+    const QModelIndex celda = m->index(0, m->columnaDeCampo("PROVEEDOR"));
+    EXPECT_FALSE(m->flags(celda) & Qt::ItemIsEditable);
+    Elige elige;
+    elige.programa(QStringLiteral("7"));
+    EXPECT_FALSE(s->buscaCelda("PROVEEDOR"));
+    s->grid()->vista()->setCurrentIndex(celda);
+    s->grid()->vista()->setFocus();
+    QTest::keyClick(s->grid()->vista(), Qt::Key_F9);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(elige.visto) << "a look-up was shown";
+    EXPECT_FALSE(s->datos()->editando());
+}
+
 }  // namespace

@@ -305,19 +305,23 @@ void TdSelDoctos::poneBusqueda()
         valores.emplace_back(QStringLiteral("tipo"), tipo);
         FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
         FbQuery q(db, &tr);
-        q.setSQL(secundaria ? sentenciaSecundaria() : QStringLiteral("select d.TIPO, d.SERIE, d.NODOCTO, d.FECHA, max(d.CLIPRO) as clipro, max(p.CODIGO) as "
-                                "codigo, max(p.NOMBRE) as nombre,\nmax(uso.nombre) as NomUso\nfrom %1 d\n"
-                                "left outer join %2 p\non(d.CLIPRO=p.CODIGO)\nleft outer join %3 ac\n"
-                                "on(ac.tipo = d.tipo and ac.serie = d.serie and ac.nodocto = d.nodocto)\n"
-                                "left outer join %4 uso\non(uso.codigo = ac.usomerc)\nleft outer join %5 m\n"
-                                "on(m.TIPO = d.TIPO and m.SERIE = d.SERIE and m.NODOCTO = d.NODOCTO)\n"
-                                "where 1=1 %6 %7 and d.TIPO=:tipo %8\ngroup by d.TIPO, d.FECHA, d.SERIE, d.NODOCTO\n"
-                                "order by d.TIPO, d.FECHA desc, d.SERIE, d.NODOCTO desc\n")
-                     .arg(tabla(QStringLiteral("DOCTO_")), tablaCliPro, tabla(QStringLiteral("DOCAC_")),
-                          tabla(QStringLiteral("USOSC_")), tabla(QStringLiteral("MOVTO_")), desde, hasta, cond));
+        q.setSQL(secundaria
+                     ? sentenciaSecundaria()
+                     : QStringLiteral("select d.TIPO, d.SERIE, d.NODOCTO, d.FECHA, max(d.CLIPRO) as clipro, "
+                                      "max(p.CODIGO) as codigo, max(p.NOMBRE) as nombre,\nmax(uso.nombre) as NomUso\n"
+                                      "from %1 d\nleft outer join %2 p\non(d.CLIPRO=p.CODIGO)\nleft outer join %3 ac\n"
+                                      "on(ac.tipo = d.tipo and ac.serie = d.serie and ac.nodocto = d.nodocto)\n"
+                                      "left outer join %4 uso\non(uso.codigo = ac.usomerc)\nleft outer join %5 m\n"
+                                      "on(m.TIPO = d.TIPO and m.SERIE = d.SERIE and m.NODOCTO = d.NODOCTO)\n"
+                                      "where 1=1 %6 %7 and d.TIPO=:tipo %8\n"
+                                      "group by d.TIPO, d.FECHA, d.SERIE, d.NODOCTO\n"
+                                      "order by d.TIPO, d.FECHA desc, d.SERIE, d.NODOCTO desc\n")
+                           .arg(tabla(QStringLiteral("DOCTO_")), tablaCliPro, tabla(QStringLiteral("DOCAC_")),
+                                tabla(QStringLiteral("USOSC_")), tabla(QStringLiteral("MOVTO_")), desde, hasta, cond));
         for (const auto& [n, v] : valores)
             if (q.hasParam(n)) q.paramByName(n).set(v);
-        const bool conUso = !secundaria && tipo == 1000 && (otra_ ? otra_->restPonerUsoEnOrigen : instal.restPonerUsoEnOrigen);
+        const bool conUso =
+            !secundaria && tipo == 1000 && (otra_ ? otra_->restPonerUsoEnOrigen : instal.restPonerUsoEnOrigen);
         QStringList lineas;
         for (q.open(); !q.eof(); q.next()) {
             QString serie = q.fieldByName(QStringLiteral("SERIE")).asString().trimmed();

@@ -52,6 +52,7 @@ TdSelDoctos::TdSelDoctos(QWidget* padre) : PantallaModal(padre)
     resize(720, 620);
     auto* raiz = new QVBoxLayout(this);
     auto* rangos = new QGroupBox(QStringLiteral("Seleccione Rangos"), this);
+    rangos_ = rangos;
     auto* g = new QGridLayout(rangos);
     int fila = 0;
     auto editor = [&](const char* nombre, const QString& titulo, QLabel** etiqueta = nullptr) {
@@ -157,6 +158,25 @@ QString TdSelDoctos::tabla(const QString& codigo) const
     return (otra_ ? *otra_ : instal).nombreTabla(codigo);
 }
 
+FbDatabase& TdSelDoctos::baseSecundaria()
+{
+    const QString conexion = instal.DBSecundaria.trimmed();
+    if (conexion == QLatin1String("*") || conexion.isEmpty())
+        throw FbError(QStringLiteral("No se configuro instalación adicional,\nverifique por favor, Gracias!"));
+    FbDatabase& db = *DMValdrik->IBBasesSecundaria;
+    if (!db.connected() && !DMValdrik->conectaSecundaria(conexion))
+        throw FbError(QStringLiteral("No se pudo conectar la instalación adicional \"%1\".").arg(conexion));
+    return db;
+}
+
+QString TdSelDoctos::sentenciaSecundaria() const
+{
+    return QStringLiteral("select d.TIPO, d.SERIE, d.NODOCTO, d.FECHA, d.CLIPRO, d.CLIPRO as codigo, d.NOMBRE as nombre\n"
+                          "from %1 d\nwhere d.TIPO = :tipo\n"
+                          "order by d.TIPO, d.FECHA desc, d.SERIE, d.NODOCTO desc\n")
+        .arg(instal.nombreTabla(QStringLiteral("DOCTO_"), BaseTablas::Secundaria));
+}
+
 void TdSelDoctos::habilitaLayouts()
 {
     const bool concepto = tipo == 100 || tipo == 500;
@@ -202,6 +222,7 @@ void TdSelDoctos::alMostrar()
         cxUlt30Dias->setEnabled(false);
         cxUlt30Dias->setText(QStringLiteral("Solo el día de hoy"));
     }
+    rangos_->setVisible(!secundaria);
     poneBusqueda();
 }
 
@@ -221,7 +242,7 @@ void TdSelDoctos::poneBusqueda()
 {
     clLista->clear();
     try {
-        if (otraEmpresa && !dbOtra_) {
+        if (otraEmpresa && !secundaria && !dbOtra_) {
             // The other company through a connection of this dialog only.
             const IniFile ini(archivoIniPrograma());
             const QString servidor = ini.ReadString(empresa, QStringLiteral("DBServidor"), QStringLiteral("*"));
@@ -237,13 +258,15 @@ void TdSelDoctos::poneBusqueda()
             otra_ = std::move(otra);
             dbOtra_ = std::move(db);
         }
-        FbDatabase& db = dbOtra_ ? *dbOtra_ : *DMValdrik->IBBasesD1;
-        if (!esIdentificador(tablaCliPro))
+        FbDatabase& db = secundaria ? baseSecundaria() : dbOtra_ ? *dbOtra_ : *DMValdrik->IBBasesD1;
+        if (!secundaria && !esIdentificador(tablaCliPro))
             throw FbError(QStringLiteral("El nombre de tabla \"%1\" no es válido.").arg(tablaCliPro));
 
         QString cond = QStringLiteral(" ");
         std::vector<std::pair<QString, QVariant>> valores;
-        if (tipo == 1000 && (otra_ ? otra_->restSoloOrdenCompraVivas : instal.restSoloOrdenCompraVivas)) {
+        if (secundaria) {
+            // that database keeps no origin links: the live filter does not apply
+        } else if (tipo == 1000 && (otra_ ? otra_->restSoloOrdenCompraVivas : instal.restSoloOrdenCompraVivas)) {
             cond = QStringLiteral("and (select count(*) from %1 where tipo = :recibe and oritipo = d.tipo and oriserie = "
                                   "d.serie and orinodocto = d.nodocto) = 0 ")
                        .arg(tabla(QStringLiteral("DOCOR_")));
@@ -265,36 +288,40 @@ void TdSelDoctos::poneBusqueda()
                       {cxVendedor, false, "d.Vendedor"}, {cxAlmacen, false, "m.ALMCEN"}, {cxConcepto, false, "d.CliPro"}};
         for (const auto& r : rangos) {
             const QString t = r.e->text().trimmed();
-            if (t.isEmpty() || !r.e->isVisibleTo(this)) continue;
+            if (secundaria || t.isEmpty() || !r.e->isVisibleTo(this)) continue;
             const QString c = r.texto ? sRango2Where(t, QLatin1String(r.columna)) : Rango2Where(t, QLatin1String(r.columna));
             cond += QStringLiteral("And (%1) ").arg(c);
         }
         QString desde = QStringLiteral(" ");
         QString hasta = QStringLiteral(" ");
-        if (!cxFecIni->esNula()) {
+        if (!secundaria && !cxFecIni->esNula()) {
             desde = QStringLiteral("and d.Fecha >= :desde");
             valores.emplace_back(QStringLiteral("desde"), cxFecIni->fechaEntera());
         }
-        if (!cxFecFin->esNula()) {
+        if (!secundaria && !cxFecFin->esNula()) {
             hasta = QStringLiteral("and d.Fecha <= :hasta");
             valores.emplace_back(QStringLiteral("hasta"), cxFecFin->fechaEntera());
         }
         valores.emplace_back(QStringLiteral("tipo"), tipo);
         FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
         FbQuery q(db, &tr);
-        q.setSQL(QStringLiteral("select d.TIPO, d.SERIE, d.NODOCTO, d.FECHA, max(d.CLIPRO) as clipro, max(p.CODIGO) as "
-                                "codigo, max(p.NOMBRE) as nombre,\nmax(uso.nombre) as NomUso\nfrom %1 d\n"
-                                "left outer join %2 p\non(d.CLIPRO=p.CODIGO)\nleft outer join %3 ac\n"
-                                "on(ac.tipo = d.tipo and ac.serie = d.serie and ac.nodocto = d.nodocto)\n"
-                                "left outer join %4 uso\non(uso.codigo = ac.usomerc)\nleft outer join %5 m\n"
-                                "on(m.TIPO = d.TIPO and m.SERIE = d.SERIE and m.NODOCTO = d.NODOCTO)\n"
-                                "where 1=1 %6 %7 and d.TIPO=:tipo %8\ngroup by d.TIPO, d.FECHA, d.SERIE, d.NODOCTO\n"
-                                "order by d.TIPO, d.FECHA desc, d.SERIE, d.NODOCTO desc\n")
-                     .arg(tabla(QStringLiteral("DOCTO_")), tablaCliPro, tabla(QStringLiteral("DOCAC_")),
-                          tabla(QStringLiteral("USOSC_")), tabla(QStringLiteral("MOVTO_")), desde, hasta, cond));
+        q.setSQL(secundaria
+                     ? sentenciaSecundaria()
+                     : QStringLiteral("select d.TIPO, d.SERIE, d.NODOCTO, d.FECHA, max(d.CLIPRO) as clipro, "
+                                      "max(p.CODIGO) as codigo, max(p.NOMBRE) as nombre,\nmax(uso.nombre) as NomUso\n"
+                                      "from %1 d\nleft outer join %2 p\non(d.CLIPRO=p.CODIGO)\nleft outer join %3 ac\n"
+                                      "on(ac.tipo = d.tipo and ac.serie = d.serie and ac.nodocto = d.nodocto)\n"
+                                      "left outer join %4 uso\non(uso.codigo = ac.usomerc)\nleft outer join %5 m\n"
+                                      "on(m.TIPO = d.TIPO and m.SERIE = d.SERIE and m.NODOCTO = d.NODOCTO)\n"
+                                      "where 1=1 %6 %7 and d.TIPO=:tipo %8\n"
+                                      "group by d.TIPO, d.FECHA, d.SERIE, d.NODOCTO\n"
+                                      "order by d.TIPO, d.FECHA desc, d.SERIE, d.NODOCTO desc\n")
+                           .arg(tabla(QStringLiteral("DOCTO_")), tablaCliPro, tabla(QStringLiteral("DOCAC_")),
+                                tabla(QStringLiteral("USOSC_")), tabla(QStringLiteral("MOVTO_")), desde, hasta, cond));
         for (const auto& [n, v] : valores)
             if (q.hasParam(n)) q.paramByName(n).set(v);
-        const bool conUso = tipo == 1000 && (otra_ ? otra_->restPonerUsoEnOrigen : instal.restPonerUsoEnOrigen);
+        const bool conUso =
+            !secundaria && tipo == 1000 && (otra_ ? otra_->restPonerUsoEnOrigen : instal.restPonerUsoEnOrigen);
         QStringList lineas;
         for (q.open(); !q.eof(); q.next()) {
             QString serie = q.fieldByName(QStringLiteral("SERIE")).asString().trimmed();

@@ -6,7 +6,10 @@
 // lines and reads each one's series (characters 1 to 5) and number (from character 7).
 //
 // In other-company mode the dialog reads that company's database through a connection
-// of its own, opened for the dialog and closed with it.
+// of its own, opened for the dialog and closed with it. In secondary mode it lists the
+// documents of the type held in the other installation's database ("DBSecundaria"),
+// which keeps only documents and lines: no ranges, origins or uses apply there, so the
+// range group is hidden and every document of the type is listed.
 
 #include "screens/Pantalla.h"
 
@@ -32,6 +35,7 @@ public:
     QString tablaCliPro;
     bool otraEmpresa = false;
     QString empresa;  // the other company's section in the program INI
+    bool secundaria = false;  // the other installation's database instead of the company's
 
     void poneBusqueda();
     void habilitaLayouts();
@@ -73,6 +77,12 @@ private:
     // Opens a look-up by class name on one editor; its multiple choice replaces the text.
     void selecciona(EditBusqueda* campo, const QString& clase, const QString& tabla, int empresaDirectorio = -2);
 
+    // The secondary database, connected through the data module when it is not yet.
+    FbDatabase& baseSecundaria();
+    // The statement of the secondary mode.
+    QString sentenciaSecundaria() const;
+
+    QWidget* rangos_;
     QLabel* lCliPro_;
     QLabel* lVendedor_;
     QLabel* lConcepto_;

@@ -5,13 +5,20 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/widgets/BotonElipsis.h"
+#include "platform/widgets/EditTexto.h"
+#include "helpers/Vldponenombres.h"
 #include "runtime/cDMGeneral.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <utility>
+#include <optional>
 #include <vector>
 
 struct SateliteArticulo::Definicion {
@@ -64,6 +71,94 @@ const Def kSatelites[] = {
      "n.Nombre", "ARTIC_", "n.Codigo = s.CodArtComi", "Nom. Artículo Comisiones", false},
 };
 
+enum class Catalogo { Proveedor, Cliente, Articulo, Almacen, TipoPrecio, Pais };
+
+// The look-up behind a code cell of a satellite.
+struct BusquedaCelda {
+    const char* item;
+    const char* campo;
+    Catalogo catalogo;
+    bool f9;
+};
+const BusquedaCelda kBusquedas[] = {
+    {"Proveedores", "PROVEEDOR", Catalogo::Proveedor, true},
+    {"Equivalencias", "PROVEEDOR", Catalogo::Proveedor, true},
+    {"Paquetes", "CODART", Catalogo::Articulo, true},
+    {"Paquetes", "ALMACEN", Catalogo::Almacen, false},
+    {"Precios", "TIPO", Catalogo::TipoPrecio, true},
+    {"Descripción por País", "PAIS", Catalogo::Pais, false},
+    {"Artículo por Cliente", "PROVEEDOR", Catalogo::Cliente, false},
+    {"Financiera", "CODARTCOMI", Catalogo::Articulo, false},
+};
+
+const BusquedaCelda* busquedaDe(const Def& d, const QString& campo)
+{
+    for (const BusquedaCelda& b : kBusquedas)
+        if (QString::fromUtf8(b.item) == QString::fromUtf8(d.item) && campo == QLatin1String(b.campo)) return &b;
+    return nullptr;
+}
+
+struct Eleccion {
+    QVariant codigo;
+    QString nombre;
+};
+
+// Runs the helper's look-up of a catalog; nothing when the user did not take a row.
+std::optional<Eleccion> elige(Catalogo c, FbDatabase& db)
+{
+    FbQuery q(db);
+    cPNombres n(q);
+    switch (c) {
+    case Catalogo::Proveedor:
+        if (n.buscaProveedor() != 1) return std::nullopt;
+        return Eleccion{n.cliPro, n.nombre};
+    case Catalogo::Cliente:
+        if (n.buscaCliente() != 1) return std::nullopt;
+        return Eleccion{n.cliPro, n.nombre};
+    case Catalogo::Articulo:
+        if (n.buscaArticulo(QStringLiteral(" ")) != 1) return std::nullopt;
+        return Eleccion{n.codArt.trimmed(), n.nombre};
+    case Catalogo::Almacen:
+        if (n.buscaAlmacen() != 1) return std::nullopt;
+        return Eleccion{n.almacen, n.nombre};
+    case Catalogo::TipoPrecio:
+        if (n.buscaTipoPrecio() != 1) return std::nullopt;
+        return Eleccion{n.tipoPrecio, n.nombre};
+    case Catalogo::Pais:
+        if (n.buscaPais() != 1) return std::nullopt;
+        return Eleccion{n.pais, n.nombre};
+    }
+    return std::nullopt;
+}
+
+// The editor of a code cell: the grid's usual line editor with the ellipsis button,
+// whose press closes the editor and opens the look-up; only a take changes the cell.
+class DelegadoBusqueda : public QStyledItemDelegate {
+public:
+    DelegadoBusqueda(SateliteArticulo* satelite, QString campo, bool f9)
+        : QStyledItemDelegate(satelite), satelite_(satelite), campo_(std::move(campo)), f9_(f9)
+    {
+    }
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new EditTexto(padre);
+        e->setFrame(false);
+        auto* boton = new BotonElipsis(e);
+        boton->setTecla(f9_ ? Qt::Key_F9 : BotonElipsis::SinTecla);
+        auto* yo = const_cast<DelegadoBusqueda*>(this);
+        connect(boton, &BotonElipsis::pulsado, yo, [yo, e] {
+            emit yo->closeEditor(e, QAbstractItemDelegate::NoHint);
+            yo->satelite_->buscaCelda(yo->campo_);
+        });
+        return e;
+    }
+
+private:
+    SateliteArticulo* satelite_;
+    QString campo_;
+    bool f9_;
+};
+
 }  // namespace
 
 const SateliteArticulo::Definicion* SateliteArticulo::de(const QString& item)
@@ -92,6 +187,57 @@ SateliteArticulo::SateliteArticulo(const Definicion& definicion, QWidget* padre)
     connect(bAgregar, &QPushButton::clicked, this, &SateliteArticulo::agregarClick);
     connect(bBorrar, &QPushButton::clicked, this, &SateliteArticulo::borrarClick);
     connect(bGrabar, &QPushButton::clicked, this, [this] { graba(); });
+    grid_->vista()->installEventFilter(this);
+}
+
+bool SateliteArticulo::tieneBusqueda(const QString& campo) const { return busquedaDe(def_, campo) != nullptr; }
+
+bool SateliteArticulo::busquedaConF9(const QString& campo) const
+{
+    const BusquedaCelda* b = busquedaDe(def_, campo);
+    return b && b->f9;
+}
+
+bool SateliteArticulo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // F9 on a code cell that is not being edited opens its look-up as the cell's button would
+    if (objeto == grid_->vista() && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F9) {
+        auto* modelo = qobject_cast<ModeloConjunto*>(grid_->vista()->model());
+        const QModelIndex i = grid_->vista()->currentIndex();
+        for (const BusquedaCelda& b : kBusquedas)
+            if (modelo && i.isValid() && b.f9 && QString::fromUtf8(b.item) == QString::fromUtf8(def_.item) &&
+                modelo->columnaDeCampo(QLatin1String(b.campo)) == i.column()) {
+                buscaCelda(QLatin1String(b.campo));
+                return true;
+            }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+bool SateliteArticulo::buscaCelda(const QString& campo)
+{
+    const BusquedaCelda* b = busquedaDe(def_, campo);
+    if (!b || !modificar_ || !datos_ || !datos_->active() || (datos_->isEmpty() && !datos_->editando())) return false;
+    std::optional<Eleccion> e;
+    try {
+        e = elige(b->catalogo, datos_->database());
+    } catch (const std::exception& error) {
+        mensajes::error(QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (!e) return false;  // Esc leaves the cell as it was
+    try {
+        if (!datos_->editando()) datos_->edit();
+        datos_->fieldByName(campo).set(e->codigo);
+        // the name shown beside the code belongs to the row's first key
+        if (campo == QLatin1String(def_.llaves.front()))
+            datos_->fieldByName(QStringLiteral("NOMBREUNIDO")).setString(e->nombre);
+    } catch (const FbError& error) {
+        mensajes::error(error.mensaje());
+        return false;
+    }
+    return true;
 }
 
 SateliteArticulo::~SateliteArticulo()
@@ -180,6 +326,14 @@ void SateliteArticulo::prepara(FbDatabase& db, const QString& codArt, bool modif
             modelo->agregaColumna(QLatin1String(campo), QString::fromUtf8(titulo),
                                   MascaraColumna::numero(QStringLiteral(",0.00;-,0.00")));
     grid_->setModelo(modelo);
+    // the columns are the same for every article: their editors are set once
+    for (const auto& [c, titulo] : def_.columnas) {
+        const BusquedaCelda* b = busquedaDe(def_, QString::fromLatin1(c));
+        const int columna = modelo->columnaDeCampo(QString::fromLatin1(c));
+        if (b && columna >= 0 && !grid_->vista()->itemDelegateForColumn(columna))
+            grid_->vista()->setItemDelegateForColumn(columna,
+                                                     new DelegadoBusqueda(this, QString::fromLatin1(c), b->f9));
+    }
     grid_->quitaResumenes();
     if (kit) {
         grid_->agregaResumen(modelo->columnaDeCampo(QStringLiteral("CANTIDAD")), GridDatos::Resumen::Suma,

@@ -5,6 +5,11 @@
 // Each is listed for the article shown and every posted or deleted row is committed at
 // once, so another workstation sees it immediately. Without "Modificar Artículos" a
 // grid only shows its rows.
+//
+// The code cells open their catalog's look-up from the button of the cell being edited
+// (and some from F9 too): suppliers, articles, warehouses, price types, countries and
+// customers. The chosen code goes into the row being edited with its name beside it;
+// the row is written when posted, like a typed one.
 
 #include <QString>
 #include <QWidget>
@@ -34,12 +39,21 @@ public:
     void borrarClick();
     // Writes the row being edited; false (the message shown) when the database refuses it.
     bool graba();
+    // The look-up of a column (its field) for the current row; true when the user took
+    // a code and it was written into the row. Nothing opens for a grid that only shows.
+    bool buscaCelda(const QString& campo);
+    // Whether a column's cell has a look-up, and whether F9 opens it.
+    bool tieneBusqueda(const QString& campo) const;
+    bool busquedaConF9(const QString& campo) const;
 
     ConjuntoDatos* datos() const { return datos_; }
     GridDatos* grid() const { return grid_; }
     QPushButton* bAgregar;
     QPushButton* bBorrar;
     QPushButton* bGrabar;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     const Definicion& def_;

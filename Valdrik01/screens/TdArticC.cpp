@@ -4,11 +4,13 @@
 #include "dataobjects/Vlddmartic.h"
 #include "dialogs/SelArticulos.h"
 #include "dialogs/SelPartes.h"
+#include "dialogs/SelSat.h"
 #include "dialogs/MantenimientoCatalogo.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/BotonElipsis.h"
+#include "platform/widgets/EditBusqueda.h"
 #include "platform/widgets/EditNumerico.h"
 #include "platform/widgets/EditTexto.h"
 #include "platform/widgets/MapaTeclas.h"
@@ -578,7 +580,7 @@ QWidget* TdArticC::construyePagina(const QString& item)
             e->setDecimales(2);
         } else if (item == QStringLiteral("CFDI")) {
             QFormLayout* f = grupo(p, l, QStringLiteral("Configuración CFDI"));
-            agregaCampo(f, "CLAVESAT", "cxSatAr", "Catálogo Productos/Servicios:", Tipo::Texto, 8);
+            agregaClaveSat(f, "CLAVESAT", "cxSatAr", "Catálogo Productos/Servicios:", "SATAR_");
             agregaCampo(f, "CFDIDESCRIPCION", "cxCFDIDescripcion", "Decripción para CFDI:", Tipo::Memo);
         } else if (item == QStringLiteral("CCE")) {
             QFormLayout* f = grupo(p, l, QStringLiteral("Complemento Comercio Exterior"));
@@ -589,12 +591,12 @@ QWidget* TdArticC::construyePagina(const QString& item)
             QFormLayout* f = grupo(p, l, QStringLiteral("Complemento Carta Porte"));
             agregaCampo(f, "CAPOPESOENKGCANTS", "cxCaPoEnviarCantS", "Enviar Cantidad Secundaria:", Tipo::Bandera);
             agregaCampo(f, "CAPOUNIDADUTILIZAR", "cxCaPoUnidadUtilizar", "Unidad Utilizar:", Tipo::Entero);
-            agregaCampo(f, "CAPOBIENESTRANSP", "cxCaPoSatAr", "Clave Producto:", Tipo::Texto, 8);
+            agregaClaveSat(f, "CAPOBIENESTRANSP", "cxCaPoSatAr", "Clave Producto:", "SATAR_");
             f = grupo(p, l, QStringLiteral("Material Peligroso"));
             auto* mp = static_cast<QComboBox*>(
                 agregaCampo(f, "CAPOMATPEL", "cxCaPoEsMaterialPeligroso", "Es Material Peligroso?:", Tipo::Lista));
             for (const char* t : {"N/A", "No", "Sí"}) mp->addItem(QString::fromUtf8(t), QString::fromUtf8(t));
-            agregaCampo(f, "CAPOCODMATPEL", "cxCaPoClaveMaterialPeligroso", "Clave:", Tipo::Texto, 4);
+            agregaClaveSat(f, "CAPOCODMATPEL", "cxCaPoClaveMaterialPeligroso", "Clave:", "SATMP_", 10);
         }
         if (const SateliteArticulo::Definicion* d = SateliteArticulo::de(item)) {
             auto* s = new SateliteArticulo(*d, p);
@@ -834,6 +836,7 @@ bool TdArticC::presentaDatos()
         habilitaGrabar(true);
     } else {
         llenaControles(fila);
+        poneNombresSat();
         cxLStatus->setText(status);
         cargaFoto(codigo);
         cargando_ = false;
@@ -981,6 +984,14 @@ bool TdArticC::faltanDatos()
     if (static_cast<QLineEdit*>(control(QStringLiteral("cxSatAr")))->text().trimmed().isEmpty())
         return falta(QStringLiteral("Atención, es necesario que ingrese Catálogo Productos/Servicios, verifique."),
                      QStringLiteral("CFDI"), control(QStringLiteral("cxSatAr")));
+    // a key typed and never left (or stored by another program) is checked once more
+    for (EditBusqueda* e : clavesSat_)
+        if (!validaClaveSat(e)) {
+            muestraPagina(e->objectName() == QLatin1String("cxSatAr") ? QStringLiteral("CFDI")
+                                                                       : QStringLiteral("Carta Porte"));
+            e->setFocus();
+            return true;
+        }
     return false;
 }
 
@@ -1356,6 +1367,100 @@ void TdArticC::conectaBusqueda(EditNumerico* caja, const char* nombre)
             connect(caja->boton(), &BotonElipsis::pulsado, this, [this, caja] { buscaCodigo(caja); });
             return;
         }
+}
+
+EditBusqueda* TdArticC::agregaClaveSat(QFormLayout* f, const char* columna, const char* nombre,
+                                      const char* etiqueta, const char* codigoTabla, int largo)
+{
+    auto* e = new EditBusqueda(this);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setMayusculas(true);
+    e->setMaxLength(largo);
+    e->setMaximumWidth(130);
+    e->setProperty("tablaSat", QString::fromLatin1(codigoTabla));
+    auto* descripcion = new QLabel(this);
+    descripcion->setObjectName(QString::fromLatin1(nombre) + QStringLiteral("Nom"));
+    descripcion->setWordWrap(true);
+    descripcion->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    e->setEtiqueta(descripcion);
+    const QString tabla = QString::fromLatin1(codigoTabla);
+    e->setSelector([this, tabla]() -> std::optional<EditBusqueda::Eleccion> {
+        TdSelSat d(tabla, this);
+        try {
+            d.setBaseDatos(baseDatos());
+        } catch (const FbError& error) {
+            mensajes::error(error.mensaje());
+            return std::nullopt;
+        }
+        if (d.exec() != 1) return std::nullopt;  // Esc leaves the box as it was
+        return EditBusqueda::Eleccion{d.seleccion.trimmed(), d.FieldByName(QStringLiteral("NOMBRE")).asString().trimmed()};
+    });
+    connect(e, &EditBusqueda::seleccionado, this, [e](const QString& codigo) {
+        e->setProperty("claveValida", codigo);
+        e->setFocus();
+    });
+    connect(e, &QLineEdit::textChanged, this, [this, e] { cambio(e); });
+    connect(e, &QLineEdit::editingFinished, this, [this, e] { validaClaveSat(e); });
+    campos_.push_back({QString::fromLatin1(columna), e, Tipo::Texto});
+    clavesSat_.push_back(e);
+    // the description below the key: the hazardous-material names run to hundreds of characters
+    f->addRow(QString::fromUtf8(etiqueta), e);
+    f->addRow(QString(), descripcion);
+    return e;
+}
+
+void TdArticC::poneNombresSat()
+{
+    for (EditBusqueda* e : clavesSat_) {
+        const QString clave = e->text().trimmed();
+        e->setProperty("claveValida", clave);
+        QString nombre;
+        if (!clave.isEmpty()) {
+            try {
+                nombre = TdSelSat::descripcion(baseDatos(), e->property("tablaSat").toString(), clave)
+                             .value_or(cPNombres::kNoRegistrado);
+            } catch (const FbError&) {
+                // the description stays empty; the key is checked again before a save
+            }
+        }
+        e->etiqueta()->setText(nombre);
+    }
+}
+
+bool TdArticC::validaClaveSat(EditBusqueda* caja)
+{
+    if (cargando_ || validandoSat_) return true;
+    const QString clave = caja->text().trimmed();
+    if (clave.isEmpty()) {
+        caja->etiqueta()->clear();
+        caja->setProperty("claveValida", QString());
+        return true;
+    }
+    const QString tabla = caja->property("tablaSat").toString();
+    std::optional<QString> nombre;
+    QString problema;
+    try {
+        nombre = TdSelSat::descripcion(baseDatos(), tabla, clave);
+        if (!nombre)
+            problema = QStringLiteral("La clave \"%1\" no existe en el %2 del SAT, verifique.")
+                           .arg(clave, TdSelSat::nombreCatalogo(tabla));
+    } catch (const FbError& e) {
+        problema = e.mensaje();
+    }
+    if (nombre) {
+        caja->etiqueta()->setText(*nombre);
+        caja->setProperty("claveValida", clave);
+        return true;
+    }
+    // the message takes the focus, which would finish the editing a second time
+    validandoSat_ = true;
+    mensajes::muestra(problema, QStringLiteral("Clave SAT no válida"), mensajes::Tipo::Error);
+    const QString anterior = caja->property("claveValida").toString();
+    caja->setText(anterior);
+    if (anterior.isEmpty()) caja->etiqueta()->clear();
+    caja->setFocus();
+    validandoSat_ = false;
+    return false;
 }
 
 bool TdArticC::buscaCodigo(EditNumerico* caja)

@@ -15,6 +15,7 @@
 #include <QVariantMap>
 #include <vector>
 
+class EditBusqueda;
 class EditNumerico;
 class EditTexto;
 class FbDatabase;
@@ -106,6 +107,11 @@ public:
     QWidget* control(const QString& nombre) const;
     // The look-up of a code box (its button or F9); true when a code was taken.
     bool buscaCodigo(EditNumerico* caja);
+    // A SAT key typed into its box (product/service, bill-of-lading product, hazardous
+    // material): shows its description, or refuses a key the catalog does not hold, with
+    // a message, putting back the last valid key. True when the box holds a valid key
+    // or nothing.
+    bool validaClaveSat(EditBusqueda* caja);
 
 protected:
     void alMostrar() override;
@@ -127,6 +133,12 @@ private:
     void construyeClasificacion(QWidget* p);
     void ponDecimal(QWidget* w);
     void conectaBusqueda(EditNumerico* caja, const char* nombre);
+    // A SAT key box with its look-up over the catalog of that table code and the
+    // key's description beside it.
+    EditBusqueda* agregaClaveSat(QFormLayout* f, const char* columna, const char* nombre, const char* etiqueta,
+                                 const char* codigoTabla, int largo = 20);
+    // The descriptions of the keys just shown.
+    void poneNombresSat();
     // Mirrors the saved article to the outside article service.
     void enviaCardova(const QString& codigo);
     // The interest tables and term types behind the financing defaults.
@@ -167,6 +179,8 @@ private:
     std::vector<QLabel*> etiquetasClas_;
     std::vector<QGroupBox*> gruposClas_;
     std::vector<SateliteArticulo*> satelites_;
+    std::vector<EditBusqueda*> clavesSat_;  // their table code in the property "tablaSat"
+    bool validandoSat_ = false;
     QCheckBox* diasRec_[7] = {};
     bool contenExiste_ = false;   // the article has a container row, addressed by contenCliPro_
     bool contenCambiado_ = false;

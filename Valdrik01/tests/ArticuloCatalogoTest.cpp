@@ -3,10 +3,12 @@
 // fails part way leaving nothing, and re-coding that is all or nothing.
 #include "EmpresaObjetosDatos.h"
 #include "ServicioFalso.h"
+#include "dialogs/SelSat.h"
 #include "dialogs/TdSelFrame.h"
 #include "platform/grid/GridDatos.h"
 #include "platform/grid/ModeloConsulta.h"
 #include "platform/widgets/BotonElipsis.h"
+#include "platform/widgets/EditBusqueda.h"
 #include "platform/widgets/EditNumerico.h"
 #include "platform/widgets/EditTexto.h"
 #include "platform/dataset/ConjuntoDatos.h"
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -731,6 +734,362 @@ TEST_F(ArticuloCatalogo, losDefaultsDeFinanciamientoSeEligenDeSusListas)
         EXPECT_EQ(a.value("TBLINTERESDEF").toInt(), 1);
         EXPECT_EQ(a.value("TIPOPLAZODEF").toInt(), 7);
     }
+}
+
+// Takes, in the look-up that the next action opens, the row whose code is `codigo`
+// (after searching `buscar` when given); an empty code closes it with Esc.
+struct Elige {
+    bool visto = false;
+    void programa(const QString& codigo, const QString& buscar = QString())
+    {
+        visto = false;
+        QTimer::singleShot(0, [this, codigo, buscar] {
+            auto* d = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget());
+            if (!d) return;
+            visto = true;
+            if (!buscar.isEmpty() && d->buscador()) {
+                d->buscador()->setText(buscar);
+                d->sbBuscarClick();
+            }
+            int fila = -1;
+            for (int f = 0; !codigo.isEmpty() && fila < 0; ++f) {
+                if (f >= d->modelo()->rowCount()) {
+                    if (!d->modelo()->canFetchMore({})) break;
+                    d->modelo()->fetchMore({});
+                    continue;
+                }
+                if (d->modelo()->valor(f, d->declaracion().campoCodigo).toString().trimmed() == codigo) fila = f;
+            }
+            if (fila >= 0) {
+                d->grid()->vista()->setCurrentIndex(d->modelo()->index(fila, 0));
+                d->sbTomarClick();
+            }
+            if (d->isVisible()) d->EscExecute();
+        });
+    }
+};
+
+// Every key a search gives, read to the end.
+QStringList clavesListadas(TdSelFrame& d)
+{
+    while (d.modelo()->canFetchMore({})) d.modelo()->fetchMore({});
+    QStringList l;
+    for (int f = 0; f < d.modelo()->rowCount(); ++f) l << d.modelo()->valor(f, QStringLiteral("CODIGO")).toString().trimmed();
+    return l;
+}
+
+// The SAT products catalog opens whole without being read whole, and words find keys by
+// their description and by the key itself, in any letter case.
+TEST_F(ArticuloCatalogo, laBusquedaDeClavesSatEncuentraPorPalabrasYPorClaveSinLeerTodoElCatalogo)
+{
+    const QString t = tabla("SATAR_");
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('ZX900011', 'Xiloquetz barra de acero')").arg(t));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('ZX900012', 'Xiloquetz tubo de cobre')").arg(t));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('ZX900013', 'Tubo XILOQUETZ de acero')").arg(t));
+    ASSERT_GT(cuenta(QStringLiteral("select count(*) from %1").arg(t)), 50000) << "the company holds the SAT catalog";
+
+    TdSelSat d(QStringLiteral("SATAR_"));
+    d.setBaseDatos(db());
+    d.show();
+    EXPECT_GT(d.modelo()->rowCount(), 0);
+    EXPECT_LE(d.modelo()->rowCount(), d.modelo()->tamanoPagina());
+    EXPECT_FALSE(d.modelo()->todasLeidas()) << "the whole catalog is never read to open the list";
+
+    struct Caso {
+        const char* texto;
+        QStringList claves;
+    };
+    const Caso casos[] = {
+        {"xiloquetz", {"ZX900011", "ZX900012", "ZX900013"}},
+        {"XILOQUETZ ACERO", {"ZX900011", "ZX900013"}},
+        {"acero&xiloq tubo", {"ZX900013"}},
+        {"zx9000", {"ZX900011", "ZX900012", "ZX900013"}},
+        {"ZX900012", {"ZX900012"}},
+        {"zx900012 cobre", {"ZX900012"}},
+        {"zx900012 acero", {}},
+        {"O'Brien", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        d.buscador()->setText(QString::fromUtf8(c.texto));
+        d.sbBuscarClick();
+        EXPECT_EQ(clavesListadas(d), c.claves);
+    }
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+
+    d.buscador()->setText("cobre xiloquetz");
+    d.sbBuscarClick();
+    ASSERT_EQ(d.modelo()->rowCount(), 1);
+    const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
+    if (!png.isEmpty()) {
+        d.buscador()->setText("tornillo");
+        d.sbBuscarClick();
+        d.resize(1366, 768);
+        d.grab().save(png + QStringLiteral("-SelSat.png"));
+        d.buscador()->setText("cobre xiloquetz");
+        d.sbBuscarClick();
+    }
+    d.grid()->vista()->setCurrentIndex(d.modelo()->index(0, 0));
+    d.sbTomarClick();
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(d.seleccion, "ZX900012");
+    EXPECT_EQ(d.FieldByName("NOMBRE").asString().trimmed(), "Xiloquetz tubo de cobre");
+}
+
+// The product, bill-of-lading product and hazardous-material boxes take their key from
+// the SAT catalog's look-up, show its description, refuse a key the catalog does not
+// hold (typed and left, or typed and saved) and keep the last good one.
+TEST_F(ArticuloCatalogo, lasClavesSatSeEligenDeSuCatalogoYUnaClaveDesconocidaSeRechaza)
+{
+    derecho(kModificar, "Si");
+    for (const char* c : {"ZX900011', 'Xiloquetz barra de acero", "ZX900012', 'Xiloquetz tubo de cobre"})
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('%2')").arg(tabla("SATAR_"), QLatin1String(c)));
+    for (const char* c : {"ZX01', 'Xiloquetz inflamable", "ZX02', 'Xiloquetz corrosivo"})
+        ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('%2')").arg(tabla("SATMP_"), QLatin1String(c)));
+    struct Caso {
+        const char* caja;
+        const char* columna;
+        const char* clave;
+        const char* descripcion;
+        const char* otraClave;
+        const char* otraDescripcion;
+    };
+    const Caso casos[] = {
+        {"cxSatAr", "CLAVESAT", "ZX900011", "Xiloquetz barra de acero", "ZX900012", "Xiloquetz tubo de cobre"},
+        {"cxCaPoSatAr", "CAPOBIENESTRANSP", "ZX900012", "Xiloquetz tubo de cobre", "ZX900011", "Xiloquetz barra de acero"},
+        {"cxCaPoClaveMaterialPeligroso", "CAPOCODMATPEL", "ZX01", "Xiloquetz inflamable", "ZX02", "Xiloquetz corrosivo"},
+    };
+    TdArticC p;
+    p.show();
+    auto* satAr = p.findChild<QLabel*>("cxSatArNom");
+    ASSERT_NE(satAr, nullptr);
+    EXPECT_EQ(satAr->text(), "No existe en el catálogo") << "the stored key shows its description";
+    Elige elige;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caja);
+        auto* caja = qobject_cast<EditBusqueda*>(p.control(QLatin1String(c.caja)));
+        ASSERT_NE(caja, nullptr);
+        auto* etiqueta = p.findChild<QLabel*>(QLatin1String(c.caja) + QStringLiteral("Nom"));
+        ASSERT_NE(etiqueta, nullptr);
+        const QString antes = caja->text();
+
+        elige.programa(QString(), QStringLiteral("xiloquetz"));
+        caja->setFocus();
+        QTest::keyClick(caja, Qt::Key_F9);
+        EXPECT_TRUE(elige.visto) << "F9 opens the look-up";
+        EXPECT_EQ(caja->text(), antes) << "Esc changes nothing";
+
+        elige.programa(QLatin1String(c.clave), QStringLiteral("xiloquetz"));
+        caja->pulsaBoton();
+        EXPECT_TRUE(elige.visto);
+        EXPECT_EQ(caja->text(), QLatin1String(c.clave));
+        EXPECT_EQ(etiqueta->text(), QString::fromUtf8(c.descripcion));
+        EXPECT_TRUE(p.bGrabar->isEnabled());
+
+        mensajes.limpia();
+        caja->setText(QStringLiteral("ZX999999"));
+        EXPECT_FALSE(p.validaClaveSat(caja));
+        EXPECT_TRUE(mensajes.contiene(QStringLiteral("La clave \"ZX999999\" no existe en el")))
+            << mensajes.textos().join('\n').toStdString();
+        EXPECT_EQ(caja->text(), QLatin1String(c.clave)) << "the last good key comes back";
+        EXPECT_EQ(etiqueta->text(), QString::fromUtf8(c.descripcion));
+
+        caja->clear();
+        QTest::keyClicks(caja, QString::fromLatin1(c.otraClave).toLower());
+        EXPECT_EQ(caja->text(), QLatin1String(c.otraClave));
+        EXPECT_TRUE(p.validaClaveSat(caja)) << "keys are typed in capitals";
+        EXPECT_EQ(etiqueta->text(), QString::fromUtf8(c.otraDescripcion));
+    }
+    mensajes.limpia();
+    p.bGrabarClick();
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+    QVariantMap a = articuloGuardado("PZ-1");
+    for (const Caso& c : casos) EXPECT_EQ(a.value(QLatin1String(c.columna)).toString().trimmed(), QLatin1String(c.otraClave));
+
+    // a key typed and saved without leaving its box is checked by the save itself
+    auto* mp = qobject_cast<EditBusqueda*>(p.control("cxCaPoClaveMaterialPeligroso"));
+    mp->setText("ZX77");
+    p.bGrabarClick();
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("La clave \"ZX77\" no existe en el Catálogo de Materiales Peligrosos")));
+    EXPECT_EQ(articuloGuardado("PZ-1").value("CAPOCODMATPEL").toString().trimmed(), "ZX02");
+    EXPECT_EQ(p.paginaActual(), "Carta Porte");
+    mp->clear();
+    EXPECT_TRUE(p.validaClaveSat(mp)) << "the hazardous-material key may be left empty";
+    p.bGrabarClick();
+    EXPECT_TRUE(articuloGuardado("PZ-1").value("CAPOCODMATPEL").toString().trimmed().isEmpty());
+
+    p.vRecNextClick();
+    p.vRecFirstClick();
+    EXPECT_EQ(satAr->text(), "Xiloquetz tubo de cobre");
+    const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
+    if (!png.isEmpty()) {
+        p.resize(1366, 768);
+        p.muestraPagina("CFDI");
+        p.grab().save(png + QStringLiteral("-ClavesSatCFDI.png"));
+        p.muestraPagina("Carta Porte");
+        mp->setText("0004");
+        p.validaClaveSat(mp);
+        p.grab().save(png + QStringLiteral("-ClavesSatCartaPorte.png"));
+    }
+}
+
+// Each code cell of the satellite grids opens its catalog's look-up: on a row being
+// added, and on a stored row from the grid (F9 where the grid has it, else the cell's
+// button). Esc leaves the cell alone; a take writes the code and its name into the row,
+// and the posted row is stored with that code (a stored row moves to it).
+TEST_F(ArticuloCatalogo, lasCeldasDeCodigoDeLosSatelitesSeLlenanDesdeSuBusquedaYSeGraban)
+{
+    derecho(kModificar, "Si");
+    generaTablas({"FCOMI_"});
+    for (const char* t : {"ARTIP_", "ARTIE_", "ARTPR_", "ARTDP_", "ARTCL_", "FCOMI_"})
+        ejecuta(QStringLiteral("delete from %1").arg(tabla(t)));
+    for (const auto& [n, nombre] : {std::pair{7, "SIETE"}, std::pair{8, "OCHO"}}) {
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (%2, 0, 'PROVEEDOR %3')")
+                    .arg(tabla("PROVE_")).arg(n).arg(QLatin1String(nombre)));
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (%2, 0, 'CLIENTE %3')")
+                    .arg(tabla("CLIEN_")).arg(n).arg(QLatin1String(nombre)));
+        ejecuta(QStringLiteral("insert into %1 (Tipo, Nombre) values (%2, 'MAYOREO %3')")
+                    .arg(tabla("TPREC_")).arg(n).arg(QLatin1String(nombre)));
+        ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre) values "
+                               "(%2, 0, 0, 0, 0, 'PAIS %3')")
+                    .arg(tabla("CNTRY_")).arg(n).arg(QLatin1String(nombre)));
+    }
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (7, 'ALMACEN SIETE')").arg(tabla("ALMAC_")));
+    struct Paso {
+        const char* codigo;  // nullptr: no such step
+        const char* buscar;
+        const char* nombre;  // nullptr: the cell has no name beside it
+    };
+    struct Caso {
+        const char* item;
+        const char* campo;
+        Paso nuevo;    // on a row being added
+        Paso cambio;   // then on that row, stored, from the grid
+        bool f9;
+        const char* tabla;
+        const char* articulo;
+        const char* extra;  // another key column a new row needs, "COLUMNA=valor"
+    };
+    const Caso casos[] = {
+        {"Proveedores", "PROVEEDOR", {"7", "", "PROVEEDOR SIETE"}, {"8", "", "PROVEEDOR OCHO"}, true, "ARTIP_", "CODART", ""},
+        {"Equivalencias", "PROVEEDOR", {"7", "", "PROVEEDOR SIETE"}, {"8", "", "PROVEEDOR OCHO"}, true, "ARTIE_", "CODART", ""},
+        {"Paquetes", "CODART", {"PZ-2", "BROCA", "BROCA"}, {"PZ-3", "CLAVO", "CLAVO"}, true, "PAQUE_", "CODIGO", ""},
+        {"Paquetes", "ALMACEN", {nullptr, "", nullptr}, {"7", "", nullptr}, false, "PAQUE_", "CODIGO", ""},
+        {"Precios", "TIPO", {"7", "", "MAYOREO SIETE"}, {"8", "", "MAYOREO OCHO"}, true, "ARTPR_", "CODART", ""},
+        {"Descripción por País", "PAIS", {"7", "", "PAIS SIETE"}, {"8", "", "PAIS OCHO"}, false, "ARTDP_", "CODART", ""},
+        {"Artículo por Cliente", "PROVEEDOR", {"7", "", "CLIENTE SIETE"}, {"8", "", "CLIENTE OCHO"}, false, "ARTCL_",
+         "CODART", "CODPROV=C-7"},
+        {"Financiera", "CODARTCOMI", {"PZ-3", "CLAVO", "CLAVO"}, {"PZ-2", "BROCA", "BROCA"}, false, "FCOMI_", "CODART", ""},
+    };
+    TdArticC p;
+    p.show();
+    ASSERT_EQ(p.vCodigo->text(), "PZ-1");
+    Elige elige;
+    auto guardados = [&](const Caso& c, const char* codigo) {
+        return cuenta(QStringLiteral("select count(*) from %1 where %2 = 'PZ-1' and %3 = '%4'")
+                          .arg(tabla(c.tabla), QLatin1String(c.articulo), QLatin1String(c.campo), QLatin1String(codigo)));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.campo);
+        p.muestraPagina(QString::fromUtf8(c.item));
+        SateliteArticulo* s = p.satelite(QString::fromUtf8(c.item));
+        ASSERT_NE(s, nullptr);
+        const QString campo = QLatin1String(c.campo);
+        EXPECT_TRUE(s->tieneBusqueda(campo));
+        EXPECT_EQ(s->busquedaConF9(campo), c.f9);
+        auto revisa = [&](const Paso& paso) {
+            EXPECT_TRUE(elige.visto) << "no look-up was shown";
+            EXPECT_EQ(s->datos()->fieldByName(campo).asString().trimmed(), QLatin1String(paso.codigo));
+            if (paso.nombre) {
+                EXPECT_EQ(s->datos()->fieldByName(QStringLiteral("NOMBREUNIDO")).asString().trimmed(),
+                          QLatin1String(paso.nombre));
+            }
+            ASSERT_TRUE(s->graba()) << mensajes.textos().join('\n').toStdString();
+            EXPECT_EQ(guardados(c, paso.codigo), 1);
+        };
+
+        if (c.nuevo.codigo) {
+            s->agregarClick();
+            ASSERT_TRUE(s->datos()->editando());
+            elige.programa(QString(), QLatin1String(c.nuevo.buscar));
+            EXPECT_FALSE(s->buscaCelda(campo));
+            EXPECT_TRUE(elige.visto);
+            EXPECT_TRUE(s->datos()->fieldByName(campo).isNull()) << "Esc leaves the cell";
+            elige.programa(QLatin1String(c.nuevo.codigo), QLatin1String(c.nuevo.buscar));
+            EXPECT_TRUE(s->buscaCelda(campo));
+            if (*c.extra) {
+                const QStringList e = QString::fromLatin1(c.extra).split('=');
+                s->datos()->fieldByName(e[0]).setString(e[1]);
+            }
+            revisa(c.nuevo);
+        }
+
+        auto* m = qobject_cast<ModeloConjunto*>(s->grid()->vista()->model());
+        ASSERT_NE(m, nullptr);
+        const int col = m->columnaDeCampo(campo);
+        ASSERT_GE(col, 0);
+        ASSERT_GE(s->datos()->recNo(), 1);
+        const QModelIndex celda = m->index(s->datos()->recNo() - 1, col);
+        QTableView* vista = s->grid()->vista();
+        vista->setCurrentIndex(celda);
+        auto abre = [&] {
+            if (c.f9) {
+                vista->setFocus();
+                QTest::keyClick(vista, Qt::Key_F9);
+                return;
+            }
+            vista->edit(celda);
+            QWidget* editor = vista->indexWidget(celda);
+            ASSERT_NE(editor, nullptr) << "the code cell is editable";
+            auto* boton = editor->findChild<QToolButton*>();
+            ASSERT_NE(boton, nullptr) << "the code cell carries a button";
+            boton->click();
+        };
+        const QVariant antes = s->datos()->fieldByName(campo).valor();
+        elige.programa(QString(), QLatin1String(c.cambio.buscar));
+        abre();
+        EXPECT_TRUE(elige.visto);
+        EXPECT_EQ(s->datos()->fieldByName(campo).valor(), antes) << "Esc leaves the cell";
+        elige.programa(QLatin1String(c.cambio.codigo), QLatin1String(c.cambio.buscar));
+        abre();
+        revisa(c.cambio);
+        if (c.nuevo.codigo) EXPECT_EQ(guardados(c, c.nuevo.codigo), 0) << "the stored row moved";
+    }
+    const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
+    if (!png.isEmpty()) {
+        p.resize(1366, 768);
+        p.muestraPagina("Paquetes");
+        p.grab().save(png + QStringLiteral("-CeldasPaquetes.png"));
+    }
+}
+
+// Without "Modificar Artículos" the satellite grids only show their rows: no code cell
+// opens a look-up, by F9 or otherwise, and the stored row stays as it was.
+TEST_F(ArticuloCatalogo, sinDerechoLasCeldasDeCodigoNoAbrenBusqueda)
+{
+    derecho(kModificar, "No");
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("ARTIP_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (7, 0, 'PROVEEDOR SIETE')").arg(tabla("PROVE_")));
+    ejecuta(QStringLiteral("insert into %1 (CodArt, Proveedor, CodProv) values ('PZ-1', 7, ' ')").arg(tabla("ARTIP_")));
+    TdArticC p;
+    p.show();
+    p.muestraPagina("Proveedores");
+    SateliteArticulo* s = p.satelite("Proveedores");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->datos()->recordCount(), 1);
+    auto* m = qobject_cast<ModeloConjunto*>(s->grid()->vista()->model());
+    ASSERT_NE(m, nullptr);
+    const QModelIndex celda = m->index(0, m->columnaDeCampo("PROVEEDOR"));
+    EXPECT_FALSE(m->flags(celda) & Qt::ItemIsEditable);
+    Elige elige;
+    elige.programa(QStringLiteral("7"));
+    EXPECT_FALSE(s->buscaCelda("PROVEEDOR"));
+    s->grid()->vista()->setCurrentIndex(celda);
+    s->grid()->vista()->setFocus();
+    QTest::keyClick(s->grid()->vista(), Qt::Key_F9);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(elige.visto) << "a look-up was shown";
+    EXPECT_FALSE(s->datos()->editando());
 }
 
 }  // namespace

@@ -175,4 +175,70 @@ TEST_F(SelDoctosPrueba, otraEmpresaPorSuPropiaConexion)
     EXPECT_FALSE(mensajes.textos().isEmpty());
 }
 
+// The other installation's documents: read from its own database under the secondary
+// name part, every document of the type whatever the dates, named as the document
+// holds it; without that database configured the user is told and nothing is listed.
+TEST_F(SelDoctosPrueba, baseSecundariaListaSusDocumentosDelTipo)
+{
+    TdSelDoctos sinConfigurar;
+    sinConfigurar.tipo = 700;
+    sinConfigurar.secundaria = true;
+    sinConfigurar.show();
+    EXPECT_EQ(sinConfigurar.clLista->count(), 0);
+    EXPECT_TRUE(mensajes.contiene("No se configuro instalación adicional"));
+    mensajes.limpia();
+
+    const QString archivo = prueba::copiaPlantilla(QStringLiteral("secundaria"));
+    {
+        FbDatabase b;
+        b.setDatabaseName(archivo);
+        b.open();
+        const QString docs = instal.nombreTabla("DOCTO_", BaseTablas::Secundaria);
+        b.ejecuta(QStringLiteral("delete from %1").arg(docs));
+        const struct {
+            int tipo;
+            const char* serie;
+            int no, fecha;
+            const char* nombre;
+        } ds[] = {{700, "S", 7, 20250101, "REMOTO ANTIGUO"},
+                  {700, "S", 8, 20260309, "REMOTO RECIENTE"},
+                  {700, "", 9, 20260309, "REMOTO SIN SERIE"},
+                  {600, "S", 10, 20260309, "OTRO TIPO"}};
+        for (const auto& d : ds)
+            b.ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro, Nombre) "
+                                     "values (%2, '%3', %4, %5, 44, '%6')")
+                          .arg(docs)
+                          .arg(d.tipo)
+                          .arg(QLatin1String(d.serie))
+                          .arg(d.no)
+                          .arg(d.fecha)
+                          .arg(QLatin1String(d.nombre)));
+        b.close();
+    }
+    guardaAjuste("DBSecundaria", ":" + archivo);
+    leeInstalacion();
+
+    TdSelDoctos d;
+    d.tipo = 700;
+    d.secundaria = true;
+    d.cxSerie->setText("Z");  // ranges belong to this company's documents
+    d.show();
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(numeros(d), (QStringList{" -9", "S-8", "S-7"})) << "newest first, none of this company's";
+    ASSERT_EQ(d.clLista->count(), 3);
+    EXPECT_EQ(d.clLista->item(1)->text(), "    S        8  REMOTO RECIENTE                09/mar/2026");
+    EXPECT_FALSE(d.cxSerie->isVisible()) << "no range applies to that database";
+    const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
+    if (!png.isEmpty()) {
+        d.resize(1366, 768);
+        d.grab().save(png + QStringLiteral("-SelDoctosSecundaria.png"));
+    }
+    d.clLista->item(2)->setCheckState(Qt::Checked);
+    d.bTomar->click();
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(d.seleccionados(), QStringList{d.clLista->item(2)->text()});
+    EXPECT_TRUE(db().connected()) << "the company's own connection is untouched";
+    dm->IBBasesSecundaria->close();
+}
+
 }  // namespace

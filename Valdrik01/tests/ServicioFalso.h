@@ -68,9 +68,10 @@ private:
             }
             const std::string resp = "HTTP/1.1 " + std::to_string(estado) + " X\r\nContent-Length: "
                                      + std::to_string(cuerpo_.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo_;
+            // counted before the answer leaves, so a caller that has its answer sees the count
+            ++atendidas_;
             ::send(c, resp.data(), resp.size(), 0);
             ::close(c);
-            ++atendidas_;
         }
     }
     std::string cuerpo_;

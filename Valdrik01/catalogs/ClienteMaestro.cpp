@@ -107,8 +107,8 @@ DerechosCliente DerechosCliente::delUsuario(FbDatabase& db)
     return d;
 }
 
-ClienteMaestro::ClienteMaestro(FbDatabase& db, const DerechosCliente& derechos)
-    : db_(db), derechos_(derechos), tabla_(instal.nombreTabla(QStringLiteral("CLIEN_")))
+ClienteMaestro::ClienteMaestro(FbDatabase& db, const DerechosCliente& derechos, const QString& codigoTabla)
+    : db_(db), derechos_(derechos), tabla_(instal.nombreTabla(codigoTabla))
 {
     leeColumnas();
 }

@@ -45,7 +45,9 @@ struct DerechosCliente {
 
 class ClienteMaestro {
 public:
-    ClienteMaestro(FbDatabase& db, const DerechosCliente& derechos);
+    // codigoTabla: the supplier table shares the customer's shape (quick captures).
+    ClienteMaestro(FbDatabase& db, const DerechosCliente& derechos,
+                   const QString& codigoTabla = QStringLiteral("CLIEN_"));
 
     // Reads the customer; when there is none starts a new one under that code (status 0,
     // registered today, natural person). True when it is stored. Raises FbError.

@@ -8,6 +8,12 @@
 namespace {
 
 class ClienteMaestroTest : public EmpresaObjetosDatos {
+public:
+    void opcionUsuario(const QString& clave, const QString& valor)
+    {
+        TIniFirebird(kEmpresa, dm->IBBasesD1, QString()).WriteString(UsuarioActual, clave, valor);
+    }
+
 protected:
     void SetUp() override
     {
@@ -27,10 +33,6 @@ protected:
     {
         Administrador = adminAntes;
         EmpresaObjetosDatos::TearDown();
-    }
-    void opcionUsuario(const QString& clave, const QString& valor)
-    {
-        TIniFirebird(kEmpresa, dm->IBBasesD1, QString()).WriteString(UsuarioActual, clave, valor);
     }
     void clienteGuardado(int codigo, const QString& nombre, int sucursalFin = 0, const QString& curp = QString())
     {
@@ -61,7 +63,7 @@ protected:
         c.limite = 5000;
         c.limiteCambiado = true;
     }
-    int filas(const char* t) { return cuenta(QStringLiteral("select count(*) from %1").arg(tabla(t))); }
+    int filasDe(const char* t) { return cuenta(QStringLiteral("select count(*) from %1").arg(tabla(t))); }
 
     int adminAntes = 0;
     reloj::RelojFijo reloj{QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7))};
@@ -145,8 +147,8 @@ TEST_F(ClienteMaestroTest, cadaRechazoMuestraSuMensajeYNoEscribeNada)
             EXPECT_EQ(e.campo, QString::fromUtf8(caso.campo));
         }
         EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Codigo = 40").arg(tabla("CLIEN_"))), 0);
-        EXPECT_EQ(filas("CLIAD_"), 0);
-        EXPECT_EQ(filas("FCLAB_"), 0);
+        EXPECT_EQ(filasDe("CLIAD_"), 0);
+        EXPECT_EQ(filasDe("FCLAB_"), 0);
         // the options of one case do not carry into the next
         for (const char* o : {"Domicilio", "Nombre", "CP", "Limite Credito"})
             opcionUsuario(QStringLiteral("Mantenimiento a Clientes: Obligatorio %1").arg(QLatin1String(o)),
@@ -188,9 +190,9 @@ TEST_F(ClienteMaestroTest, unaFallaAlGrabarNoDejaCreditoNiHistorialYConservaLoCa
     const QString largo(120, QLatin1Char('X'));
     c.pon("Nombre", largo);
     EXPECT_THROW(c.graba(), FbError);
-    EXPECT_EQ(filas("CLIEN_"), 0);
-    EXPECT_EQ(filas("CLIAD_"), 0);
-    EXPECT_EQ(filas("FCLAB_"), 0);
+    EXPECT_EQ(filasDe("CLIEN_"), 0);
+    EXPECT_EQ(filasDe("CLIAD_"), 0);
+    EXPECT_EQ(filasDe("FCLAB_"), 0);
     EXPECT_TRUE(c.esNuevo());
     EXPECT_EQ(c.valor("Nombre").toString(), largo);
     EXPECT_EQ(c.valor("Status").toInt(), 3);
@@ -200,7 +202,7 @@ TEST_F(ClienteMaestroTest, unaFallaAlGrabarNoDejaCreditoNiHistorialYConservaLoCa
     // corrected, the same object saves everything together
     c.pon("Nombre", QStringLiteral("JUAN PEREZ"));
     c.graba();
-    EXPECT_EQ(filas("CLIEN_"), 1);
+    EXPECT_EQ(filasDe("CLIEN_"), 1);
     const auto credito = fila(QStringLiteral("select * from %1").arg(tabla("CLIAD_")));
     EXPECT_EQ(credito["DIASCRED"].toInt(), 30);
     EXPECT_MONTO(credito["LIMITE"].toDouble(), 5000);
@@ -218,12 +220,12 @@ TEST_F(ClienteMaestroTest, elHistorialDeStatusSoloCreceCuandoElStatusCambia)
     ClienteMaestro c(db(), todos());
     ASSERT_TRUE(c.carga(30));
     c.graba();  // still 0: a new active customer writes nothing
-    EXPECT_EQ(filas("FCLAB_"), 0);
+    EXPECT_EQ(filasDe("FCLAB_"), 0);
     c.pon("Status", 3);
     c.pon("FechaBaja", 20260302);
     c.graba();
     c.graba();  // no change
-    EXPECT_EQ(filas("FCLAB_"), 1);
+    EXPECT_EQ(filasDe("FCLAB_"), 1);
     c.pon("Status", 0);
     c.graba();
     const auto h = filas(QStringLiteral("select * from %1 order by Renglon").arg(tabla("FCLAB_")));
@@ -354,7 +356,7 @@ TEST_F(ClienteMaestroTest, borrarRechazaUnClienteConMovimientos)
     }
     ASSERT_TRUE(c.carga(91));
     c.borra();
-    EXPECT_EQ(filas("CLIEN_"), 1);
+    EXPECT_EQ(filasDe("CLIEN_"), 1);
 }
 
 TEST_F(ClienteMaestroTest, codigoPropuestoSiguienteOEnElRangoDeLaSucursal)

@@ -159,6 +159,28 @@ void ClienteMaestro::pon(const QString& columna, const QVariant& v)
         return;
     }
     registro_[c] = v;
+    if (c == QLatin1String("ADNOMBRE") || c == QLatin1String("ADAPEPAT") || c == QLatin1String("ADAPEMAT"))
+        registro_[QStringLiteral("NOMBRE")] = nombreCompuesto(texto(QStringLiteral("AdNombre")), texto(QStringLiteral("AdApePat")),
+                                                              texto(QStringLiteral("AdApeMat")));
+}
+
+QString ClienteMaestro::nombreCompuesto(const QString& nombres, const QString& paterno, const QString& materno)
+{
+    QStringList partes;
+    for (const QString& p : {nombres, paterno, materno})
+        if (!p.trimmed().isEmpty()) partes << p.trimmed();
+    return partes.join(QLatin1Char(' '));
+}
+
+void ClienteMaestro::igualQueDomicilioFiscal()
+{
+    static const char* const pares[][2] = {{"Domicilio", "PMDomicilio"}, {"Pais", "PMPais"}, {"Estado", "PMEstado"},
+                                           {"Municipio", "PMMunicipio"}, {"Poblacion", "PMPoblacion"},
+                                           {"Colonia", "PMColonia"}, {"CodPos", "PMCodPos"}, {"CodPosEx", "PMCodPosEx"},
+                                           {"Telefono", "PMTelefono"}, {"NoExt", "PMNoExt"}, {"NoInt", "PMNoInt"},
+                                           {"Fax", "PMFax"}};
+    for (const auto& p : pares)
+        registro_[QString::fromLatin1(p[1]).toUpper()] = registro_.value(QString::fromLatin1(p[0]).toUpper());
 }
 
 int ClienteMaestro::entero(const QString& columna) const { return registro_.value(columna.toUpper()).toInt(); }

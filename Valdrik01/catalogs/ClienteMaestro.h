@@ -91,6 +91,11 @@ public:
     // The columns the insert writes and those an update writes under the rights.
     QStringList columnasInsert() const;
     QStringList columnasUpdate() const;
+    // The name of a natural person from its parts: the non-empty ones, trimmed, joined by
+    // one blank.
+    static QString nombreCompuesto(const QString& nombres, const QString& paterno, const QString& materno);
+    // "Igual que Dom. Fiscal": the legal person's address takes the fiscal one.
+    void igualQueDomicilioFiscal();
     // Account digits as saved: blanks dropped, doubled commas folded.
     static QString limpiaCuentas(const QString& texto);
 

@@ -1,0 +1,45 @@
+#pragma once
+// Rows of a customer's own satellite tables: the other taxes and withholdings that apply
+// to its documents (CLIOI_) and its income history by date (FCLHI_). New rows may be added
+// by anyone who can open the customer; changes and deletions need "Modificar Clientes".
+
+#include <QList>
+#include <QString>
+
+class FbDatabase;
+
+namespace otrosimpuestos {
+
+struct Impuesto {
+    int codigo = 0;
+    QString nombre;
+    int tipo = -1;  // 0 tax, 1 withholding; -1 not in the catalogue
+};
+
+// Only the rows the customer has (none is no row). Raises FbError.
+QList<Impuesto> lista(FbDatabase& db, int cliente);
+// Raise ErrorCliente (no right) or FbError.
+void agrega(FbDatabase& db, int cliente, int impuesto);
+void cambia(FbDatabase& db, int cliente, int anterior, int nuevo, bool puedeModificar);
+void borra(FbDatabase& db, int cliente, int impuesto, bool puedeModificar);
+// "Impuesto", "Retención" or empty.
+QString nombreTipo(int tipo);
+
+}  // namespace otrosimpuestos
+
+namespace ingresoscliente {
+
+struct Ingreso {
+    int fecha = 0;  // yyyymmdd
+    int linea = 0;
+    double ingreso = 0;
+};
+
+QList<Ingreso> lista(FbDatabase& db, int cliente);
+// A new income takes the next line of its customer and date, so two on one date both
+// stay. Returns the line. Raises FbError.
+int agrega(FbDatabase& db, int cliente, int fecha, double ingreso);
+void cambia(FbDatabase& db, int cliente, int fecha, int linea, int fechaNueva, double ingreso, bool puedeModificar);
+void borra(FbDatabase& db, int cliente, int fecha, int linea, bool puedeModificar);
+
+}  // namespace ingresoscliente

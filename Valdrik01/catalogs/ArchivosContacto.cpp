@@ -20,8 +20,9 @@ int fechaEntera(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.
 int horaEntera(const QTime& t) { return t.hour() * 10000 + t.minute() * 100 + t.second(); }
 }  // namespace
 
-ArchivosContacto::ArchivosContacto(FbDatabase& db)
-    : db_(db), archi_(instal.nombreTabla(QStringLiteral("ARCHI_"))), ardo_(instal.nombreTabla(QStringLiteral("ARDO2_")))
+ArchivosContacto::ArchivosContacto(FbDatabase& db, int tipoDueno)
+    : db_(db), archi_(instal.nombreTabla(QStringLiteral("ARCHI_"))), ardo_(instal.nombreTabla(QStringLiteral("ARDO2_"))),
+      tipo_(tipoDueno)
 {
 }
 
@@ -34,7 +35,7 @@ QList<ArchivosContacto::Archivo> ArchivosContacto::lista(int contacto)
                             "from %1 ad left outer join %2 ar on ar.Codigo = ad.Codigo\n"
                             "where ad.Tipo = :tipo and ad.NoDocto = :contacto order by ad.Codigo")
                  .arg(ardo_, archi_));
-    q.paramByName(QStringLiteral("tipo")).setInteger(kTipoContacto);
+    q.paramByName(QStringLiteral("tipo")).setInteger(tipo_);
     q.paramByName(QStringLiteral("contacto")).setInteger(contacto);
     q.open();
     for (; !q.eof(); q.next()) {
@@ -95,7 +96,7 @@ int ArchivosContacto::agrega(int contacto, const QString& nombre, const QByteArr
             v.setSQL(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, CodArt, Codigo, Fecha, Hora, Usuario)\n"
                                     "values (:tipo, ' ', :contacto, ' ', :codigo, :fecha, :hora, :usuario)")
                          .arg(ardo_));
-            v.paramByName(QStringLiteral("tipo")).setInteger(kTipoContacto);
+            v.paramByName(QStringLiteral("tipo")).setInteger(tipo_);
             v.paramByName(QStringLiteral("contacto")).setInteger(contacto);
             v.paramByName(QStringLiteral("codigo")).setInteger(codigo);
             v.paramByName(QStringLiteral("fecha")).setInteger(fechaEntera(momento.date()));
@@ -141,7 +142,7 @@ void ArchivosContacto::borra(int contacto, int archivo)
         FbQuery q(db_, &tr);
         q.setSQL(QStringLiteral("delete from %1 where Tipo = :tipo and NoDocto = :contacto and Codigo = :codigo")
                      .arg(ardo_));
-        q.paramByName(QStringLiteral("tipo")).setInteger(kTipoContacto);
+        q.paramByName(QStringLiteral("tipo")).setInteger(tipo_);
         q.paramByName(QStringLiteral("contacto")).setInteger(contacto);
         q.paramByName(QStringLiteral("codigo")).setInteger(archivo);
         q.execute();

@@ -17,6 +17,8 @@ class FbDatabase;
 class ArchivosContacto {
 public:
     static constexpr int kTipoContacto = 12;
+    // The customers' files are kept the same way, under their own owner kind.
+    static constexpr int kTipoCliente = 10;
 
     struct Archivo {
         int codigo = 0;
@@ -25,7 +27,7 @@ public:
         QString usuario, nombre, extension, descripcion;
     };
 
-    explicit ArchivosContacto(FbDatabase& db);
+    explicit ArchivosContacto(FbDatabase& db, int tipoDueno = kTipoContacto);
 
     QList<Archivo> lista(int contacto);
     // Stores the file read from disk and links it; returns the file's code. Raises
@@ -53,4 +55,5 @@ public:
 private:
     FbDatabase& db_;
     QString archi_, ardo_;
+    int tipo_;
 };

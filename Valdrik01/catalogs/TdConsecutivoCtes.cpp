@@ -6,6 +6,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/BotonElipsis.h"
 #include "platform/widgets/EditNumerico.h"
+#include "dialogs/MantenimientoCatalogo.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/UnidadTrabajo.h"

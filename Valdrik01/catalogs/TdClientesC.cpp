@@ -1,0 +1,852 @@
+#include "catalogs/TdClientesC.h"
+
+#include "catalogs/ArchivosContacto.h"
+#include "catalogs/ClienteMaestro.h"
+#include "catalogs/FotosCliente.h"
+#include "catalogs/PreciosEspeciales.h"
+#include "catalogs/ResumenCliente.h"
+#include "catalogs/SatelitesCliente.h"
+#include "catalogs/TdCliFoto.h"
+#include "helpers/Vldponenombres.h"
+#include "platform/db/FbDatabase.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/reloj/Reloj.h"
+#include "platform/report/TextoEnriquecido.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/widgets/BotonElipsis.h"
+#include "platform/widgets/EditNumerico.h"
+#include "platform/widgets/EditTexto.h"
+#include "dialogs/MantenimientoCatalogo.h"
+#include "runtime/RegistroClases.h"
+#include "runtime/TDMValdrik.h"
+#include "settings/Vldinsta.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QDate kSinFecha(1899, 12, 30);
+const QString kNoPermitido = QStringLiteral("No se permiten Modificaciones,\nGracias por su comprensión!");
+
+QString monto(double v)
+{
+    // Shown for information only: thousands separators, two decimals, no locale.
+    return QLocale::c().toString(v, 'f', 2);
+}
+
+QString fechaCorta(int f)
+{
+    static const char* const meses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
+                                        "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+    if (f <= 0) return QString();
+    const int m = f / 100 % 100;
+    return QStringLiteral("%1/%2/%3").arg(f % 100, 2, 10, QLatin1Char('0')).arg(QLatin1String(meses[(m + 11) % 12])).arg(f / 10000);
+}
+
+}  // namespace
+
+TdClientesC::TdClientesC(QWidget* padre) : Pantalla(padre)
+{
+    setWindowTitle(QStringLiteral("Mantenimiento a Clientes"));
+    construye();
+}
+
+TdClientesC::~TdClientesC() = default;
+
+FbDatabase& TdClientesC::db() const { return *DMValdrik->IBBasesD1; }
+
+QWidget* TdClientesC::panel(const QString& caption)
+{
+    if (QWidget* p = paneles_.value(caption)) return p;
+    auto* area = new QScrollArea(paginas_);
+    area->setWidgetResizable(true);
+    auto* p = new QWidget(area);
+    p->setObjectName(caption);
+    auto* f = new QFormLayout(p);
+    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    area->setWidget(p);
+    paginas_->addWidget(area);
+    barra_->addItem(caption);
+    paneles_[caption] = p;
+    return p;
+}
+
+void TdClientesC::campo(const QString& nombrePanel, const char* columna, const char* etiqueta, Tipo tipo)
+{
+    QWidget* p = panel(nombrePanel);
+    auto* f = static_cast<QFormLayout*>(p->layout());
+    const QString c = QString::fromLatin1(columna).toUpper();
+    QWidget* w = nullptr;
+    QWidget* fila = nullptr;
+    switch (tipo) {
+    case Tipo::TextoMayus:
+    case Tipo::Texto: {
+        auto* e = new EditTexto(p);
+        e->setMayusculas(tipo == Tipo::TextoMayus);
+        connect(e, &QLineEdit::textEdited, this, &TdClientesC::cambio);
+        w = e;
+        break;
+    }
+    case Tipo::Entero:
+    case Tipo::Real:
+    case Tipo::Busqueda: {
+        // Only numbers can be typed: a mistyped code never becomes a 0.
+        auto* e = new EditNumerico(p);
+        e->setDecimales(tipo == Tipo::Real ? 2 : 0);
+        if (tipo != Tipo::Real) e->setFormato(QStringLiteral("0"));
+        connect(e, &QLineEdit::textEdited, this, &TdClientesC::cambio);
+        w = e;
+        if (tipo == Tipo::Busqueda) {
+            connect(e->boton(), &BotonElipsis::pulsado, this, [this, c] { busca(c); });
+            auto* h = new QWidget(p);
+            auto* l = new QHBoxLayout(h);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->addWidget(e);
+            auto* n = new QLabel(h);
+            n->setMinimumWidth(220);
+            l->addWidget(n, 1);
+            nombres_[c] = n;
+            fila = h;
+        }
+        break;
+    }
+    case Tipo::Fecha: {
+        auto* e = new QDateEdit(p);
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setMinimumDate(kSinFecha);
+        e->setSpecialValueText(QStringLiteral(" "));
+        connect(e, &QDateEdit::dateChanged, this, &TdClientesC::cambio);
+        w = e;
+        break;
+    }
+    case Tipo::Memo: {
+        auto* e = new QPlainTextEdit(p);
+        e->setMinimumHeight(160);
+        connect(e, &QPlainTextEdit::textChanged, this, &TdClientesC::cambio);
+        w = e;
+        break;
+    }
+    case Tipo::Marca: {
+        auto* e = new QCheckBox(p);
+        connect(e, &QCheckBox::clicked, this, &TdClientesC::cambio);
+        w = e;
+        break;
+    }
+    }
+    w->setObjectName(c);
+    campos_[c] = w;
+    tipos_[c] = tipo;
+    f->addRow(QString::fromUtf8(etiqueta), fila ? fila : w);
+}
+
+void TdClientesC::construye()
+{
+    auto* raiz = new QVBoxLayout(this);
+    // Header
+    auto* cab = new QHBoxLayout;
+    auto* gCab = new QGroupBox(this);
+    auto* fc = new QFormLayout(gCab);
+    cxCodigo = new EditNumerico(gCab);
+    cxCodigo->setObjectName(QStringLiteral("CODIGO"));
+    cxCodigo->setDecimales(0);
+    cxCodigo->setFormato(QStringLiteral("0"));
+    cxCodigo->setRango(0, 2147483647);
+    connect(cxCodigo, &EditNumerico::valorEditado, this, [this](double) { cxCodigoExit(); });
+    connect(cxCodigo->boton(), &BotonElipsis::pulsado, this, [this] {
+        FbQuery q(db());
+        cPNombres n(q);
+        if (n.buscaCliente() == 1) {
+            cxCodigo->setValor(n.cliPro);
+            cxCodigoExit();
+        }
+    });
+    fc->addRow(QStringLiteral("Código:"), cxCodigo);
+    cxNombre = new EditTexto(gCab);
+    cxNombre->setObjectName(QStringLiteral("NOMBRE"));
+    cxNombre->setMayusculas(true);
+    cxNombre->setMaxLength(100);
+    cxNombre->setRechazados(QStringLiteral("\"'´`"));
+    cxNombre->setRechazadosAlInicio(QStringLiteral(" \"'´`"));
+    connect(cxNombre, &QLineEdit::textEdited, this, &TdClientesC::cambio);
+    campos_[QStringLiteral("NOMBRE")] = cxNombre;
+    tipos_[QStringLiteral("NOMBRE")] = Tipo::TextoMayus;
+    fc->addRow(QStringLiteral("Cliente:"), cxNombre);
+    lAccion = new QLabel(gCab);
+    fc->addRow(QString(), lAccion);
+    cab->addWidget(gCab, 3);
+
+    auto* botones = new QGridLayout;
+    cxGrabar = new QPushButton(QStringLiteral("Grabar"), this);
+    cxBorrar = new QPushButton(QStringLiteral("Borrar"), this);
+    cxOtro = new QPushButton(QStringLiteral("Otro"), this);
+    cxNuevo = new QPushButton(QStringLiteral("Nuevo"), this);
+    auto* prim = new QPushButton(QStringLiteral("|<"), this);
+    auto* ant = new QPushButton(QStringLiteral("<"), this);
+    auto* sig = new QPushButton(QStringLiteral(">"), this);
+    auto* ult = new QPushButton(QStringLiteral(">|"), this);
+    int i = 0;
+    for (auto* b : {cxGrabar, cxBorrar, cxOtro, cxNuevo, prim, ant, sig, ult}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b, i / 4, i % 4);
+        ++i;
+    }
+    cab->addLayout(botones, 2);
+    connect(cxGrabar, &QPushButton::clicked, this, &TdClientesC::cxGrabarClick);
+    connect(cxBorrar, &QPushButton::clicked, this, &TdClientesC::cxBorrarClick);
+    connect(cxOtro, &QPushButton::clicked, this, &TdClientesC::cxOtroClick);
+    connect(cxNuevo, &QPushButton::clicked, this, &TdClientesC::cxButton7Click);
+    connect(prim, &QPushButton::clicked, this, [this] { navega(0); });
+    connect(ant, &QPushButton::clicked, this, [this] { navega(1); });
+    connect(sig, &QPushButton::clicked, this, [this] { navega(2); });
+    connect(ult, &QPushButton::clicked, this, [this] { navega(3); });
+
+    auto* gFoto = new QGroupBox(QStringLiteral("Foto"), this);
+    auto* lf = new QVBoxLayout(gFoto);
+    imagen = new QLabel(gFoto);
+    imagen->setFixedSize(120, 96);
+    imagen->setFrameShape(QFrame::Box);
+    imagen->setScaledContents(true);
+    lf->addWidget(imagen);
+    bFoto = new QPushButton(QStringLiteral("Fotos"), gFoto);
+    bFoto->setAutoDefault(false);
+    lf->addWidget(bFoto);
+    connect(bFoto, &QPushButton::clicked, this, [this] {
+        TdCliFoto d(this);
+        d.fijaCliente(cliente_->codigo());
+        d.exec();
+        cargaSatelites();
+    });
+    cab->addWidget(gFoto);
+    raiz->addLayout(cab);
+
+    // Panels
+    auto* split = new QSplitter(this);
+    barra_ = new QListWidget(split);
+    barra_->setMaximumWidth(200);
+    paginas_ = new QStackedWidget(split);
+    connect(barra_, &QListWidget::currentRowChanged, paginas_, &QStackedWidget::setCurrentIndex);
+
+    const QString gen = QStringLiteral("Generales");
+    campo(gen, "Comercial", "Comercial:", Tipo::TextoMayus);
+    campo(gen, "FecAlt", "Fecha de Alta:", Tipo::Fecha);
+    campo(gen, "Domicilio", "Dirección:", Tipo::TextoMayus);
+    campo(gen, "NoExt", "No. Ext.:", Tipo::Entero);
+    campo(gen, "NoInt", "No. Int.:", Tipo::TextoMayus);
+    campo(gen, "Pais", "País:", Tipo::Busqueda);
+    campo(gen, "Estado", "Estado:", Tipo::Busqueda);
+    campo(gen, "Municipio", "Municipio:", Tipo::Busqueda);
+    campo(gen, "Poblacion", "Población:", Tipo::Busqueda);
+    campo(gen, "Colonia", "Colonia:", Tipo::Busqueda);
+    campo(gen, "CodPos", "C.P.:", Tipo::Entero);
+    campo(gen, "CodPosEx", "C.P. Ext.:", Tipo::Texto);
+    campo(gen, "Telefono", "Teléfono(s):", Tipo::Texto);
+    campo(gen, "Fax", "Fax(s):", Tipo::Texto);
+    campo(gen, "RFC", "R.F.C.:", Tipo::TextoMayus);
+    static_cast<EditTexto*>(campos_.value(QStringLiteral("RFC")))->setMaxLength(20);
+    static_cast<EditTexto*>(campos_.value(QStringLiteral("RFC")))
+        ->setPlaceholderText(QStringLiteral("Persona Fisica 13 Caracteres AAAA123456XXX, Persona Moral 12 Caracteres AAA123456XXX"));
+    campo(gen, "CURP", "C.U.R.P.:", Tipo::TextoMayus);
+    campo(gen, "IMSS", "Núm. Seguro Social:", Tipo::Texto);
+    campo(gen, "FolioRFC", "Folio:", Tipo::Texto);
+    campo(gen, "Tipo", "Tipo:", Tipo::Busqueda);
+    campo(gen, "Clase", "Clase:", Tipo::Busqueda);
+    campo(gen, "Giro", "Giro:", Tipo::Busqueda);
+    campo(gen, "Cabecera", "Matriz:", Tipo::Busqueda);
+    campo(gen, "Status", "Status:", Tipo::Entero);
+    campo(gen, "FechaBaja", "Fecha de Baja:", Tipo::Fecha);
+    campo(gen, "Sucursal", "Clte. de Suc.:", Tipo::Busqueda);
+    campo(gen, "Empleados", "Empleados:", Tipo::Entero);
+
+    const QString notas = QStringLiteral("Notas");
+    campo(notas, "Observ", "Notas:", Tipo::Memo);
+    cxObserv = static_cast<QPlainTextEdit*>(campos_.value(QStringLiteral("OBSERV")));
+    campo(notas, "ValorF", "Superficie:", Tipo::Real);
+
+    const QString cred = QStringLiteral("Crédito");
+    QWidget* pc = panel(cred);
+    auto* fcr = static_cast<QFormLayout*>(pc->layout());
+    cxLimite = new EditNumerico(pc);
+    cxLimite->setObjectName(QStringLiteral("LIMITE"));
+    cxLimite->setDecimales(2);
+    cxDiasCred = new EditNumerico(pc);
+    cxDiasCred->setDecimales(0);
+    cxDiasGracia = new EditNumerico(pc);
+    cxDiasGracia->setDecimales(0);
+    fcr->addRow(QStringLiteral("Límite:"), cxLimite);
+    fcr->addRow(QStringLiteral("Días de Crédito:"), cxDiasCred);
+    fcr->addRow(QStringLiteral("Días de Gracia:"), cxDiasGracia);
+    connect(cxLimite, &EditNumerico::valorEditado, this, [this](double) {
+        if (!cargando_) cliente_->limiteCambiado = true;
+        cambio();
+    });
+    for (auto* e : {cxDiasCred, cxDiasGracia}) connect(e, &QLineEdit::textEdited, this, &TdClientesC::cambio);
+    campo(cred, "porcAntReq", "% Anticipo:", Tipo::Real);
+    campo(cred, "porComision", "% Comisión:", Tipo::Real);
+    campo(cred, "CuotaUnidad", "Cuota por Unidad:", Tipo::Real);
+    campo(cred, "DiaRev", "Día de Revisión:", Tipo::Texto);
+    campo(cred, "DiaPag", "Día de Pago:", Tipo::Texto);
+    campo(cred, "RutaCob", "Ruta de Cobranza:", Tipo::Busqueda);
+    campo(cred, "AgenteVtas", "Vendedor:", Tipo::Busqueda);
+    campo(cred, "AgenteCobr", "Agente de Cobranza:", Tipo::Busqueda);
+    campo(cred, "CodPrvCli", "Código Adicional:", Tipo::Texto);
+
+    const QString desc = QStringLiteral("Descuentos");
+    campo(desc, "Margen", "Margen:", Tipo::Real);
+    campo(desc, "Descto", "Descuento General:", Tipo::Real);
+    campo(desc, "CxCBonif", "Bonificación:", Tipo::Real);
+    {
+        QWidget* p = panel(desc);
+        auto* g = new GridDatos(p);
+        impuestos = new QStandardItemModel(0, 3, this);
+        impuestos->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre"), QStringLiteral("Tipo")});
+        g->setModelo(impuestos);
+        g->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setMinimumHeight(140);
+        static_cast<QFormLayout*>(p->layout())->addRow(QStringLiteral("Otros Impuestos:"), g);
+    }
+
+    const QString cfd = QStringLiteral("Comprobantes Fiscales Digitales");
+    campo(cfd, "MetodoPago", "Forma de Pago:", Tipo::Busqueda);
+    campo(cfd, "NumCtaPago", "No. Cuenta:", Tipo::Texto);
+    campo(cfd, "SATUsoCFDI", "Uso CFDI:", Tipo::Texto);
+    campo(cfd, "CFDIRegFiscal", "Régimen Fiscal:", Tipo::Texto);
+    campo(cfd, "CFDIRazonSocial", "Razón Social CFDI:", Tipo::TextoMayus);
+
+    const QString fin = QStringLiteral("Financiera");
+    campo(fin, "FinNoSucursal", "Sucursal:", Tipo::Entero);
+    campo(fin, "FinCentro", "Centro:", Tipo::Entero);
+    campo(fin, "FinGrupo", "Grupo:", Tipo::Entero);
+    campo(fin, "Actividad", "Actividad:", Tipo::Entero);
+    campo(fin, "FinPerPolExp", "Persona Politicamente Expuesta", Tipo::Marca);
+    campo(fin, "FinStaLisNeg", "Estatus en Listas Negras", Tipo::Marca);
+    campo(fin, "StatusKYC", "Estatus KYC", Tipo::Marca);
+
+    const QString adic = QStringLiteral("Adicionales");
+    campo(adic, "AdNombre", "Nombre(s):", Tipo::TextoMayus);
+    campo(adic, "AdApePat", "Apellido Paterno:", Tipo::TextoMayus);
+    campo(adic, "AdApeMat", "Apellido Materno:", Tipo::TextoMayus);
+    campo(adic, "NacPais", "País:", Tipo::Entero);
+    campo(adic, "NacEstado", "Estado:", Tipo::Entero);
+    campo(adic, "NacMunicipio", "Municipio:", Tipo::Entero);
+    campo(adic, "NacPoblacion", "Población:", Tipo::Entero);
+    campo(adic, "Nacionalidad", "Nacionalidad:", Tipo::Entero);
+    campo(adic, "FecNac", "Fecha Nacimiento:", Tipo::Fecha);
+    campo(adic, "FecFallecida", "Fecha Fallecida:", Tipo::Fecha);
+    campo(adic, "NoIFE", "No. IFE:", Tipo::Texto);
+    campo(adic, "NoLicCond", "No. Licencia", Tipo::Texto);
+    campo(adic, "FecVtoLicCond", "Vigencia:", Tipo::Fecha);
+
+    const QString pm = QStringLiteral("Persona Moral");
+    campo(pm, "PMDomicilio", "Dirección:", Tipo::TextoMayus);
+    campo(pm, "PMPais", "País:", Tipo::Entero);
+    campo(pm, "PMEstado", "Estado:", Tipo::Entero);
+    campo(pm, "PMMunicipio", "Municipio:", Tipo::Entero);
+    campo(pm, "PMPoblacion", "Población:", Tipo::Entero);
+    campo(pm, "PMColonia", "Colonia:", Tipo::Entero);
+    campo(pm, "PMCodPos", "Cod. Pos.:", Tipo::Entero);
+    campo(pm, "PMTelefono", "Teléfono(s):", Tipo::Texto);
+    campo(pm, "PMFecConst", "Fecha de Constitución:", Tipo::Fecha);
+    campo(pm, "PMFecInicioOper", "Fecha Inicio Operación:", Tipo::Fecha);
+    campo(pm, "PMNombreNotario", "Nombre  Notario:", Tipo::TextoMayus);
+    {
+        auto* b = new QPushButton(QStringLiteral("Igual que Dom. Fiscal"), panel(pm));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this] {
+            copiaAlRegistro();
+            cliente_->igualQueDomicilioFiscal();
+            const bool antes = cargando_;
+            cargando_ = true;
+            muestraCliente();
+            cargando_ = antes;
+            cambio();
+        });
+        static_cast<QFormLayout*>(panel(pm)->layout())->addRow(QString(), b);
+    }
+
+    const QString clas = QStringLiteral("Clasificaciones");
+    for (int n = 1; n <= 5; ++n)
+        campo(clas, QStringLiteral("Clasif0%1").arg(n).toLatin1().constData(),
+              QStringLiteral("Clasificación %1:").arg(n).toUtf8().constData(), Tipo::Entero);
+    campo(clas, "Segmento", "Usar Precios Especiales:", Tipo::Marca);
+
+    {
+        QWidget* p = panel(QStringLiteral("Archivos"));
+        auto* g = new GridDatos(p);
+        archivos = new QStandardItemModel(0, 3, this);
+        archivos->setHorizontalHeaderLabels({QStringLiteral("Archivo"), QStringLiteral("Descripción"), QStringLiteral("Fecha")});
+        g->setModelo(archivos);
+        g->setMinimumHeight(240);
+        auto* f = static_cast<QFormLayout*>(p->layout());
+        f->addRow(g);
+        auto* bAgrega = new QPushButton(QStringLiteral("Agregar"), p);
+        bAgrega->setAutoDefault(false);
+        f->addRow(bAgrega);
+        connect(bAgrega, &QPushButton::clicked, this, [this] {
+            const QString ruta = QFileDialog::getOpenFileName(this, QStringLiteral("Archivo"));
+            if (ruta.isEmpty()) return;
+            try {
+                ArchivosContacto(db(), ArchivosContacto::kTipoCliente).agrega(cliente_->codigo(), ruta);
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2401).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+            }
+            cargaSatelites();
+        });
+    }
+    {
+        QWidget* p = panel(QStringLiteral("Descuento en Cascada"));
+        auto* g = new GridDatos(p);
+        precios = new QStandardItemModel(0, 6, this);
+        precios->setHorizontalHeaderLabels({QStringLiteral("Cod. Art."), QStringLiteral("Artículo"),
+                                            QStringLiteral("Precio Venta"), QStringLiteral("Descto. 1"),
+                                            QStringLiteral("Descto. 2"), QStringLiteral("Activo")});
+        g->setModelo(precios);
+        g->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setMinimumHeight(240);
+        static_cast<QFormLayout*>(p->layout())->addRow(g);
+    }
+    split->addWidget(barra_);
+    split->addWidget(paginas_);
+
+    // Summary
+    auto* resumen = new QWidget(split);
+    auto* lr = new QVBoxLayout(resumen);
+    auto* gCartera = new QGroupBox(QStringLiteral("Cartera"), resumen);
+    auto* fcart = new QFormLayout(gCartera);
+    lInicial = new QLabel(gCartera);
+    lCargos = new QLabel(gCartera);
+    lAbonos = new QLabel(gCartera);
+    lActual = new QLabel(gCartera);
+    fcart->addRow(QStringLiteral("Inicial:"), lInicial);
+    fcart->addRow(QStringLiteral("Cargos:"), lCargos);
+    fcart->addRow(QStringLiteral("Abonos:"), lAbonos);
+    fcart->addRow(QStringLiteral("Actual:"), lActual);
+    lr->addWidget(gCartera);
+    auto* gVentas = new QGroupBox(QStringLiteral("Ventas"), resumen);
+    auto* lv = new QVBoxLayout(gVentas);
+    auto* gv = new GridDatos(gVentas);
+    ventas = new QStandardItemModel(0, 2, this);
+    ventas->setHorizontalHeaderLabels({QStringLiteral("Mes"), QStringLiteral("Venta")});
+    gv->setModelo(ventas);
+    gv->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv->addWidget(gv);
+    auto* ftot = new QFormLayout;
+    lTotal = new QLabel(gVentas);
+    lPromedio = new QLabel(gVentas);
+    ftot->addRow(QStringLiteral("Total:"), lTotal);
+    ftot->addRow(QStringLiteral("Promedio:"), lPromedio);
+    lv->addLayout(ftot);
+    lr->addWidget(gVentas, 1);
+    split->addWidget(resumen);
+    split->setStretchFactor(1, 3);
+    raiz->addWidget(split, 1);
+    barra_->setCurrentRow(0);
+    resize(1366, 700);
+}
+
+void TdClientesC::alMostrar()
+{
+    derechos_ = std::make_unique<DerechosCliente>(DerechosCliente::delUsuario(db()));
+    cliente_ = std::make_unique<ClienteMaestro>(db(), *derechos_);
+    const bool fin = Instalacion::esDODIVES();
+    for (const char* p : {"Financiera"}) {
+        const int i = paginas_->indexOf(paneles_.value(QLatin1String(p))->parentWidget()->parentWidget());
+        if (i >= 0) barra_->item(i)->setHidden(!fin);
+    }
+    const int icfd = paginas_->indexOf(paneles_.value(QStringLiteral("Comprobantes Fiscales Digitales"))->parentWidget()->parentWidget());
+    if (icfd >= 0) barra_->item(icfd)->setHidden(instal.FEUsar == 0);
+    ajustaDerechos();
+    cxCodigo->setFocus();
+}
+
+QWidget* TdClientesC::control(const QString& columna) const
+{
+    const QString c = columna.toUpper();
+    if (c == QLatin1String("CODIGO")) return cxCodigo;
+    if (c == QLatin1String("LIMITE")) return cxLimite;
+    return campos_.value(c);
+}
+
+void TdClientesC::muestraPanel(const QString& caption)
+{
+    const auto l = barra_->findItems(caption, Qt::MatchExactly);
+    if (!l.isEmpty()) barra_->setCurrentItem(l.first());
+}
+
+QString TdClientesC::panelActual() const { return barra_->currentItem() ? barra_->currentItem()->text() : QString(); }
+
+QStringList TdClientesC::panelesVisibles() const
+{
+    QStringList r;
+    for (int i = 0; i < barra_->count(); ++i)
+        if (!barra_->item(i)->isHidden()) r << barra_->item(i)->text();
+    return r;
+}
+
+void TdClientesC::ajustaDerechos()
+{
+    if (!derechos_) return;
+    const bool hay = cliente_ && cliente_->codigo() > 0;
+    const bool nuevo = hay && cliente_->esNuevo();
+    const bool modifica = derechos_->modificar || nuevo;
+    for (auto it = campos_.begin(); it != campos_.end(); ++it) {
+        bool permitido = modifica;
+        if (it.key() == QLatin1String("TIPO")) permitido = derechos_->modificarTipo || modifica;
+        if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
+            e->setReadOnly(!permitido);
+            if (auto* n = qobject_cast<EditNumerico*>(e)) n->boton()->setHabilitado(permitido);
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(it.value())) {
+            m->setReadOnly(!permitido);
+        } else {
+            it.value()->setEnabled(permitido);
+        }
+    }
+    cxLimite->setReadOnly(!(derechos_->modificarLimite || nuevo));
+    cxDiasCred->setReadOnly(!modifica);
+    cxDiasGracia->setReadOnly(!modifica);
+    cxBorrar->setEnabled(hay && !nuevo && derechos_->modificar);
+    // Rows attached to a code whose customer is not stored would go to the next customer
+    // given that code.
+    const bool existe = hay && !nuevo;
+    bFoto->setEnabled(existe);
+    paneles_.value(QStringLiteral("Archivos"))->setEnabled(existe);
+    paneles_.value(QStringLiteral("Descuento en Cascada"))->setEnabled(existe);
+}
+
+void TdClientesC::cambio()
+{
+    if (cargando_) return;
+    cxGrabar->setEnabled(true);
+}
+
+void TdClientesC::cxOtroClick()
+{
+    cliente_->limiteCambiado = false;
+    cxCodigo->setFocus();
+    cxCodigo->selectAll();
+}
+
+void TdClientesC::cxCodigoExit()
+{
+    if (!cliente_) alMostrar();
+    const QString t = cxCodigo->text().trimmed();
+    if (t.isEmpty()) return;
+    const int codigo = static_cast<int>(cxCodigo->valor());
+    if (codigo == 0) {
+        mensajes::muestra(QStringLiteral("No se Permite Agregar Clientes con Código 0"), QStringLiteral("Valdrik"),
+                          mensajes::Tipo::Advertencia);
+        cxCodigo->clear();
+        cxCodigo->setFocus();
+        return;
+    }
+    try {
+        cliente_->carga(codigo);
+    } catch (const FbError& e) {
+        mensajes::muestra(QStringLiteral("%1 - %2").arg(2402).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+        return;
+    }
+    cargando_ = true;
+    muestraCliente();
+    cargando_ = false;
+    cxGrabar->setEnabled(false);
+    lAccion->setText(cliente_->esNuevo() ? QStringLiteral("INSERTANDO") : QStringLiteral("CONSULTANDO"));
+    ajustaDerechos();
+    cargaSatelites();
+}
+
+void TdClientesC::muestraCliente()
+{
+    const bool antes = cargando_;
+    cargando_ = true;
+    cxCodigo->setValor(cliente_->codigo());
+    for (auto it = campos_.begin(); it != campos_.end(); ++it) {
+        const QVariant v = cliente_->valor(it.key());
+        switch (tipos_.value(it.key())) {
+        case Tipo::TextoMayus:
+        case Tipo::Texto:
+            static_cast<QLineEdit*>(it.value())->setText(v.toString());
+            break;
+        case Tipo::Entero:
+        case Tipo::Real:
+        case Tipo::Busqueda:
+            static_cast<EditNumerico*>(it.value())->setValor(v.toDouble());
+            break;
+        case Tipo::Fecha: {
+            const int f = v.toInt();
+            static_cast<QDateEdit*>(it.value())->setDate(f > 19000101 ? QDate(f / 10000, f / 100 % 100, f % 100) : kSinFecha);
+            break;
+        }
+        case Tipo::Memo: {
+            // Rich text is shown as plain text and written back untouched unless edited.
+            const QString s = v.toString();
+            observPlano_ = esRtf(s) ? textoPlanoDeRtf(s) : s;
+            static_cast<QPlainTextEdit*>(it.value())->setPlainText(observPlano_);
+            break;
+        }
+        case Tipo::Marca:
+            static_cast<QCheckBox*>(it.value())->setChecked(v.toInt() != 0);
+            break;
+        }
+    }
+    // CodPos always with five digits
+    if (auto* cp = qobject_cast<EditNumerico*>(campos_.value(QStringLiteral("CODPOS"))))
+        if (cliente_->valor(QStringLiteral("CodPos")).toInt() > 0)
+            cp->setText(QStringLiteral("%1").arg(cliente_->valor(QStringLiteral("CodPos")).toInt(), 5, 10, QLatin1Char('0')));
+    cxLimite->setValor(cliente_->limite);
+    cxDiasCred->setValor(cliente_->diasCred);
+    cxDiasGracia->setValor(cliente_->diasGracia);
+    FbQuery q(db());
+    cPNombres n(q);
+    const int niveles[5] = {cliente_->valor(QStringLiteral("Pais")).toInt(), cliente_->valor(QStringLiteral("Estado")).toInt(),
+                            cliente_->valor(QStringLiteral("Municipio")).toInt(),
+                            cliente_->valor(QStringLiteral("Poblacion")).toInt(),
+                            cliente_->valor(QStringLiteral("Colonia")).toInt()};
+    const char* geo[5] = {"PAIS", "ESTADO", "MUNICIPIO", "POBLACION", "COLONIA"};
+    for (int i = 0; i < 5; ++i) {
+        int v[5] = {};
+        for (int k = 0; k <= i; ++k) v[k] = niveles[k];
+        if (auto* l = nombres_.value(QLatin1String(geo[i])))
+            l->setText(niveles[i] ? n.poneEPolitica(v[0], v[1], v[2], v[3], v[4]) : QString());
+    }
+    cargando_ = antes;
+}
+
+void TdClientesC::copiaAlRegistro()
+{
+    for (auto it = campos_.begin(); it != campos_.end(); ++it) {
+        switch (tipos_.value(it.key())) {
+        case Tipo::TextoMayus:
+        case Tipo::Texto:
+            cliente_->pon(it.key(), static_cast<QLineEdit*>(it.value())->text());
+            break;
+        case Tipo::Entero:
+        case Tipo::Busqueda:
+            cliente_->pon(it.key(), static_cast<qint64>(static_cast<EditNumerico*>(it.value())->valor()));
+            break;
+        case Tipo::Real:
+            cliente_->pon(it.key(), static_cast<EditNumerico*>(it.value())->valor());
+            break;
+        case Tipo::Fecha: {
+            const QDate d = static_cast<QDateEdit*>(it.value())->date();
+            cliente_->pon(it.key(), d > kSinFecha ? d.year() * 10000 + d.month() * 100 + d.day() : 0);
+            break;
+        }
+        case Tipo::Memo: {
+            const QString s = static_cast<QPlainTextEdit*>(it.value())->toPlainText();
+            if (s != observPlano_) cliente_->pon(it.key(), s);
+            break;
+        }
+        case Tipo::Marca:
+            cliente_->pon(it.key(), static_cast<QCheckBox*>(it.value())->isChecked() ? 1 : 0);
+            break;
+        }
+    }
+    // the name typed in the header wins over the parts when both were given
+    cliente_->pon(QStringLiteral("Nombre"), cxNombre->text());
+    cliente_->limite = cxLimite->valor();
+    cliente_->diasCred = static_cast<int>(cxDiasCred->valor());
+    cliente_->diasGracia = static_cast<int>(cxDiasGracia->valor());
+}
+
+void TdClientesC::cxGrabarClick()
+{
+    if (!cliente_ || cliente_->codigo() <= 0) return;
+    try {
+        copiaAlRegistro();
+        cliente_->graba();
+    } catch (const ErrorCliente& e) {
+        mensajes::muestra(e.mensaje, e.titulo, e.aviso ? mensajes::Tipo::Advertencia : mensajes::Tipo::Error);
+        if (!e.panel.isEmpty()) muestraPanel(e.panel);
+        if (QWidget* w = control(e.campo)) w->setFocus();
+        return;
+    } catch (const FbError& e) {
+        // Nothing was written; the edits stay on the screen for another try.
+        mensajes::muestra(QStringLiteral("%1 - %2").arg(2403).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+        return;
+    }
+    cargando_ = true;
+    muestraCliente();
+    cargando_ = false;
+    cxGrabar->setEnabled(false);
+    lAccion->setText(QStringLiteral("CONSULTANDO"));
+    ajustaDerechos();
+    cargaSatelites();
+}
+
+void TdClientesC::cxBorrarClick()
+{
+    if (!cliente_ || cliente_->esNuevo()) return;
+    try {
+        FbQuery q(db());
+        if (cPNombres(q).clteTieneMovtos(cliente_->codigo())) {
+            mensajes::muestra(QStringLiteral("Este Cliente TIENE MOVIMIENTOS,\nVerifique por Favor, Gracias!"),
+                              QStringLiteral("NO SE PUEDE BORRAR"), mensajes::Tipo::Error);
+            return;
+        }
+        if (mensajes::muestra(QStringLiteral("Borrado Permanente, Está Seguro?"), QStringLiteral("Borrando..."),
+                              mensajes::Tipo::Error, mensajes::Botones::SiNo)
+            != mensajes::Si)
+            return;
+        cliente_->borra();
+    } catch (const ErrorCliente& e) {
+        mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Error);
+        return;
+    } catch (const FbError& e) {
+        mensajes::muestra(QStringLiteral("%1 - %2").arg(2404).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+        return;
+    }
+    cxCodigo->clear();
+    cxNombre->clear();
+    ajustaDerechos();
+}
+
+void TdClientesC::cxButton7Click()
+{
+    if (!cliente_) alMostrar();
+    try {
+        const bool consecutivo = Instalacion::esDODIVES() || Instalacion::esCasaEmpeno();
+        const int codigo = ClienteMaestro::proponCodigo(db(), consecutivo, derechos_->sucursalUsuario, reloj::hoy().year());
+        if (codigo > 0) cxCodigo->setValor(codigo);
+    } catch (const ErrorCliente& e) {
+        mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Advertencia);
+    } catch (const FbError& e) {
+        mensajes::muestra(QStringLiteral("%1 - %2").arg(2405).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+    }
+    cxCodigo->setFocus();
+}
+
+void TdClientesC::navega(int como)
+{
+    if (!cliente_) alMostrar();
+    const int actual = cliente_->codigo();
+    QString sql;
+    switch (como) {
+    case 0: sql = QStringLiteral("select min(Codigo) from %1"); break;
+    case 1: sql = QStringLiteral("select max(Codigo) from %1 where Codigo < :c"); break;
+    case 2: sql = QStringLiteral("select min(Codigo) from %1 where Codigo > :c"); break;
+    default: sql = QStringLiteral("select max(Codigo) from %1"); break;
+    }
+    int codigo = 0;
+    try {
+        FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
+        FbQuery q(db(), &tr);
+        q.setSQL(sql.arg(instal.nombreTabla(QStringLiteral("CLIEN_"))));
+        if (q.hasParam(QStringLiteral("c"))) q.paramByName(QStringLiteral("c")).set(actual);
+        q.open();
+        codigo = q.field(0).isNull() ? 0 : q.field(0).asInteger();
+        tr.commit();
+    } catch (const FbError& e) {
+        mensajes::muestra(QStringLiteral("%1 - %2").arg(2406).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+        return;
+    }
+    if (codigo <= 0) return;
+    cxCodigo->setValor(codigo);
+    cxCodigoExit();
+}
+
+void TdClientesC::busca(const QString& columna)
+{
+    if (cargando_) return;
+    FbQuery q(db());
+    cPNombres n(q);
+    copiaAlRegistro();
+    n.pais = cliente_->valor(QStringLiteral("Pais")).toInt();
+    n.estado = cliente_->valor(QStringLiteral("Estado")).toInt();
+    n.municipio = cliente_->valor(QStringLiteral("Municipio")).toInt();
+    n.poblacion = cliente_->valor(QStringLiteral("Poblacion")).toInt();
+    int r = 0, codigo = 0;
+    if (columna == QLatin1String("PAIS")) { r = n.buscaPais(); codigo = n.pais; }
+    else if (columna == QLatin1String("ESTADO")) { r = n.buscaEstado(); codigo = n.estado; }
+    else if (columna == QLatin1String("MUNICIPIO")) { r = n.buscaMunicipio(); codigo = n.municipio; }
+    else if (columna == QLatin1String("POBLACION")) { r = n.buscaPoblacion(); codigo = n.poblacion; }
+    else if (columna == QLatin1String("COLONIA")) { r = n.buscaColonia(); codigo = n.colonia; }
+    else if (columna == QLatin1String("TIPO")) { r = n.buscaTipos(instal.nombreTabla(QStringLiteral("TIPCL_"))); codigo = n.tipo; }
+    else if (columna == QLatin1String("CLASE")) { r = n.buscaClases(instal.nombreTabla(QStringLiteral("CLACL_"))); codigo = n.clase; }
+    else if (columna == QLatin1String("GIRO")) { r = n.buscaGiro(); codigo = n.codigo; }
+    else if (columna == QLatin1String("CABECERA")) { r = n.buscaCliente(); codigo = n.cliPro; }
+    else if (columna == QLatin1String("SUCURSAL")) { r = n.buscaSucursal(); codigo = n.codigo; }
+    else if (columna == QLatin1String("METODOPAGO")) { r = n.buscaMetodoPago(); codigo = n.metodoPago; }
+    else if (columna == QLatin1String("RUTACOB") || columna == QLatin1String("AGENTEVTAS") || columna == QLatin1String("AGENTECOBR")) {
+        n.filtroDirectorio = 0;
+        r = n.buscaDirectorio(0, 0);
+        codigo = n.cliPro;
+    }
+    if (r != 1) return;
+    if (auto* e = qobject_cast<EditNumerico*>(campos_.value(columna))) {
+        e->setValor(codigo);
+        e->setFocus();
+    }
+    if (auto* l = nombres_.value(columna)) l->setText(n.nombre);
+    cambio();
+}
+
+void TdClientesC::cargaSatelites()
+{
+    const int c = cliente_ ? cliente_->codigo() : 0;
+    const bool existe = cliente_ && !cliente_->esNuevo() && c > 0;
+    try {
+        TdCliFoto::pintaFoto(imagen, existe ? fotoscliente::actual(db(), c) : QByteArray());
+    } catch (const FbError& e) {
+        mensajes::muestra(QStringLiteral("%1 - %2").arg(2407).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+    }
+    archivos->removeRows(0, archivos->rowCount());
+    precios->removeRows(0, precios->rowCount());
+    impuestos->removeRows(0, impuestos->rowCount());
+    if (existe) {
+        try {
+            for (const auto& a : ArchivosContacto(db(), ArchivosContacto::kTipoCliente).lista(c))
+                archivos->appendRow({new QStandardItem(a.nombre), new QStandardItem(a.descripcion),
+                                     new QStandardItem(fechaCorta(a.fecha))});
+            for (const auto& p : preciosespeciales::lista(db(), c))
+                precios->appendRow({new QStandardItem(p.articulo), new QStandardItem(p.nombreArticulo),
+                                    new QStandardItem(monto(p.precio)), new QStandardItem(monto(p.descto1)),
+                                    new QStandardItem(monto(p.descto2)),
+                                    new QStandardItem(p.activo ? QStringLiteral("Si") : QStringLiteral("No"))});
+            for (const auto& i : otrosimpuestos::lista(db(), c))
+                impuestos->appendRow({new QStandardItem(QString::number(i.codigo)), new QStandardItem(i.nombre),
+                                      new QStandardItem(otrosimpuestos::nombreTipo(i.tipo))});
+        } catch (const FbError&) {
+            // the satellites of a customer are shown when they can be read
+        }
+    }
+    cargaResumen();
+}
+
+void TdClientesC::cargaResumen()
+{
+    ventas->removeRows(0, ventas->rowCount());
+    const int c = cliente_ ? cliente_->codigo() : 0;
+    try {
+        const auto k = resumencliente::cartera(db(), c, reloj::hoy());
+        lInicial->setText(monto(k.inicial));
+        lCargos->setText(monto(k.cargos) + QStringLiteral("  ") + fechaCorta(k.ultimoCargo));
+        lAbonos->setText(monto(k.abonos) + QStringLiteral("  ") + fechaCorta(k.ultimoAbono));
+        lActual->setText(monto(k.actual()));
+        const auto v = resumencliente::ventas(db(), c, reloj::hoy());
+        for (const auto& m : v.meses) ventas->appendRow({new QStandardItem(m.nombre), new QStandardItem(monto(m.venta))});
+        lTotal->setText(monto(v.total));
+        lPromedio->setText(monto(v.promedio));
+    } catch (const FbError& e) {
+        mensajes::muestra(QStringLiteral("Error - %1 - %2").arg(2408).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                          mensajes::Tipo::Error);
+    }
+}
+
+VALDRIK_REGISTRA_CLASE_WIDGET(TdClientesC);

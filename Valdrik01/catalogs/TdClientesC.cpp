@@ -556,6 +556,9 @@ void TdClientesC::cxCodigoExit()
         cxCodigo->setFocus();
         return;
     }
+    // Leaving the code field on the customer being edited keeps the edits: only another
+    // code reads a customer again.
+    if (codigo == cliente_->codigo() && !cliente_->registro().isEmpty()) return;
     try {
         cliente_->carga(codigo);
     } catch (const FbError& e) {

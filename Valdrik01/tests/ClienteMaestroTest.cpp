@@ -183,17 +183,19 @@ TEST_F(ClienteMaestroTest, unaFallaAlGrabarNoDejaCreditoNiHistorialYConservaLoCa
 {
     enciendeModulo(QStringLiteral("DODIVES"));
     instal.restLimiteCreditoxEmpresa = 1;
+    clienteGuardado(41, "ANTES");
     ClienteMaestro c(db(), todos());
-    c.carga(41);
-    llenaNuevo(c);
+    ASSERT_TRUE(c.carga(41));
+    llenaNuevo(c);  // status 3 from 0: a history line is due
     // longer than the column: the record's insert fails after the credit and history rows
     const QString largo(120, QLatin1Char('X'));
     c.pon("Nombre", largo);
     EXPECT_THROW(c.graba(), FbError);
-    EXPECT_EQ(filasDe("CLIEN_"), 0);
+    EXPECT_EQ(fila(QStringLiteral("select Nombre, Status from %1 where Codigo = 41").arg(tabla("CLIEN_")))["NOMBRE"].toString(),
+              "ANTES");
     EXPECT_EQ(filasDe("CLIAD_"), 0);
     EXPECT_EQ(filasDe("FCLAB_"), 0);
-    EXPECT_TRUE(c.esNuevo());
+    EXPECT_FALSE(c.esNuevo());
     EXPECT_EQ(c.valor("Nombre").toString(), largo);
     EXPECT_EQ(c.valor("Status").toInt(), 3);
     EXPECT_EQ(c.diasCred, 30);
@@ -202,7 +204,7 @@ TEST_F(ClienteMaestroTest, unaFallaAlGrabarNoDejaCreditoNiHistorialYConservaLoCa
     // corrected, the same object saves everything together
     c.pon("Nombre", QStringLiteral("JUAN PEREZ"));
     c.graba();
-    EXPECT_EQ(filasDe("CLIEN_"), 1);
+    EXPECT_EQ(fila(QStringLiteral("select Status from %1 where Codigo = 41").arg(tabla("CLIEN_")))["STATUS"].toInt(), 3);
     const auto credito = fila(QStringLiteral("select * from %1").arg(tabla("CLIAD_")));
     EXPECT_EQ(credito["DIASCRED"].toInt(), 30);
     EXPECT_MONTO(credito["LIMITE"].toDouble(), 5000);

@@ -80,10 +80,10 @@ TEST_F(ClientesPantalla, unaFallaAlGrabarConservaLoCapturadoYNoEscribe)
     EXPECT_TRUE(mensajes.contiene(QStringLiteral("La Longitud del RFC es incorrecto, Verifique!")));
     EXPECT_EQ(p.panelActual(), "Generales");
     EXPECT_EQ(p.cxNombre->text(), "FERRETERIA LUNA");
-    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = 8").arg(tabla("CLIEN_")))["NOMBRE"], "FERRETERIA SOL");
+    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = 8").arg(tabla("CLIEN_")))["NOMBRE"].toString(), "FERRETERIA SOL");
     static_cast<QLineEdit*>(p.control("RFC"))->setText(QStringLiteral("FSO010101AB1"));
     p.cxGrabarClick();
-    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = 8").arg(tabla("CLIEN_")))["NOMBRE"], "FERRETERIA LUNA");
+    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = 8").arg(tabla("CLIEN_")))["NOMBRE"].toString(), "FERRETERIA LUNA");
     p.close();
 }
 

@@ -14,6 +14,8 @@ struct CasoCodigo {
     bool asterisco;
 };
 
+[[maybe_unused]] void PrintTo(const CasoCodigo& c, std::ostream* os) { *os << '"' << c.codigo << '"'; }
+
 class CodigoContable : public ::testing::TestWithParam<CasoCodigo> {};
 
 TEST_P(CodigoContable, nivelesImporteYMarcas)

@@ -511,7 +511,7 @@ void TdClientesC::ajustaDerechos()
         if (it.key() == QLatin1String("TIPO")) permitido = derechos_->modificarTipo || modifica;
         if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
             e->setReadOnly(!permitido);
-            if (auto* n = qobject_cast<EditNumerico*>(e)) n->boton()->setHabilitado(permitido);
+            if (tipos_.value(it.key()) == Tipo::Busqueda) static_cast<EditNumerico*>(e)->boton()->setHabilitado(permitido);
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(it.value())) {
             m->setReadOnly(!permitido);
         } else {
@@ -592,7 +592,9 @@ void TdClientesC::muestraCliente()
             static_cast<EditNumerico*>(it.value())->setValor(v.toDouble());
             break;
         case Tipo::Fecha: {
-            const int f = v.toInt();
+            int f = v.toInt();
+            // a customer registered without a date shows today, and is saved with it
+            if (f == 0 && it.key() == QLatin1String("FECALT")) f = reloj::hoy().year() * 10000 + reloj::hoy().month() * 100 + reloj::hoy().day();
             static_cast<QDateEdit*>(it.value())->setDate(f > 19000101 ? QDate(f / 10000, f / 100 % 100, f % 100) : kSinFecha);
             break;
         }

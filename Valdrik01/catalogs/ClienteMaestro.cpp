@@ -245,6 +245,15 @@ void ClienteMaestro::copiaCredito()
     }
 }
 
+QStringList ClienteMaestro::erroresRfc(const QString& rfc)
+{
+    QStringList r;
+    for (const QChar c : QStringLiteral("@%!¡.$¿?-"))
+        if (rfc.contains(c)) r << QStringLiteral("El RFC No Puede Contener %1").arg(c);
+    if (rfc.contains(QLatin1Char(' '))) r << QStringLiteral("El RFC No Puede Contener Espacios");
+    return r;
+}
+
 QString ClienteMaestro::limpiaCuentas(const QString& texto)
 {
     QString r = texto;

@@ -96,6 +96,9 @@ public:
     static QString nombreCompuesto(const QString& nombres, const QString& paterno, const QString& materno);
     // "Igual que Dom. Fiscal": the legal person's address takes the fiscal one.
     void igualQueDomicilioFiscal();
+    // The messages for the characters an RFC may not hold (one per character found, in
+    // the order the checks run); empty when it is acceptable.
+    static QStringList erroresRfc(const QString& rfc);
     // Account digits as saved: blanks dropped, doubled commas folded.
     static QString limpiaCuentas(const QString& texto);
 

@@ -22,6 +22,7 @@
 #include "settings/Vldinsta.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -274,6 +275,29 @@ void TdClientesC::construye()
     campo(gen, "Sucursal", "Clte. de Suc.:", Tipo::Busqueda);
     campo(gen, "Empleados", "Empleados:", Tipo::Entero);
 
+    connect(static_cast<QLineEdit*>(campos_.value(QStringLiteral("RFC"))), &QLineEdit::editingFinished, this, [this] {
+        auto* e = static_cast<QLineEdit*>(campos_.value(QStringLiteral("RFC")));
+        const QStringList errores = ClienteMaestro::erroresRfc(e->text());
+        for (const QString& m : errores) mensajes::muestra(m, QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+        if (!errores.isEmpty()) e->setFocus();
+    });
+    connect(static_cast<EditNumerico*>(campos_.value(QStringLiteral("STATUS"))), &EditNumerico::valorEditado, this,
+            [this](double v) {
+                auto* baja = static_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHABAJA")));
+                if (cargando_) return;
+                const int anterior = cliente_ ? cliente_->valor(QStringLiteral("Status")).toInt() : 0;
+                // leaving active status dates the change today
+                if (v != 0 && anterior == 0) baja->setDate(reloj::hoy());
+                baja->setEnabled(v != 0);
+            });
+    {
+        QWidget* p = panel(gen);
+        cxPersona = new QComboBox(p);
+        cxPersona->addItems({QStringLiteral("Persona Fisica"), QStringLiteral("Persona Moral")});
+        static_cast<QFormLayout*>(p->layout())->insertRow(0, QStringLiteral("Tipo de persona:"), cxPersona);
+        connect(cxPersona, &QComboBox::activated, this, &TdClientesC::cambio);
+    }
+
     const QString notas = QStringLiteral("Notas");
     campo(notas, "Observ", "Notas:", Tipo::Memo);
     cxObserv = static_cast<QPlainTextEdit*>(campos_.value(QStringLiteral("OBSERV")));
@@ -384,6 +408,7 @@ void TdClientesC::construye()
     for (int n = 1; n <= 5; ++n)
         campo(clas, QStringLiteral("Clasif0%1").arg(n).toLatin1().constData(),
               QStringLiteral("Clasificación %1:").arg(n).toUtf8().constData(), Tipo::Entero);
+    clasificaciones_ = clas;
     campo(clas, "Segmento", "Usar Precios Especiales:", Tipo::Marca);
 
     {
@@ -396,8 +421,51 @@ void TdClientesC::construye()
         auto* f = static_cast<QFormLayout*>(p->layout());
         f->addRow(g);
         auto* bAgrega = new QPushButton(QStringLiteral("Agregar"), p);
-        bAgrega->setAutoDefault(false);
-        f->addRow(bAgrega);
+        auto* bVer = new QPushButton(QStringLiteral("Ver"), p);
+        auto* bQuita = new QPushButton(QStringLiteral("Borrar"), p);
+        auto* fb = new QHBoxLayout;
+        for (auto* b : {bAgrega, bVer, bQuita}) {
+            b->setAutoDefault(false);
+            fb->addWidget(b);
+        }
+        f->addRow(fb);
+        auto actual = [this, g]() -> int {
+            const int r = g->filaActual();
+            return r >= 0 && r < archivos->rowCount() ? archivos->item(r, 0)->data(Qt::UserRole).toInt() : 0;
+        };
+        connect(bVer, &QPushButton::clicked, this, [this, actual] {
+            if (const int a = actual()) try {
+                    ArchivosContacto(db(), ArchivosContacto::kTipoCliente).ver(a);
+                } catch (const FbError& e) {
+                    mensajes::muestra(e.mensaje(), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+                }
+        });
+        connect(bQuita, &QPushButton::clicked, this, [this, actual] {
+            const int a = actual();
+            if (a == 0) return;
+            if (mensajes::muestra(QStringLiteral("¿Desea eliminar el registro seleccionado? \nNOTA: Es posible que no pueda "
+                                                 "recuperar el archivo registrado."),
+                                  QStringLiteral("Confirmación"), mensajes::Tipo::Pregunta, mensajes::Botones::SiNo)
+                != mensajes::Si)
+                return;
+            try {
+                ArchivosContacto(db(), ArchivosContacto::kTipoCliente).borra(cliente_->codigo(), a);
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2409).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+            }
+            cargaSatelites();
+        });
+        connect(archivos, &QStandardItemModel::itemChanged, this, [this](QStandardItem* it) {
+            if (it->column() != 1) return;
+            try {
+                ArchivosContacto(db(), ArchivosContacto::kTipoCliente)
+                    .cambiaDescripcion(archivos->item(it->row(), 0)->data(Qt::UserRole).toInt(), it->text().toUpper());
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2410).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+            }
+        });
         connect(bAgrega, &QPushButton::clicked, this, [this] {
             const QString ruta = QFileDialog::getOpenFileName(this, QStringLiteral("Archivo"));
             if (ruta.isEmpty()) return;
@@ -472,6 +540,17 @@ void TdClientesC::alMostrar()
     }
     const int icfd = paginas_->indexOf(paneles_.value(QStringLiteral("Comprobantes Fiscales Digitales"))->parentWidget()->parentWidget());
     if (icfd >= 0) barra_->item(icfd)->setHidden(instal.FEUsar == 0);
+    // Only the classifications the company named are offered.
+    auto* fl = static_cast<QFormLayout*>(paneles_.value(clasificaciones_)->layout());
+    const QString captions[5] = {instal.ClienteClasific01, instal.ClienteClasific02, instal.ClienteClasific03,
+                                 instal.ClienteClasific04, instal.ClienteClasific05};
+    for (int n = 1; n <= 5; ++n) {
+        const QString t = captions[n - 1].trimmed();
+        const bool visible = !t.isEmpty() && t != QLatin1String("Sin Nombre");
+        QWidget* w = campos_.value(QStringLiteral("CLASIF0%1").arg(n));
+        if (auto* etiqueta = qobject_cast<QLabel*>(fl->labelForField(w))) etiqueta->setText(t + QLatin1Char(':'));
+        fl->setRowVisible(w, visible);
+    }
     ajustaDerechos();
     cxCodigo->setFocus();
 }
@@ -614,6 +693,9 @@ void TdClientesC::muestraCliente()
     if (auto* cp = qobject_cast<EditNumerico*>(campos_.value(QStringLiteral("CODPOS"))))
         if (cliente_->valor(QStringLiteral("CodPos")).toInt() > 0)
             cp->setText(QStringLiteral("%1").arg(cliente_->valor(QStringLiteral("CodPos")).toInt(), 5, 10, QLatin1Char('0')));
+    cxPersona->setCurrentIndex(cliente_->valor(QStringLiteral("TipoContribuyente")).toInt() != 0 ? 1 : 0);
+    static_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHABAJA")))
+        ->setEnabled(cliente_->valor(QStringLiteral("Status")).toInt() != 0);
     cxLimite->setValor(cliente_->limite);
     cxDiasCred->setValor(cliente_->diasCred);
     cxDiasGracia->setValor(cliente_->diasGracia);
@@ -665,6 +747,7 @@ void TdClientesC::copiaAlRegistro()
     }
     // the name typed in the header wins over the parts when both were given
     cliente_->pon(QStringLiteral("Nombre"), cxNombre->text());
+    cliente_->pon(QStringLiteral("TipoContribuyente"), cxPersona->currentIndex() == 1 ? 1 : 0);
     cliente_->limite = cxLimite->valor();
     cliente_->diasCred = static_cast<int>(cxDiasCred->valor());
     cliente_->diasGracia = static_cast<int>(cxDiasGracia->valor());
@@ -816,9 +899,15 @@ void TdClientesC::cargaSatelites()
     impuestos->removeRows(0, impuestos->rowCount());
     if (existe) {
         try {
-            for (const auto& a : ArchivosContacto(db(), ArchivosContacto::kTipoCliente).lista(c))
-                archivos->appendRow({new QStandardItem(a.nombre), new QStandardItem(a.descripcion),
-                                     new QStandardItem(fechaCorta(a.fecha))});
+            const QSignalBlocker bloqueo(archivos);
+            for (const auto& a : ArchivosContacto(db(), ArchivosContacto::kTipoCliente).lista(c)) {
+                auto* nombre = new QStandardItem(a.nombre);
+                nombre->setData(a.codigo, Qt::UserRole);
+                nombre->setEditable(false);
+                auto* fecha = new QStandardItem(fechaCorta(a.fecha));
+                fecha->setEditable(false);
+                archivos->appendRow({nombre, new QStandardItem(a.descripcion), fecha});
+            }
             for (const auto& p : preciosespeciales::lista(db(), c))
                 precios->appendRow({new QStandardItem(p.articulo), new QStandardItem(p.nombreArticulo),
                                     new QStandardItem(monto(p.precio)), new QStandardItem(monto(p.descto1)),

@@ -20,6 +20,7 @@ class FbDatabase;
 class EditNumerico;
 class EditTexto;
 class GridDatos;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -52,6 +53,7 @@ public:
 
     EditNumerico* cxCodigo = nullptr;
     EditTexto* cxNombre = nullptr;
+    QComboBox* cxPersona = nullptr;
     EditNumerico* cxLimite = nullptr;
     EditNumerico* cxDiasCred = nullptr;
     EditNumerico* cxDiasGracia = nullptr;
@@ -99,6 +101,7 @@ private:
     QMap<QString, Tipo> tipos_;
     QMap<QString, QLabel*> nombres_;
     QPlainTextEdit* cxObserv = nullptr;
+    QString clasificaciones_;
     QString observPlano_;  // the notes as shown, to tell an edit from rich text shown plain
     bool cargando_ = false;
 };

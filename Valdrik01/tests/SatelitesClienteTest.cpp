@@ -111,3 +111,17 @@ TEST(NombreCompuesto, soloLasPartesConTextoConUnBlanco)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RfcCaracteres, unMensajePorCadaCaracterNoPermitidoEnSuOrden)
+{
+    EXPECT_TRUE(ClienteMaestro::erroresRfc(QStringLiteral("PEGJ800101AB1")).isEmpty());
+    EXPECT_EQ(ClienteMaestro::erroresRfc(QStringLiteral("PE-GJ 8001.01@")),
+              (QStringList{QStringLiteral("El RFC No Puede Contener @"), QStringLiteral("El RFC No Puede Contener ."),
+                           QStringLiteral("El RFC No Puede Contener -"),
+                           QStringLiteral("El RFC No Puede Contener Espacios")}));
+    EXPECT_EQ(ClienteMaestro::erroresRfc(QStringLiteral("¿AB?¡!$%")).size(), 6);
+}
+
+}  // namespace

@@ -451,7 +451,9 @@ void ClienteMaestro::graba()
 {
     if (codigo_ <= 0) throw ErrorCliente(QStringLiteral("No se Permite Agregar Clientes con Código 0"), QStringLiteral("CODIGO"));
     const QStringList cols = nuevo_ ? columnasInsert() : columnasUpdate();
-    if (!nuevo_ && cols.isEmpty())
+    // With the credit kept per company, the limit right alone still saves the credit row.
+    const bool soloCredito = !nuevo_ && cols.isEmpty() && instal.restLimiteCreditoxEmpresa != 0 && derechos_.modificarLimite;
+    if (!nuevo_ && cols.isEmpty() && !soloCredito)
         throw ErrorCliente(QStringLiteral("No se permiten Modificaciones,\nGracias por su comprensión!"), QString(),
                            QString(), QStringLiteral("NO PERMITIDO"));
     valida();
@@ -469,6 +471,13 @@ void ClienteMaestro::graba()
         if (entero(QStringLiteral("FinCentro")) != 0) registro_[QStringLiteral("AGENTEVTAS")] = promotorCentro(u);
         if (!Instalacion::esCFDICCE() && tipos_.contains(QStringLiteral("CCECONCOMPLEMENTO")))
             registro_[QStringLiteral("CCECONCOMPLEMENTO")] = 0;
+        if (soloCredito) {
+            u.commit();
+            registraBitacora(QStringLiteral("Modificando"));
+            limiteCambiado = false;
+            carga(codigo_);
+            return;
+        }
         if (financiera()) registraStatus(u);
 
         FbQuery q(db_, &u.transaccion());

@@ -134,3 +134,94 @@ void borra(FbDatabase& db, int cliente, int fecha, int linea, bool puedeModifica
 }
 
 }  // namespace ingresoscliente
+
+namespace cuentascliente {
+
+namespace {
+const char* const kClave = "Fuente = 3 and CodigoAlf = ' ' and SubLinea = 0 and Tipo = 4 and CodigoNum = :tipo and "
+                           "CodAux = :cliente";
+}  // namespace
+
+Cuentas lee(FbDatabase& db, int cliente, int tipoDocto)
+{
+    FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db, &tr);
+    q.setSQL(QStringLiteral("select CodConC01, CodConA01 from %1 where %2").arg(tabla("CONCF_"), QLatin1String(kClave)));
+    q.paramByName(QStringLiteral("tipo")).set(tipoDocto);
+    q.paramByName(QStringLiteral("cliente")).set(cliente);
+    q.open();
+    Cuentas c;
+    if (!q.eof()) {
+        c.existe = true;
+        c.cargo = q.field(0).asString();
+        c.abono = q.field(1).asString();
+    }
+    q.close();
+    tr.commit();
+    return c;
+}
+
+void graba(FbDatabase& db, int cliente, int tipoDocto, const QString& cargo, const QString& abono, bool puedeModificar)
+{
+    const bool existe = lee(db, cliente, tipoDocto).existe;
+    if (existe) exigeDerecho(puedeModificar);
+    if (existe)
+        ejecuta(db,
+                QStringLiteral("update %1 set CodConC01 = :cargo, CodConA01 = :abono where %2")
+                    .arg(tabla("CONCF_"), QLatin1String(kClave)),
+                {{"cargo", cargo}, {"abono", abono}, {"tipo", tipoDocto}, {"cliente", cliente}});
+    else
+        ejecuta(db,
+                QStringLiteral("insert into %1 (Fuente, CodigoAlf, SubLinea, Tipo, CodigoNum, CodAux, CodConC01, "
+                               "CodConA01) values (3, ' ', 0, 4, :tipo, :cliente, :cargo, :abono)")
+                    .arg(tabla("CONCF_")),
+                {{"cargo", cargo}, {"abono", abono}, {"tipo", tipoDocto}, {"cliente", cliente}});
+}
+
+}  // namespace cuentascliente
+
+namespace correoscliente {
+
+QList<Correo> lista(FbDatabase& db, int cliente)
+{
+    FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db, &tr);
+    q.setSQL(QStringLiteral("select EMail, Site, Observ from %1 where Codigo = :c order by EMail").arg(tabla("CLIEM_")));
+    q.paramByName(QStringLiteral("c")).set(cliente);
+    q.open();
+    QList<Correo> r;
+    for (; !q.eof(); q.next()) r << Correo{q.field(0).asString(), q.field(1).asString(), q.field(2).asString()};
+    q.close();
+    tr.commit();
+    return r;
+}
+
+void graba(FbDatabase& db, int cliente, const QString& anterior, const Correo& c, bool puedeModificar)
+{
+    if (!anterior.isEmpty()) exigeDerecho(puedeModificar);
+    try {
+        if (anterior.isEmpty())
+            ejecuta(db,
+                    QStringLiteral("insert into %1 (Codigo, EMail, Site, Observ) values (:c, :e, :s, :o)").arg(tabla("CLIEM_")),
+                    {{"c", cliente}, {"e", c.email.trimmed()}, {"s", c.sitio}, {"o", c.notas}});
+        else
+            ejecuta(db,
+                    QStringLiteral("update %1 set EMail = :e, Site = :s, Observ = :o where Codigo = :c and EMail = :a")
+                        .arg(tabla("CLIEM_")),
+                    {{"c", cliente}, {"e", c.email.trimmed()}, {"s", c.sitio}, {"o", c.notas}, {"a", anterior}});
+    } catch (const FbError& e) {
+        throw ErrorCliente(
+            QStringLiteral("Error al intentar guardar el correo electronico o la pagina, favor de verificar.\n Error: %1")
+                .arg(e.mensaje()),
+            QStringLiteral("EMAIL"));
+    }
+}
+
+void borra(FbDatabase& db, int cliente, const QString& email, bool puedeModificar)
+{
+    exigeDerecho(puedeModificar);
+    ejecuta(db, QStringLiteral("delete from %1 where Codigo = :c and EMail = :e").arg(tabla("CLIEM_")),
+            {{"c", cliente}, {"e", email}});
+}
+
+}  // namespace correoscliente

@@ -43,3 +43,32 @@ void cambia(FbDatabase& db, int cliente, int fecha, int linea, int fechaNueva, d
 void borra(FbDatabase& db, int cliente, int fecha, int linea, bool puedeModificar);
 
 }  // namespace ingresoscliente
+
+namespace cuentascliente {
+
+// The charge and credit accounts of the customer for one kind of document (600 invoices,
+// 800 returns, 700 delivery notes, 4000 lay-aways, 300002 credit notes).
+struct Cuentas {
+    QString cargo;
+    QString abono;
+    bool existe = false;
+};
+Cuentas lee(FbDatabase& db, int cliente, int tipoDocto);
+// A first row may be written by anyone; changing a stored one needs "Modificar Clientes".
+// Raises ErrorCliente (no right) or FbError.
+void graba(FbDatabase& db, int cliente, int tipoDocto, const QString& cargo, const QString& abono, bool puedeModificar);
+
+}  // namespace cuentascliente
+
+namespace correoscliente {
+
+struct Correo {
+    QString email, sitio, notas;
+};
+QList<Correo> lista(FbDatabase& db, int cliente);
+// anterior empty: a new row. Changing or removing a stored one needs "Modificar
+// Clientes". A database failure raises ErrorCliente with the address message.
+void graba(FbDatabase& db, int cliente, const QString& anterior, const Correo& c, bool puedeModificar);
+void borra(FbDatabase& db, int cliente, const QString& email, bool puedeModificar);
+
+}  // namespace correoscliente

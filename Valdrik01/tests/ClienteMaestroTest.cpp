@@ -283,6 +283,31 @@ TEST_F(ClienteMaestroTest, losDerechosDecidenQueColumnasLlegan)
     }
 }
 
+TEST_F(ClienteMaestroTest, conCreditoPorEmpresaElDerechoDeLimiteSoloGrabaElCredito)
+{
+    instal.restLimiteCreditoxEmpresa = 1;
+    clienteGuardado(55, "ORIGINAL");
+    DerechosCliente d;
+    d.modificarLimite = true;
+    d.cualquierSucursal = true;
+    ClienteMaestro c(db(), d);
+    ASSERT_TRUE(c.carga(55));
+    EXPECT_EQ(c.diasCred, 0);  // no credit row yet
+    c.pon("Nombre", QStringLiteral("OTRO"));
+    c.diasCred = 15;
+    c.graba();  // the limit was not changed: only the days
+    auto r = fila(QStringLiteral("select * from %1 where Codigo = 55").arg(tabla("CLIAD_")));
+    EXPECT_EQ(r["DIASCRED"].toInt(), 15);
+    EXPECT_TRUE(r["LIMITE"].isNull());
+    c.limite = 2500;
+    c.limiteCambiado = true;
+    c.graba();
+    r = fila(QStringLiteral("select * from %1 where Codigo = 55").arg(tabla("CLIAD_")));
+    EXPECT_MONTO(r["LIMITE"].toDouble(), 2500);
+    EXPECT_EQ(fila(QStringLiteral("select Nombre from %1 where Codigo = 55").arg(tabla("CLIEN_")))["NOMBRE"].toString(),
+              "ORIGINAL");
+}
+
 TEST_F(ClienteMaestroTest, laActualizacionDejaFueraLoQueLaPantallaNoEscribe)
 {
     clienteGuardado(60, "UNO");

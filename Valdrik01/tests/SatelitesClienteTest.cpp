@@ -125,3 +125,50 @@ TEST(RfcCaracteres, unMensajePorCadaCaracterNoPermitidoEnSuOrden)
 }
 
 }  // namespace
+
+namespace {
+
+class SatelitesCuentas : public EmpresaObjetosDatos {
+protected:
+    void SetUp() override
+    {
+        EmpresaObjetosDatos::SetUp();
+        ejecuta(QStringLiteral("delete from %1").arg(tabla("CONCF_")));
+        ejecuta(QStringLiteral("delete from %1").arg(tabla("CLIEM_")));
+    }
+};
+
+TEST_F(SatelitesCuentas, cuentasPorTipoDeDocumentoYCambiosConDerecho)
+{
+    cuentascliente::graba(db(), 12, 600, QStringLiteral("1105-01"), QStringLiteral("4101"), false);  // first row: allowed
+    cuentascliente::graba(db(), 12, 800, QStringLiteral("4102"), QStringLiteral("1105-01"), true);
+    EXPECT_EQ(cuentascliente::lee(db(), 12, 600).cargo, "1105-01");
+    EXPECT_EQ(cuentascliente::lee(db(), 12, 800).cargo, "4102");  // returns kept apart from invoices
+    EXPECT_FALSE(cuentascliente::lee(db(), 13, 600).existe);
+    EXPECT_THROW(cuentascliente::graba(db(), 12, 600, QStringLiteral("X"), QStringLiteral("Y"), false), ErrorCliente);
+    cuentascliente::graba(db(), 12, 600, QStringLiteral("1105-02"), QStringLiteral("4101"), true);
+    EXPECT_EQ(cuentascliente::lee(db(), 12, 600).cargo, "1105-02");
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Fuente = 3 and CodAux = 12").arg(tabla("CONCF_"))), 2);
+}
+
+TEST_F(SatelitesCuentas, correosAltaLibreCambiosConDerechoYFallaConSuMensaje)
+{
+    correoscliente::graba(db(), 12, QString(), {QStringLiteral("a@x.mx"), QStringLiteral("www.x.mx"), QString()}, false);
+    EXPECT_THROW(correoscliente::graba(db(), 12, QStringLiteral("a@x.mx"), {QStringLiteral("b@x.mx"), {}, {}}, false),
+                 ErrorCliente);
+    correoscliente::graba(db(), 12, QStringLiteral("a@x.mx"), {QStringLiteral("b@x.mx"), {}, {}}, true);
+    auto l = correoscliente::lista(db(), 12);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].email, "b@x.mx");
+    try {
+        correoscliente::graba(db(), 12, QString(), {QStringLiteral("b@x.mx"), {}, {}}, true);  // the same key again
+        ADD_FAILURE();
+    } catch (const ErrorCliente& e) {
+        EXPECT_TRUE(e.mensaje.startsWith(QStringLiteral("Error al intentar guardar el correo electronico o la pagina")));
+    }
+    EXPECT_THROW(correoscliente::borra(db(), 12, QStringLiteral("b@x.mx"), false), ErrorCliente);
+    correoscliente::borra(db(), 12, QStringLiteral("b@x.mx"), true);
+    EXPECT_TRUE(correoscliente::lista(db(), 12).isEmpty());
+}
+
+}  // namespace

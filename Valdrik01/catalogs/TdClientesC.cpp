@@ -7,6 +7,7 @@
 #include "catalogs/ResumenCliente.h"
 #include "catalogs/SatelitesCliente.h"
 #include "catalogs/TdCliFoto.h"
+#include "catalogs/TdDirectorioC2.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
@@ -30,6 +31,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QCursor>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -481,6 +484,7 @@ void TdClientesC::construye()
     {
         QWidget* p = panel(QStringLiteral("Descuento en Cascada"));
         auto* g = new GridDatos(p);
+        gridPrecios_ = g;
         precios = new QStandardItemModel(0, 6, this);
         precios->setHorizontalHeaderLabels({QStringLiteral("Cod. Art."), QStringLiteral("Artículo"),
                                             QStringLiteral("Precio Venta"), QStringLiteral("Descto. 1"),
@@ -490,6 +494,7 @@ void TdClientesC::construye()
         g->setMinimumHeight(240);
         static_cast<QFormLayout*>(p->layout())->addRow(g);
     }
+    construyeSatelites();
     split->addWidget(barra_);
     split->addWidget(paginas_);
 
@@ -540,6 +545,8 @@ void TdClientesC::alMostrar()
     }
     const int icfd = paginas_->indexOf(paneles_.value(QStringLiteral("Comprobantes Fiscales Digitales"))->parentWidget()->parentWidget());
     if (icfd >= 0) barra_->item(icfd)->setHidden(instal.FEUsar == 0);
+    cxVtoIni->setDate(reloj::hoy());
+    cxVtoFin->setDate(reloj::hoy());
     // Only the classifications the company named are offered.
     auto* fl = static_cast<QFormLayout*>(paneles_.value(clasificaciones_)->layout());
     const QString captions[5] = {instal.ClienteClasific01, instal.ClienteClasific02, instal.ClienteClasific03,
@@ -607,6 +614,8 @@ void TdClientesC::ajustaDerechos()
     bFoto->setEnabled(existe);
     paneles_.value(QStringLiteral("Archivos"))->setEnabled(existe);
     paneles_.value(QStringLiteral("Descuento en Cascada"))->setEnabled(existe);
+    for (const char* p : {"Contactos", "Internet", "Contabilización"})
+        paneles_.value(QString::fromUtf8(p))->setEnabled(existe);
 }
 
 void TdClientesC::cambio()
@@ -895,6 +904,8 @@ void TdClientesC::cargaSatelites()
         mensajes::muestra(QStringLiteral("%1 - %2").arg(2407).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
     }
     archivos->removeRows(0, archivos->rowCount());
+    contactos->removeRows(0, contactos->rowCount());
+    correos->removeRows(0, correos->rowCount());
     precios->removeRows(0, precios->rowCount());
     impuestos->removeRows(0, impuestos->rowCount());
     if (existe) {
@@ -913,6 +924,20 @@ void TdClientesC::cargaSatelites()
                                     new QStandardItem(monto(p.precio)), new QStandardItem(monto(p.descto1)),
                                     new QStandardItem(monto(p.descto2)),
                                     new QStandardItem(p.activo ? QStringLiteral("Si") : QStringLiteral("No"))});
+            for (const auto& m : correoscliente::lista(db(), c))
+                correos->appendRow({new QStandardItem(m.email), new QStandardItem(m.sitio), new QStandardItem(m.notas)});
+            {
+                FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
+                FbQuery q(db(), &tr);
+                q.setSQL(QStringLiteral("select Codigo, Nombre, Telefono from %1 where Empresa = :e order by Codigo")
+                             .arg(instal.nombreTabla(QStringLiteral("DIREC_"))));
+                q.paramByName(QStringLiteral("e")).set(c);
+                q.open();
+                for (; !q.eof(); q.next())
+                    contactos->appendRow({new QStandardItem(q.field(0).asString()), new QStandardItem(q.field(1).asString()),
+                                          new QStandardItem(q.field(2).asString())});
+                tr.commit();
+            }
             for (const auto& i : otrosimpuestos::lista(db(), c))
                 impuestos->appendRow({new QStandardItem(QString::number(i.codigo)), new QStandardItem(i.nombre),
                                       new QStandardItem(otrosimpuestos::nombreTipo(i.tipo))});
@@ -920,6 +945,7 @@ void TdClientesC::cargaSatelites()
             // the satellites of a customer are shown when they can be read
         }
     }
+    abreContabilidad();
     cargaResumen();
 }
 
@@ -940,6 +966,311 @@ void TdClientesC::cargaResumen()
     } catch (const FbError& e) {
         mensajes::muestra(QStringLiteral("Error - %1 - %2").arg(2408).arg(e.mensaje()), QStringLiteral("Valdrik"),
                           mensajes::Tipo::Error);
+    }
+}
+
+void TdClientesC::construyeSatelites()
+{
+    // Contacts
+    {
+        QWidget* p = panel(QStringLiteral("Contactos"));
+        auto* f = static_cast<QFormLayout*>(p->layout());
+        gridContactos_ = new GridDatos(p);
+        contactos = new QStandardItemModel(0, 3, this);
+        contactos->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre"), QStringLiteral("Teléfono")});
+        gridContactos_->setModelo(contactos);
+        gridContactos_->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        gridContactos_->setMinimumHeight(240);
+        f->addRow(gridContactos_);
+        auto* bMod = new QPushButton(QStringLiteral("Modificar"), p);
+        auto* bAdd = new QPushButton(QStringLiteral("Adicionar"), p);
+        auto* h = new QHBoxLayout;
+        for (auto* b : {bMod, bAdd}) {
+            b->setAutoDefault(false);
+            h->addWidget(b);
+        }
+        f->addRow(h);
+        connect(bMod, &QPushButton::clicked, this, [this] {
+            const int r = gridContactos_->filaActual();
+            if (contactos->rowCount() == 0 || r < 0) {
+                mensajes::muestra(QStringLiteral("NO Hay Contacto a Modificar,\nVerifique por Favor, Gracias!"),
+                                  QStringLiteral("Sin Contactos"));
+                return;
+            }
+            TdDirectorioC2 d(this);
+            d.esModificacion = true;
+            d.codigoContacto = contactos->item(r, 0)->text().toInt();
+            d.tipoContacto = instal.tipoClientes;
+            d.exec();
+            cargaSatelites();
+        });
+        connect(bAdd, &QPushButton::clicked, this, [this] {
+            TdDirectorioC2 d(this);
+            d.esAlta = true;
+            d.codigoEmpresa = cliente_->codigo();
+            d.tipoContacto = instal.tipoClientes;
+            d.exec();
+            cargaSatelites();
+        });
+    }
+    // Internet addresses
+    {
+        QWidget* p = panel(QStringLiteral("Internet"));
+        auto* f = static_cast<QFormLayout*>(p->layout());
+        gridCorreos_ = new GridDatos(p);
+        correos = new QStandardItemModel(0, 3, this);
+        correos->setHorizontalHeaderLabels({QStringLiteral("E-Mail"), QStringLiteral("Sitio"), QStringLiteral("Notas")});
+        gridCorreos_->setModelo(correos);
+        gridCorreos_->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        gridCorreos_->setMinimumHeight(200);
+        f->addRow(gridCorreos_);
+        cxEmail_ = new EditTexto(p);
+        cxSitio_ = new EditTexto(p);
+        cxNotasCorreo_ = new EditTexto(p);
+        f->addRow(QStringLiteral("E-Mail:"), cxEmail_);
+        f->addRow(QStringLiteral("Sitio:"), cxSitio_);
+        f->addRow(QStringLiteral("Notas:"), cxNotasCorreo_);
+        auto* bAdd = new QPushButton(QStringLiteral("Agregar"), p);
+        auto* bMod = new QPushButton(QStringLiteral("Modificar"), p);
+        auto* bDel = new QPushButton(QStringLiteral("Borrar"), p);
+        auto* h = new QHBoxLayout;
+        for (auto* b : {bAdd, bMod, bDel}) {
+            b->setAutoDefault(false);
+            h->addWidget(b);
+        }
+        f->addRow(h);
+        connect(gridCorreos_->vista(), &QTableView::clicked, this, [this](const QModelIndex& i) {
+            cxEmail_->setText(correos->item(i.row(), 0)->text());
+            cxSitio_->setText(correos->item(i.row(), 1)->text());
+            cxNotasCorreo_->setText(correos->item(i.row(), 2)->text());
+        });
+        auto graba = [this](bool nuevo) {
+            const int r = gridCorreos_->filaActual();
+            const QString anterior = nuevo || r < 0 || r >= correos->rowCount() ? QString() : correos->item(r, 0)->text();
+            if (!nuevo && anterior.isEmpty()) return;
+            try {
+                correoscliente::graba(db(), cliente_->codigo(), anterior,
+                                      {cxEmail_->text(), cxSitio_->text(), cxNotasCorreo_->text()}, derechos_->modificar);
+            } catch (const ErrorCliente& e) {
+                mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Error);
+                return;
+            }
+            cargaSatelites();
+        };
+        connect(bAdd, &QPushButton::clicked, this, [graba] { graba(true); });
+        connect(bMod, &QPushButton::clicked, this, [graba] { graba(false); });
+        connect(bDel, &QPushButton::clicked, this, [this] {
+            const int r = gridCorreos_->filaActual();
+            if (r < 0 || r >= correos->rowCount()) return;
+            try {
+                correoscliente::borra(db(), cliente_->codigo(), correos->item(r, 0)->text(), derechos_->modificar);
+            } catch (const ErrorCliente& e) {
+                mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Error);
+                return;
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2411).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+                return;
+            }
+            cargaSatelites();
+        });
+    }
+    // Accounting codes per kind of document
+    {
+        QWidget* p = panel(QStringLiteral("Contabilización"));
+        auto* f = static_cast<QFormLayout*>(p->layout());
+        cxTipoDoc = new EditNumerico(p);
+        cxTipoDoc->setDecimales(0);
+        cxTipoDoc->setFormato(QStringLiteral("0"));
+        cxTipoDoc->setValor(600);
+        lTipoDoc_ = new QLabel(p);
+        auto* h = new QHBoxLayout;
+        h->addWidget(cxTipoDoc);
+        h->addWidget(lTipoDoc_, 1);
+        f->addRow(QStringLiteral("Tipo de Documento:"), h);
+        cxCargo = new EditTexto(p);
+        cxAbono = new EditTexto(p);
+        f->addRow(QStringLiteral("Cargo:"), cxCargo);
+        f->addRow(QStringLiteral("Abono:"), cxAbono);
+        auto* b = new QPushButton(QStringLiteral("Grabar"), p);
+        b->setAutoDefault(false);
+        f->addRow(QString(), b);
+        connect(cxTipoDoc->boton(), &BotonElipsis::pulsado, this, [this] {
+            QMenu m(this);
+            const std::pair<const char*, int> tipos[] = {{"Facturas", 600}, {"Devoluciones de Clientes", 800},
+                                                         {"Remisiones", 700}, {"Apartados de Clientes", 4000},
+                                                         {"Notas de Crédito", 300002}};
+            for (const auto& [t, n] : tipos) {
+                const int v = n;
+                m.addAction(QString::fromUtf8(t), this, [this, v] {
+                    cxTipoDoc->setValor(v);
+                    abreContabilidad();
+                });
+            }
+            m.exec(QCursor::pos());
+        });
+        connect(cxTipoDoc, &EditNumerico::valorEditado, this, [this](double) { abreContabilidad(); });
+        connect(b, &QPushButton::clicked, this, [this] {
+            try {
+                cuentascliente::graba(db(), cliente_->codigo(), static_cast<int>(cxTipoDoc->valor()), cxCargo->text(),
+                                      cxAbono->text(), derechos_->modificar);
+            } catch (const ErrorCliente& e) {
+                mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Error);
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2412).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+            }
+            abreContabilidad();
+        });
+    }
+    // Special prices: the list and its add-or-change group
+    {
+        QWidget* p = paneles_.value(QStringLiteral("Descuento en Cascada"));
+        auto* f = static_cast<QFormLayout*>(p->layout());
+        cxArticulo = new EditTexto(p);
+        cxArticulo->setMayusculas(true);
+        auto* bArt = new BotonElipsis(cxArticulo);
+        connect(bArt, &BotonElipsis::pulsado, this, [this] {
+            FbQuery q(db());
+            cPNombres n(q);
+            if (n.buscaArticulo(QStringLiteral(" ")) == 1) cxArticulo->setText(n.codArt);
+        });
+        cxVtoIni = new QDateEdit(p);
+        cxVtoFin = new QDateEdit(p);
+        for (auto* d : {cxVtoIni, cxVtoFin}) {
+            d->setCalendarPopup(true);
+            d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        }
+        cxPrecio = new EditNumerico(p);
+        cxD1 = new EditNumerico(p);
+        cxD2 = new EditNumerico(p);
+        cxTexto1 = new EditTexto(p);
+        cxTexto2 = new EditTexto(p);
+        cxSobreSubtotal = new QCheckBox(p);
+        cxActivo = new QCheckBox(p);
+        cxActivo->setChecked(true);
+        cxAutoriza = new EditNumerico(p);
+        cxAutoriza->setDecimales(0);
+        cxAutoriza->setFormato(QStringLiteral("0"));
+        connect(cxAutoriza->boton(), &BotonElipsis::pulsado, this, [this] {
+            FbQuery q(db());
+            cPNombres n(q);
+            n.filtroDirectorio = -1;
+            if (n.buscaDirectorio(0, 0) == 1) cxAutoriza->setValor(n.cliPro);
+        });
+        lPrecioCalc = new QLabel(p);
+        f->addRow(QStringLiteral("Artículo:"), cxArticulo);
+        f->addRow(QStringLiteral("Fec. Vto. Ini.:"), cxVtoIni);
+        f->addRow(QStringLiteral("Fec. Vto. Fin:"), cxVtoFin);
+        f->addRow(QStringLiteral("Precio Venta:"), cxPrecio);
+        f->addRow(QStringLiteral("Sobre Subtotal?:"), cxSobreSubtotal);
+        f->addRow(QStringLiteral("Descuento 1:"), cxD1);
+        f->addRow(QStringLiteral("Texto Doc.:"), cxTexto1);
+        f->addRow(QStringLiteral("Descuento 2:"), cxD2);
+        f->addRow(QStringLiteral("Texto Doc.:"), cxTexto2);
+        f->addRow(QStringLiteral("Precio Calculado:"), lPrecioCalc);
+        f->addRow(QStringLiteral("Autorizado por:"), cxAutoriza);
+        f->addRow(QStringLiteral("Activo?:"), cxActivo);
+        auto* bGraba = new QPushButton(QStringLiteral("Grabar"), p);
+        auto* bBorra = new QPushButton(QStringLiteral("Borrar"), p);
+        auto* h = new QHBoxLayout;
+        for (auto* b : {bGraba, bBorra}) {
+            b->setAutoDefault(false);
+            h->addWidget(b);
+        }
+        f->addRow(h);
+        auto recalcula = [this] {
+            lPrecioCalc->setText(monto(preciosespeciales::precioCalculado(cxPrecio->valor(), cxD1->valor(), cxD2->valor(),
+                                                                          cxSobreSubtotal->isChecked())));
+        };
+        for (auto* e : {cxPrecio, cxD1, cxD2}) connect(e, &EditNumerico::valorCambiado, this, recalcula);
+        connect(cxSobreSubtotal, &QCheckBox::toggled, this, recalcula);
+        connect(bGraba, &QPushButton::clicked, this, &TdClientesC::grabaPrecio);
+        // choosing a row brings it into the fields to be changed
+        connect(gridPrecios_->vista(), &QTableView::clicked, this, [this](const QModelIndex& i) {
+            const QString art = precios->item(i.row(), 0)->text();
+            for (const auto& x : preciosespeciales::lista(db(), cliente_->codigo())) {
+                if (x.articulo != art) continue;
+                auto fecha = [](int f) { return f > 0 ? QDate(f / 10000, f / 100 % 100, f % 100) : reloj::hoy(); };
+                cxArticulo->setText(x.articulo);
+                cxVtoIni->setDate(fecha(x.fecVtoIni));
+                cxVtoFin->setDate(fecha(x.fecVtoFin));
+                cxPrecio->setValor(x.precio);
+                cxD1->setValor(x.descto1);
+                cxD2->setValor(x.descto2);
+                cxTexto1->setText(x.texto1);
+                cxTexto2->setText(x.texto2);
+                cxSobreSubtotal->setChecked(x.sobreSubtotal);
+                cxActivo->setChecked(x.activo);
+                cxAutoriza->setValor(x.autoriza);
+            }
+        });
+        connect(bBorra, &QPushButton::clicked, this, [this] {
+            const int r = gridPrecios_->filaActual();
+            if (r < 0 || r >= precios->rowCount()) return;
+            if (mensajes::muestra(QStringLiteral("Borrando información de precio y descuentos, Está Seguro?"),
+                                  QStringLiteral("Borrando..."), mensajes::Tipo::Error, mensajes::Botones::SiNo)
+                == mensajes::Si) {
+                try {
+                    preciosespeciales::borra(db(), cliente_->codigo(), precios->item(r, 0)->text(), derechos_->modificar);
+                } catch (const ErrorCliente& e) {
+                    mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Error);
+                } catch (const FbError& e) {
+                    mensajes::muestra(QStringLiteral("%1 - %2").arg(2413).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                      mensajes::Tipo::Error);
+                }
+            }
+            cargaSatelites();
+        });
+    }
+}
+
+void TdClientesC::grabaPrecio()
+{
+    preciosespeciales::Precio p;
+    p.articulo = cxArticulo->text();
+    p.fecVtoIni = cxVtoIni->date().year() * 10000 + cxVtoIni->date().month() * 100 + cxVtoIni->date().day();
+    p.fecVtoFin = cxVtoFin->date().year() * 10000 + cxVtoFin->date().month() * 100 + cxVtoFin->date().day();
+    p.precio = cxPrecio->valor();
+    p.descto1 = cxD1->valor();
+    p.descto2 = cxD2->valor();
+    p.texto1 = cxTexto1->text();
+    p.texto2 = cxTexto2->text();
+    p.sobreSubtotal = cxSobreSubtotal->isChecked();
+    p.activo = cxActivo->isChecked();
+    p.autoriza = static_cast<int>(cxAutoriza->valor());
+    // a changed row keeps the date it was first entered
+    p.fecAlta = reloj::hoy().year() * 10000 + reloj::hoy().month() * 100 + reloj::hoy().day();
+    for (const auto& x : preciosespeciales::lista(db(), cliente_->codigo()))
+        if (x.articulo == p.articulo.trimmed()) p.fecAlta = x.fecAlta;
+    try {
+        preciosespeciales::graba(db(), cliente_->codigo(), p, derechos_->modificar);
+    } catch (const ErrorCliente& e) {
+        mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Error);
+        return;
+    } catch (const FbError& e) {
+        mensajes::muestra(QStringLiteral("%1 - %2").arg(2414).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
+        return;
+    }
+    cargaSatelites();
+}
+
+void TdClientesC::abreContabilidad()
+{
+    FbQuery q(db());
+    lTipoDoc_->setText(cPNombres(q).dameTipoDoc(static_cast<int>(cxTipoDoc->valor())));
+    cxCargo->clear();
+    cxAbono->clear();
+    if (!cliente_ || cliente_->esNuevo()) return;
+    try {
+        const auto c = cuentascliente::lee(db(), cliente_->codigo(), static_cast<int>(cxTipoDoc->valor()));
+        cxCargo->setText(c.cargo);
+        cxAbono->setText(c.abono);
+        // a stored row changes only with "Modificar Clientes"
+        cxCargo->setReadOnly(c.existe && !derechos_->modificar);
+        cxAbono->setReadOnly(c.existe && !derechos_->modificar);
+    } catch (const FbError&) {
+        // shown empty when it cannot be read
     }
 }
 

@@ -20,7 +20,9 @@ class FbDatabase;
 class EditNumerico;
 class EditTexto;
 class GridDatos;
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -74,6 +76,25 @@ public:
     QStandardItemModel* archivos = nullptr;
     QStandardItemModel* precios = nullptr;
     QStandardItemModel* impuestos = nullptr;
+    QStandardItemModel* contactos = nullptr;
+    QStandardItemModel* correos = nullptr;
+    EditNumerico* cxTipoDoc = nullptr;
+    EditTexto* cxCargo = nullptr;
+    EditTexto* cxAbono = nullptr;
+    EditTexto* cxArticulo = nullptr;
+    QDateEdit* cxVtoIni = nullptr;
+    QDateEdit* cxVtoFin = nullptr;
+    EditNumerico* cxPrecio = nullptr;
+    EditNumerico* cxD1 = nullptr;
+    EditNumerico* cxD2 = nullptr;
+    EditTexto* cxTexto1 = nullptr;
+    EditTexto* cxTexto2 = nullptr;
+    QCheckBox* cxSobreSubtotal = nullptr;
+    QCheckBox* cxActivo = nullptr;
+    EditNumerico* cxAutoriza = nullptr;
+    QLabel* lPrecioCalc = nullptr;
+    void grabaPrecio();
+    void abreContabilidad();
 
 protected:
     void alMostrar() override;
@@ -81,6 +102,7 @@ protected:
 private:
     enum class Tipo { TextoMayus, Texto, Entero, Real, Fecha, Busqueda, Memo, Marca };
     void construye();
+    void construyeSatelites();
     QWidget* panel(const QString& caption);
     void campo(const QString& panel, const char* columna, const char* etiqueta, Tipo tipo);
     void muestraCliente();
@@ -102,6 +124,13 @@ private:
     QMap<QString, QLabel*> nombres_;
     QPlainTextEdit* cxObserv = nullptr;
     QString clasificaciones_;
+    GridDatos* gridContactos_ = nullptr;
+    GridDatos* gridCorreos_ = nullptr;
+    GridDatos* gridPrecios_ = nullptr;
+    EditTexto* cxEmail_ = nullptr;
+    EditTexto* cxSitio_ = nullptr;
+    EditTexto* cxNotasCorreo_ = nullptr;
+    QLabel* lTipoDoc_ = nullptr;
     QString observPlano_;  // the notes as shown, to tell an edit from rich text shown plain
     bool cargando_ = false;
 };

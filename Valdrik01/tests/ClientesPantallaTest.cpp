@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -126,6 +127,44 @@ TEST_F(ClientesPantalla, unCodigoNuevoEsperaParaAdjuntarYLaFotoEsLaUltima)
     p.cxCodigo->setText(QStringLiteral("0"));
     p.cxCodigoExit();
     EXPECT_TRUE(mensajes.contiene(QStringLiteral("No se Permite Agregar Clientes con Código 0")));
+    p.close();
+}
+
+TEST_F(ClientesPantalla, preciosEspecialesYCuentasDesdeSusPaneles)
+{
+    derecho(QStringLiteral("Modificar Clientes"), QStringLiteral("Si"));
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("DSCAS_")));
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("CONCF_")));
+    ejecuta(QStringLiteral("delete from %1 where Codigo = 'TUERCA'").arg(tabla("ARTIC_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('TUERCA', 'TUERCA 1/4')").arg(tabla("ARTIC_")));
+    TdClientesC p;
+    abre(p, 8);
+    p.muestraPanel(QStringLiteral("Descuento en Cascada"));
+    p.cxArticulo->setText(QStringLiteral("NOEXISTE"));
+    p.cxPrecio->setValor(100);
+    p.cxD1->setValor(10);
+    p.cxD2->setValor(5);
+    EXPECT_EQ(p.lPrecioCalc->text(), "85.50");  // one discount after the other
+    p.grabaPrecio();
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("El artículo NOEXISTE no existe, favor de verificar.")));
+    p.cxArticulo->setText(QStringLiteral("TUERCA"));
+    p.grabaPrecio();
+    ASSERT_EQ(p.precios->rowCount(), 1);
+    EXPECT_EQ(p.precios->item(0, 1)->text(), "TUERCA 1/4");
+    p.grab().save(prueba::dirPruebas() + "/clientes-descuentos.png");
+
+    p.muestraPanel(QStringLiteral("Contabilización"));
+    p.cxCargo->setText(QStringLiteral("1105-01"));
+    p.cxAbono->setText(QStringLiteral("4101"));
+    for (auto* b : p.cxCargo->parentWidget()->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Grabar")) b->click();
+    p.cxTipoDoc->setValor(800);
+    p.abreContabilidad();
+    EXPECT_TRUE(p.cxCargo->text().isEmpty());  // returns have their own accounts
+    p.cxTipoDoc->setValor(600);
+    p.abreContabilidad();
+    EXPECT_EQ(p.cxCargo->text(), "1105-01");
+    p.grab().save(prueba::dirPruebas() + "/clientes-contabilizacion.png");
     p.close();
 }
 

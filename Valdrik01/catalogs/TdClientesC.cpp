@@ -365,6 +365,54 @@ void TdClientesC::construye()
     campo(fin, "FinStaLisNeg", "Estatus en Listas Negras", Tipo::Marca);
     campo(fin, "StatusKYC", "Estatus KYC", Tipo::Marca);
 
+    connect(static_cast<EditNumerico*>(campos_.value(QStringLiteral("FINGRUPO"))), &EditNumerico::valorEditado, this,
+            [this](double grupo) {
+                if (cargando_ || grupo == 0 || !Instalacion::esDODIVES()) return;
+                FbQuery q(db());
+                const int cuantos = cPNombres(q).cantGrupo(
+                    static_cast<int>(static_cast<EditNumerico*>(campos_.value(QStringLiteral("FINNOSUCURSAL")))->valor()),
+                    static_cast<int>(static_cast<EditNumerico*>(campos_.value(QStringLiteral("FINCENTRO")))->valor()),
+                    static_cast<int>(grupo));
+                if (cuantos >= 5) {
+                    mensajes::muestra(QStringLiteral("El grupo seleccionado ya tiene el máximo de integrantes permitidos"),
+                                      QStringLiteral("Valdrik"), mensajes::Tipo::Advertencia);
+                    campos_.value(QStringLiteral("FINGRUPO"))->setFocus();
+                }
+            });
+    {
+        // income history of the customer (financing)
+        QWidget* p = panel(fin);
+        auto* f = static_cast<QFormLayout*>(p->layout());
+        auto* g = new GridDatos(p);
+        ingresos_ = new QStandardItemModel(0, 2, this);
+        ingresos_->setHorizontalHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Monto Ingreso")});
+        g->setModelo(ingresos_);
+        g->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setMinimumHeight(140);
+        f->addRow(QStringLiteral("Historial de Ingresos:"), g);
+        auto* fecha = new QDateEdit(reloj::hoy(), p);
+        fecha->setCalendarPopup(true);
+        fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        auto* monto = new EditNumerico(p);
+        auto* b = new QPushButton(QStringLiteral("Agregar Ingreso"), p);
+        b->setAutoDefault(false);
+        auto* h = new QHBoxLayout;
+        h->addWidget(fecha);
+        h->addWidget(monto);
+        h->addWidget(b);
+        f->addRow(QString(), h);
+        connect(b, &QPushButton::clicked, this, [this, fecha, monto] {
+            const QDate d = fecha->date();
+            try {
+                ingresoscliente::agrega(db(), cliente_->codigo(), d.year() * 10000 + d.month() * 100 + d.day(), monto->valor());
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2415).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+            }
+            cargaSatelites();
+        });
+    }
+
     const QString adic = QStringLiteral("Adicionales");
     campo(adic, "AdNombre", "Nombre(s):", Tipo::TextoMayus);
     campo(adic, "AdApePat", "Apellido Paterno:", Tipo::TextoMayus);
@@ -538,11 +586,6 @@ void TdClientesC::alMostrar()
 {
     derechos_ = std::make_unique<DerechosCliente>(DerechosCliente::delUsuario(db()));
     cliente_ = std::make_unique<ClienteMaestro>(db(), *derechos_);
-    const bool fin = Instalacion::esDODIVES();
-    for (const char* p : {"Financiera"}) {
-        const int i = paginas_->indexOf(paneles_.value(QLatin1String(p))->parentWidget()->parentWidget());
-        if (i >= 0) barra_->item(i)->setHidden(!fin);
-    }
     const int icfd = paginas_->indexOf(paneles_.value(QStringLiteral("Comprobantes Fiscales Digitales"))->parentWidget()->parentWidget());
     if (icfd >= 0) barra_->item(icfd)->setHidden(instal.FEUsar == 0);
     cxVtoIni->setDate(reloj::hoy());
@@ -905,6 +948,7 @@ void TdClientesC::cargaSatelites()
     }
     archivos->removeRows(0, archivos->rowCount());
     contactos->removeRows(0, contactos->rowCount());
+    ingresos_->removeRows(0, ingresos_->rowCount());
     correos->removeRows(0, correos->rowCount());
     precios->removeRows(0, precios->rowCount());
     impuestos->removeRows(0, impuestos->rowCount());
@@ -924,6 +968,9 @@ void TdClientesC::cargaSatelites()
                                     new QStandardItem(monto(p.precio)), new QStandardItem(monto(p.descto1)),
                                     new QStandardItem(monto(p.descto2)),
                                     new QStandardItem(p.activo ? QStringLiteral("Si") : QStringLiteral("No"))});
+            if (db().existeTabla(instal.nombreTabla(QStringLiteral("FCLHI_"))))
+                for (const auto& x : ingresoscliente::lista(db(), c))
+                    ingresos_->appendRow({new QStandardItem(fechaCorta(x.fecha)), new QStandardItem(monto(x.ingreso))});
             for (const auto& m : correoscliente::lista(db(), c))
                 correos->appendRow({new QStandardItem(m.email), new QStandardItem(m.sitio), new QStandardItem(m.notas)});
             {

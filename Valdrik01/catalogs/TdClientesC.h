@@ -131,6 +131,7 @@ private:
     EditTexto* cxSitio_ = nullptr;
     EditTexto* cxNotasCorreo_ = nullptr;
     QLabel* lTipoDoc_ = nullptr;
+    QStandardItemModel* ingresos_ = nullptr;
     QString observPlano_;  // the notes as shown, to tell an edit from rich text shown plain
     bool cargando_ = false;
 };

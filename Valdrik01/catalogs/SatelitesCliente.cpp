@@ -225,3 +225,58 @@ void borra(FbDatabase& db, int cliente, const QString& email, bool puedeModifica
 }
 
 }  // namespace correoscliente
+
+namespace cuentasbancarias {
+
+QList<Cuenta> lista(FbDatabase& db, int cliente)
+{
+    FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db, &tr);
+    q.setSQL(QStringLiteral("select Cuenta, Banco, Sucursal, CLAVE, Observ, CtaPrincipal, AgrupaSAT, TipoCuenta, "
+                            "FechaApertura from %1 where Codigo = :c order by Cuenta")
+                 .arg(tabla("CLIBC_")));
+    q.paramByName(QStringLiteral("c")).set(cliente);
+    q.open();
+    QList<Cuenta> r;
+    for (; !q.eof(); q.next())
+        r << Cuenta{q.field(0).asString(),       q.field(1).asString(),  q.field(2).asString(),
+                    q.field(3).asString(),       q.field(4).asString(),  q.field(5).asInteger() != 0,
+                    q.field(6).asInteger(),      q.field(7).asInteger(), q.field(8).asInteger()};
+    q.close();
+    tr.commit();
+    return r;
+}
+
+void graba(FbDatabase& db, int cliente, const QString& anterior, const Cuenta& c)
+{
+    if (c.cuenta.trimmed().isEmpty())
+        throw ErrorCliente(QStringLiteral("Favor de indicar la cuenta."), QStringLiteral("CUENTA"));
+    const std::initializer_list<std::pair<const char*, QVariant>> valores = {
+        {"c", cliente},           {"cuenta", c.cuenta.trimmed()}, {"banco", c.banco},         {"suc", c.sucursal},
+        {"clabe", c.clabe},       {"obs", c.notas},               {"ppal", c.principal ? 1 : 0},
+        {"sat", c.agrupaSat},     {"tipo", c.tipoCuenta},         {"fecha", c.fechaApertura}, {"ant", anterior}};
+    if (anterior.isEmpty())
+        ejecuta(db,
+                QStringLiteral("insert into %1 (Codigo, Cuenta, Banco, Sucursal, CLAVE, Observ, CtaPrincipal, AgrupaSAT, "
+                               "TipoCuenta, FechaApertura) values (:c, :cuenta, :banco, :suc, :clabe, :obs, :ppal, :sat, "
+                               ":tipo, :fecha)")
+                    .arg(tabla("CLIBC_")),
+                {{"c", cliente}, {"cuenta", c.cuenta.trimmed()}, {"banco", c.banco}, {"suc", c.sucursal},
+                 {"clabe", c.clabe}, {"obs", c.notas}, {"ppal", c.principal ? 1 : 0}, {"sat", c.agrupaSat},
+                 {"tipo", c.tipoCuenta}, {"fecha", c.fechaApertura}});
+    else
+        ejecuta(db,
+                QStringLiteral("update %1 set Cuenta = :cuenta, Banco = :banco, Sucursal = :suc, CLAVE = :clabe, Observ = "
+                               ":obs, CtaPrincipal = :ppal, AgrupaSAT = :sat, TipoCuenta = :tipo, FechaApertura = :fecha "
+                               "where Codigo = :c and Cuenta = :ant")
+                    .arg(tabla("CLIBC_")),
+                valores);
+}
+
+void borra(FbDatabase& db, int cliente, const QString& cuenta)
+{
+    ejecuta(db, QStringLiteral("delete from %1 where Codigo = :c and Cuenta = :cuenta").arg(tabla("CLIBC_")),
+            {{"c", cliente}, {"cuenta", cuenta}});
+}
+
+}  // namespace cuentasbancarias

@@ -72,3 +72,20 @@ void graba(FbDatabase& db, int cliente, const QString& anterior, const Correo& c
 void borra(FbDatabase& db, int cliente, const QString& email, bool puedeModificar);
 
 }  // namespace correoscliente
+
+namespace cuentasbancarias {
+
+struct Cuenta {
+    QString cuenta, banco, sucursal, clabe, notas;
+    bool principal = false;
+    int agrupaSat = 0;
+    int tipoCuenta = 0;
+    int fechaApertura = 0;  // yyyymmdd
+};
+QList<Cuenta> lista(FbDatabase& db, int cliente);
+// anterior empty: a new account. An account without number is refused (ErrorCliente);
+// a database failure raises FbError.
+void graba(FbDatabase& db, int cliente, const QString& anterior, const Cuenta& c);
+void borra(FbDatabase& db, int cliente, const QString& cuenta);
+
+}  // namespace cuentasbancarias

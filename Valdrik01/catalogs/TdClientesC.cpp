@@ -657,7 +657,7 @@ void TdClientesC::ajustaDerechos()
     bFoto->setEnabled(existe);
     paneles_.value(QStringLiteral("Archivos"))->setEnabled(existe);
     paneles_.value(QStringLiteral("Descuento en Cascada"))->setEnabled(existe);
-    for (const char* p : {"Contactos", "Internet", "Contabilización"})
+    for (const char* p : {"Contactos", "Internet", "Contabilización", "Datos Bancarios"})
         paneles_.value(QString::fromUtf8(p))->setEnabled(existe);
 }
 
@@ -949,6 +949,7 @@ void TdClientesC::cargaSatelites()
     archivos->removeRows(0, archivos->rowCount());
     contactos->removeRows(0, contactos->rowCount());
     ingresos_->removeRows(0, ingresos_->rowCount());
+    bancos->removeRows(0, bancos->rowCount());
     correos->removeRows(0, correos->rowCount());
     precios->removeRows(0, precios->rowCount());
     impuestos->removeRows(0, impuestos->rowCount());
@@ -971,6 +972,13 @@ void TdClientesC::cargaSatelites()
             if (db().existeTabla(instal.nombreTabla(QStringLiteral("FCLHI_"))))
                 for (const auto& x : ingresoscliente::lista(db(), c))
                     ingresos_->appendRow({new QStandardItem(fechaCorta(x.fecha)), new QStandardItem(monto(x.ingreso))});
+            for (const auto& b : cuentasbancarias::lista(db(), c))
+                bancos->appendRow({new QStandardItem(b.cuenta), new QStandardItem(b.banco), new QStandardItem(b.sucursal),
+                                   new QStandardItem(b.clabe), new QStandardItem(b.notas),
+                                   new QStandardItem(b.principal ? QStringLiteral("Si") : QStringLiteral("No")),
+                                   new QStandardItem(QString::number(b.agrupaSat)),
+                                   new QStandardItem(QString::number(b.tipoCuenta)),
+                                   new QStandardItem(QString::number(b.fechaApertura))});
             for (const auto& m : correoscliente::lista(db(), c))
                 correos->appendRow({new QStandardItem(m.email), new QStandardItem(m.sitio), new QStandardItem(m.notas)});
             {
@@ -1168,6 +1176,88 @@ void TdClientesC::construyeSatelites()
                                   mensajes::Tipo::Error);
             }
             abreContabilidad();
+        });
+    }
+    // Bank accounts
+    {
+        QWidget* p = panel(QStringLiteral("Datos Bancarios"));
+        auto* f = static_cast<QFormLayout*>(p->layout());
+        gridBancos_ = new GridDatos(p);
+        bancos = new QStandardItemModel(0, 9, this);
+        bancos->setHorizontalHeaderLabels({QStringLiteral("Cuenta"), QStringLiteral("Banco"), QStringLiteral("Sucursal"),
+                                           QStringLiteral("CLABE"), QStringLiteral("Notas"), QStringLiteral("Cta. Principal"),
+                                           QStringLiteral("Agrupa S.A.T."), QStringLiteral("Tipo de Cuenta"),
+                                           QStringLiteral("Fecha Apertura")});
+        gridBancos_->setModelo(bancos);
+        gridBancos_->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        gridBancos_->setMinimumHeight(180);
+        f->addRow(gridBancos_);
+        for (const char* c : {"Cuenta", "Banco", "Sucursal", "CLABE", "Notas"}) {
+            auto* e = new EditTexto(p);
+            e->setObjectName(QStringLiteral("BANCO_%1").arg(QString::fromLatin1(c).toUpper()));
+            f->addRow(QString::fromLatin1(c) + QLatin1Char(':'), e);
+            camposBanco_ << e;
+        }
+        cxCtaPrincipal_ = new QCheckBox(p);
+        f->addRow(QStringLiteral("Cta. Principal:"), cxCtaPrincipal_);
+        for (const char* c : {"Agrupa S.A.T.", "Tipo de Cuenta", "Fecha Apertura"}) {
+            auto* e = new EditNumerico(p);
+            e->setDecimales(0);
+            e->setFormato(QStringLiteral("0"));
+            f->addRow(QString::fromLatin1(c) + QLatin1Char(':'), e);
+            numerosBanco_ << e;
+        }
+        connect(numerosBanco_[1]->boton(), &BotonElipsis::pulsado, this, [this] {
+            FbQuery q(db());
+            cPNombres n(q);
+            if (n.buscaTipoCuentaBancaria() == 1) numerosBanco_[1]->setValor(n.tipoCuentaBancaria);
+        });
+        auto* bAdd = new QPushButton(QStringLiteral("Agregar"), p);
+        auto* bMod = new QPushButton(QStringLiteral("Modificar"), p);
+        auto* bDel = new QPushButton(QStringLiteral("Borrar"), p);
+        auto* h = new QHBoxLayout;
+        for (auto* b : {bAdd, bMod, bDel}) {
+            b->setAutoDefault(false);
+            h->addWidget(b);
+        }
+        f->addRow(h);
+        connect(gridBancos_->vista(), &QTableView::clicked, this, [this](const QModelIndex& i) {
+            for (int k = 0; k < 5; ++k) camposBanco_[k]->setText(bancos->item(i.row(), k)->text());
+            cxCtaPrincipal_->setChecked(bancos->item(i.row(), 5)->text() == QLatin1String("Si"));
+            for (int k = 0; k < 3; ++k) numerosBanco_[k]->setValor(bancos->item(i.row(), 6 + k)->text().toDouble());
+        });
+        auto graba = [this](bool nuevo) {
+            const int r = gridBancos_->filaActual();
+            const QString anterior = nuevo || r < 0 || r >= bancos->rowCount() ? QString() : bancos->item(r, 0)->text();
+            if (!nuevo && anterior.isEmpty()) return;
+            cuentasbancarias::Cuenta c{camposBanco_[0]->text(), camposBanco_[1]->text(), camposBanco_[2]->text(),
+                                       camposBanco_[3]->text(), camposBanco_[4]->text(), cxCtaPrincipal_->isChecked(),
+                                       static_cast<int>(numerosBanco_[0]->valor()), static_cast<int>(numerosBanco_[1]->valor()),
+                                       static_cast<int>(numerosBanco_[2]->valor())};
+            try {
+                cuentasbancarias::graba(db(), cliente_->codigo(), anterior, c);
+            } catch (const ErrorCliente& e) {
+                mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Error);
+                return;
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2416).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+                return;
+            }
+            cargaSatelites();
+        };
+        connect(bAdd, &QPushButton::clicked, this, [graba] { graba(true); });
+        connect(bMod, &QPushButton::clicked, this, [graba] { graba(false); });
+        connect(bDel, &QPushButton::clicked, this, [this] {
+            const int r = gridBancos_->filaActual();
+            if (r < 0 || r >= bancos->rowCount()) return;
+            try {
+                cuentasbancarias::borra(db(), cliente_->codigo(), bancos->item(r, 0)->text());
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2417).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+            }
+            cargaSatelites();
         });
     }
     // Special prices: the list and its add-or-change group

@@ -12,6 +12,7 @@
 
 #include "screens/Pantalla.h"
 
+#include <QList>
 #include <QMap>
 #include <memory>
 
@@ -78,6 +79,7 @@ public:
     QStandardItemModel* impuestos = nullptr;
     QStandardItemModel* contactos = nullptr;
     QStandardItemModel* correos = nullptr;
+    QStandardItemModel* bancos = nullptr;
     EditNumerico* cxTipoDoc = nullptr;
     EditTexto* cxCargo = nullptr;
     EditTexto* cxAbono = nullptr;
@@ -132,6 +134,10 @@ private:
     EditTexto* cxNotasCorreo_ = nullptr;
     QLabel* lTipoDoc_ = nullptr;
     QStandardItemModel* ingresos_ = nullptr;
+    GridDatos* gridBancos_ = nullptr;
+    QList<EditTexto*> camposBanco_;
+    QList<EditNumerico*> numerosBanco_;
+    QCheckBox* cxCtaPrincipal_ = nullptr;
     QString observPlano_;  // the notes as shown, to tell an edit from rich text shown plain
     bool cargando_ = false;
 };

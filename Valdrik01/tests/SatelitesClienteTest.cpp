@@ -172,3 +172,32 @@ TEST_F(SatelitesCuentas, correosAltaLibreCambiosConDerechoYFallaConSuMensaje)
 }
 
 }  // namespace
+
+namespace {
+
+class CuentasBancarias : public EmpresaObjetosDatos {};
+
+TEST_F(CuentasBancarias, unaCuentaSinNumeroSeRechazaYCambiarElNumeroMueveElRenglon)
+{
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("CLIBC_")));
+    EXPECT_THROW(cuentasbancarias::graba(db(), 4, QString(), {QStringLiteral("  "), QStringLiteral("BANCO")}), ErrorCliente);
+    cuentasbancarias::Cuenta c{QStringLiteral("0123"), QStringLiteral("BANCO NORTE")};
+    c.principal = true;
+    c.fechaApertura = 20250110;
+    cuentasbancarias::graba(db(), 4, QString(), c);
+    cuentasbancarias::Cuenta otra{QStringLiteral("0999"), QStringLiteral("BANCO SUR")};
+    otra.principal = true;  // nothing keeps a single main account
+    cuentasbancarias::graba(db(), 4, QString(), otra);
+    c.cuenta = QStringLiteral("0124");
+    cuentasbancarias::graba(db(), 4, QStringLiteral("0123"), c);
+    auto l = cuentasbancarias::lista(db(), 4);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].cuenta, "0124");
+    EXPECT_EQ(l[0].fechaApertura, 20250110);
+    EXPECT_TRUE(l[0].principal && l[1].principal);
+    EXPECT_THROW(cuentasbancarias::graba(db(), 4, QString(), otra), FbError);  // the same account twice
+    cuentasbancarias::borra(db(), 4, QStringLiteral("0999"));
+    EXPECT_EQ(cuentasbancarias::lista(db(), 4).size(), 1);
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "settings/Vldinsta.h"
 
 #include <QCheckBox>
+#include <iterator>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -47,6 +48,60 @@ namespace {
 
 const QDate kSinFecha(1899, 12, 30);
 const QString kNoPermitido = QStringLiteral("No se permiten Modificaciones,\nGracias por su comprensión!");
+
+const char* const kTiendasSoriana[] = {
+    "1 - DIRECTO TIENDA ",
+    "2 - 509 - CEDIS MEXICO ",
+    "3 - 598 - CEDIS SALINAS ",
+    "5 - 578 - CEDIS QUERETARO ",
+    "11 - 583 - PERECEDEROS ",
+    "12 - 530 - CEDIS PERECEDEROS MONTERREY ",
+    "13 - 521 - CEDIS PERECEDEROS VILLAHERMOSA ",
+    "14 - 561 - CEDIS LAREDO ",
+    "15 - 562 - CEDIS JUAREZ ",
+    "16 - 568 - CEDIS LA PAZ ",
+    "17 - 526 - CEDIS NOGALES ",
+    "18 - 560 - CEDIS ARMADO DE DESPENSAS ",
+    "19 - 531 - CEDIS PERECEDEROS SIP MEXICO ",
+    "20 - 532 - CEDIS PERECEDEROS SIP ZAZOVAVIVE ",
+    "21 - 533 - CEDIS PERECEDEROS CHIHUAHUA ",
+    "22 - 527 - MAQUILAS Y DETALLISTAS ",
+    "23 - 5528 -  CONFECCIONES Y MAQUILAS H.M",
+    "24 - 5513 -  CD TULTITLAN",
+    "25 - 5514 -  CDAF TULTITLAN",
+    "26 - 5516 -  ALMACEN SECOS GUADALAJARA",
+    "27 - 5517 -  CDAF TIJUANA",
+    "28 - 5519 -  CD TIJUANA",
+    "29 - 5539 -  CENTRO DISTRIBUCION SUPERMAZ",
+    "30 - 5540 -  PROCESADORA MERIDA",
+    "31 - 5525 -  FRIGO TIJUANA",
+    "32 - 5559 -  CEDIS VIRTUAL TIJUANA",
+    "33 - 5534 -  PP CARNES MONTERREY",
+    "34 - 5549 -  ALMACEN CENTRAL F. U GOMEZ",
+    "35 - 5548 -  ALMACEN CENTRALTULTITLAN",
+    "36 - 5556 -  ALMACEN CENTRAL TIJUANA",
+    "37 - 5557 -  ALMACEN CENTRALGUADALAJARA",
+    "38 - 5554 -  CDS SALINAS VICTORIA",
+    "39 - 5582 -  ALMACEN CENTRAL SECOS QUERETARO",
+    "40 - 5558 -  CEDIS PERECEDEROS GUADALAJARA",
+    "41 - 5542 -  CEDIS MEXICO CITY CLUB TULTITLAN",
+    "42 - 5545 -  CEDIS ARMADO DE DESPENSAS CUAUTITLAN",
+    "43 - 5612 -  CEDIS DESPENSAS",
+    "44 - 5613 -  CDS GUADALAJARA CITY CLUB",
+    "45 - 5614 -  CDS CUAUTITLAN",
+    "46 - 5670 -  CEDIS TIJUANA",
+    "47 - 5680 -  CEDIS VILLAHERMOSA CENTROS",
+    "48 - 5681 -  ALMACEN CENTRAL VILLAHERMOSA",
+    "49 - 1598 -  NSAMBLE FARMACIA CEDIS",
+    "50 - 5682 -  CITY CLUB VILLAHERMOSA",
+    "51 - 5504 -  CDN NSAMBLE",
+    "52 - 5687 - Centro de Distribución Frescos Salinas Victoria",
+    "54 - 5508 -  Cedis CDP TULTITLAN FRESCOS",
+    "55 - 5506 -  CEDIS SALINAS FRESCOS REVERSE",
+    "56 - 5510 -  CEDIS FRESCO",
+    "57 - 5522 -  CDP TULTITLAN FRESCOS REVERSE",
+    "58 - 5537 -  CEDIS ALMACEN CENTRAL QUERETARO",
+};
 
 QString monto(double v)
 {
@@ -91,9 +146,9 @@ QWidget* TdClientesC::panel(const QString& caption)
     return p;
 }
 
-void TdClientesC::campo(const QString& nombrePanel, const char* columna, const char* etiqueta, Tipo tipo)
+void TdClientesC::campo(const QString& nombrePanel, const char* columna, const char* etiqueta, Tipo tipo, QWidget* grupo)
 {
-    QWidget* p = panel(nombrePanel);
+    QWidget* p = grupo ? grupo : panel(nombrePanel);
     auto* f = static_cast<QFormLayout*>(p->layout());
     const QString c = QString::fromLatin1(columna).toUpper();
     QWidget* w = nullptr;
@@ -144,6 +199,12 @@ void TdClientesC::campo(const QString& nombrePanel, const char* columna, const c
         auto* e = new QPlainTextEdit(p);
         e->setMinimumHeight(160);
         connect(e, &QPlainTextEdit::textChanged, this, &TdClientesC::cambio);
+        w = e;
+        break;
+    }
+    case Tipo::Lista: {
+        auto* e = new QComboBox(p);
+        connect(e, &QComboBox::activated, this, &TdClientesC::cambio);
         w = e;
         break;
     }
@@ -355,6 +416,20 @@ void TdClientesC::construye()
     campo(cfd, "SATUsoCFDI", "Uso CFDI:", Tipo::Texto);
     campo(cfd, "CFDIRegFiscal", "Régimen Fiscal:", Tipo::Texto);
     campo(cfd, "CFDIRazonSocial", "Razón Social CFDI:", Tipo::TextoMayus);
+
+    const QString crm = QStringLiteral("CRM");
+    campo(crm, "UsrWeb", "Usuario Web:", Tipo::Texto);
+    campo(crm, "CveWeb", "Clave Web:", Tipo::Texto);
+    static_cast<QLineEdit*>(campos_.value(QStringLiteral("CVEWEB")))->setEchoMode(QLineEdit::Password);
+    const QString eng = QStringLiteral("Engorda de ganado");
+    campo(eng, "EngVentaRastro", "Tipo de Cliente:", Tipo::Entero);
+    const QString cce = QStringLiteral("Complemento Comercio Exterior");
+    campo(cce, "CCEConComplemento", "Con Complemento:", Tipo::Marca);
+    campo(cce, "CCENumRegIdTribCli", "Núm. Reg. Id. Trib. del Cliente:", Tipo::Texto);
+    campo(cce, "CCENumRegIdTrib", "Núm. Reg. Id. Trib. de la Empresa:", Tipo::Texto);
+    campo(cce, "CCERegFiscal", "Régimen a Usar:", Tipo::Texto);
+
+    construyeAddenda();
 
     const QString fin = QStringLiteral("Financiera");
     campo(fin, "FinNoSucursal", "Sucursal:", Tipo::Entero);
@@ -586,6 +661,20 @@ void TdClientesC::alMostrar()
 {
     derechos_ = std::make_unique<DerechosCliente>(DerechosCliente::delUsuario(db()));
     cliente_ = std::make_unique<ClienteMaestro>(db(), *derechos_);
+    auto visible = [this](const char* caption, bool si) {
+        const auto l = barra_->findItems(QString::fromUtf8(caption), Qt::MatchExactly);
+        if (!l.isEmpty()) l.first()->setHidden(!si);
+    };
+    visible("CRM", Instalacion::esCRM());
+    visible("Engorda de ganado", Instalacion::esEngorda());
+    visible("Complemento Comercio Exterior", Instalacion::esCFDICCE());
+    const bool addenda = Instalacion::esAddendaSoriana() || Instalacion::esAddendaOxxo() || Instalacion::esAddendaCasaLey()
+                         || Instalacion::esAddendaComercial() || Instalacion::esAddendaPepsiCo()
+                         || Instalacion::esAddendaSahuayo() || Instalacion::esAddendaFEMSA()
+                         || Instalacion::esAddendaAutozone() || Instalacion::esAddendaWalmart() || Instalacion::esAddendaNeto();
+    visible("Addenda", true);
+    const auto la = barra_->findItems(QStringLiteral("Addenda"), Qt::MatchExactly);
+    if (!la.isEmpty()) la.first()->setFlags(addenda ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable) : Qt::NoItemFlags);
     const int icfd = paginas_->indexOf(paneles_.value(QStringLiteral("Comprobantes Fiscales Digitales"))->parentWidget()->parentWidget());
     if (icfd >= 0) barra_->item(icfd)->setHidden(instal.FEUsar == 0);
     cxVtoIni->setDate(reloj::hoy());
@@ -739,6 +828,9 @@ void TdClientesC::muestraCliente()
         case Tipo::Marca:
             static_cast<QCheckBox*>(it.value())->setChecked(v.toInt() != 0);
             break;
+        case Tipo::Lista:
+            static_cast<QComboBox*>(it.value())->setCurrentIndex(v.toInt());
+            break;
         }
     }
     // CodPos always with five digits
@@ -794,6 +886,9 @@ void TdClientesC::copiaAlRegistro()
         }
         case Tipo::Marca:
             cliente_->pon(it.key(), static_cast<QCheckBox*>(it.value())->isChecked() ? 1 : 0);
+            break;
+        case Tipo::Lista:
+            cliente_->pon(it.key(), std::max(0, static_cast<QComboBox*>(it.value())->currentIndex()));
             break;
         }
     }
@@ -1022,6 +1117,119 @@ void TdClientesC::cargaResumen()
         mensajes::muestra(QStringLiteral("Error - %1 - %2").arg(2408).arg(e.mensaje()), QStringLiteral("Valdrik"),
                           mensajes::Tipo::Error);
     }
+}
+
+void TdClientesC::construyeAddenda()
+{
+    const QString ad = QStringLiteral("Addenda");
+    campo(ad, "UsaAddenda", "Usar Addenda:", Tipo::Lista);
+    cxUsaAddenda_ = static_cast<QComboBox*>(campos_.value(QStringLiteral("USAADDENDA")));
+    cxUsaAddenda_->addItems({QStringLiteral("Ninguna"), QStringLiteral("Remisión Electrónica Soriana"),
+                             QStringLiteral("Addenda Oxxo"), QStringLiteral("Addenda Voruzodiv Arazuvez"),
+                             QStringLiteral("Addenda Casa Ley"), QStringLiteral("Addenda PepsiCo"),
+                             QStringLiteral("Addenda Sahuayo"), QStringLiteral("Addenda FEMSA"),
+                             QStringLiteral("Addenda AutoZone"), QStringLiteral("Addenda Wal-Mart"),
+                             QStringLiteral("Addenda Neto")});
+    auto* f = static_cast<QFormLayout*>(panel(ad)->layout());
+    auto grupo = [&](const char* titulo) {
+        auto* g = new QGroupBox(QString::fromUtf8(titulo), panel(ad));
+        new QFormLayout(g);
+        f->addRow(g);
+        gruposAddenda_ << g;
+        return g;
+    };
+    QWidget* g = grupo("Addenda Soriana");
+    campo(ad, "SorCodProv", "Cod. Proveedor Soriana:", Tipo::Texto, g);
+    campo(ad, "SorTienda", "Tienda:", Tipo::Lista, g);
+    for (const char* t : kTiendasSoriana) static_cast<QComboBox*>(campos_.value(QStringLiteral("SORTIENDA")))->addItem(QString::fromUtf8(t));
+    g = grupo("Addenda Oxxo");
+    campo(ad, "OxxoglnReceptor", "GLN Receptor:", Tipo::Texto, g);
+    campo(ad, "OxxoglnEmisor", "GLN Emisor:", Tipo::Texto, g);
+    campo(ad, "OxxoPlaza", "Plaza:", Tipo::Entero, g);
+    campo(ad, "OxxoTipoProv", "Tipo Proveedor:", Tipo::Lista, g);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("OXXOTIPOPROV")))
+        ->addItems({QStringLiteral("01 - Directo"), QStringLiteral("02 - CEDIS"), QStringLiteral("03 - Activo Fijo"),
+                    QStringLiteral("04 - Servicios"), QStringLiteral("05 - Intercompañia")});
+    campo(ad, "OxxoLocType", "Tipo de Localización:", Tipo::Lista, g);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("OXXOLOCTYPE")))
+        ->addItems({QStringLiteral("T - Tienda"), QStringLiteral("C - CEDIS"), QStringLiteral("P - Plaza")});
+    g = grupo("Addenda Voruzodiv Arazuvez");
+    campo(ad, "CMglnReceptor", "GLN Receptor:", Tipo::Texto, g);
+    campo(ad, "CMglnEmisor", "GLN Emisor:", Tipo::Texto, g);
+    campo(ad, "CMSucursal", "Sucursal:", Tipo::Entero, g);
+    campo(ad, "CMCodProv", "Código de Proveedor:", Tipo::Texto, g);
+    g = grupo("Addenda Casa Ley");
+    campo(ad, "CLEYCodProv", "No. Proveedor SEC:", Tipo::Texto, g);
+    campo(ad, "CLEYCodProvSAP", "No. Proveedor SAP:", Tipo::Texto, g);
+    campo(ad, "CLEYNomProvSAP", "Nombre Proveedor SAP:", Tipo::Texto, g);
+    campo(ad, "CLEYNoCentro", "No. Centro:", Tipo::Texto, g);
+    campo(ad, "CLEYCorreo", "Correo de Casa Ley:", Tipo::Texto, g);
+    campo(ad, "CLEYTipoProdDef", "Tipo de Productos:", Tipo::Lista, g);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("CLEYTIPOPRODDEF")))
+        ->addItems({QStringLiteral("Mercaderias"), QStringLiteral("Activos Fijos"), QStringLiteral("Servicios")});
+    campo(ad, "CLEYTipoProdMerDef", "Clasificación:", Tipo::Lista, g);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("CLEYTIPOPRODMERDEF")))
+        ->addItems({QStringLiteral("Pedido Directo a Tienda"), QStringLiteral("Pedido Centralizado"),
+                    QStringLiteral("Pedido Abierto (a Pie de Camion)"), QStringLiteral("Recepción Manual de Perecederos"),
+                    QStringLiteral("Centro de Distribución")});
+    campo(ad, "CLEYTipoProdAFySDef", "Clasificación:", Tipo::Lista, g);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("CLEYTIPOPRODAFYSDEF")))
+        ->addItems({QStringLiteral("Pedido de Sistema"), QStringLiteral("Pedido Manual")});
+    auto casaLey = [this] {
+        auto* fg = static_cast<QFormLayout*>(gruposAddenda_[3]->layout());
+        const bool mercaderias = static_cast<QComboBox*>(campos_.value(QStringLiteral("CLEYTIPOPRODDEF")))->currentIndex() <= 0;
+        fg->setRowVisible(campos_.value(QStringLiteral("CLEYTIPOPRODMERDEF")), mercaderias);
+        fg->setRowVisible(campos_.value(QStringLiteral("CLEYTIPOPRODAFYSDEF")), !mercaderias);
+    };
+    connect(static_cast<QComboBox*>(campos_.value(QStringLiteral("CLEYTIPOPRODDEF"))), &QComboBox::currentIndexChanged, this,
+            casaLey);
+    g = grupo("Addenda PepsiCo");
+    campo(ad, "PCOIdProveedor", "Id. Proveedor:", Tipo::Texto, g);
+    g = grupo("Addenda Sahuayo");
+    campo(ad, "SAHIdProve", "ID Proveedor:", Tipo::Texto, g);
+    campo(ad, "SAHQualProve", "Qualifier de Proveedor:", Tipo::Texto, g);
+    campo(ad, "SAHGLNCompra", "GLN Compradora:", Tipo::Texto, g);
+    campo(ad, "SAHGLNProve", "GLN Proveedor:", Tipo::Texto, g);
+    g = grupo("Addenda FEMSA");
+    campo(ad, "FEMSANoSociedad", "No. Sociedad:", Tipo::Texto, g);
+    campo(ad, "FEMSANoProveedor", "No. Proveedor:", Tipo::Texto, g);
+    campo(ad, "FEMSAemailResp", "email Respuesta:", Tipo::Texto, g);
+    g = grupo("Addenda Wal-Mart");
+    campo(ad, "AWMNumeroProveedor", "Número Proveedor:", Tipo::Texto, g);
+    connect(cxUsaAddenda_, &QComboBox::currentIndexChanged, this, &TdClientesC::usaAddendaCambia);
+    casaLey();
+    usaAddendaCambia(0);
+}
+
+void TdClientesC::usaAddendaCambia(int indice)
+{
+    for (QGroupBox* g : gruposAddenda_) g->setVisible(false);
+    if (indice <= 0) return;
+    struct Opcion {
+        bool (*activo)();
+        int grupo;  // -1: no fields
+        const char* nombre;
+    };
+    static const Opcion opciones[] = {
+        {nullptr, -1, ""},
+        {&Instalacion::esAddendaSoriana, 0, "Soriana"},     {&Instalacion::esAddendaOxxo, 1, "Oxxo"},
+        {&Instalacion::esAddendaComercial, 2, "Voruzodiv Arazuvez"}, {&Instalacion::esAddendaCasaLey, 3, "Casa Ley"},
+        {&Instalacion::esAddendaPepsiCo, 4, "PepsiCo"},     {&Instalacion::esAddendaSahuayo, 5, "Sahuayo"},
+        {&Instalacion::esAddendaFEMSA, 6, "FEMSA"},         {&Instalacion::esAddendaAutozone, -1, "Autozone"},
+        {&Instalacion::esAddendaWalmart, 7, "Walmart"},     {&Instalacion::esAddendaNeto, -1, "Neto"},
+    };
+    if (indice >= static_cast<int>(std::size(opciones))) return;
+    const Opcion& o = opciones[indice];
+    if (!o.activo()) {
+        if (!cargando_) {
+            mensajes::muestra(QStringLiteral("El cliente tiene asignada Addenda %1 y se requiere modulo para Addenda %1")
+                                  .arg(QString::fromUtf8(o.nombre)),
+                              QStringLiteral("Modulo no activado"), mensajes::Tipo::Advertencia);
+            cxUsaAddenda_->setCurrentIndex(0);
+        }
+        return;
+    }
+    if (o.grupo >= 0) gruposAddenda_[o.grupo]->setVisible(true);
 }
 
 void TdClientesC::construyeSatelites()

@@ -24,6 +24,7 @@ class GridDatos;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -96,17 +97,20 @@ public:
     EditNumerico* cxAutoriza = nullptr;
     QLabel* lPrecioCalc = nullptr;
     void grabaPrecio();
+    // The chain groups of the chosen addenda; a chain whose module is off is refused.
+    void usaAddendaCambia(int indice);
     void abreContabilidad();
 
 protected:
     void alMostrar() override;
 
 private:
-    enum class Tipo { TextoMayus, Texto, Entero, Real, Fecha, Busqueda, Memo, Marca };
+    enum class Tipo { TextoMayus, Texto, Entero, Real, Fecha, Busqueda, Memo, Marca, Lista };
     void construye();
     void construyeSatelites();
     QWidget* panel(const QString& caption);
-    void campo(const QString& panel, const char* columna, const char* etiqueta, Tipo tipo);
+    void campo(const QString& panel, const char* columna, const char* etiqueta, Tipo tipo, QWidget* grupo = nullptr);
+    void construyeAddenda();
     void muestraCliente();
     void copiaAlRegistro();
     void ajustaDerechos();
@@ -138,6 +142,8 @@ private:
     QList<EditTexto*> camposBanco_;
     QList<EditNumerico*> numerosBanco_;
     QCheckBox* cxCtaPrincipal_ = nullptr;
+    QComboBox* cxUsaAddenda_ = nullptr;
+    QList<QGroupBox*> gruposAddenda_;
     QString observPlano_;  // the notes as shown, to tell an edit from rich text shown plain
     bool cargando_ = false;
 };

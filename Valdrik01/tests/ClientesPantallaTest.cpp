@@ -10,6 +10,7 @@
 #include "platform/widgets/EditTexto.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -165,6 +166,29 @@ TEST_F(ClientesPantalla, preciosEspecialesYCuentasDesdeSusPaneles)
     p.abreContabilidad();
     EXPECT_EQ(p.cxCargo->text(), "1105-01");
     p.grab().save(prueba::dirPruebas() + "/clientes-contabilizacion.png");
+    p.close();
+}
+
+TEST_F(ClientesPantalla, unaAddendaSinSuModuloSeRechazaYVuelveANinguna)
+{
+    derecho(QStringLiteral("Modificar Clientes"), QStringLiteral("Si"));
+    enciendeModulo(QStringLiteral("CFD: Addenda PepsiCo"));
+    TdClientesC p;
+    abre(p, 8);
+    p.muestraPanel(QStringLiteral("Addenda"));
+    auto* usa = static_cast<QComboBox*>(p.control("UsaAddenda"));
+    usa->setCurrentIndex(2);  // Oxxo, switched off
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("El cliente tiene asignada Addenda Oxxo y se requiere modulo para Addenda Oxxo")));
+    EXPECT_EQ(usa->currentIndex(), 0);
+    usa->setCurrentIndex(5);  // PepsiCo, switched on
+    EXPECT_EQ(usa->currentIndex(), 5);
+    EXPECT_TRUE(p.control("PCOIdProveedor")->isVisibleTo(&p));
+    EXPECT_FALSE(p.control("OxxoglnReceptor")->isVisibleTo(&p));
+    static_cast<QLineEdit*>(p.control("PCOIdProveedor"))->setText(QStringLiteral("PX-77"));
+    p.cxGrabarClick();
+    const auto r = fila(QStringLiteral("select UsaAddenda, PCOIdProveedor from %1 where Codigo = 8").arg(tabla("CLIEN_")));
+    EXPECT_EQ(r["USAADDENDA"].toInt(), 5);
+    EXPECT_EQ(r["PCOIDPROVEEDOR"].toString(), "PX-77");
     p.close();
 }
 

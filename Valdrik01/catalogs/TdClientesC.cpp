@@ -408,6 +408,42 @@ void TdClientesC::construye()
         g->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setMinimumHeight(140);
         static_cast<QFormLayout*>(p->layout())->addRow(QStringLiteral("Otros Impuestos:"), g);
+        auto* bAdd = new QPushButton(QStringLiteral("Agregar Impuesto"), p);
+        auto* bDel = new QPushButton(QStringLiteral("Quitar Impuesto"), p);
+        auto* h = new QHBoxLayout;
+        for (auto* b : {bAdd, bDel}) {
+            b->setAutoDefault(false);
+            h->addWidget(b);
+        }
+        static_cast<QFormLayout*>(p->layout())->addRow(QString(), h);
+        botonesImpuestos_ = {bAdd, bDel};
+        connect(bAdd, &QPushButton::clicked, this, [this] {
+            FbQuery q(db());
+            cPNombres n(q);
+            if (n.buscaOtroImpuesto() != 1) return;
+            try {
+                otrosimpuestos::agrega(db(), cliente_->codigo(), n.codImpto);
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2418).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+            }
+            cargaSatelites();
+        });
+        connect(bDel, &QPushButton::clicked, this, [this, g] {
+            const int r = g->filaActual();
+            if (r < 0 || r >= impuestos->rowCount()) return;
+            try {
+                otrosimpuestos::borra(db(), cliente_->codigo(), impuestos->item(r, 0)->text().toInt(), derechos_->modificar);
+            } catch (const ErrorCliente& e) {
+                mensajes::muestra(e.mensaje, e.titulo, mensajes::Tipo::Error);
+                return;
+            } catch (const FbError& e) {
+                mensajes::muestra(QStringLiteral("%1 - %2").arg(2419).arg(e.mensaje()), QStringLiteral("Valdrik"),
+                                  mensajes::Tipo::Error);
+                return;
+            }
+            cargaSatelites();
+        });
     }
 
     const QString cfd = QStringLiteral("Comprobantes Fiscales Digitales");
@@ -502,6 +538,14 @@ void TdClientesC::construye()
     campo(adic, "NoIFE", "No. IFE:", Tipo::Texto);
     campo(adic, "NoLicCond", "No. Licencia", Tipo::Texto);
     campo(adic, "FecVtoLicCond", "Vigencia:", Tipo::Fecha);
+
+    // The customer's name follows its parts as they are typed.
+    for (const char* c : {"ADNOMBRE", "ADAPEPAT", "ADAPEMAT"})
+        connect(static_cast<QLineEdit*>(campos_.value(QLatin1String(c))), &QLineEdit::textEdited, this, [this] {
+            cxNombre->setText(ClienteMaestro::nombreCompuesto(static_cast<QLineEdit*>(campos_.value(QStringLiteral("ADNOMBRE")))->text(),
+                                                              static_cast<QLineEdit*>(campos_.value(QStringLiteral("ADAPEPAT")))->text(),
+                                                              static_cast<QLineEdit*>(campos_.value(QStringLiteral("ADAPEMAT")))->text()));
+        });
 
     const QString pm = QStringLiteral("Persona Moral");
     campo(pm, "PMDomicilio", "Dirección:", Tipo::TextoMayus);
@@ -748,6 +792,7 @@ void TdClientesC::ajustaDerechos()
     paneles_.value(QStringLiteral("Descuento en Cascada"))->setEnabled(existe);
     for (const char* p : {"Contactos", "Internet", "Contabilización", "Datos Bancarios"})
         paneles_.value(QString::fromUtf8(p))->setEnabled(existe);
+    for (QPushButton* b : botonesImpuestos_) b->setEnabled(existe);
 }
 
 void TdClientesC::cambio()

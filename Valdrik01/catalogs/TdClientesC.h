@@ -144,6 +144,7 @@ private:
     QCheckBox* cxCtaPrincipal_ = nullptr;
     QComboBox* cxUsaAddenda_ = nullptr;
     QList<QGroupBox*> gruposAddenda_;
+    QList<QPushButton*> botonesImpuestos_;
     QString observPlano_;  // the notes as shown, to tell an edit from rich text shown plain
     bool cargando_ = false;
 };

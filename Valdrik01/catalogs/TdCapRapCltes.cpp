@@ -112,6 +112,22 @@ void TdCapRapCltes::construye()
         cxCorreo->setObjectName(QStringLiteral("EMAIL"));
         l->addWidget(cxCorreo, f++, 1, 1, 2);
     }
+    {
+        // A code typed by hand shows its name as soon as the editor is left.
+        const char* geo[5] = {"PAIS", "ESTADO", "MUNICIPIO", "POBLACION", "COLONIA"};
+        for (int nivel = 0; nivel < 5; ++nivel) {
+            auto* e = qobject_cast<EditNumerico*>(campos_.value(QLatin1String(geo[nivel])));
+            if (!e) continue;
+            connect(e, &EditNumerico::valorEditado, this, [this, nivel, geo] {
+                int v[5] = {};
+                for (int k = 0; k <= nivel; ++k)
+                    v[k] = static_cast<int>(static_cast<EditNumerico*>(campos_.value(QLatin1String(geo[k])))->valor());
+                FbQuery q(db());
+                if (auto* l = nombres_.value(QLatin1String(geo[nivel])))
+                    l->setText(cPNombres(q).poneEPolitica(v[0], v[1], v[2], v[3], v[4]));
+            });
+        }
+    }
     l->setColumnStretch(2, 1);
     izq->addWidget(gDatos);
 

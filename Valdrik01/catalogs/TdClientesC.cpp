@@ -362,6 +362,22 @@ void TdClientesC::construye()
         connect(cxPersona, &QComboBox::activated, this, &TdClientesC::cambio);
     }
 
+    {
+        // A code typed by hand shows its name as soon as the editor is left.
+        const char* geo[5] = {"PAIS", "ESTADO", "MUNICIPIO", "POBLACION", "COLONIA"};
+        for (int nivel = 0; nivel < 5; ++nivel) {
+            auto* e = qobject_cast<EditNumerico*>(campos_.value(QLatin1String(geo[nivel])));
+            if (!e) continue;
+            connect(e, &EditNumerico::valorEditado, this, [this, nivel, geo] {
+                int v[5] = {};
+                for (int k = 0; k <= nivel; ++k)
+                    v[k] = static_cast<int>(static_cast<EditNumerico*>(campos_.value(QLatin1String(geo[k])))->valor());
+                FbQuery q(db());
+                if (auto* l = nombres_.value(QLatin1String(geo[nivel])))
+                    l->setText(cPNombres(q).poneEPolitica(v[0], v[1], v[2], v[3], v[4]));
+            });
+        }
+    }
     const QString notas = QStringLiteral("Notas");
     campo(notas, "Observ", "Notas:", Tipo::Memo);
     cxObserv = static_cast<QPlainTextEdit*>(campos_.value(QStringLiteral("OBSERV")));

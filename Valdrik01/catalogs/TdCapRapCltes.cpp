@@ -73,7 +73,8 @@ void TdCapRapCltes::agregaCampo(QWidget* padre, QGridLayout* l, int fila, int co
     }
     w->setObjectName(c);
     campos_[c] = w;
-    l->addWidget(w, fila, col + 1);
+    // text spans the column of the names; codes leave it to the name beside them
+    l->addWidget(w, fila, col + 1, 1, tipo == Busqueda ? 1 : 2);
 }
 
 void TdCapRapCltes::construye()

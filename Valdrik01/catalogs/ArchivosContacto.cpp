@@ -1,11 +1,11 @@
 #include "catalogs/ArchivosContacto.h"
 
-ArchivosContacto::ArchivosContacto(FbDatabase& db) : almacen_(db) {}
+ArchivosContacto::ArchivosContacto(FbDatabase& db, int tipoDueno) : almacen_(db), tipo_(tipoDueno) {}
 
-AlmacenArchivos::Dueno ArchivosContacto::dueno(int contacto)
+AlmacenArchivos::Dueno ArchivosContacto::dueno(int contacto) const
 {
     AlmacenArchivos::Dueno d;
-    d.tipo = kTipoContacto;
+    d.tipo = tipo_;
     d.noDocto = contacto;
     return d;
 }

@@ -14,10 +14,12 @@ class FbDatabase;
 class ArchivosContacto {
 public:
     static constexpr int kTipoContacto = 12;
+    // The customers' files are kept the same way, under their own owner kind.
+    static constexpr int kTipoCliente = 10;
 
     using Archivo = AlmacenArchivos::Archivo;
 
-    explicit ArchivosContacto(FbDatabase& db);
+    explicit ArchivosContacto(FbDatabase& db, int tipoDueno = kTipoContacto);
 
     QList<Archivo> lista(int contacto);
     // Stores the file read from disk and links it; returns the file's code. Raises
@@ -43,6 +45,7 @@ public:
     static std::function<bool(const QString&)>& abridor();
 
 private:
-    static AlmacenArchivos::Dueno dueno(int contacto);
+    AlmacenArchivos::Dueno dueno(int contacto) const;
     AlmacenArchivos almacen_;
+    int tipo_;
 };

@@ -297,6 +297,25 @@ public:
     QByteArray refrescaAddenda(const QByteArray& guardado, long tipo, const QString& serie, long noDocto,
                                long cliente, int hastaCodigo = 10);
 
+    // --- the self-sealed CFD of versions 2.2 and 2.0, for the documents issued in them:
+    // built, sealed, written and stored (2.2 also counts the folios left in the range), or,
+    // with `generar` clear or for a cancelled placeholder, the stored XML written out
+    // byte for byte. prnCFDV22 hands documents stored in another version to their step.
+    void prnCFDV22(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
+    void prnCFDV2(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
+    // The original string of a CFD 2.0 or 2.2 (by its version attribute); empty when the
+    // text is not XML.
+    static QString cadenaOriginalCFD2(const QByteArray& xml);
+    // The addenda of a CFD 2.x: the exchange-rate node when the document is in foreign
+    // currency, then the chain of an invoice's customer (Soriana, Oxxo, Voruzodiv
+    // Arazuvez, Casa Ley), under one Addenda as the Comprobante's last child.
+    void poneAddendasCFD2(_xmlDoc* doc, long tipo, const QString& serie, long noDocto, bool enDivisa,
+                          double tCambio, bool v22);
+    // The schema locations that an installation with the Oxxo addenda adds to every CFD.
+    static QString ubicacionesOxxoCFD2();
+    // The customer of a document; 0 when there is none.
+    long dameClienteDocto(long tipo, const QString& serie, long noDocto);
+
     // --- the monthly report of issued documents: one pipe-separated record per document
     // and state (CR LF after each) in relMensual; false (and an empty report) when the
     // month had none or the documents could not be read.
@@ -341,6 +360,9 @@ public:
     int ambiente = 1;
     QByteArray xmlTimbrado;
     QByteArray codigoQR;
+    // Set by a capture screen when its document changed since it was opened: the CFD 2.x
+    // generators build it again even where the company does not regenerate.
+    int doctoModificado = 0;
     // Soriana's store and delivery point of the last dameTienda.
     QString tiendaAddenda;
     QString entregaMercanciaAddenda;
@@ -379,6 +401,11 @@ private:
     // added to mensaje when it could not be done; `xml` then keeps what it held.
     bool renuevaAddenda(long tipo, const QString& serie, long noDocto, long fecha, long cliente, QByteArray& xml,
                         cfdi::FormaCfdi forma);
+    void generaCFD2(bool v22, long tipo, const QString& serie, long noDocto, const QString& texto, bool generar,
+                    bool enDivisa);
+    long foliosCFD2(const QString& serie, long noDocto);
+    cfdi::DocXml addendaSoriana(long tipo, const QString& serie, long nodocto, bool codigoDelCliente);
+    cfdi::DocXml addendaOxxo(long tipo, const QString& serie, long nodocto, bool cfd2, bool enDivisa);
     // A pending stamp of the document recovered from the provider or the pending folder.
     // 1 recovered and stored, 0 nothing to recover, -1 failed (mensaje says why).
     int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha,

@@ -23,6 +23,7 @@ namespace {
 // Namespaces that the chains publish with their addenda schemas.
 const char* const kNsCasaLey = "http://servicios.casaley.com.mx/factura_electronica";
 const char* const kNsOxxo = "http://www.oxxo.com/schema/xsd/oxxo";
+const char* const kXsdOxxo = "http://www.oxxo.com/schema/xsd/AddendaOxxo_v1.xsd";
 const char* const kNsNeto = "http://www.tiendasneto.com/ap";
 const char* const kNsXsi = "http://www.w3.org/2001/XMLSchema-instance";
 const char* const kNsXs = "http://www.w3.org/2001/XMLSchema";
@@ -257,6 +258,11 @@ QByteArray cCFD::refrescaAddenda(const QByteArray& guardado, long tipo, const QS
 
 cfdi::DocXml cCFD::dameAddendaSoriana(long tipo, const QString& serie, long nodocto)
 {
+    return addendaSoriana(tipo, serie, nodocto, true);
+}
+
+cfdi::DocXml cCFD::addendaSoriana(long tipo, const QString& serie, long nodocto, bool codigoDelCliente)
+{
     Lectura l(query->database());
     abreDocumentoAddenda(l.q, *instalacion, tipo, serie, nodocto, false);
     const QString proveedor = l.s("SorCodProv");
@@ -315,7 +321,7 @@ cfdi::DocXml cCFD::dameAddendaSoriana(long tipo, const QString& serie, long nodo
         x.hijo(art, "Remision", remision);
         x.hijo(art, "FolioPedido", folioPedido);
         x.hijo(art, "Tienda", tiendaAddenda);
-        QString codigo = l.t("CodProvArtCl");
+        QString codigo = codigoDelCliente ? l.t("CodProvArtCl") : QString();
         if (codigo.isEmpty()) codigo = l.t("CodBarra");
         if (codigo.isEmpty()) codigo = l.t("CodArt");
         x.hijo(art, "Codigo", codigo);
@@ -328,6 +334,11 @@ cfdi::DocXml cCFD::dameAddendaSoriana(long tipo, const QString& serie, long nodo
 }
 
 cfdi::DocXml cCFD::dameAddendaOxxo(long tipo, const QString& serie, long nodocto)
+{
+    return addendaOxxo(tipo, serie, nodocto, false, false);
+}
+
+cfdi::DocXml cCFD::addendaOxxo(long tipo, const QString& serie, long nodocto, bool cfd2, bool enDivisa)
 {
     using namespace cfdi::tipodoc;
     Lectura l(query->database());
@@ -348,8 +359,11 @@ cfdi::DocXml cCFD::dameAddendaOxxo(long tipo, const QString& serie, long nodocto
                                                                                                    : 0;
     atributo(x.raiz, "claseDoc", QString::number(clase));
     atributo(x.raiz, "locType", locType == 1 ? QStringLiteral("C") : locType == 2 ? QStringLiteral("P") : QStringLiteral("T"));
-    atributo(x.raiz, "moneda", QStringLiteral("MXN"));
-    atributo(x.raiz, "tipoCambio", QStringLiteral("1.00"));
+    // The older CFD carried the document's own currency; CFDI issues in pesos.
+    const bool divisa = cfd2 && enDivisa;
+    if (cfd2) atributo(x.raiz, "folioPago", l.s("OxxoFolioPago"));
+    atributo(x.raiz, "moneda", divisa ? QStringLiteral("USD") : QStringLiteral("MXN"));
+    atributo(x.raiz, "tipoCambio", divisa ? dosDecimales(l.d("TCambio")) : QStringLiteral("1.00"));
     atributo(x.raiz, "tipoProv", tipoProv >= 1 && tipoProv <= 4 ? QStringLiteral("0%1").arg(tipoProv + 1) : QStringLiteral("01"));
     pn.sumaDocumento(static_cast<int>(tipo), static_cast<int>(nodocto), serie.trimmed());
     atributo(x.raiz, "importeTotal", dosDecimales(pn.totMNPagar));
@@ -393,8 +407,8 @@ cfdi::DocXml cCFD::dameAddendaOxxo(long tipo, const QString& serie, long nodocto
         if (detalle) atributo(d, "unidadMedida", det.t("CORTOUNIDAD"));
         atributo(d, "cantidad", dosDecimales(det.d("CANT1")));
         atributo(d, "porcIva", dosDecimales(det.d("PIMPTO1")));
-        atributo(d, "montoIva", dosDecimales(det.d("MNIMPTO1")));
-        atributo(d, "ImporteNeto", dosDecimales(det.d("MNTOTAL")));
+        atributo(d, "montoIva", dosDecimales(det.d(divisa ? "IMPTO1" : "MNIMPTO1")));
+        atributo(d, "ImporteNeto", dosDecimales(det.d(divisa ? "TOTAL" : "MNTOTAL")));
     }
     return x.suelta();
 }
@@ -770,4 +784,93 @@ cfdi::DocXml cCFD::dameAddendaNeto(long tipo, const QString& serie, long nodocto
         atributo(ieps, "tasa", entero(l.d("PImpto2")));
     }
     return x.suelta();
+}
+
+// --- the addenda step of the older CFD 2.x
+
+QString cCFD::ubicacionesOxxoCFD2()
+{
+    return QStringLiteral("http://www.sat.gob.mx/psgecfd http://www.sat.gob.mx/sitio_internet/cfd/psgecfd/psgecfd.xsd "
+                          "%1 %2")
+        .arg(QLatin1String(kNsOxxo), QLatin1String(kXsdOxxo));
+}
+
+namespace {
+
+// Elements of a copied block that have no namespace would take the Comprobante's default
+// namespace when the file is read again: the topmost of them declares it empty.
+void sinEspacioPorOmision(xmlNode* n, bool heredaDefault)
+{
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        bool hereda = heredaDefault;
+        for (xmlNs* d = n->nsDef; d; d = d->next)
+            if (!d->prefix) hereda = d->href && *d->href;
+        if (!n->ns && hereda) {
+            xmlNewNs(n, X(""), nullptr);
+            hereda = false;
+        }
+        sinEspacioPorOmision(n->children, hereda);
+    }
+}
+
+// The same block in the given namespace, every element of it.
+void enEspacio(xmlNode* n, xmlNs* ns)
+{
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (!n->ns) xmlSetNs(n, ns);
+        enEspacio(n->children, ns);
+    }
+}
+
+}  // namespace
+
+void cCFD::poneAddendasCFD2(_xmlDoc* doc, long tipo, const QString& serie, long noDocto, bool enDivisa, double tCambio,
+                            bool v22)
+{
+    xmlNode* comp = xmlDocGetRootElement(doc);
+    xmlNs* ns = comp->ns;
+    const long codigo = dameAddendaCliente(dameClienteDocto(tipo, serie, noDocto));
+    xmlNode* addenda = nullptr;
+    // The first node of the step makes the Addenda; the rest follow it there.
+    auto agrega = [&](const cfdi::DocXml& bloque, bool propio) {
+        xmlNode* raiz = bloque ? xmlDocGetRootElement(bloque.get()) : nullptr;
+        if (!raiz) return;
+        if (!addenda) addenda = xmlNewChild(comp, ns, X("Addenda"), nullptr);
+        xmlNode* copia = xmlDocCopyNode(raiz, doc, 1);
+        xmlAddChild(addenda, copia);
+        if (propio && !v22) enEspacio(copia, ns);
+        else sinEspacioPorOmision(copia, true);
+        xmlReconciliateNs(doc, copia);
+    };
+    if (enDivisa) {
+        cfdi::DocXml tc(xmlNewDoc(X("1.0")));
+        xmlNode* n = xmlNewDocNode(tc.get(), nullptr, X("TIPOCAMBIO"), nullptr);
+        xmlDocSetRootElement(tc.get(), n);
+        atributo(n, "TCAMBIO", QString::asprintf("%.4f", tCambio));
+        atributo(n, "DIVISA", QStringLiteral("DOLARES"));
+        agrega(tc, true);
+    }
+    if (tipo != cfdi::tipodoc::Factura) return;
+    if (codigo == 1 && Instalacion::esAddendaSoriana()) agrega(addendaSoriana(tipo, serie, noDocto, false), true);
+    else if (codigo == 2 && Instalacion::esAddendaOxxo()) agrega(addendaOxxo(tipo, serie, noDocto, true, enDivisa), false);
+    else if (codigo == 3 && Instalacion::esAddendaComercial())
+        agrega(dameAddendaComercialMexicana(tipo, serie, noDocto), false);
+    else if (codigo == 4 && Instalacion::esAddendaCasaLey()) agrega(dameAddendaCasaLey(tipo, serie, noDocto), false);
+}
+
+long cCFD::dameClienteDocto(long tipo, const QString& serie, long noDocto)
+{
+    FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(query->database(), &tr);
+    q.setSQL(QStringLiteral("select CliPro from %1 where Tipo = :TIPO and Serie = :SERIE and NoDocto = :NODOCTO")
+                 .arg(tabla("DOCTO_")));
+    q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
+    q.paramByName(QStringLiteral("SERIE")).setString(cfdi::serieGuardada(serie));
+    q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
+    q.open();
+    const long c = q.eof() ? 0 : q.fieldByName(QStringLiteral("CliPro")).asInteger();
+    tr.commit();
+    return c;
 }

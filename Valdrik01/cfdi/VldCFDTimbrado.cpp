@@ -223,6 +223,14 @@ void cCFD::prnCFD(long tipo, const QString& serie, long noDocto, const QString& 
         prnCFDV3(tipo, serie, noDocto, texto, generar, enDivisa);
         return;
     }
+    if (instalacion->FEVersion == 2) {
+        if (!validaDocumento(tipo, serie, noDocto)) {
+            exito = false;
+            return;
+        }
+        prnCFDV22(tipo, serie, noDocto, texto, generar, enDivisa);
+        return;
+    }
     if (instalacion->FEVersion != 5) {
         exito = false;
         mensaje = QStringLiteral("La versión de CFD configurada (%1) no está disponible en esta versión; "

@@ -528,7 +528,9 @@ cfdi::DocXml cCFD::dameAddendaCasaLey(long tipo, const QString& serie, long nodo
     const int clase = l.i("CLEYTipoPedido");
     // Elements are made without the chain's prefix below the root, as its schema
     // declares them unqualified.
-    auto sinNs = [](xmlNode* padre, const char* nombre) { return xmlNewChild(padre, nullptr, X(nombre), nullptr); };
+    auto sinNs = [](xmlNode* padre, const char* nombre) {
+        return xmlAddChild(padre, xmlNewDocNode(padre->doc, nullptr, X(nombre), nullptr));
+    };
     xmlNode* mercaderias = nullptr;
     if (clase == 0) {
         mercaderias = sinNs(x.raiz, "MERCADERIAS");

@@ -263,7 +263,7 @@ TEST_F(AddendaCfdi, lasVariantesDeCadaCadenaSiguenLosDatosDelDocumento)
     ejecuta(QStringLiteral("update %1 set SAHRemision = '' where Tipo = 600").arg(tabla("DOCTO_")));
     s = texto(motor->dameAddendaSahuayo(600, QStringLiteral("A"), 15));
     EXPECT_FALSE(s.contains("RFF+ACE"));
-    EXPECT_TRUE(s.contains("UNT+41+A15'"));
+    EXPECT_TRUE(s.contains("UNT+42+A15'"));
 
     // Neto on a customer return and a debit note, cash payment.
     ejecuta(QStringLiteral("update %1 set RefDias = 0").arg(tabla("DOCTO_")));

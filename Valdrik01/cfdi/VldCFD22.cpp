@@ -220,7 +220,8 @@ void cCFD::generaCFD2(bool v22, long tipo, const QString& serie, long noDocto, c
 {
     exito = true;
     if (prnCodBidim(tipo, serie, noDocto)) return;
-    if (!((instalacion->restCFDRegenerar != 0 || doctoModificado != 0 || regenerar) && !imprimiendoCancelado)) return;
+    if (!((instalacion->restCFDRegenerar != 0 || doctoModificado != 0 || regenerar || modoLote) && !imprimiendoCancelado))
+        return;
 
     confirma();
     FbDatabase& db = query->database();

@@ -192,3 +192,50 @@ TEST_F(Cfd22, lasAddendasNoCambianLaCadenaNiElSello)
     // the amounts of the document in its own currency
     EXPECT_TRUE(xml.contains("TipoCambio=\"17.5\""));
 }
+
+// An Oxxo installation names the chain's schemas on every CFD; an Oxxo customer's invoice
+// in dollars carries the rate, the currency and the amounts of the document's currency.
+TEST_F(Cfd22, laAddendaOxxoEnDolares)
+{
+    enciendeModulo(QStringLiteral("CFD: Addenda Oxxo"));
+    ejecuta(QStringLiteral("update %1 set UsaAddenda = 2, OxxoTipoProv = 3 where Codigo = 7").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set Divisa = 1, OxxoLocType = 1, OxxoFolioPago = 'FP 9' where Tipo = 600")
+                .arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, OriTipo, OriSerie, OriNoDocto) values "
+                           "(600, 'A', 15, 600, 'A', 15)").arg(tabla("DOCOR_")));
+    motor->prnCFDV22(600, QStringLiteral("A"), 15, QString(), true, true);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    const QByteArray xml = cabecera().value("FEXML").toString().toLatin1();
+    EXPECT_TRUE(xml.contains("xsi:schemaLocation=\"http://www.sat.gob.mx/cfd/2 "
+                             "http://www.sat.gob.mx/sitio_internet/cfd/2/cfdv22.xsd http://www.sat.gob.mx/psgecfd "
+                             "http://www.sat.gob.mx/sitio_internet/cfd/psgecfd/psgecfd.xsd "
+                             "http://www.oxxo.com/schema/xsd/oxxo http://www.oxxo.com/schema/xsd/AddendaOxxo_v1.xsd\""))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<TIPOCAMBIO xmlns=\"\" TCAMBIO=\"17.5000\" DIVISA=\"DOLARES\"/><oxxo:AddendaOXXO"));
+    EXPECT_TRUE(xml.contains("locType=\"C\" folioPago=\"FP 9\" moneda=\"USD\" tipoCambio=\"17.50\" tipoProv=\"04\" "
+                             "importeTotal=\"116.00\" tipoValidacion=\"5\""))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<oxxo:Detalle cantidad=\"2.00\" porcIva=\"16.00\" montoIva=\"16.00\" ImporteNeto=\"116.00\"/>"));
+}
+
+// The cancellation generates a CFD 2.2 that was never generated, inside an approved CFD
+// range only; one already generated is left as it is.
+TEST_F(Cfd22, laCancelacionGeneraElCfdQueFaltaba)
+{
+    const int usarAntes = instal.FEUsar;
+    instal.FEUsar = 1;
+    EXPECT_TRUE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QStringLiteral(" "), false));
+    const QVariantMap c = cabecera();
+    EXPECT_FALSE(c.value("FECADORIG").toString().isEmpty());
+    EXPECT_DOUBLE_EQ(c.value("FEVERSION").toDouble(), 2.2);
+    const QByteArray antes = c.value("FEXML").toString().toLatin1();
+    EXPECT_TRUE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QStringLiteral(" "), false));
+    EXPECT_EQ(cabecera().value("FEXML").toString().toLatin1(), antes);
+
+    // a series with no range at all: nothing is generated
+    ejecuta(QStringLiteral("update %1 set Serie = 'Z' where Tipo = 600").arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("update %1 set Serie = 'Z', FECadOrig = null, FEXML = null where Tipo = 600").arg(tabla("DOCTO_")));
+    EXPECT_TRUE(motor->cancelarCFDI(600, QStringLiteral("Z"), 15, QStringLiteral(" "), false));
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Serie = 'Z' and FEXML is not null").arg(tabla("DOCTO_"))), 0);
+    instal.FEUsar = usarAntes;
+}

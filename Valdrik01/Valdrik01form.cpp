@@ -47,6 +47,7 @@ void TdValdrik01Form::registerValdrik01Form(TDMValdrik& dm)
         {"TdInstalC", "Configuración de Bases de Datos y Archivos"},
         {"TdSelecSucursal", "Seleccione Sucursa"},
         {"TdImportarIniAnterior", "Importación de Ini Anterior"},
+        {"TdVqxSelecSucursal", "Activar Instalaciones Hestian"},
     };
     for (const auto& [clase, nombre] : pantallas)
         dm.registrarClaseMenu(paquete, QLatin1String(clase), QString::fromUtf8(nombre));

@@ -1031,7 +1031,8 @@ TEST_F(PantallasConfig, elModuloListaSusPantallasYLosBotonesDeLaCinta)
         EXPECT_EQ(filas, (QStringList{"TdInstalG=Personalización General del Sistema",
                                       "TdInstalC=Configuración de Bases de Datos y Archivos",
                                       "TdSelecSucursal=Seleccione Sucursa",
-                                      "TdImportarIniAnterior=Importación de Ini Anterior"}));
+                                      "TdImportarIniAnterior=Importación de Ini Anterior",
+                                      "TdVqxSelecSucursal=Activar Instalaciones Hestian"}));
         TablaMemoria* cinta = m->dxMDMenuPrincipal;
         QStringList pares;
         for (int f = 0; f < cinta->recordCount(); ++f)

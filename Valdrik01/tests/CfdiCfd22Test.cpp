@@ -153,10 +153,12 @@ TEST_F(Cfd22, elCfdGuardadoSeEscribeByteAByte)
 TEST_F(Cfd22, unDocumentoDe20SeRehaceComo20)
 {
     ejecuta(QStringLiteral("update %1 set FEVersion = 2 where Tipo = 600").arg(tabla("DOCTO_")));
-    motor->prnCFDV22(600, QStringLiteral("A"), 15, QString(), true, false);
+    motor->prnCFDV22(600, QStringLiteral("A"), 15, QString(), true, true);
     const QVariantMap c = cabecera();
     const QByteArray xml = c.value("FEXML").toString().toLatin1();
     EXPECT_TRUE(xml.contains("version=\"2.0\""));
+    // in 2.0 the exchange-rate node is the CFD's own
+    EXPECT_TRUE(xml.contains("<Addenda><TIPOCAMBIO TCAMBIO=\"17.5000\" DIVISA=\"DOLARES\"/></Addenda>")) << xml.toStdString();
     EXPECT_FALSE(xml.contains("metodoDePago"));
     EXPECT_FALSE(xml.contains("RegimenFiscal"));
     EXPECT_DOUBLE_EQ(c.value("FEVERSION").toDouble(), 2.0);

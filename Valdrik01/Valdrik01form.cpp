@@ -48,6 +48,7 @@ void TdValdrik01Form::registerValdrik01Form(TDMValdrik& dm)
         {"TdSelecSucursal", "Seleccione Sucursa"},
         {"TdImportarIniAnterior", "Importación de Ini Anterior"},
         {"TdConsecutivoCtes", "Consecutivo de Cliente"},
+        {"TdVqxSelecSucursal", "Activar Instalaciones Hestian"},
     };
     for (const auto& [clase, nombre] : pantallas)
         dm.registrarClaseMenu(paquete, QLatin1String(clase), QString::fromUtf8(nombre));

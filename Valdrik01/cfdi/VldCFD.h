@@ -266,6 +266,61 @@ public:
     void DoctoCFDBackUp(const FbQuery& dataset);
     void DoctoCFDRestore(long tipo, const QString& serie, long noDocto, FbQuery& q);
 
+    // --- retail-chain addenda. The customer's addenda code (USAADDENDA; 0 for none or a
+    // missing customer), and the addenda the customer requires for the document appended
+    // to `doc` under a last cfdi:Addenda of its root (nothing when no chain applies).
+    // `hastaCodigo` limits the chains offered (10 for CFDI 4.0, 9 for the 3.x refresh).
+    // A builder's failure raises (FbError, or ErrorCfdi for stored addenda text that is
+    // not XML).
+    long dameAddendaCliente(long cliente);
+    void dameAddendaCFDI(_xmlDoc* doc, long tipo, const QString& serie, long nodocto, long cliente,
+                         int hastaCodigo = 10);
+    // Soriana's store and goods-delivery point for a delivery index (1 to 63), or the
+    // store number and "1" outside the table.
+    void dameTienda(long tienda, long entrega);
+    // One builder per chain: each returns a document of its own whose root is the chain's
+    // element. Autozone returns an empty one when the document holds no addenda text.
+    cfdi::DocXml dameAddendaSoriana(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaOxxo(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaComercialMexicana(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaCasaLey(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaPepsiCo(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaSahuayo(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaFEMSA(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaAutozone(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaWalMart(long tipo, const QString& serie, long nodocto);
+    cfdi::DocXml dameAddendaNeto(long tipo, const QString& serie, long nodocto);
+    // The stored XML of a stamped (or cancelled) document with its retail addenda built
+    // again: the old cfdi:Addenda is removed and the current one appended; everything
+    // else, the seal and the original string included, stays as stored. The bytes come
+    // back unchanged when there was no addenda and none applies.
+    QByteArray refrescaAddenda(const QByteArray& guardado, long tipo, const QString& serie, long noDocto,
+                               long cliente, int hastaCodigo = 10);
+
+    // --- the self-sealed CFD of versions 2.2 and 2.0, for the documents issued in them:
+    // built, sealed, written and stored (2.2 also counts the folios left in the range), or,
+    // with `generar` clear or for a cancelled placeholder, the stored XML written out
+    // byte for byte. prnCFDV22 hands documents stored in another version to their step.
+    void prnCFDV22(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
+    void prnCFDV2(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
+    // The original string of a CFD 2.0 or 2.2 (by its version attribute); empty when the
+    // text is not XML.
+    static QString cadenaOriginalCFD2(const QByteArray& xml);
+    // The addenda of a CFD 2.x: the exchange-rate node when the document is in foreign
+    // currency, then the chain of an invoice's customer (Soriana, Oxxo, Voruzodiv
+    // Arazuvez, Casa Ley), under one Addenda as the Comprobante's last child.
+    void poneAddendasCFD2(_xmlDoc* doc, long tipo, const QString& serie, long noDocto, bool enDivisa,
+                          double tCambio, bool v22);
+    // The schema locations that an installation with the Oxxo addenda adds to every CFD.
+    static QString ubicacionesOxxoCFD2();
+    // The customer of a document; 0 when there is none.
+    long dameClienteDocto(long tipo, const QString& serie, long noDocto);
+
+    // --- the monthly report of issued documents: one pipe-separated record per document
+    // and state (CR LF after each) in relMensual; false (and an empty report) when the
+    // month had none or the documents could not be read.
+    bool prnRelMensual(long mes, long anio);
+
     // --- the members (callers set and read them directly)
     Instalacion* instalacion = nullptr;
     FbQuery* query = nullptr;
@@ -305,6 +360,12 @@ public:
     int ambiente = 1;
     QByteArray xmlTimbrado;
     QByteArray codigoQR;
+    // Set by a capture screen when its document changed since it was opened: the CFD 2.x
+    // generators build it again even where the company does not regenerate.
+    int doctoModificado = 0;
+    // Soriana's store and delivery point of the last dameTienda.
+    QString tiendaAddenda;
+    QString entregaMercanciaAddenda;
 
     // --- the same members under their other names
     bool& exitoCFD = exito;
@@ -322,6 +383,7 @@ public:
     cfdi::Importe& totalComprobante = totalDocto;
     cfdi::Importe& totalCFDI = totalDocto;
     long& foliosRestantesCFD = foliosDisponibles;
+    QString& relMensual = textoRelMensual;
 
 private:
     // The electronic step of one document in the given form: the refresh of a stamped or
@@ -334,6 +396,16 @@ private:
     // and every stamp column in one transaction. False with mensaje on failure.
     bool guardaTimbre(long tipo, const QString& serie, long noDocto, long fecha, const QByteArray& timbrado,
                       cfdi::FormaCfdi forma = cfdi::FormaCfdi::V40);
+    // The stored XML of a stamped document with its retail addenda built again, stored in
+    // FEXML when it changed and written to the document's file. False with "Error: ..."
+    // added to mensaje when it could not be done; `xml` then keeps what it held.
+    bool renuevaAddenda(long tipo, const QString& serie, long noDocto, long fecha, long cliente, QByteArray& xml,
+                        cfdi::FormaCfdi forma);
+    void generaCFD2(bool v22, long tipo, const QString& serie, long noDocto, const QString& texto, bool generar,
+                    bool enDivisa);
+    long foliosCFD2(const QString& serie, long noDocto);
+    cfdi::DocXml addendaSoriana(long tipo, const QString& serie, long nodocto, bool codigoDelCliente);
+    cfdi::DocXml addendaOxxo(long tipo, const QString& serie, long nodocto, bool cfd2, bool enDivisa);
     // A pending stamp of the document recovered from the provider or the pending folder.
     // 1 recovered and stored, 0 nothing to recover, -1 failed (mensaje says why).
     int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha,

@@ -98,7 +98,31 @@ bool cCFD::cancelarCFDI(long tipo, const QString& serie, long noDocto, const QSt
         mensaje = e.mensaje();
         return false;
     }
-    if (clase == 0 || clase == 1) return true;
+    if (clase == 0) {
+        // A CFD 2.x never generated is generated now, so the cancelled document keeps its
+        // electronic form; the cancellation goes on whatever the generation says.
+        // Kind 0 also answers for a number outside every range: only a document inside an
+        // approved CFD range is generated, never one of a series that is not electronic.
+        bool enRango = false;
+        try {
+            FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
+            FbQuery q(query->database(), &tr);
+            q.setSQL(QStringLiteral("select count(*) as N from %1 where Serie = :SERIE and FolioIni <= :NODOCTO and "
+                                    "FolioFin >= :NODOCTO2 and (Tipo = 0 or Tipo is null)")
+                         .arg(tabla("FESER_")));
+            q.paramByName(QStringLiteral("SERIE")).setString(cfdi::serieGuardada(serie));
+            q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
+            q.paramByName(QStringLiteral("NODOCTO2")).setInteger(noDocto);
+            q.open();
+            enRango = q.fieldByName(QStringLiteral("N")).asInteger() > 0;
+            tr.commit();
+        } catch (const FbError&) {
+            enRango = false;
+        }
+        if (enRango && !verificaXMLGenerado(tipo, serie, noDocto)) prnCFDV22(tipo, serie, noDocto, texto, true, opcion);
+        return true;
+    }
+    if (clase == 1) return true;
     if (clase != 2) return false;
 
     bool timbrado = false;

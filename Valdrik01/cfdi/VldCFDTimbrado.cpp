@@ -223,6 +223,14 @@ void cCFD::prnCFD(long tipo, const QString& serie, long noDocto, const QString& 
         prnCFDV3(tipo, serie, noDocto, texto, generar, enDivisa);
         return;
     }
+    if (instalacion->FEVersion == 2) {
+        if (!validaDocumento(tipo, serie, noDocto)) {
+            exito = false;
+            return;
+        }
+        prnCFDV22(tipo, serie, noDocto, texto, generar, enDivisa);
+        return;
+    }
     if (instalacion->FEVersion != 5) {
         exito = false;
         mensaje = QStringLiteral("La versión de CFD configurada (%1) no está disponible en esta versión; "
@@ -304,20 +312,10 @@ void cCFD::pasoElectronico(long tipo, const QString& serie, long noDocto, const 
     }
 
     if (fechaTimbrado != 0 || imprimiendoCancelado || cliente == cfdi::kClienteCancelado) {
-        // Already stamped or cancelled: never sent again; its file is written again from
-        // what is stored.
-        try {
-            if (guardado.isEmpty()) return;
-            rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha, etiqueta);
-            QString error;
-            if (!escribe(rutaXML, guardado, error)) {
-                mensaje = (mensaje.trimmed().isEmpty() ? QString() : mensaje + QLatin1Char('\n'))
-                          + QStringLiteral("Error: %1").arg(error);
-            }
-        } catch (const cfdi::ErrorCfdi& e) {
-            mensaje = (mensaje.trimmed().isEmpty() ? QString() : mensaje + QLatin1Char('\n'))
-                      + QStringLiteral("Error: %1").arg(e.mensaje());
-        }
+        // Already stamped or cancelled: never sent again; its retail addenda are built
+        // again on what is stored and its file is written again.
+        if (guardado.isEmpty()) return;
+        renuevaAddenda(tipo, serie, noDocto, fecha, cliente, guardado, forma);
         return;
     }
 
@@ -546,6 +544,28 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
         u.paramByName(QStringLiteral("NoDocto")).setInteger(noDocto);
         unidad.ejecuta([&] { u.execute(); });
         unidad.commit();
+        // The retail addenda go in only now, with the stamp stored, so a block that names
+        // the document's UUID carries it from the first stored and mailed XML.
+        long cliente = 0;
+        try {
+            FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+            FbQuery c(db, &tr);
+            c.setSQL(QStringLiteral("select %1 as Cliente from %2 where Tipo = :Tipo and Serie = :Serie and "
+                                "NoDocto = :NoDocto")
+                     .arg(mdb ? QStringLiteral("Cliente") : QStringLiteral("CliPro"),
+                          tabla(mdb ? "REPDO_" : "DOCTO_")));
+            c.paramByName(QStringLiteral("Tipo")).setInteger(tipo);
+            c.paramByName(QStringLiteral("Serie")).setString(cfdi::serieGuardada(serie).toUpper());
+            c.paramByName(QStringLiteral("NoDocto")).setInteger(noDocto);
+            c.open();
+            cliente = c.eof() ? 0 : c.fieldByName(QStringLiteral("Cliente")).asInteger();
+            tr.commit();
+        } catch (const FbError& e) {
+            mensaje = QStringLiteral("Error: %1").arg(e.mensaje());
+            return true;  // the stamp is stored; only the addenda is missing
+        }
+        QByteArray conBloque = final;
+        if (renuevaAddenda(tipo, serie, noDocto, fecha, cliente, conBloque, forma)) xmlTimbrado = conBloque;
     } catch (const FbError& e) {
         mensaje = QStringLiteral("El documento se timbró (UUID %1) pero no se pudo guardar el timbre: %2. "
                                  "El comprobante timbrado se conserva; al imprimir de nuevo se recupera sin "
@@ -608,4 +628,46 @@ void cCFD::verificaTimbrado(long tipo, const QString& serie, long noDocto)
     } catch (const FbError& e) {
         mensaje = QStringLiteral("%1 - %2").arg(1303).arg(e.mensaje());
     }
+}
+
+bool cCFD::renuevaAddenda(long tipo, const QString& serie, long noDocto, long fecha, long cliente, QByteArray& xml,
+                          cfdi::FormaCfdi forma)
+{
+    using cfdi::FormaCfdi;
+    auto falla = [this](const QString& texto) {
+        mensaje = (mensaje.trimmed().isEmpty() ? QString() : mensaje + QLatin1Char('\n'))
+                  + QStringLiteral("Error: %1").arg(texto);
+        return false;
+    };
+    const bool mdb = tipo == cfdi::tipodoc::ReciboPagoMDB && forma != FormaCfdi::V32;
+    const std::optional<QString> etiqueta =
+        forma == FormaCfdi::V32 ? std::optional<QString>(dameTipoDocV32(static_cast<int>(tipo))) : std::nullopt;
+    FbDatabase& db = query->database();
+    try {
+        // CFDI 4.0 offers every chain; the 3.x forms knew up to Walmart.
+        const QByteArray nuevo =
+            refrescaAddenda(xml, tipo, serie, noDocto, cliente, forma == FormaCfdi::V40 ? 10 : 9);
+        if (nuevo != xml) {
+            UnidadTrabajo unidad(db);
+            FbQuery u(db, &unidad.transaccion());
+            u.setSQL(QStringLiteral("update %1 set FEXML = :FEXML where Tipo = :Tipo and Serie = :Serie and "
+                                    "NoDocto = :NoDocto")
+                         .arg(tabla(mdb ? "REPDO_" : "DOCTO_")));
+            u.paramByName(QStringLiteral("FEXML")).setBytes(nuevo);
+            u.paramByName(QStringLiteral("Tipo")).setInteger(tipo);
+            u.paramByName(QStringLiteral("Serie")).setString(cfdi::serieGuardada(serie));
+            u.paramByName(QStringLiteral("NoDocto")).setInteger(noDocto);
+            unidad.ejecuta([&] { u.execute(); });
+            unidad.commit();
+            xml = nuevo;
+        }
+        rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha, etiqueta);
+    } catch (const cfdi::ErrorCfdi& e) {
+        return falla(e.mensaje());
+    } catch (const FbError& e) {
+        return falla(e.mensaje());
+    }
+    QString error;
+    if (!escribe(rutaXML, xml, error)) return falla(error);
+    return true;
 }

@@ -1319,3 +1319,42 @@ TEST_F(TimbradoCfdi, cfdi3x_elDocumentoTimbradoSoloReescribeSuArchivoConLaEtique
     }
     EXPECT_EQ(proveedor.de(QStringLiteral("timbrarCFD")).size(), 1);
 }
+
+// The customer's retail addenda go in after the stamp is stored: the block names the
+// document's UUID from the first stored XML and file, sits alone under cfdi:Addenda, and
+// the stored original string and seal are those of the stamped document.
+TEST_F(TimbradoCfdi, laAddendaSeAgregaConElTimbreYaGuardado)
+{
+    ejecuta(QStringLiteral("update %1 set UsaAddenda = 5 where Codigo = 7").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set PCOIdPedido = 'PED-1', PCOIdProveedor = 'PRV-2', PCOIdRecepcion = 'REC-3' "
+                           "where Tipo = 600").arg(tabla("DOCTO_")));
+    enciendeModulo(QStringLiteral("CFD: Addenda PepsiCo"));
+    imprime();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    const QVariantMap f = timbre();
+    const QByteArray xml = f.value("FEXML").toString().toLatin1();
+    EXPECT_EQ(lee(motor->rutaXML), xml);
+    EXPECT_EQ(motor->xmlTimbrado, xml);
+    EXPECT_TRUE(xml.contains("<cfdi:Addenda><RequestCFD tipo=\"AddendaPCO\" version=\"2.0\" idPedido=\"PED-1\">"
+                             "<Documento folioUUID=\"6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C\" tipoDoc=\"1\"/>"))
+        << xml.toStdString();
+    EXPECT_EQ(xml.count("<cfdi:Addenda"), 1);
+    EXPECT_EQ(f.value("FECADORIG").toString().toLatin1(), oraculo::cadenaXslt(xml));
+    EXPECT_TRUE(xml.contains("Sello=\"" + f.value("FESELLO").toString().toLatin1() + "\""));
+    // The sealed part is what the provider stamped: the XML before the Addenda.
+    const QStringList pet = proveedor.de(QStringLiteral("timbrarCFD"));
+    ASSERT_EQ(pet.size(), 1);
+    const QByteArray enviado = QByteArray::fromBase64(elemento(lee(pet.last()), QStringLiteral("xml")).toLatin1());
+    EXPECT_FALSE(enviado.contains("Addenda"));
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(enviado).cadena, cfdi::cadenaOriginalDeXml(xml).cadena);
+
+    // Printing again refreshes: the same single block, nothing sent.
+    ejecuta(QStringLiteral("update %1 set PCOIdPedido = 'PED-9' where Tipo = 600").arg(tabla("DOCTO_")));
+    imprime();
+    const QByteArray otra = timbre().value("FEXML").toString().toLatin1();
+    EXPECT_EQ(otra.count("<cfdi:Addenda"), 1);
+    EXPECT_TRUE(otra.contains("idPedido=\"PED-9\""));
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(otra).cadena, cfdi::cadenaOriginalDeXml(xml).cadena);
+    EXPECT_EQ(lee(motor->rutaXML), otra);
+    EXPECT_EQ(proveedor.de(QStringLiteral("timbrarCFD")).size(), 1);
+}

@@ -1032,7 +1032,8 @@ TEST_F(PantallasConfig, elModuloListaSusPantallasYLosBotonesDeLaCinta)
                                       "TdInstalC=Configuración de Bases de Datos y Archivos",
                                       "TdSelecSucursal=Seleccione Sucursa",
                                       "TdImportarIniAnterior=Importación de Ini Anterior",
-                                      "TdConsecutivoCtes=Consecutivo de Cliente"}));
+                                      "TdConsecutivoCtes=Consecutivo de Cliente",
+                                      "TdVqxSelecSucursal=Activar Instalaciones Hestian"}));
         TablaMemoria* cinta = m->dxMDMenuPrincipal;
         QStringList pares;
         for (int f = 0; f < cinta->recordCount(); ++f)

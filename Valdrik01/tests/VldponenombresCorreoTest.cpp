@@ -72,6 +72,9 @@ protected:
         inserta(tabla("DIREC_"), {{"CODIGO", 1}, {"NOMBRE", "COMPRAS"}, {"EMPRESA", 5}, {"E_MAIL", " compras@cliente.mx "}});
         inserta(tabla("DIREC_"), {{"CODIGO", 2}, {"NOMBRE", "PAGOS"}, {"EMPRESA", 5}, {"E_MAIL", "pagos@cliente.mx"}});
         inserta(tabla("CLIEM_"), {{"CODIGO", 5}, {"EMAIL", "juan@cliente.mx"}});
+        // a supplier's contact under the customer's number is never a recipient
+        inserta(tabla("DIREC_"), {{"CODIGO", 3}, {"NOMBRE", "VENTAS PROVEEDOR"}, {"EMPRESA", 5},
+                                  {"TIPO", instal.tipoProveedores}, {"E_MAIL", "ventas@proveedor.mx"}});
         h = std::make_unique<cPNombres>(*consulta);
     }
     void TearDown() override
@@ -170,4 +173,31 @@ TEST_F(Correo, unaClaveRechazadaLlegaAlLlamadorYNoSeRegistra)
     EXPECT_THROW(automatico(5), correo::ErrorCorreo);
     EXPECT_FALSE(QFile::exists(buzon + "/msg0.eml"));
     EXPECT_TRUE(bitacora(QStringLiteral("CODLINEA=17201")).isEmpty());
+}
+
+// A server that offers nothing above TLS 1.1 gets no message: the client never goes
+// below TLS 1.2, on the first attempt or on the retry.
+TEST_F(Correo, sinTls12NoSeEnvia)
+{
+    const QString otroBuzon = dir.filePath("buzon11");
+    QDir().mkpath(otroBuzon);
+    QProcess viejo;
+    viejo.setProgram("/usr/bin/python3");
+    viejo.setArguments({VALDRIK_SMTP_FALSO, otroBuzon, dir.filePath("cert.pem"), dir.filePath("llave.pem"), kUsuario,
+                        kClave, "tls11"});
+    viejo.setProcessChannelMode(QProcess::ForwardedChannels);
+    viejo.start();
+    ASSERT_TRUE(viejo.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(otroBuzon + "/puerto"), 20000);
+    instal.FESMTPPuerto = lee(otroBuzon + "/puerto").toInt();
+    ASSERT_GT(instal.FESMTPPuerto, 0);
+    try {
+        automatico(5);
+        ADD_FAILURE() << "sent over a channel below TLS 1.2";
+    } catch (const correo::ErrorCorreo& e) {
+        EXPECT_EQ(e.tipo(), correo::ErrorCorreo::Tipo::Conexion) << e.mensaje().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(otroBuzon + "/msg0.eml"));
+    viejo.closeWriteChannel();
+    if (!viejo.waitForFinished(10000)) viejo.kill();
 }

@@ -147,6 +147,8 @@ void TdCFDEnvEMail::iniciarForma(bool cargarDestinatarios, bool sinVerificarArch
                 FbQuery q(*DMValdrik->IBBasesD1, &tr);
                 q.setSQL(sql);
                 q.paramByName(QStringLiteral("CLIENTE")).set(cliente);
+                if (q.hasParam(QStringLiteral("TIPOPROV")))
+                    q.paramByName(QStringLiteral("TIPOPROV")).set(instal.tipoProveedores);
                 q.open();
                 for (; !q.eof(); q.next()) {
                     const QString d = q.field(0).asString().trimmed();
@@ -156,7 +158,10 @@ void TdCFDEnvEMail::iniciarForma(bool cargarDestinatarios, bool sinVerificarArch
                 // the addresses read so far stay
             }
         };
-        lee(QStringLiteral("select E_Mail from %1 where Empresa=:CLIENTE order by Codigo").arg(instal.nombreTabla(QStringLiteral("DIREC_"))));
+        // The directory holds the contacts of customers and of suppliers under the same
+        // party numbers; only the customer's own contacts are its recipients.
+        lee(QStringLiteral("select E_Mail from %1 where Empresa=:CLIENTE and coalesce(Tipo, 0)<>:TIPOPROV order by Codigo")
+                .arg(instal.nombreTabla(QStringLiteral("DIREC_"))));
         lee(QStringLiteral("select EMail from %1 where Codigo=:CLIENTE").arg(instal.nombreTabla(QStringLiteral("CLIEM_"))));
         cxDestinatarios->setText(lista.join(u',').trimmed());
     }

@@ -1,5 +1,5 @@
 """A mail server for the e-mail tests: 127.0.0.1 only, STARTTLS required, AUTH with one
-user. Each message is written to the output folder; the port goes to the file "puerto"
+user (a sixth argument "tls11" makes it offer nothing above TLS 1.1). Each message is written to the output folder; the port goes to the file "puerto"
 there once the server listens. Ends when its standard input closes."""
 import os
 import socket
@@ -34,6 +34,10 @@ puerto = s.getsockname()[1]
 s.close()
 ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
 ctx.load_cert_chain(cert, llave)
+if len(sys.argv) > 6 and sys.argv[6] == "tls11":
+    ctx.set_ciphers("DEFAULT:@SECLEVEL=0")
+    ctx.minimum_version = ssl.TLSVersion.TLSv1
+    ctx.maximum_version = ssl.TLSVersion.TLSv1_1
 c = Controller(Buzon(), hostname="127.0.0.1", port=puerto, tls_context=ctx, require_starttls=True,
                authenticator=autentica, auth_require_tls=True)
 c.start()

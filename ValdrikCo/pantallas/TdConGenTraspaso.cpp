@@ -377,8 +377,11 @@ void TdConGenTraspaso::muestraResultado(const ClavePoliza& k)
 
 void TdConGenTraspaso::esperaFin()
 {
-    if (trabajador_) trabajador_->espera();
-    QCoreApplication::sendPostedEvents(this);
+    // The worker's reports are posted to it: delivering them runs the end handler.
+    if (Trabajador* t = trabajador_) {
+        t->espera();
+        QCoreApplication::sendPostedEvents(t);
+    }
 }
 
 void TdConGenTraspaso::closeEvent(QCloseEvent* evento)

@@ -154,8 +154,11 @@ void TdConReaplic01::ThreadEnd()
 
 void TdConReaplic01::esperaFin()
 {
-    if (trabajador_) trabajador_->espera();
-    QCoreApplication::sendPostedEvents(this);
+    // The worker's reports are posted to it: delivering them runs the end handler.
+    if (Trabajador* t = trabajador_) {
+        t->espera();
+        QCoreApplication::sendPostedEvents(t);
+    }
 }
 
 void TdConReaplic01::closeEvent(QCloseEvent* evento)

@@ -108,6 +108,8 @@ TdConPolizas::TdConPolizas(const VariantePolizas& variante) : variante_(variante
     });
     vNoPoliza = new QLineEdit(enc);
     vNoPoliza->setObjectName(QStringLiteral("vNoPoliza"));
+    vTipoPol->setMaximumWidth(140);
+    vNoPoliza->setMaximumWidth(140);
     vFechaPoliza = new QDateEdit(enc);
     vFechaPoliza->setObjectName(QStringLiteral("vFechaPoliza"));
     vFechaPoliza->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -134,11 +136,12 @@ TdConPolizas::TdConPolizas(const VariantePolizas& variante) : variante_(variante
     g->addWidget(new QLabel(QStringLiteral("Fecha:"), enc), 0, 6);
     g->addWidget(vFechaPoliza, 0, 7);
     g->addWidget(bOrigen, 0, 8);
+    g->setColumnStretch(9, 1);
     g->addWidget(cxConciliada, 1, 0);
     g->addWidget(new QLabel(QStringLiteral("Fecha Conciliación"), enc), 1, 1);
     g->addWidget(cxFecConcil, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Concepto General:"), enc), 2, 0);
-    g->addWidget(vConcepto, 2, 1, 1, 8);
+    g->addWidget(vConcepto, 2, 1, 1, 9);
     v->addWidget(enc);
 
     auto* det = new QGroupBox(variante_.electronica ? QStringLiteral("Detalle Poliza") : QString(), this);

@@ -54,6 +54,7 @@ TdConReaplic01::TdConReaplic01(QWidget* padre) : PantallaModal(padre)
     panelEstado = new QLabel(this);
     panelEstado->setObjectName(QStringLiteral("panelEstado"));
     panelEstado->setFrameShape(QFrame::StyledPanel);
+    panelEstado->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     v->addWidget(panelEstado);
     connect(bReaplicar, &QPushButton::clicked, this, &TdConReaplic01::bReaplicarClick);
 }

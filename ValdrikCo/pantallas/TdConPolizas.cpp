@@ -13,6 +13,7 @@
 #include "platform/widgets/MapaTeclas.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
+#include "runtime/Vldlog.h"
 #include "screens/Derechos.h"
 #include "settings/Vldinsta.h"
 
@@ -315,6 +316,16 @@ QString TdConPolizas::periodoTexto() const
         .arg(fechaLarga(p.fecIni), fechaLarga(p.fecFin));
 }
 
+void TdConPolizas::anota(const QString& mensaje, const QString& datos, int linea) const
+{
+    if (!DMValdrik || !DMValdrik->logActividad) return;
+    try {
+        DMValdrik->logActividad->guardaRegistro(1, mensaje, variante_.fuente, linea, datos, 0, QStringLiteral(" "), 0);
+    } catch (...) {
+        // the log never stops the capture
+    }
+}
+
 void TdConPolizas::alMostrar()
 {
     permiteBalanzaActiva_ = variante_.revisaBalanzaActiva &&
@@ -322,6 +333,9 @@ void TdConPolizas::alMostrar()
                                               Derechos::Regla::EmpiezaConS, false);
     vFechaPoliza->setDate(reloj::hoy());
     lPeriodo->setText(periodoTexto());
+    const PeriodoContable p = polizas().periodoActual();
+    anota(QStringLiteral("Abriendo Mantto"), QStringLiteral("Ejercicio: %1 Periodo: %2").arg(p.ejercicio).arg(p.periodo),
+          __LINE__);
     vTipoPol->setFocus();
 }
 
@@ -417,6 +431,7 @@ bool TdConPolizas::abreEncabezado()
     EncabezadoPoliza e;
     std::vector<RenglonPoliza> r;
     bool nueva = false;
+    anota(QStringLiteral("Cargando datos de Detalle"), clave().datos(), __LINE__);
     try {
         nueva = polizas().abre(clave(), permisos(), e, r);
     } catch (const ErrorPoliza& x) {
@@ -640,6 +655,7 @@ void TdConPolizas::bGrabarClick()
 
 bool TdConPolizas::grabaPoliza(bool sigueCaptura)
 {
+    anota(QStringLiteral("Cerrando encabezado de Poliza"), clave().datos(), __LINE__);
     if (modoEdicion != 0) {
         try {
             polizas().graba(clave(), lineas(), true);
@@ -671,6 +687,7 @@ bool TdConPolizas::grabaPoliza(bool sigueCaptura)
 
 void TdConPolizas::dxBBEliminaPolizaClick()
 {
+    anota(QStringLiteral("Eliminando Poliza"), clave().datos(), __LINE__);
     if (mensajes::muestra(QStringLiteral("Esta operación BORRARA la poliza y todo su detalle al igual que su Origen.\n"
                                          "¿Esta seguro de realizar esta operación?"),
                           QStringLiteral("Saliendo..."), mensajes::Tipo::Error, mensajes::Botones::SiNo, this) !=

@@ -108,6 +108,8 @@ private:
     void poneDescCuenta();
     void marcaModificada();
     QString periodoTexto() const;
+    // A notice of the activity log under this screen's unit.
+    void anota(const QString& mensaje, const QString& datos, int linea) const;
 
     VariantePolizas variante_;
     std::vector<RenglonPoliza> ocultos_;  // the fields of each row the grid does not show

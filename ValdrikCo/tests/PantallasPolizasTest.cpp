@@ -3,6 +3,7 @@
 #include "PruebaPolizas.h"
 
 #include "pantallas/TdConGenTraspaso.h"
+#include "pantallas/TdConPolCambia.h"
 #include "pantallas/TdConPolizas.h"
 #include "pantallas/TdConReaplic01.h"
 #include "pantallas/TdConSelTipoPol.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -230,6 +232,42 @@ TEST_F(PantallasPolizas, laReaplicacionCorreEnSuTrabajadorYAvisaAlTerminar)
     EXPECT_EQ(captura.registros().back().titulo, "Proceso Terminado");
     EXPECT_DOUBLE_EQ(saldo(kCaja, "Per02C"), 500);
     EXPECT_DOUBLE_EQ(saldo(kVentas, "Per02C"), 0);
+}
+
+TEST_F(PantallasPolizas, cambiarPolizaMueveLaPolizaAbiertaYLaReabreConSuNuevaLlave)
+{
+    Polizas p(db(), instal);
+    p.creaNueva(1, "D", 20260312);
+    p.graba({1, 20260312, "D", 1}, {linea(kCaja, 9, 0), linea(kVentas, 0, 9)}, false);
+    TdConPolizas3C* s = abreCaptura("D", 1, QDate(2026, 3, 12));
+    ASSERT_TRUE(s->abierta);
+    // the dialog is answered while it is shown: number 9 on the 20th, then "Actualizar"
+    QTimer::singleShot(0, [] {
+        dConPolCambia->vNoPoliza->setText("9");
+        dConPolCambia->vFechaPoliza->setDate(QDate(2026, 3, 20));
+        dConPolCambia->bActualizarClick();
+    });
+    s->dxBBCambiarPolizaClick();
+    EXPECT_TRUE(captura.contiene("Esta Seguro de Actualizar!"));
+    EXPECT_TRUE(captura.contiene("Actualizacion realizada correctamente!!"));
+    EXPECT_FALSE(p.existe({1, 20260312, "D", 1}));
+    EXPECT_TRUE(p.tieneRenglones({1, 20260320, "D", 9}));
+    EXPECT_EQ(s->vNoPoliza->text(), "9");
+    EXPECT_TRUE(s->abierta);
+    EXPECT_EQ(s->cxGrid1->rowCount(), 2);
+    EXPECT_DOUBLE_EQ(saldo(kCaja, "Per03C"), 9);
+
+    // onto a key that exists: refused, nothing moves
+    p.creaNueva(1, "D", 20260325);
+    QTimer::singleShot(0, [] {
+        dConPolCambia->vNoPoliza->setText("10");
+        dConPolCambia->vFechaPoliza->setDate(QDate(2026, 3, 25));
+        dConPolCambia->bActualizarClick();
+    });
+    captura.limpia();
+    s->dxBBCambiarPolizaClick();
+    EXPECT_TRUE(captura.contiene("La Poliza Seleccionada ya Existe, Verifique!"));
+    EXPECT_TRUE(p.tieneRenglones({1, 20260320, "D", 9}));
 }
 
 }  // namespace

@@ -154,6 +154,23 @@ TEST_F(PolizasPrueba, elCambioDeLlaveMueveRenglonesSaldosYDatosElectronicos)
     EXPECT_EQ(entero(QStringLiteral("select count(*) from %1 where NumPol = :p0").arg(tabla("POLOR_")), {k.numero}), 1);
 }
 
+TEST_F(PolizasPrueba, unCambioDeLlaveQueFallaNoDejaNadaAMedias)
+{
+    Polizas p(db(), instal);
+    const ClavePoliza k = p.creaNueva(1, "D", 20260305);
+    p.graba(k, {linea(kCaja, 40, 0), linea(kBancos, 0, 40)}, false);
+    const auto antes = saldos(2026);
+    db().ejecuta(QStringLiteral("create exception LLAVE_NUEVA 'llave nueva'"));
+    db().ejecuta(QStringLiteral("create trigger FALLA_LLAVE for %1 before insert as begin if (new.NumPol = 8 and "
+                                "new.Renglon = 1) then exception LLAVE_NUEVA; end")
+                     .arg(tabla("CONP2_")));
+    EXPECT_THROW(p.cambiaLlave(k, {1, 20260512, "E", 8}, p.renglones(k), 0, 0), std::exception);
+    EXPECT_TRUE(p.existe(k));
+    EXPECT_EQ(p.renglones(k).size(), 2u);
+    EXPECT_FALSE(p.existe({1, 20260512, "E", 8}));
+    EXPECT_EQ(saldos(2026), antes);
+}
+
 TEST_F(PolizasPrueba, borrarRevierteSaldosYQuitaTodo)
 {
     Polizas p(db(), instal);

@@ -10,6 +10,7 @@
 #include "pantallas/TdConTipoPol.h"
 #include "platform/widgets/EditBusqueda.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -268,6 +269,26 @@ TEST_F(PantallasPolizas, cambiarPolizaMueveLaPolizaAbiertaYLaReabreConSuNuevaLla
     s->dxBBCambiarPolizaClick();
     EXPECT_TRUE(captura.contiene("La Poliza Seleccionada ya Existe, Verifique!"));
     EXPECT_TRUE(p.tieneRenglones({1, 20260320, "D", 9}));
+}
+
+TEST_F(PantallasPolizas, laVarianteAnteriorAbreAlDejarLaFechaYNoTieneDatosElectronicos)
+{
+    auto* s = new TdConPolizas2C();
+    s->show();
+    QApplication::setActiveWindow(s);
+    EXPECT_EQ(s->cxGrid1->columnCount(), 9);
+    EXPECT_EQ(s->dxBBDatosCFDI, nullptr);
+    s->vTipoPol->setText("D");
+    s->vNoPoliza->setText("3");
+    s->vFechaPoliza->setDate(QDate(2026, 3, 18));
+    s->vFechaPoliza->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(s->vFechaPoliza->hasFocus());
+    s->vConcepto->setEnabled(true);
+    s->vConcepto->setFocus();  // leaving the date opens the entry
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s->abierta);
+    EXPECT_TRUE(Polizas(db(), instal).existe({1, 20260318, "D", 3}));
 }
 
 }  // namespace

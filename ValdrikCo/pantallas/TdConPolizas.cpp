@@ -441,6 +441,7 @@ bool TdConPolizas::abreEncabezado()
         reportaFallo(x);
         return false;
     }
+    if (nueva) anota(QStringLiteral("Creando encabezado de poliza"), clave().datos(), __LINE__);
     abierta = true;
     modoEdicion = nueva ? 1 : 0;
     muestraModo(modoEdicion);

@@ -386,6 +386,12 @@ bool Polizas::abre(const ClavePoliza& clave, const PermisosPoliza& permisos, Enc
     if (clave.fecha < iniEje || clave.fecha > finEje)
         throw ErrorPoliza(QStringLiteral("Atención, la fecha ingresada no esta dentro del Ejercicio Contable, verifique."),
                           QStringLiteral("Fecha fuera de Ejercicio"));
+    // An entry whose date no period holds could never reach the balances: it is refused
+    // before its header exists rather than at its first save.
+    if (!periodoDe(clave.fecha))
+        throw ErrorPoliza(QStringLiteral("La fecha %1 no está dentro de ningún periodo contable registrado, verifique.")
+                              .arg(clave.fecha),
+                          QStringLiteral("Fecha fuera de Ejercicio"));
     if (!permisos.fechaPermitida)
         throw ErrorPoliza(QStringLiteral("NO TIENE AUTORIZACION para modificar\nDocumentos con fechas anteriores, Gracias!"),
                           QStringLiteral("NO TIENE AUTORIZACION"));

@@ -247,6 +247,10 @@ TEST_F(PolizasPrueba, abrirRevisaDatosDerechosYLlave)
     EXPECT_THROW(p.abre({0, 20260102, "DI", 2}, todo, e, r), ErrorPoliza);
     EXPECT_TRUE(p.abre({3, 20261231, "DI", 1}, todo, e, r));
     EXPECT_THROW(p.abre({3, 20261230, "DI", 2}, todo, e, r), ErrorPoliza);
+    // a date of the year that no period holds
+    ejecuta(QStringLiteral("delete from %1 where Codigo = 2026 and Periodo = 6").arg(tabla("CONCE_")));
+    EXPECT_THROW(p.abre({1, 20260610, "DI", 1}, todo, e, r), ErrorPoliza);
+    EXPECT_FALSE(p.existe({1, 20260610, "DI", 1}));
 }
 
 TEST_F(PolizasPrueba, laPropuestaDeNumeroSigueAlPeriodoActual)

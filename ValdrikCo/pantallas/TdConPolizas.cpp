@@ -715,17 +715,29 @@ void TdConPolizas::dxBBEliminaPolizaClick()
 
 void TdConPolizas::dxBBCambiarPolizaClick()
 {
+    // The entry is taken as it is now: the focus coming back from the dialog must not
+    // close it on screen before it moves.
+    if (!abierta) return;
+    const ClavePoliza anterior = clave();
+    std::vector<RenglonPoliza> renglones = lineas();
+    const bool conciliada = cxConciliada->isChecked();
+    const int fecConcil = conciliada ? fechaEntera(cxFecConcil->date()) : 0;
     TdConPolCambia dlg(this);
     dlg.vTipoPol->setText(vTipoPol->text());
     dlg.vNoPoliza->setText(vNoPoliza->text());
     dlg.vFechaPoliza->setDate(vFechaPoliza->date());
-    if (dlg.exec() != PantallaModal::Ok) return;
-    const ClavePoliza anterior = clave();
+    enDialogo_ = true;
+    const int resultado = dlg.exec();
+    enDialogo_ = false;
+    if (resultado != PantallaModal::Ok) return;
     const ClavePoliza nueva{anterior.clase, fechaEntera(dlg.vFechaPoliza->date()), dlg.vTipoPol->text().trimmed(),
                             dlg.vNoPoliza->text().trimmed().toInt()};
+    if (variante_.cambioDescartaCeros)
+        std::erase_if(renglones, [](const RenglonPoliza& r) {
+            return r.cargos >= -0.01 && r.cargos <= 0.01 && r.abonos >= -0.01 && r.abonos <= 0.01;
+        });
     try {
-        polizas().cambiaLlave(anterior, nueva, lineas(), cxConciliada->isChecked() ? 1 : 0,
-                              cxConciliada->isChecked() ? fechaEntera(cxFecConcil->date()) : 0);
+        polizas().cambiaLlave(anterior, nueva, renglones, conciliada ? 1 : 0, fecConcil);
     } catch (const ErrorPoliza& x) {
         mensajes::error(x.mensaje(), x.titulo());
         return;
@@ -782,6 +794,7 @@ void TdConPolizas::limpiaPantalla()
 
 bool TdConPolizas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (enDialogo_) return Pantalla::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == vClasePol || objeto == vTipoPol || objeto == vNoPoliza || objeto == vFechaPoliza) {
             if (abierta) {
@@ -838,11 +851,11 @@ void TdConPolizas::closeEvent(QCloseEvent* evento)
 namespace {
 VariantePolizas nueva()
 {
-    return {QStringLiteral("ConPolizas3C"), QStringLiteral("Tipo:"), true, false, true, true, true, true};
+    return {QStringLiteral("ConPolizas3C"), QStringLiteral("Tipo:"), true, false, true, true, true, true, false};
 }
 VariantePolizas anterior()
 {
-    return {QStringLiteral("ConPolizas2C"), QStringLiteral("TipoPolizaH"), false, true, false, false, false, false};
+    return {QStringLiteral("ConPolizas2C"), QStringLiteral("TipoPolizaH"), false, true, false, false, false, false, true};
 }
 }  // namespace
 

@@ -29,6 +29,7 @@ struct VariantePolizas {
     bool conceptoAlSalir;    // leaving the concept writes it
     bool revisaBalanzaActiva;
     bool revisaFechaPermitida;
+    bool cambioDescartaCeros;  // a change of key leaves out lines of no amount (within 0.01)
 };
 
 class TdConPolizas : public Pantalla {
@@ -117,6 +118,7 @@ private:
     bool llenando_ = false;
     bool permiteBalanzaActiva_ = false;
     int filaActual_ = -1;
+    bool enDialogo_ = false;
 };
 
 class TdConPolizas3C : public TdConPolizas {

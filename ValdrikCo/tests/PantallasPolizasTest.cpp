@@ -291,4 +291,28 @@ TEST_F(PantallasPolizas, laVarianteAnteriorAbreAlDejarLaFechaYNoTieneDatosElectr
     EXPECT_TRUE(Polizas(db(), instal).existe({1, 20260318, "D", 3}));
 }
 
+TEST_F(PantallasPolizas, enLaVarianteAnteriorElCambioDeLlaveDejaFueraLosRenglonesSinImporte)
+{
+    Polizas p(db(), instal);
+    p.creaNueva(1, "D", 20260312);
+    p.graba({1, 20260312, "D", 1}, {linea(kCaja, 9, 0), linea(kBancos, 0, 0.004), linea(kVentas, 0, 9)}, true);
+    auto* s = new TdConPolizas2C();
+    s->show();
+    s->vTipoPol->setText("D");
+    s->vNoPoliza->setText("1");
+    s->vFechaPoliza->setDate(QDate(2026, 3, 12));
+    ASSERT_TRUE(s->abreEncabezado());
+    ASSERT_EQ(s->cxGrid1->rowCount(), 3);
+    QTimer::singleShot(0, [] {
+        dConPolCambia->vNoPoliza->setText("5");
+        dConPolCambia->bActualizarClick();
+    });
+    s->dxBBCambiarPolizaClick();
+    const auto r = p.renglones({1, 20260312, "D", 5});
+    ASSERT_EQ(r.size(), 2u) << captura.textos().join("|").toStdString();
+    EXPECT_EQ(r[1].cuenta, kVentas);
+    EXPECT_EQ(r[1].renglon, 1);
+    EXPECT_FALSE(captura.contiene("Actualizacion realizada correctamente!!"));
+}
+
 }  // namespace

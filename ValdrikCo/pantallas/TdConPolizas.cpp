@@ -180,6 +180,10 @@ TdConPolizas::TdConPolizas(const VariantePolizas& variante) : variante_(variante
     cxGrid1->verticalHeader()->hide();
     cxGrid1->installEventFilter(this);
     dv->addWidget(cxGrid1);
+    pieGrid = new QLabel(det);
+    pieGrid->setObjectName(QStringLiteral("pieGrid"));
+    pieGrid->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dv->addWidget(pieGrid);
     auto* pie = new QHBoxLayout();
     pie->addWidget(new QLabel(QStringLiteral("Desc. Cuenta:"), det));
     vDescCuenta = new QLineEdit(det);
@@ -511,7 +515,17 @@ std::vector<RenglonPoliza> TdConPolizas::lineas() const
 
 void TdConPolizas::verificaCuadre()
 {
-    const double d = Polizas::diferencia(lineas());
+    const std::vector<RenglonPoliza> l = lineas();
+    double cargos = 0, abonos = 0;
+    for (const RenglonPoliza& r : l) {
+        cargos += r.cargos;
+        abonos += r.abonos;
+    }
+    const QLocale en(QLocale::English);
+    pieGrid->setText(QStringLiteral("Renglones: %1    Cargos: %2    Abonos: %3")
+                         .arg(l.size())
+                         .arg(en.toString(cargos, 'f', 2), en.toString(abonos, 'f', 2)));
+    const double d = Polizas::diferencia(l);
     cuadrada = d >= -0.001 && d <= 0.001;
     if (cuadrada) {
         panelCuadre->setText(QStringLiteral("Poliza Cuadrada"));
@@ -785,6 +799,7 @@ void TdConPolizas::limpiaPantalla()
     panelCuadre->setText(QStringLiteral("Poliza Cuadrada"));
     panelCuadre->setStyleSheet(kColorVerde);
     panelDiferencia->setText(QStringLiteral("Sin diferencia"));
+    pieGrid->clear();
     cuadrada = true;
     abierta = false;
     habilitaEntrada(false);

@@ -89,6 +89,7 @@ public:
     QLabel* panelModo;
     QLabel* panelCuadre;
     QLabel* panelDiferencia;
+    QLabel* pieGrid;  // the count of lines and the sums of charges and credits
     QToolBar* tbPoliza;
     QToolBar* tbEditaRenglon;
     QAction* dxBBNuevaPoliza;

@@ -66,6 +66,7 @@ TEST_F(PantallasPolizas, capturarGrabarConLaPreguntaDeDescuadreYCerrarConLaMisma
     s->posteaRenglon(1);
     EXPECT_EQ(s->panelCuadre->text(), "Poliza No Cuadrada!!");
     EXPECT_EQ(s->panelDiferencia->text(), "Dif.: 20.00");
+    EXPECT_EQ(s->pieGrid->text(), "Renglones: 2    Cargos: 100.00    Abonos: 80.00");
 
     // Grabar on an unbalanced entry asks; No saves nothing
     captura.limpia();

@@ -10,6 +10,10 @@
 #include "pantallas/TdConFlujoEfectivo.h"
 #include "pantallas/TdConManttoFlujoEfectivo.h"
 #include "pantallas/TdGenContab.h"
+#include "pantallas/TdConGenTraspaso.h"
+#include "pantallas/TdConPolizas.h"
+#include "pantallas/TdConReaplic01.h"
+#include "pantallas/TdConTipoPol.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "screens/Pantalla.h"
@@ -139,6 +143,22 @@ void TdValdrikCoForm::muestraFormaTdConPresupC() { Pantalla::muestra<TdConPresup
 void TdValdrikCoForm::muestraFormaTdActivoFijo() { Pantalla::muestra<TdActivoFijo>(); }
 void TdValdrikCoForm::muestraFormaTdConFlujoEfectivo() { Pantalla::muestra<TdConFlujoEfectivo>(); }
 void TdValdrikCoForm::muestraFormaTdConManttoFlujoEfectivo() { Pantalla::muestra<TdConManttoFlujoEfectivo>(); }
+void TdValdrikCoForm::muestraFormaTdConPolizas3C() { Pantalla::muestra<TdConPolizas3C>(); }
+void TdValdrikCoForm::muestraFormaTdConPolizas2C() { Pantalla::muestra<TdConPolizas2C>(); }
+void TdValdrikCoForm::muestraFormaTdConTipoPol() { Pantalla::muestra<TdConTipoPol>(); }
+void TdValdrikCoForm::muestraFormaTdConGenTraspaso() { Pantalla::muestra<TdConGenTraspaso>(); }
+void TdValdrikCoForm::muestraFormaTdConReaplic01()
+{
+    // modal over the main window, freed when it closes
+    if (QWidget* abierta = Pantalla::ventanaAbierta(QStringLiteral("dConReaplic01"))) {
+        abierta->raise();
+        return;
+    }
+    auto* dlg = new TdConReaplic01();
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setWindowModality(Qt::ApplicationModal);
+    dlg->show();
+}
 
 VALDRIK_REGISTRA_CLASE(TdValdrikCoForm);
 

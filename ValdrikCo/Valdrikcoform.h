@@ -32,4 +32,9 @@ public:
     Q_INVOKABLE void muestraFormaTdActivoFijo();
     Q_INVOKABLE void muestraFormaTdConFlujoEfectivo();
     Q_INVOKABLE void muestraFormaTdConManttoFlujoEfectivo();
+    Q_INVOKABLE void muestraFormaTdConPolizas3C();
+    Q_INVOKABLE void muestraFormaTdConPolizas2C();
+    Q_INVOKABLE void muestraFormaTdConTipoPol();
+    Q_INVOKABLE void muestraFormaTdConGenTraspaso();
+    Q_INVOKABLE void muestraFormaTdConReaplic01();
 };

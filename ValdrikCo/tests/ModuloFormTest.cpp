@@ -64,7 +64,8 @@ TEST_F(ModuloForm, cadaPantallaSeAbreUnaVezOAvisaQueNoEstaDisponible)
     }
     EXPECT_GE(abiertas, 3);
     EXPECT_NE(Pantalla::ventanaAbierta("dConCuentasC"), nullptr);
-    EXPECT_FALSE(forma.showForma("TdConPolizas3C"));
+    EXPECT_NE(Pantalla::ventanaAbierta("dConPolizas3C"), nullptr);
+    EXPECT_FALSE(forma.showForma("TdConConcilPol"));
 }
 
 }  // namespace

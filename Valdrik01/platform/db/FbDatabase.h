@@ -81,6 +81,8 @@ public:
     void setUserName(const QString& u) { usuario_ = u; }
     QString userName() const { return usuario_; }
     void setPassword(const QString& p) { clave_ = p; }
+    // A worker's own attachment opens with the same credentials as the screen's.
+    QString password() const { return clave_; }
     // Seconds the client waits for a server's answer while attaching (0: the client's own
     // setting, three minutes by default).
     void setEsperaConexion(int segundos) { esperaConexion_ = segundos; }

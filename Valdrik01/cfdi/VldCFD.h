@@ -14,6 +14,7 @@
 // Several generations of callers name the same members differently; the second names are
 // references to the first, so every caller compiles against the name it uses.
 
+#include "cfdi/FormaCfdi.h"
 #include "cfdi/Importe.h"
 
 #include <QByteArray>
@@ -83,9 +84,6 @@ constexpr int Retenciones = 330001;
 
 // The customer code of the stored placeholder of a cancelled document.
 constexpr int kClienteCancelado = 9998;
-
-// The CFDI form an electronic step issues and reads its stamp in.
-enum class FormaCfdi { V40, V33, V32 };
 
 // The position of a provider name in the installation's provider list, ignoring case;
 // -1 when it is not there.
@@ -163,6 +161,19 @@ public:
                                 bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto,
                                       const QString& texto, bool opcion1, bool opcion2, bool addenda);
+    // --- CFDI 3.3 generation, for companies still on that version: the same results and
+    // guarantees as the CFDI 4.0 generators. Invoices, returns, credit and debit notes,
+    // lease and fee receipts are issued as the CFDI 4.0 invoice generator reads them; the
+    // other kinds (global invoices, payment receipts, transfers) and documents that need a
+    // complement of that version are refused with exito false and the reason.
+    QByteArray generarXMLCFDv33(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv33Normal(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                      bool opcion1, bool opcion2, bool addenda);
+    // --- CFDI 3.2 generation (payment form text, regenerate, unused, addenda in the seal,
+    // declare the stamp). Not built in this release: exito false and the reason.
+    QByteArray generarXMLCFDv32(long tipo, const QString& serie, long noDocto, const QString& formaPago,
+                                bool regenerar, bool sinUso, bool addendaEnSello, bool declararTimbre);
     // The payment receipt (type 300004) with its payment complement, from the receipt's
     // lines and the tax shares of each line; the same results and guarantees as the
     // invoice generator.
@@ -339,6 +350,8 @@ private:
     int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha,
                           cfdi::FormaCfdi forma = cfdi::FormaCfdi::V40);
     QString tabla(const char* codigo) const;
+    // The invoice generator of CFDI 4.0 and 3.3.
+    QByteArray generaNormal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
     // The certificate, the checks and the seal of a filled document; then its file and its
     // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the
     // reasons in mensaje.

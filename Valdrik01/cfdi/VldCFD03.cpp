@@ -128,7 +128,7 @@ QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& 
         u.paramByName(QStringLiteral("FECadOrig")).setBytes(sellado.cadena);
         u.paramByName(QStringLiteral("FESello")).setString(sellado.sello);
         u.paramByName(QStringLiteral("FENoCert")).setString(noCertificado);
-        u.paramByName(QStringLiteral("FEVersion")).setDouble(4.0);
+        u.paramByName(QStringLiteral("FEVersion")).setDouble(sellado.version == QLatin1String("3.3") ? 3.3 : 4.0);
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
         u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);

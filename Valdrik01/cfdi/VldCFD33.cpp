@@ -1,0 +1,36 @@
+// CFDI 3.3 generation for the companies whose version setting still names it. The
+// document is read as for CFDI 4.0 and written in the 3.3 layout; the checks before the
+// seal are the same but for what 3.3 does not have.
+#include "cfdi/VldCFD.h"
+
+QByteArray cCFD::generarXMLCFDv33(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
+                                  bool opcion2, bool addenda)
+{
+    using namespace cfdi::tipodoc;
+    exito = false;
+    QString clase;
+    if (tipo == FacturaGlobal || esFacturaGlobal) clase = QStringLiteral("la factura global");
+    else if (tipo == ReciboPago || tipo == ReciboPagoMDB) clase = QStringLiteral("el recibo de pago");
+    else if (tipo == Traslado) clase = QStringLiteral("el traslado");
+    if (!clase.isEmpty()) {
+        mensaje = QStringLiteral("La generación de %1 en CFDI 3.3 no está disponible en esta versión; el documento no "
+                                 "se timbró. Configure CFDI 4.0.")
+                      .arg(clase);
+        return QByteArray();
+    }
+    return generarXMLCFDv33Normal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
+}
+
+QByteArray cCFD::generarXMLCFDv33Normal(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
+                                        bool)
+{
+    return generaNormal(tipo, serie, noDocto, cfdi::FormaCfdi::V33);
+}
+
+QByteArray cCFD::generarXMLCFDv32(long, const QString&, long, const QString&, bool, bool, bool, bool)
+{
+    exito = false;
+    mensaje = QStringLiteral("La generación de CFDI 3.2 no está disponible en esta versión; el documento no se timbró. "
+                             "Configure CFDI 4.0.");
+    return QByteArray();
+}

@@ -170,8 +170,12 @@ public:
                                 bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv33Normal(long tipo, const QString& serie, long noDocto, const QString& texto,
                                       bool opcion1, bool opcion2, bool addenda);
-    // --- CFDI 3.2 generation (payment form text, regenerate, unused, addenda in the seal,
-    // declare the stamp). Not built in this release: exito false and the reason.
+    // --- CFDI 3.2 generation: the payment form's text (blank: one payment), whether to
+    // build it again (false: the stored XML is written to its file and returned), a flag
+    // without use, whether the addenda go in the seal and whether the root declares the
+    // stamp's namespace. Amounts are the stored ones; sealed with SHA-1 (MD5 before 2011).
+    // The same results and guarantees as the other generators; an export invoice (its
+    // complement 1.1) is refused with the reason.
     QByteArray generarXMLCFDv32(long tipo, const QString& serie, long noDocto, const QString& formaPago,
                                 bool regenerar, bool sinUso, bool addendaEnSello, bool declararTimbre);
     // The payment receipt (type 300004) with its payment complement, from the receipt's

@@ -128,7 +128,9 @@ QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& 
         u.paramByName(QStringLiteral("FECadOrig")).setBytes(sellado.cadena);
         u.paramByName(QStringLiteral("FESello")).setString(sellado.sello);
         u.paramByName(QStringLiteral("FENoCert")).setString(noCertificado);
-        u.paramByName(QStringLiteral("FEVersion")).setDouble(sellado.version == QLatin1String("3.3") ? 3.3 : 4.0);
+        bool conVersion = false;
+        const double version = sellado.version.toDouble(&conVersion);
+        u.paramByName(QStringLiteral("FEVersion")).setDouble(conVersion ? version : 4.0);
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
         u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);

@@ -26,11 +26,3 @@ QByteArray cCFD::generarXMLCFDv33Normal(long tipo, const QString& serie, long no
 {
     return generaNormal(tipo, serie, noDocto, cfdi::FormaCfdi::V33);
 }
-
-QByteArray cCFD::generarXMLCFDv32(long, const QString&, long, const QString&, bool, bool, bool, bool)
-{
-    exito = false;
-    mensaje = QStringLiteral("La generación de CFDI 3.2 no está disponible en esta versión; el documento no se timbró. "
-                             "Configure CFDI 4.0.");
-    return QByteArray();
-}

@@ -230,8 +230,8 @@ public:
     void prnCFD(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
     void prnCFDV40(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
                    bool opcion2);
-    // The CFDI 3.3 and 3.2 steps, kept for documents first issued in those versions: the
-    // printed two-dimensional code first, then the step of CFDI 4.0 with the version's
+    // The CFDI 3.3 and 3.2 steps, for companies still on those versions: the printed
+    // two-dimensional code first, then the step of CFDI 4.0 with the version's generator,
     // stamp and file name. Only the providers that stamp the version are accepted.
     void prnCFDV33(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
                    bool opcion2);

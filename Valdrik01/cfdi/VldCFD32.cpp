@@ -7,6 +7,7 @@
 #include "cfdi/VldOSSLFunc01.h"
 
 #include "platform/db/FbDatabase.h"
+#include "platform/reloj/Reloj.h"
 #include "runtime/Vldrutinas.h"
 #include "settings/Vldinsta.h"
 
@@ -372,8 +373,9 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         atr(d, "leyenda", in.cfdiDonatleyenda);
     }
 
-    // The certificate of the document's moment, its original string and the seal.
-    const QString noCertificado = dameNoCertificado(momento, rfcEmisor);
+    // The certificate valid now (the seal's digest follows the document's date), the
+    // original string and the seal.
+    const QString noCertificado = dameNoCertificado(reloj::ahora(), rfcEmisor);
     if (noCertificado.isEmpty()) {
         mensaje = QStringLiteral("No hay certificados configurados para la fecha, hora y RFC utilizados, favor de "
                                  "verificar!");

@@ -378,3 +378,104 @@ TEST_F(GeneracionCfdi, cfdi33_loQueEstaVersionNoGeneraSeRechazaConSuMotivo)
 }
 
 }  // namespace
+
+// CFDI 3.2 of the same document: the parties' addresses, the stored amounts, the original
+// string in the SAT's 3.2 layout and a seal whose digest follows the document's date.
+namespace {
+
+class Generacion32 : public GeneracionCfdi {
+protected:
+    void SetUp() override
+    {
+        GeneracionCfdi::SetUp();
+        instal.FEDFCalle = QStringLiteral("AV  REFORMA");
+        instal.FEDFNoExt = QStringLiteral("12");
+        instal.FEDFCol = QStringLiteral("CENTRO");
+        instal.FEDFPoblac = QStringLiteral("VILLAHERMOSA");
+        instal.FEDFMunic = QStringLiteral("CENTRO");
+        instal.FEDFEstado = QStringLiteral("TABASCO");
+        instal.FEDFPais = QStringLiteral("MEXICO");
+        instal.FEDFCodPos = QStringLiteral("86000");
+        instal.FEDEPoblac = QStringLiteral("VILLAHERMOSA");
+        instal.FEDEEstado = QStringLiteral("TABASCO");
+        instal.FEDEPais = QStringLiteral("MEXICO");
+        instal.FEDecimalesXML = 2;
+        instal.regimenFiscalNom = QStringLiteral("601|612");
+        ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre) values "
+                               "(1, 0, 0, 0, 0, 'MEXICO')").arg(tabla("CNTRY_")));
+        ejecuta(QStringLiteral("update %1 set Pais = 1, Domicilio = 'AV 1'").arg(tabla("CLIEN_")));
+        ejecuta(QStringLiteral("update %1 set Impto1 = 16.01, MNImpto1 = 16.01, Impto2 = 0, MNImpto2 = 0")
+                    .arg(tabla("MOVTO_")));
+    }
+    QByteArray genera(bool regenerar = true)
+    {
+        return motor->generarXMLCFDv32(600, QStringLiteral("A"), 15, QString(), regenerar, false, false, true);
+    }
+    reloj::RelojFijo reloj{QDateTime(QDate(2025, 2, 19), QTime(9, 0))};
+};
+
+TEST_F(Generacion32, laCadenaDe32ElSelloYLosImportesGuardados)
+{
+    const QByteArray xml = genera();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-FACA15.xml"));
+    QFile f(motor->rutaXML);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), xml);
+    const QVariantMap fila = this->fila(QStringLiteral("select FEXml, FECadOrig, FESello, FENoCert, FEVersion from %1 "
+                                                       "where Tipo = 600 and Serie = 'A' and NoDocto = 15").arg(tabla("DOCTO_")));
+    EXPECT_EQ(fila.value("FEXML").toString().toLatin1(), xml);
+    EXPECT_DOUBLE_EQ(fila.value("FEVERSION").toDouble(), 3.2);
+    const QByteArray cadena = fila.value("FECADORIG").toString().toLatin1();
+    const QByteArray concepto = "|1.00|Pieza|GAMEPAD007|Control ñandú|100.05|100.05";
+    EXPECT_EQ(cadena.toStdString(),
+              ("||3.2|2025-02-19T08:32:29|ingreso|Pago en una sola exhibicion|600.30|MXN|696.36|01|"
+               "VILLAHERMOSA,TABASCO, MEXICO|EKU9003173C9|ESCUELA KEMPER URGATE|AV REFORMA|12|CENTRO|VILLAHERMOSA|"
+               "CENTRO|TABASCO|MEXICO|86000|VILLAHERMOSA|TABASCO|MEXICO|86000|601|612|MCI7306249Y1|Municipio|AV 1|"
+               "MEXICO|54700" + concepto.repeated(6) + "|0.00|IVA|16|96.06|96.06||").toStdString());
+    EXPECT_EQ(cadena, cfdi::cadenaOriginalDeXml(xml).cadena);
+    QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+    ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+    const QByteArray certificado = cer.readAll();
+    EXPECT_TRUE(certFunciones().verificarSello(certificado, cadena, fila.value("FESELLO").toString(), 1));
+    EXPECT_TRUE(xml.contains("xmlns:tfd=\"http://www.sat.gob.mx/TimbreFiscalDigital\""));
+    EXPECT_TRUE(xml.contains("noCertificado=\"30001000000500003416\""));
+    EXPECT_TRUE(xml.contains("serie=\"A\""));
+    EXPECT_EQ(motor->totalDocto.texto(2), QStringLiteral("696.36"));
+    EXPECT_EQ(motor->rfcReceptor, QStringLiteral("MCI7306249Y1"));
+
+    // Before 2011 the seal was MD5.
+    ejecuta(QStringLiteral("update %1 set Fecha = 20101231").arg(tabla("DOCTO_")));
+    const QByteArray viejo = genera();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    const QVariantMap f2 = this->fila(QStringLiteral("select FECadOrig, FESello from %1 where Tipo = 600").arg(tabla("DOCTO_")));
+    EXPECT_TRUE(viejo.contains("fecha=\"2010-12-31T08:32:29\""));
+    EXPECT_TRUE(certFunciones().verificarSello(certificado, f2.value("FECADORIG").toString().toLatin1(),
+                                               f2.value("FESELLO").toString(), 0));
+    EXPECT_FALSE(certFunciones().verificarSello(certificado, f2.value("FECADORIG").toString().toLatin1(),
+                                                f2.value("FESELLO").toString(), 1));
+}
+
+TEST_F(Generacion32, sinRegenerarSeEscribeLoGuardadoYLaExportacionSeRechaza)
+{
+    const QByteArray xml = genera();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    QFile::remove(motor->rutaXML);
+    ejecuta(QStringLiteral("update %1 set MNMonto = 1, Monto = 1").arg(tabla("MOVTO_")));
+    EXPECT_EQ(genera(false), xml);
+    EXPECT_TRUE(motor->exito);
+    QFile f(motor->rutaXML);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), xml);
+
+    ejecuta(QStringLiteral("update %1 set CCEConComplemento = 1").arg(tabla("CLIEN_")));
+    EXPECT_TRUE(genera().isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("exportación en CFDI 3.2 no está disponible")))
+        << motor->mensaje.toStdString();
+    EXPECT_EQ(this->fila(QStringLiteral("select FEXML from %1 where Tipo = 600").arg(tabla("DOCTO_")))
+                  .value("FEXML").toString().toLatin1(),
+              xml);
+}
+
+}  // namespace

@@ -1326,8 +1326,7 @@ TEST_F(TimbradoCfdi, cfdi3x_soloElProveedorQueTimbraLaVersionYSinGeneracionNadaS
                           Caso{"3.2 en la posición 1", 3, "Facturación En Linea (Timbrado)", "no timbra CFDI 3.2"},
                           Caso{"3.2 en la posición 2", 3, "CONTPAQi", "no timbra CFDI 3.2"},
                           Caso{"3.2 en la posición 3", 3, "Orbalen Software", "no timbra CFDI 3.2"},
-                          Caso{"fuera de la lista", 4, "Otro proveedor", "no timbra CFDI 3.3"},
-                          Caso{"3.2 en la posición 0", 3, "Facturación En Linea", "generación de CFDI 3.2 no está"}}) {
+                          Caso{"fuera de la lista", 4, "Otro proveedor", "no timbra CFDI 3.3"}}) {
         SCOPED_TRACE(c.nombre);
         instal.FEProveedor = QString::fromUtf8(c.proveedor);
         instal.FECantFoliosAviso = 9;
@@ -1371,6 +1370,37 @@ TEST_F(TimbradoCfdi, cfdi33_elDocumentoSinTimbreSeGeneraYTimbraEnSuVersion)
     EXPECT_TRUE(enviado.contains("Version=\"3.3\""));
     EXPECT_EQ(cfdi::cadenaOriginalDeXml(enviado).cadena, f.value("FECADORIG").toString().toLatin1());
     EXPECT_EQ(oraculo::erroresXsd(enviado).join('\n').toStdString(), "");
+}
+
+// A company on CFDI 3.2 stamps in 3.2 with either provider that stamps it: the stamp 1.0
+// read back and stored, the file named with the 3.2 tag.
+TEST_F(TimbradoCfdi, cfdi32_elDocumentoSinTimbreSeGeneraYTimbraEnSuVersion)
+{
+    instal.regimenFiscalNom = QStringLiteral("601");
+    instal.FEDFPais = QStringLiteral("MEXICO");
+    proveedor.modo("{\"timbrarCFD\": \"cfdi32\", \"timbrarCFDTest\": \"cfdi32\"}");
+    for (const char* p : {"Facturación En Linea", "Orbalen Software(Timbrado)"}) {
+        SCOPED_TRACE(p);
+        instal.FEProveedor = QString::fromUtf8(p);
+        ejecuta(QStringLiteral("update %1 set CFDIFechaTimbrado = 0, CFDIUUID = null, FEXML = null where Tipo = 600")
+                    .arg(tabla("DOCTO_")));
+        motor->prnCFDV3(600, QStringLiteral("A"), 15, QString(), true, false);
+        ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+        const QVariantMap f = timbre();
+        const QByteArray xml = f.value("FEXML").toString().toLatin1();
+        EXPECT_TRUE(xml.contains("version=\"3.2\""));
+        EXPECT_EQ(f.value("CFDIUUID").toString(), QStringLiteral("0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9"));
+        EXPECT_EQ(f.value("FECADORIG").toString().toLatin1(), cfdi::cadenaOriginalDeXml(xml).cadena);
+        EXPECT_TRUE(motor->rutaXML.endsWith(QStringLiteral("EKU9003173C9-FACA15.xml")));
+        EXPECT_EQ(lee(motor->rutaXML), xml);
+    }
+    const QStringList pet = proveedor.de(QStringLiteral("timbrarCFD")) + proveedor.de(QStringLiteral("timbrarCFDTest"));
+    ASSERT_EQ(pet.size(), 2);
+    const QByteArray enviado = QByteArray::fromBase64(elemento(lee(pet.first()), QStringLiteral("xml")).toLatin1());
+    QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+    ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+    const QString sello = QString::fromLatin1(enviado.mid(enviado.indexOf(" sello=\"") + 8).split('"').first());
+    EXPECT_TRUE(certFunciones().verificarSello(cer.readAll(), cfdi::cadenaOriginalDeXml(enviado).cadena, sello, 1));
 }
 
 TEST_F(TimbradoCfdi, cfdi3x_elDocumentoTimbradoSoloReescribeSuArchivoConLaEtiquetaDeSuVersion)

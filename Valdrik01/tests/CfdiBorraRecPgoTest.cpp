@@ -146,7 +146,12 @@ TEST_F(BorraRecPgoEmpresa, elDocumentoSeEligeEnLaSeleccionDeRecibos)
 
     conSeleccion(d, [](TdSelDoctos& s) {
         ASSERT_EQ(s.clLista->count(), 2);
-        s.clLista->item(1)->setCheckState(Qt::Checked);
+        for (int i = 0; i < s.clLista->count(); ++i) {
+            QString serie;
+            int no = 0;
+            ASSERT_TRUE(TdSelDoctos::leeLinea(s.clLista->item(i)->text(), serie, no));
+            if (no == 42) s.clLista->item(i)->setCheckState(Qt::Checked);
+        }
         s.bTomar->click();
     });
     EXPECT_EQ(d.cxSerie->text(), QStringLiteral("RP"));

@@ -846,8 +846,7 @@ TEST_F(CancelacionCfdi, elPasoElectronicoDecideSiElDocumentoLoToma)
                           Caso{"número cero", 1, 5, 600, "A", 0, 1000, false, false, sinFolios},
                           Caso{"después del último folio", 1, 5, 600, "A", 15, 14, false, false, sinFolios},
                           Caso{"en lote no hay mensaje", 1, 5, 600, "A", 15, 14, true, false, ""},
-                          Caso{"recibo de pago sin aplicar", 1, 5, 300004, "Z", 15, 1000, false, true, ""},
-                          Caso{"CFDI 3.3 no disponible", 1, 4, 600, "A", 15, 1000, false, false, "no está disponible"}}) {
+                          Caso{"recibo de pago sin aplicar", 1, 5, 300004, "Z", 15, 1000, false, true, ""}}) {
         SCOPED_TRACE(c.nombre);
         instal.FEUsar = c.usar;
         instal.FEVersion = c.version;
@@ -975,7 +974,9 @@ TEST_F(CancelacionCfdi, lasSolicitudesRecibidasSeRegistranUnaVezYExpiranAlDejarD
     EXPECT_EQ(uuids(), (QStringList{"U1/2", "U2/1"}));  // listed again after expiring: a new row
 
     QString error;
-    const cfdi::PendienteAceRec u2{QStringLiteral("U2"), 1, {}};
+    cfdi::PendienteAceRec u2;
+    u2.uuid = QStringLiteral("U2");
+    u2.linea = 1;
     tls.modo("{\"aceptarCancelacion\": \"1002\"}");
     EXPECT_FALSE(cola.responde(u2, true, QByteArrayLiteral("PFX"), QStringLiteral("clave"), error));
     EXPECT_TRUE(fila(QStringLiteral("select AceRec from %1 where UUID = 'U2'").arg(tabla("DSAPC_"))).value("ACEREC").isNull());

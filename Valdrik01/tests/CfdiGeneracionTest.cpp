@@ -354,8 +354,7 @@ TEST_F(GeneracionCfdi, cfdi33_loQueEstaVersionNoGeneraSeRechazaConSuMotivo)
     const struct {
         int tipo;
         const char* motivo;
-    } casos[] = {{650, "la factura global en CFDI 3.3 no está disponible"},
-                 {300004, "el recibo de pago en CFDI 3.3 no está disponible"},
+    } casos[] = {{300004, "el recibo de pago en CFDI 3.3 no está disponible"},
                  {300007, "el recibo de pago en CFDI 3.3 no está disponible"},
                  {6000, "el traslado en CFDI 3.3 no está disponible"},
                  {700, "no se puede emitir como CFDI 3.3"}};

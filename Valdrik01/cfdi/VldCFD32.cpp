@@ -132,9 +132,13 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
             // Not built again: the stored XML is the document's, written to its file.
             const QByteArray guardado = q.fieldByName(QStringLiteral("FEXML")).asBytes();
             tr.commit();
+            if (guardado.isEmpty()) {
+                mensaje = QStringLiteral("El documento no tiene un CFDI guardado; genérelo de nuevo.");
+                return guardado;
+            }
             rutaXML = nombreArchivoXML(tipo, serie, noDocto, fecha, etiqueta);
             QFile f(rutaXML);
-            if (!guardado.isEmpty() && f.open(QIODevice::WriteOnly)) f.write(guardado);
+            if (f.open(QIODevice::WriteOnly)) f.write(guardado);
             exito = true;
             return guardado;
         }

@@ -457,6 +457,10 @@ TEST_F(Generacion32, laCadenaDe32ElSelloYLosImportesGuardados)
 
 TEST_F(Generacion32, sinRegenerarSeEscribeLoGuardadoYLaExportacionSeRechaza)
 {
+    // Nothing stored yet: nothing to write, and the user is told.
+    EXPECT_TRUE(genera(false).isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no tiene un CFDI guardado"))) << motor->mensaje.toStdString();
     const QByteArray xml = genera();
     ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
     QFile::remove(motor->rutaXML);

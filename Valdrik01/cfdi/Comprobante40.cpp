@@ -56,7 +56,7 @@ void aplicaReglasSat(Comprobante40& c)
         c.formaPago.clear();
         c.metodoPago.clear();
         c.exportacion = QStringLiteral("01");
-        c.receptor.usoCFDI = QStringLiteral("CP01");
+        c.receptor.usoCFDI = es33(c) ? QStringLiteral("P01") : QStringLiteral("CP01");
         c.decimalesRedondeo = 0;
         Concepto k;
         k.claveProdServ = QStringLiteral("84111506");
@@ -328,8 +328,8 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
         }
     }
     // The complements written here are those of CFDI 4.0: a 3.3 document cannot carry them.
-    if (es33(c) && (c.pagos || c.comercioExterior || c.cartaPorte))
-        f << QStringLiteral("El CFDI 3.3 con complemento de pagos, de comercio exterior o carta porte no está "
+    if (es33(c) && (c.comercioExterior || c.cartaPorte))
+        f << QStringLiteral("El CFDI 3.3 con complemento de comercio exterior o carta porte no está "
                             "disponible en esta versión; configure CFDI 4.0.");
     if (c.informacionGlobal && es33(c))
         f << QStringLiteral("El periodo de la factura global no existe en CFDI 3.3.");
@@ -609,9 +609,45 @@ private:
         atr(e, "CodigoPostal", d.codigoPostal.trimmed());
     }
 
+    // The payment complement 1.0 of a 3.3 receipt: the same payments and documents,
+    // without the taxes that version does not carry.
+    void pagos10(const Pagos20& p)
+    {
+        xmlNs* ns = complemento("pago10", "http://www.sat.gob.mx/Pagos",
+                                "http://www.sat.gob.mx/sitio_internet/cfd/Pagos/Pagos10.xsd");
+        xmlNode* raiz = hijo(complemento_, "Pagos", ns);
+        atr(raiz, "Version", QStringLiteral("1.0"));
+        for (const Pago& pago : p.pagos) {
+            xmlNode* e = hijo(raiz, "Pago", ns);
+            atr(e, "FechaPago", pago.fechaPago.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+            atr(e, "FormaDePagoP", pago.formaDePagoP);
+            atr(e, "MonedaP", pago.monedaP);
+            if (pago.monedaP != QLatin1String("MXN")) atr(e, "TipoCambioP", pago.tipoCambioP.texto(4));
+            atr(e, "Monto", pago.monto.texto(numeroDecimales(pago.monedaP)));
+            for (const DoctoRelacionado& d : pago.doctos) {
+                xmlNode* x = hijo(e, "DoctoRelacionado", ns);
+                atr(x, "IdDocumento", d.idDocumento);
+                opc(x, "Serie", d.serie.trimmed());
+                opc(x, "Folio", d.folio.trimmed());
+                atr(x, "MonedaDR", d.monedaDR);
+                // Units of the document's currency per unit of the payment's, to six decimals.
+                if (d.monedaDR != pago.monedaP)
+                    atr(x, "TipoCambioDR",
+                        Importe::deMicros((d.equivalenciaDR.unidades() + 5'000) / 10'000).texto(kDecimalesTasa));
+                atr(x, "MetodoDePagoDR", QStringLiteral("PPD"));
+                atr(x, "NumParcialidad", QString::number(d.numParcialidad));
+                const int decDR = numeroDecimales(d.monedaDR);
+                atr(x, "ImpSaldoAnt", d.impSaldoAnt.texto(decDR));
+                atr(x, "ImpPagado", d.impPagado.texto(decDR));
+                atr(x, "ImpSaldoInsoluto", d.impSaldoInsoluto.texto(decDR));
+            }
+        }
+    }
+
     void complementos()
     {
-        if (c_.pagos) {
+        if (c_.pagos && v33_) pagos10(*c_.pagos);
+        if (c_.pagos && !v33_) {
             xmlNs* ns = complemento("pago20", kNsPagos20, kXsdPagos20);
             escribePagos20(complemento_, ns, *c_.pagos);
         }

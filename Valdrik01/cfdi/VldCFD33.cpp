@@ -9,7 +9,7 @@ QByteArray cCFD::generarXMLCFDv33(long tipo, const QString& serie, long noDocto,
     using namespace cfdi::tipodoc;
     exito = false;
     QString clase;
-    if (tipo == ReciboPago || tipo == ReciboPagoMDB) clase = QStringLiteral("el recibo de pago");
+    if (tipo == ReciboPagoMDB) clase = QStringLiteral("el recibo de pago de varias empresas");
     else if (tipo == Traslado) clase = QStringLiteral("el traslado");
     if (!clase.isEmpty()) {
         mensaje = QStringLiteral("La generación de %1 en CFDI 3.3 no está disponible en esta versión; el documento no "
@@ -17,6 +17,7 @@ QByteArray cCFD::generarXMLCFDv33(long tipo, const QString& serie, long noDocto,
                       .arg(clase);
         return QByteArray();
     }
+    if (tipo == ReciboPago) return generarXMLCFDv33RecPgo(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
     if (tipo == FacturaGlobal || esFacturaGlobal)
         return generarXMLCFDv33FacGlobal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
     return generarXMLCFDv33Normal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);

@@ -354,8 +354,7 @@ TEST_F(GeneracionCfdi, cfdi33_loQueEstaVersionNoGeneraSeRechazaConSuMotivo)
     const struct {
         int tipo;
         const char* motivo;
-    } casos[] = {{300004, "el recibo de pago en CFDI 3.3 no está disponible"},
-                 {300007, "el recibo de pago en CFDI 3.3 no está disponible"},
+    } casos[] = {{300007, "el recibo de pago de varias empresas en CFDI 3.3 no está disponible"},
                  {6000, "el traslado en CFDI 3.3 no está disponible"},
                  {700, "no se puede emitir como CFDI 3.3"}};
     for (const auto& c : casos) {
@@ -370,7 +369,7 @@ TEST_F(GeneracionCfdi, cfdi33_loQueEstaVersionNoGeneraSeRechazaConSuMotivo)
     ejecuta(QStringLiteral("update %1 set CCEConComplemento = 1").arg(tabla("CLIEN_")));
     EXPECT_TRUE(motor->generarXMLCFDv33(600, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
     EXPECT_FALSE(motor->exito);
-    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("El CFDI 3.3 con complemento de pagos, de comercio exterior")))
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("El CFDI 3.3 con complemento de comercio exterior")))
         << motor->mensaje.toStdString();
     EXPECT_TRUE(this->fila(QStringLiteral("select FEXML from %1 where Tipo = 600").arg(tabla("DOCTO_")))
                     .value("FEXML").isNull());

@@ -165,9 +165,9 @@ public:
     // guarantees as the CFDI 4.0 generators. Invoices, returns, credit and debit notes,
     // lease and fee receipts are issued as the CFDI 4.0 invoice generator reads them, and
     // global invoices as the CFDI 4.0 global invoice without its period, payment receipts
-    // (type 300004) with the payment complement 1.0, transfers without a bill of lading;
-    // receipts of several databases and documents that need another complement of that
-    // version (bill of lading, foreign trade) are refused with exito false and the reason.
+    // (types 300004 and 300007) with the payment complement 1.0, transfers without a bill
+    // of lading; documents that need another complement of that version (bill of lading,
+    // foreign trade) are refused with exito false and the reason.
     QByteArray generarXMLCFDv33(long tipo, const QString& serie, long noDocto, const QString& texto,
                                 bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv33Normal(long tipo, const QString& serie, long noDocto, const QString& texto,
@@ -178,6 +178,8 @@ public:
                                       bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv33Traslado(long tipo, const QString& serie, long noDocto, const QString& texto,
                                         bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv33RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                           bool opcion1, bool opcion2, bool addenda);
     // --- CFDI 3.2 generation: the payment form's text (blank: one payment), whether to
     // build it again (false: the stored XML is written to its file and returned), a flag
     // without use, whether the addenda go in the seal and whether the root declares the
@@ -370,6 +372,8 @@ private:
     QByteArray generaRecPgo(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
     // The transfer generator of CFDI 4.0 and 3.3.
     QByteArray generaTraslado(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
+    // The payment receipt of several databases of CFDI 4.0 and 3.3.
+    QByteArray generaRecPgoMulDB(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
     // The certificate, the checks and the seal of a filled document; then its file and its
     // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the
     // reasons in mensaje.

@@ -322,10 +322,22 @@ QByteArray cCFD::generaRecPgo(long tipo, const QString& serie, long noDocto, cfd
 QByteArray cCFD::generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString&, bool,
                                              bool, bool)
 {
+    return generaRecPgoMulDB(tipo, serie, noDocto, cfdi::FormaCfdi::V40);
+}
+
+QByteArray cCFD::generarXMLCFDv33RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString&, bool,
+                                             bool, bool)
+{
+    return generaRecPgoMulDB(tipo, serie, noDocto, cfdi::FormaCfdi::V33);
+}
+
+QByteArray cCFD::generaRecPgoMulDB(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi formaCfdi)
+{
     exito = false;
     const Instalacion& in = *instalacion;
     FbDatabase& db = query->database();
     cfdi::Comprobante40 c;
+    c.forma = formaCfdi;
     c.tipoDeComprobante = QStringLiteral("P");
     cfdi::Pagos20 pagos;
     pagos.decimalesDR = 2;

@@ -7,17 +7,10 @@ QByteArray cCFD::generarXMLCFDv33(long tipo, const QString& serie, long noDocto,
                                   bool opcion2, bool addenda)
 {
     using namespace cfdi::tipodoc;
-    exito = false;
-    QString clase;
-    if (tipo == ReciboPagoMDB) clase = QStringLiteral("el recibo de pago de varias empresas");
-    if (!clase.isEmpty()) {
-        mensaje = QStringLiteral("La generación de %1 en CFDI 3.3 no está disponible en esta versión; el documento no "
-                                 "se timbró. Configure CFDI 4.0.")
-                      .arg(clase);
-        return QByteArray();
-    }
     if (tipo == Traslado) return generarXMLCFDv33Traslado(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
     if (tipo == ReciboPago) return generarXMLCFDv33RecPgo(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
+    if (tipo == ReciboPagoMDB)
+        return generarXMLCFDv33RecPgoMulDB(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
     if (tipo == FacturaGlobal || esFacturaGlobal)
         return generarXMLCFDv33FacGlobal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);
     return generarXMLCFDv33Normal(tipo, serie, noDocto, texto, opcion1, opcion2, addenda);

@@ -354,8 +354,7 @@ TEST_F(GeneracionCfdi, cfdi33_loQueEstaVersionNoGeneraSeRechazaConSuMotivo)
     const struct {
         int tipo;
         const char* motivo;
-    } casos[] = {{300007, "el recibo de pago de varias empresas en CFDI 3.3 no está disponible"},
-                 {700, "no se puede emitir como CFDI 3.3"}};
+    } casos[] = {{700, "no se puede emitir como CFDI 3.3"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
         motor->exito = true;

@@ -208,6 +208,23 @@ TEST_F(ReciboVariasEmpresas, unPagoPorTipoDeCambioConElSaldoComoSeImprime)
                   .toString().toLatin1(), xml);
 }
 
+// The same receipt for a company on CFDI 3.3: payment complement 1.0, kept on its own row.
+TEST_F(ReciboVariasEmpresas, cfdi33_conElComplemento10EnSuPropiaFila)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv33(300007, QStringLiteral("M"), 3, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_TRUE(xml.contains("Version=\"3.3\""));
+    EXPECT_EQ(xml.count("<pago10:Pago "), 2);
+    EXPECT_TRUE(xml.contains("ImpPagado=\"0.13\" ImpSaldoInsoluto=\"99.87\""));
+    EXPECT_TRUE(xml.contains("UsoCFDI=\"P01\""));
+    const QVariantMap f = fila(QStringLiteral("select FEXml, FEVersion from %1 where Tipo = 300007").arg(tabla("REPDO_")));
+    EXPECT_EQ(f.value("FEXML").toString().toLatin1(), xml);
+    EXPECT_DOUBLE_EQ(f.value("FEVERSION").toDouble(), 3.3);
+}
+
 TEST_F(ReciboVariasEmpresas, unSobrepagoSeRechaza)
 {
     reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));

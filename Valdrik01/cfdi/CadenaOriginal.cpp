@@ -19,6 +19,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,7 @@ N cce11 http://www.sat.gob.mx/ComercioExterior11
 N cce20 http://www.sat.gob.mx/ComercioExterior20
 N cfdi http://www.sat.gob.mx/cfd/4
 N cfdi33 http://www.sat.gob.mx/cfd/3
+N cfdi32 http://www.sat.gob.mx/cfd/3#3.2
 N pago10 http://www.sat.gob.mx/Pagos
 N donat http://www.sat.gob.mx/donat
 N implocal http://www.sat.gob.mx/implocal
@@ -78,6 +80,17 @@ cfdi33:ComplementoConcepto A:*
 cfdi33:Parte RClaveProdServ ONoIdentificacion RCantidad OUnidad RDescripcion OValorUnitario OImporte A://cfdi33:InformacionAduanera
 cfdi33:Complemento A:*
 cfdi33:Impuestos F:cfdi33:Retenciones/cfdi33:Retencion{ RImpuesto RImporte } OTotalImpuestosRetenidos F:cfdi33:Traslados/cfdi33:Traslado{ RImpuesto RTipoFactor RTasaOCuota RImporte } OTotalImpuestosTrasladados
+cfdi32:Comprobante Rversion Rfecha RtipoDeComprobante RformaDePago OcondicionesDePago RsubTotal Odescuento OTipoCambio OMoneda Rtotal RmetodoDePago RLugarExpedicion ONumCtaPago OFolioFiscalOrig OSerieFolioFiscalOrig OFechaFolioFiscalOrig OMontoFolioFiscalOrig A:cfdi32:Emisor A:cfdi32:Receptor A:cfdi32:Conceptos A:cfdi32:Impuestos A:cfdi32:Complemento
+cfdi32:Emisor Rrfc Onombre A:cfdi32:DomicilioFiscal F:cfdi32:ExpedidoEn{ Ocalle OnoExterior OnoInterior Ocolonia Olocalidad Oreferencia Omunicipio Oestado Rpais OcodigoPostal } F:cfdi32:RegimenFiscal{ RRegimen }
+cfdi32:DomicilioFiscal Rcalle OnoExterior OnoInterior Ocolonia Olocalidad Oreferencia Rmunicipio Restado Rpais RcodigoPostal
+cfdi32:Receptor Rrfc Onombre F:cfdi32:Domicilio{ Ocalle OnoExterior OnoInterior Ocolonia Olocalidad Oreferencia Omunicipio Oestado Rpais OcodigoPostal }
+cfdi32:Conceptos A:cfdi32:Concepto
+cfdi32:Concepto Rcantidad Runidad OnoIdentificacion Rdescripcion RvalorUnitario Rimporte A://cfdi32:InformacionAduanera I:cfdi32:CuentaPredial{ A:cfdi32:CuentaPredial } I:cfdi32:ComplementoConcepto{ A:cfdi32:ComplementoConcepto }
+cfdi32:InformacionAduanera Rnumero Rfecha Oaduana
+cfdi32:CuentaPredial Rnumero
+cfdi32:ComplementoConcepto A:*
+cfdi32:Impuestos F:cfdi32:Retenciones/cfdi32:Retencion{ Rimpuesto Rimporte } OtotalImpuestosRetenidos F:cfdi32:Traslados/cfdi32:Traslado{ Rimpuesto Rtasa Rimporte } OtotalImpuestosTrasladados
+cfdi32:Complemento A:*
 pago10:Pagos RVersion A:pago10:Pago
 pago10:Pago RFechaPago RFormaDePagoP RMonedaP OTipoCambioP RMonto ONumOperacion ORfcEmisorCtaOrd ONomBancoOrdExt OCtaOrdenante ORfcEmisorCtaBen OCtaBeneficiario OTipoCadPago OCertPago OCadPago OSelloPago A:pago10:DoctoRelacionado A:pago10:Impuestos
 pago10:DoctoRelacionado RIdDocumento OSerie OFolio RMonedaDR OTipoCambioDR RMetodoDePagoDR ONumParcialidad OImpSaldoAnt OImpPagado OImpSaldoInsoluto
@@ -295,10 +308,25 @@ const Tablas& tablas()
     return t;
 }
 
-std::string claveDe(const xmlNode* n)
+const char* const kNsCfdi3 = "http://www.sat.gob.mx/cfd/3";
+
+// CFDI 3.2 and 3.3 share their namespace but not their rules: the elements of a 3.2
+// document take the rules filed under a namespace of their own.
+std::string claveDe(const xmlNode* n, bool v32 = false)
 {
-    return clave(n->ns ? reinterpret_cast<const char*>(n->ns->href) : "",
-                 reinterpret_cast<const char*>(n->name));
+    const char* uri = n->ns ? reinterpret_cast<const char*>(n->ns->href) : "";
+    if (v32 && std::strcmp(uri, kNsCfdi3) == 0) uri = "http://www.sat.gob.mx/cfd/3#3.2";
+    return clave(uri, reinterpret_cast<const char*>(n->name));
+}
+
+// A 3.2 root is told apart by its lower-case version attribute.
+bool esCfdi32(const xmlNode* raiz)
+{
+    if (claveDe(raiz) != "{http://www.sat.gob.mx/cfd/3}Comprobante") return false;
+    xmlChar* v = xmlGetProp(const_cast<xmlNode*>(raiz), reinterpret_cast<const xmlChar*>("version"));
+    const bool es = v && std::strcmp(reinterpret_cast<const char*>(v), "3.2") == 0;
+    if (v) xmlFree(v);
+    return es;
 }
 
 // A value as the stylesheets normalise it.
@@ -325,11 +353,12 @@ public:
     QString error;
 
     const xmlNode* raiz = nullptr;
+    bool v32 = false;
 
     void visita(const xmlNode* n)
     {
         if (!error.isEmpty()) return;
-        const std::string k = claveDe(n);
+        const std::string k = claveDe(n, v32);
         // The stamp has a string of its own; inside the CFDI it adds nothing.
         if (n != raiz && k == kTimbre) return;
         const auto& e = tablas().elementos;
@@ -377,13 +406,13 @@ private:
         }
     }
 
-    static bool coincide(const xmlNode* n, const std::string& paso)
+    bool coincide(const xmlNode* n, const std::string& paso) const
     {
-        return paso == "*" || claveDe(n) == paso;
+        return paso == "*" || claveDe(n, v32) == paso;
     }
 
     // The elements of the path below n, in document order.
-    static void busca(const xmlNode* n, const Paso& p, size_t nivel, std::vector<const xmlNode*>& nodos)
+    void busca(const xmlNode* n, const Paso& p, size_t nivel, std::vector<const xmlNode*>& nodos) const
     {
         for (const xmlNode* h = n->children; h; h = h->next) {
             if (h->type != XML_ELEMENT_NODE) continue;
@@ -415,6 +444,7 @@ ResultadoCadena cadenaOriginal(const _xmlNode* raiz)
     }
     Caminante c;
     c.raiz = raiz;
+    c.v32 = esCfdi32(raiz);
     c.salida.reserve(2048);
     c.salida = QByteArrayLiteral("|");
     c.visita(raiz);

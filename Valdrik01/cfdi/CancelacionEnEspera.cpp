@@ -59,7 +59,44 @@ QList<PendienteAceRec> CancelacionesEnProceso::pendientesAceRec()
     for (q.open(); !q.eof(); q.next())
         r << PendienteAceRec{q.fieldByName(QStringLiteral("UUID")).asString().trimmed(),
                              q.fieldByName(QStringLiteral("Linea")).asInteger(),
-                             q.fieldByName(QStringLiteral("FecAdicion")).asDateTime()};
+                             q.fieldByName(QStringLiteral("FecAdicion")).asDateTime(),
+                             {}, {}, {}, {}, std::nullopt};
+    q.close();
+
+    // The same UUID may be in several documents or import sessions: the first one speaks.
+    FbQuery propio(db_, &tr);
+    propio.setSQL(QStringLiteral("select first 1 d.RegFed, d.Nombre, (select sum(coalesce(m.Monto, 0) - "
+                                 "coalesce(m.IDescto, 0) + coalesce(m.Impto1, 0) + coalesce(m.Impto2, 0)) from %2 m "
+                                 "where m.Tipo = d.Tipo and m.Serie = d.Serie and m.NoDocto = d.NoDocto) as Total "
+                                 "from %1 d where d.CFDIUUID = :uuid")
+                      .arg(tabla("DOCTO_"), tabla("MOVTO_")));
+    FbQuery importado(db_, &tr);
+    importado.setSQL(QStringLiteral("select first 1 e.RFCReceptor, e.XMLRecNombre, e.Total, a.RFCEmisor, a.Nombre "
+                                    "from %1 e left join %2 a on a.Sesion = e.Sesion and a.Archivo = e.Archivo "
+                                    "where e.UUID = :uuid")
+                         .arg(tabla("ADXEN_"), tabla("ADXAR_")));
+    const auto texto = [](const FbQuery& x, const char* campo) -> std::optional<QString> {
+        if (x.eof() || x.fieldByName(QLatin1String(campo)).isNull()) return std::nullopt;
+        return x.fieldByName(QLatin1String(campo)).asString().trimmed();
+    };
+    const auto total = [](const FbQuery& x, const char* campo) -> std::optional<Importe> {
+        if (x.eof() || x.fieldByName(QLatin1String(campo)).isNull()) return std::nullopt;
+        return redondea(Importe::deDouble(x.fieldByName(QLatin1String(campo)).asDouble()), 2);
+    };
+    for (PendienteAceRec& p : r) {
+        propio.paramByName(QStringLiteral("uuid")).setString(p.uuid);
+        propio.open();
+        importado.paramByName(QStringLiteral("uuid")).setString(p.uuid);
+        importado.open();
+        p.rfcEmisor = texto(importado, "RFCEmisor").value_or(RFCFiscal.trimmed());
+        p.emisor = texto(importado, "Nombre").value_or(in_.FENombreFiscal.trimmed());
+        p.rfcReceptor = texto(propio, "RegFed").value_or(texto(importado, "RFCReceptor").value_or(QString()));
+        p.receptor = texto(propio, "Nombre").value_or(texto(importado, "XMLRecNombre").value_or(QString()));
+        p.total = total(propio, "Total");
+        if (!p.total) p.total = total(importado, "Total");
+        propio.close();
+        importado.close();
+    }
     tr.commit();
     return r;
 }

@@ -3,11 +3,13 @@
 // issuers sent for CFDI the company received (DSAPC_), kept up to date from the stamping
 // service. Each operation runs in a transaction of its own and commits once.
 
+#include "cfdi/Importe.h"
 #include "cfdi/OficinaFolios.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class FbDatabase;
 class Instalacion;
@@ -31,6 +33,11 @@ struct PendienteAceRec {
     QString uuid;
     long linea = 0;
     QDateTime fecAdicion;
+    // Who issued the CFDI, to whom, and its total: from the company's own document with
+    // that UUID when there is one, else from the imported XML; the issuer falls back to
+    // the company itself.
+    QString rfcEmisor, emisor, rfcReceptor, receptor;
+    std::optional<Importe> total;
 };
 
 class CancelacionesEnProceso {

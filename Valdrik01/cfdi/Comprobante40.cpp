@@ -35,6 +35,16 @@ bool esMxn(const Comprobante40& c)
     return c.moneda == QLatin1String("MXN");
 }
 
+bool es33(const Comprobante40& c)
+{
+    return c.forma == FormaCfdi::V33;
+}
+
+QString nombreVersion(const Comprobante40& c)
+{
+    return es33(c) ? QStringLiteral("3.3") : QStringLiteral("4.0");
+}
+
 }  // namespace
 
 void aplicaReglasSat(Comprobante40& c)
@@ -46,7 +56,7 @@ void aplicaReglasSat(Comprobante40& c)
         c.formaPago.clear();
         c.metodoPago.clear();
         c.exportacion = QStringLiteral("01");
-        c.receptor.usoCFDI = QStringLiteral("CP01");
+        c.receptor.usoCFDI = es33(c) ? QStringLiteral("P01") : QStringLiteral("CP01");
         c.decimalesRedondeo = 0;
         Concepto k;
         k.claveProdServ = QStringLiteral("84111506");
@@ -71,7 +81,8 @@ void aplicaReglasSat(Comprobante40& c)
             k.objetoImp = QStringLiteral("01");
         }
     }
-    if (c.receptor.rfc == QLatin1String(kRfcPublicoGeneral)) {
+    // CFDI 3.3 asked nothing of the generic receiver but its tax id.
+    if (c.forma == FormaCfdi::V40 && c.receptor.rfc == QLatin1String(kRfcPublicoGeneral)) {
         c.receptor.nombre = QStringLiteral("PUBLICO EN GENERAL");
         c.receptor.domicilioFiscal = c.lugarExpedicion;
         c.receptor.regimenFiscal = QStringLiteral("616");
@@ -189,7 +200,8 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
     static const QStringList tipos{QStringLiteral("I"), QStringLiteral("E"), QStringLiteral("T"),
                                    QStringLiteral("N"), QStringLiteral("P")};
     if (!tipos.contains(c.tipoDeComprobante))
-        f << QStringLiteral("El tipo de comprobante \"%1\" no es válido para un CFDI 4.0.").arg(c.tipoDeComprobante);
+        f << QStringLiteral("El tipo de comprobante \"%1\" no es válido para un CFDI %2.")
+                 .arg(c.tipoDeComprobante, nombreVersion(c));
     if ((c.tipoDeComprobante == QLatin1String("I") || c.tipoDeComprobante == QLatin1String("E"))
         && c.metodoPago != QLatin1String("PUE") && c.metodoPago != QLatin1String("PPD"))
         f << QStringLiteral("El método de pago debe ser PUE o PPD.");
@@ -221,11 +233,13 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
     if (c.emisor.nombre.trimmed().isEmpty()) f << QStringLiteral("Falta el nombre fiscal del emisor.");
     if (c.emisor.regimenFiscal.trimmed().isEmpty()) f << QStringLiteral("Falta el régimen fiscal del emisor.");
     if (c.receptor.rfc.isEmpty()) f << QStringLiteral("Falta el RFC del receptor.");
-    if (c.receptor.nombre.trimmed().isEmpty())
+    // CFDI 3.3 has no receiver's regime or postal code and its receiver's name is optional.
+    if (!es33(c) && c.receptor.nombre.trimmed().isEmpty())
         f << QStringLiteral("El receptor no tiene nombre o razón social; es obligatorio en CFDI 4.0.");
-    if (c.receptor.regimenFiscal.trimmed().isEmpty()) f << QStringLiteral("Falta el régimen fiscal del receptor.");
+    if (!es33(c) && c.receptor.regimenFiscal.trimmed().isEmpty())
+        f << QStringLiteral("Falta el régimen fiscal del receptor.");
     if (c.receptor.usoCFDI.trimmed().isEmpty()) f << QStringLiteral("Falta el uso del CFDI del receptor.");
-    if (c.receptor.rfc == QLatin1String(kRfcPublicoGeneral)
+    if (!es33(c) && c.receptor.rfc == QLatin1String(kRfcPublicoGeneral)
         && (c.receptor.nombre != QLatin1String("PUBLICO EN GENERAL") || c.receptor.regimenFiscal != QLatin1String("616")
             || c.receptor.usoCFDI != QLatin1String("S01") || c.receptor.domicilioFiscal != c.lugarExpedicion))
         f << QStringLiteral("Con el RFC genérico XAXX010101000 el receptor debe ser \"PUBLICO EN GENERAL\", "
@@ -238,7 +252,7 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
             f << QStringLiteral("El código postal %1 (\"%2\") no está en el catálogo del SAT.").arg(que, valor);
     };
     revisaCp(c.lugarExpedicion, QStringLiteral("del lugar de expedición"));
-    revisaCp(c.receptor.domicilioFiscal, QStringLiteral("del domicilio fiscal del receptor"));
+    if (!es33(c)) revisaCp(c.receptor.domicilioFiscal, QStringLiteral("del domicilio fiscal del receptor"));
 
     // Texts: no "|" and no control characters (they would change the original string),
     // and the SAT's lengths.
@@ -283,7 +297,7 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
         if (k.descuento > k.importe)
             f << QStringLiteral("El descuento del concepto %1 es mayor que su importe.").arg(n);
         const bool conImpuestos = !k.traslados.empty() || !k.retenciones.empty();
-        if (conImpuestos && k.objetoImp != QLatin1String("02"))
+        if (!es33(c) && conImpuestos && k.objetoImp != QLatin1String("02"))
             f << QStringLiteral("El concepto %1 lleva impuestos y su objeto de impuesto no es 02.").arg(n);
         // A tax's amount must lie within the bounds the SAT computes from its base: the
         // base less and plus half a unit of the last decimal, times the rate, the lower
@@ -313,7 +327,13 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
             }
         }
     }
-    if (c.informacionGlobal) {
+    // The complements written here are those of CFDI 4.0: a 3.3 document cannot carry them.
+    if (es33(c) && (c.comercioExterior || c.cartaPorte))
+        f << QStringLiteral("El CFDI 3.3 con complemento de comercio exterior o carta porte no está "
+                            "disponible en esta versión; configure CFDI 4.0.");
+    if (c.informacionGlobal && es33(c))
+        f << QStringLiteral("El periodo de la factura global no existe en CFDI 3.3.");
+    if (c.informacionGlobal && !es33(c)) {
         const InformacionGlobal& g = *c.informacionGlobal;
         static const QStringList periodos{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
                                           QStringLiteral("04"), QStringLiteral("05")};
@@ -362,6 +382,8 @@ namespace {
 
 const char* const kNsCfdi = "http://www.sat.gob.mx/cfd/4";
 const char* const kXsdCfdi = "http://www.sat.gob.mx/sitio_internet/cfd/4/cfdv40.xsd";
+const char* const kNsCfdi33 = "http://www.sat.gob.mx/cfd/3";
+const char* const kXsdCfdi33 = "http://www.sat.gob.mx/sitio_internet/cfd/3/cfdv33.xsd";
 
 struct LiberaDoc {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
@@ -369,15 +391,16 @@ struct LiberaDoc {
 
 class Escritor {
 public:
-    explicit Escritor(const Comprobante40& c) : c_(c), dec_(numeroDecimales(c.moneda))
+    explicit Escritor(const Comprobante40& c) : c_(c), dec_(numeroDecimales(c.moneda)), v33_(es33(c))
     {
         doc_.reset(xmlNewDoc(BAD_CAST "1.0"));
         raiz_ = xmlNewDocNode(doc_.get(), nullptr, BAD_CAST "Comprobante", nullptr);
         xmlDocSetRootElement(doc_.get(), raiz_);
-        cfdi_ = xmlNewNs(raiz_, BAD_CAST kNsCfdi, BAD_CAST "cfdi");
+        const char* ns = v33_ ? kNsCfdi33 : kNsCfdi;
+        cfdi_ = xmlNewNs(raiz_, BAD_CAST ns, BAD_CAST "cfdi");
         xmlSetNs(raiz_, cfdi_);
         xsi_ = xmlNewNs(raiz_, BAD_CAST "http://www.w3.org/2001/XMLSchema-instance", BAD_CAST "xsi");
-        ubicaciones_ = QStringLiteral("%1 %2").arg(QLatin1String(kNsCfdi), QLatin1String(kXsdCfdi));
+        ubicaciones_ = QStringLiteral("%1 %2").arg(QLatin1String(ns), QLatin1String(v33_ ? kXsdCfdi33 : kXsdCfdi));
     }
 
     xmlDoc* doc() const { return doc_.get(); }
@@ -387,7 +410,7 @@ public:
     void escribe()
     {
         // The order in which the document's stages set them.
-        atr(raiz_, "Version", QStringLiteral("4.0"));
+        atr(raiz_, "Version", nombreVersion(c_));
         opc(raiz_, "Serie", c_.serie.trimmed());
         opc(raiz_, "Folio", c_.folio);
         atr(raiz_, "Fecha", c_.fecha.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
@@ -400,21 +423,32 @@ public:
         atr(raiz_, "TipoDeComprobante", c_.tipoDeComprobante);
         opc(raiz_, "MetodoPago", c_.metodoPago);
         atr(raiz_, "LugarExpedicion", c_.lugarExpedicion);
-        atr(raiz_, "Exportacion", c_.exportacion);
+        if (!v33_) atr(raiz_, "Exportacion", c_.exportacion);
         atr(raiz_, "SubTotal", imp(c_.subTotal));
         atr(raiz_, "Total", imp(c_.total));
-        if (c_.descuento > Importe()) atr(raiz_, "Descuento", imp(c_.descuento));
+        // The 3.3 documents always carried the discount, also 0.00; a payment receipt or a
+        // transfer has none.
+        if (c_.descuento > Importe() || (v33_ && c_.moneda != QLatin1String("XXX")))
+            atr(raiz_, "Descuento", imp(c_.descuento));
         // Written empty now and filled once the seal exists: it is no part of the string.
         atr(raiz_, "Sello", QString());
         atr(raiz_, "Certificado", c_.certificado);
 
-        if (c_.informacionGlobal) {
+        if (c_.informacionGlobal && !v33_) {
             xmlNode* e = hijo(raiz_, "InformacionGlobal");
             atr(e, "Periodicidad", c_.informacionGlobal->periodicidad.trimmed());
             atr(e, "Meses", c_.informacionGlobal->meses.trimmed());
             atr(e, "Año", QString::number(c_.informacionGlobal->anio));
         }
+        if (v33_ && !c_.relacionados.empty()) {
+            // CFDI 3.3 has one relation: the last kind named, with every UUID.
+            xmlNode* e = hijo(raiz_, "CfdiRelacionados");
+            atr(e, "TipoRelacion", c_.relacionados.back().tipoRelacion.trimmed());
+            for (const CfdiRelacionados& r : c_.relacionados)
+                for (const QString& u : r.uuids) atr(hijo(e, "CfdiRelacionado"), "UUID", u.trimmed());
+        }
         for (const CfdiRelacionados& r : c_.relacionados) {
+            if (v33_) break;
             xmlNode* e = hijo(raiz_, "CfdiRelacionados");
             atr(e, "TipoRelacion", r.tipoRelacion.trimmed());
             for (const QString& u : r.uuids) atr(hijo(e, "CfdiRelacionado"), "UUID", u.trimmed());
@@ -425,12 +459,19 @@ public:
         atr(emisor, "RegimenFiscal", c_.emisor.regimenFiscal);
         xmlNode* receptor = hijo(raiz_, "Receptor");
         atr(receptor, "Rfc", c_.receptor.rfc);
-        atr(receptor, "Nombre", c_.receptor.nombre);
-        atr(receptor, "DomicilioFiscalReceptor", c_.receptor.domicilioFiscal);
-        atr(receptor, "RegimenFiscalReceptor", c_.receptor.regimenFiscal);
-        atr(receptor, "UsoCFDI", c_.receptor.usoCFDI);
-        opc(receptor, "NumRegIdTrib", c_.receptor.numRegIdTrib.trimmed());
-        opc(receptor, "ResidenciaFiscal", c_.receptor.residenciaFiscal.trimmed());
+        if (v33_) {
+            opc(receptor, "Nombre", c_.receptor.nombre);
+            opc(receptor, "ResidenciaFiscal", c_.receptor.residenciaFiscal.trimmed());
+            opc(receptor, "NumRegIdTrib", c_.receptor.numRegIdTrib.trimmed());
+            atr(receptor, "UsoCFDI", c_.receptor.usoCFDI);
+        } else {
+            atr(receptor, "Nombre", c_.receptor.nombre);
+            atr(receptor, "DomicilioFiscalReceptor", c_.receptor.domicilioFiscal);
+            atr(receptor, "RegimenFiscalReceptor", c_.receptor.regimenFiscal);
+            atr(receptor, "UsoCFDI", c_.receptor.usoCFDI);
+            opc(receptor, "NumRegIdTrib", c_.receptor.numRegIdTrib.trimmed());
+            opc(receptor, "ResidenciaFiscal", c_.receptor.residenciaFiscal.trimmed());
+        }
 
         xmlNode* conceptos = hijo(raiz_, "Conceptos");
         for (const Concepto& k : c_.conceptos) concepto(conceptos, k);
@@ -480,8 +521,9 @@ private:
         atr(e, "ValorUnitario", k.valorUnitario.esCero() && c_.moneda == QLatin1String("XXX")
                                     ? QStringLiteral("0") : k.valorUnitario.texto(kDecimalesValorUnitario));
         atr(e, "Importe", imp(k.importe));
-        if (k.descuento > Importe()) atr(e, "Descuento", imp(k.descuento));
-        atr(e, "ObjetoImp", k.objetoImp);
+        if (k.descuento > Importe() || (v33_ && c_.moneda != QLatin1String("XXX")))
+            atr(e, "Descuento", imp(k.descuento));
+        if (!v33_) atr(e, "ObjetoImp", k.objetoImp);
         if (!k.traslados.empty() || !k.retenciones.empty()) {
             xmlNode* imps = hijo(e, "Impuestos");
             if (!k.traslados.empty()) {
@@ -499,6 +541,8 @@ private:
     void resumen()
     {
         if (c_.traslados.empty() && c_.retenciones.empty()) return;
+        // The 3.3 summary has no base and no exempt groups: they carry no rate.
+        if (v33_ && !c_.hayTrasladosNoExentos && c_.retenciones.empty()) return;
         xmlNode* imps = hijo(raiz_, "Impuestos");
         if (c_.hayTrasladosNoExentos) {
             Importe total;
@@ -518,7 +562,18 @@ private:
                 atr(e, "Importe", imp(x.importe));
             }
         }
-        if (!c_.traslados.empty()) {
+        if (v33_ && c_.hayTrasladosNoExentos) {
+            xmlNode* t = hijo(imps, "Traslados");
+            for (const TotalTraslado& x : c_.traslados) {
+                if (x.tipoFactor.compare(QLatin1String("Exento"), Qt::CaseInsensitive) == 0) continue;
+                xmlNode* e = hijo(t, "Traslado");
+                atr(e, "Impuesto", x.impuesto);
+                atr(e, "TipoFactor", x.tipoFactor);
+                atr(e, "TasaOCuota", x.tasa.texto(kDecimalesTasa));
+                atr(e, "Importe", imp(x.importe));
+            }
+        }
+        if (!v33_ && !c_.traslados.empty()) {
             xmlNode* t = hijo(imps, "Traslados");
             for (const TotalTraslado& x : c_.traslados) {
                 xmlNode* e = hijo(t, "Traslado");
@@ -554,9 +609,45 @@ private:
         atr(e, "CodigoPostal", d.codigoPostal.trimmed());
     }
 
+    // The payment complement 1.0 of a 3.3 receipt: the same payments and documents,
+    // without the taxes that version does not carry.
+    void pagos10(const Pagos20& p)
+    {
+        xmlNs* ns = complemento("pago10", "http://www.sat.gob.mx/Pagos",
+                                "http://www.sat.gob.mx/sitio_internet/cfd/Pagos/Pagos10.xsd");
+        xmlNode* raiz = hijo(complemento_, "Pagos", ns);
+        atr(raiz, "Version", QStringLiteral("1.0"));
+        for (const Pago& pago : p.pagos) {
+            xmlNode* e = hijo(raiz, "Pago", ns);
+            atr(e, "FechaPago", pago.fechaPago.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+            atr(e, "FormaDePagoP", pago.formaDePagoP);
+            atr(e, "MonedaP", pago.monedaP);
+            if (pago.monedaP != QLatin1String("MXN")) atr(e, "TipoCambioP", pago.tipoCambioP.texto(4));
+            atr(e, "Monto", pago.monto.texto(numeroDecimales(pago.monedaP)));
+            for (const DoctoRelacionado& d : pago.doctos) {
+                xmlNode* x = hijo(e, "DoctoRelacionado", ns);
+                atr(x, "IdDocumento", d.idDocumento);
+                opc(x, "Serie", d.serie.trimmed());
+                opc(x, "Folio", d.folio.trimmed());
+                atr(x, "MonedaDR", d.monedaDR);
+                // Units of the document's currency per unit of the payment's, to six decimals.
+                if (d.monedaDR != pago.monedaP)
+                    atr(x, "TipoCambioDR",
+                        Importe::deMicros((d.equivalenciaDR.unidades() + 5'000) / 10'000).texto(kDecimalesTasa));
+                atr(x, "MetodoDePagoDR", QStringLiteral("PPD"));
+                atr(x, "NumParcialidad", QString::number(d.numParcialidad));
+                const int decDR = numeroDecimales(d.monedaDR);
+                atr(x, "ImpSaldoAnt", d.impSaldoAnt.texto(decDR));
+                atr(x, "ImpPagado", d.impPagado.texto(decDR));
+                atr(x, "ImpSaldoInsoluto", d.impSaldoInsoluto.texto(decDR));
+            }
+        }
+    }
+
     void complementos()
     {
-        if (c_.pagos) {
+        if (c_.pagos && v33_) pagos10(*c_.pagos);
+        if (c_.pagos && !v33_) {
             xmlNs* ns = complemento("pago20", kNsPagos20, kXsdPagos20);
             escribePagos20(complemento_, ns, *c_.pagos);
         }
@@ -628,6 +719,7 @@ private:
 
     const Comprobante40& c_;
     const int dec_;
+    const bool v33_;
     std::unique_ptr<xmlDoc, LiberaDoc> doc_;
     xmlNode* raiz_ = nullptr;
     xmlNode* complemento_ = nullptr;
@@ -674,6 +766,7 @@ CfdiSellado sellaComprobante(const Comprobante40& c, const LlavePrivada* llave)
     xmlFree(buf);
     r.cadena = cadena.cadena;
     r.sello = sello;
+    r.version = nombreVersion(c);
     return r;
 }
 

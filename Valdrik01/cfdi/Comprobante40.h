@@ -2,12 +2,15 @@
 // A CFDI 4.0 invoice as the system issues it: the document's data, the amounts derived
 // from its concepts, the checks the SAT applies before a stamp, and the XML written once
 // and sealed. Headless; the generators fill a Comprobante40 from the company's tables
-// and hand it here.
+// and hand it here. The same document written as CFDI 3.3 (forma V33) keeps every rule
+// the two versions share and drops what 3.3 does not have (export key, tax object,
+// receiver's postal code and regime, global-invoice period).
 //
 // Amounts are Importe (exact decimals). The document-level tax summary is never
 // computed apart: it is the sum of the concepts' taxes just written, grouped as the SAT
 // groups them, so the summary and the concepts cannot disagree.
 
+#include "cfdi/FormaCfdi.h"
 #include "cfdi/Importe.h"
 #include "cfdi/CartaPorte.h"
 #include "cfdi/Pagos20.h"
@@ -123,6 +126,8 @@ struct TotalRetencion {
 };
 
 struct Comprobante40 {
+    // V40 or V33; the 3.2 form has a layout of its own.
+    FormaCfdi forma = FormaCfdi::V40;
     QString serie;
     QString folio;
     QDateTime fecha;  // the issuer's local time, as written
@@ -191,6 +196,7 @@ struct ContextoVerificacion {
 QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificacion& ctx);
 
 struct CfdiSellado {
+    QString version;    // "4.0", "3.3": what FEVersion stores
     QByteArray xml;     // the bytes sealed, sent and stored
     QByteArray cadena;  // UTF-8
     QString sello;

@@ -14,6 +14,7 @@
 // Several generations of callers name the same members differently; the second names are
 // references to the first, so every caller compiles against the name it uses.
 
+#include "cfdi/FormaCfdi.h"
 #include "cfdi/Importe.h"
 
 #include <QByteArray>
@@ -83,9 +84,6 @@ constexpr int Retenciones = 330001;
 
 // The customer code of the stored placeholder of a cancelled document.
 constexpr int kClienteCancelado = 9998;
-
-// The CFDI form an electronic step issues and reads its stamp in.
-enum class FormaCfdi { V40, V33, V32 };
 
 // The position of a provider name in the installation's provider list, ignoring case;
 // -1 when it is not there.
@@ -163,6 +161,33 @@ public:
                                 bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto,
                                       const QString& texto, bool opcion1, bool opcion2, bool addenda);
+    // --- CFDI 3.3 generation, for companies still on that version: the same results and
+    // guarantees as the CFDI 4.0 generators. Invoices, returns, credit and debit notes,
+    // lease and fee receipts are issued as the CFDI 4.0 invoice generator reads them, and
+    // global invoices as the CFDI 4.0 global invoice without its period, payment receipts
+    // (types 300004 and 300007) with the payment complement 1.0, transfers without a bill
+    // of lading; documents that need another complement of that version (bill of lading,
+    // foreign trade) are refused with exito false and the reason.
+    QByteArray generarXMLCFDv33(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv33Normal(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                      bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv33FacGlobal(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                         bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv33RecPgo(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                      bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv33Traslado(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                        bool opcion1, bool opcion2, bool addenda);
+    QByteArray generarXMLCFDv33RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString& texto,
+                                           bool opcion1, bool opcion2, bool addenda);
+    // --- CFDI 3.2 generation: the payment form's text (blank: one payment), whether to
+    // build it again (false: the stored XML is written to its file and returned), a flag
+    // without use, whether the addenda go in the seal and whether the root declares the
+    // stamp's namespace. Amounts are the stored ones; sealed with SHA-1 (MD5 before 2011).
+    // The same results and guarantees as the other generators; an export invoice (its
+    // complement 1.1) is refused with the reason.
+    QByteArray generarXMLCFDv32(long tipo, const QString& serie, long noDocto, const QString& formaPago,
+                                bool regenerar, bool sinUso, bool addendaEnSello, bool declararTimbre);
     // The payment receipt (type 300004) with its payment complement, from the receipt's
     // lines and the tax shares of each line; the same results and guarantees as the
     // invoice generator.
@@ -215,8 +240,8 @@ public:
     void prnCFD(long tipo, const QString& serie, long noDocto, const QString& texto, bool generar, bool enDivisa);
     void prnCFDV40(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
                    bool opcion2);
-    // The CFDI 3.3 and 3.2 steps, kept for documents first issued in those versions: the
-    // printed two-dimensional code first, then the step of CFDI 4.0 with the version's
+    // The CFDI 3.3 and 3.2 steps, for companies still on those versions: the printed
+    // two-dimensional code first, then the step of CFDI 4.0 with the version's generator,
     // stamp and file name. Only the providers that stamp the version are accepted.
     void prnCFDV33(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
                    bool opcion2);
@@ -411,6 +436,16 @@ private:
     int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha,
                           cfdi::FormaCfdi forma = cfdi::FormaCfdi::V40);
     QString tabla(const char* codigo) const;
+    // The invoice generator of CFDI 4.0 and 3.3.
+    QByteArray generaNormal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
+    // The global invoice generator of CFDI 4.0 and 3.3.
+    QByteArray generaGlobal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
+    // The payment receipt generator of CFDI 4.0 and 3.3.
+    QByteArray generaRecPgo(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
+    // The transfer generator of CFDI 4.0 and 3.3.
+    QByteArray generaTraslado(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
+    // The payment receipt of several databases of CFDI 4.0 and 3.3.
+    QByteArray generaRecPgoMulDB(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
     // The certificate, the checks and the seal of a filled document; then its file and its
     // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the
     // reasons in mensaje.

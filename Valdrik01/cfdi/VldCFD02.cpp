@@ -252,16 +252,24 @@ QByteArray cCFD::generarXMLCFDv40(long tipo, const QString& serie, long noDocto,
 QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto, const QString&,
                                         bool, bool, bool)
 {
+    return generaNormal(tipo, serie, noDocto, cfdi::FormaCfdi::V40);
+}
+
+QByteArray cCFD::generaNormal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma)
+{
     exito = false;
+    const bool v33 = forma == cfdi::FormaCfdi::V33;
     const Clase* clase = claseDe(tipo);
     if (!clase) {
-        mensaje = QStringLiteral("El tipo de documento %1 no se puede emitir como CFDI 4.0 de ingreso o egreso.")
-                      .arg(tipo);
+        mensaje = QStringLiteral("El tipo de documento %1 no se puede emitir como CFDI %2 de ingreso o egreso.")
+                      .arg(tipo)
+                      .arg(v33 ? QStringLiteral("3.3") : QStringLiteral("4.0"));
         return QByteArray();
     }
     const Instalacion& in = *instalacion;
     FbDatabase& db = query->database();
     cfdi::Comprobante40 c;
+    c.forma = forma;
     long fecha = 0;
     bool extranjero = false;
     int cliente = 0;
@@ -321,9 +329,13 @@ QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long no
         c.emisor.regimenFiscal = borraEspaciosExtras(in.FE33RegFiscal);
         c.receptor.rfc = borraEspaciosExtras(borraGuiones(q.fieldByName(QStringLiteral("RegFed")).asString()));
         const QString razon = borraEspaciosExtras(q.fieldByName(QStringLiteral("CFDIRazonSocial")).asString());
-        c.receptor.nombre =
-            (razon.isEmpty() ? borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString()) : razon)
-                .toUpper();
+        // CFDI 4.0 names the receiver as the SAT registers it; 3.3 took the document's name.
+        if (v33)
+            c.receptor.nombre = borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString());
+        else
+            c.receptor.nombre =
+                (razon.isEmpty() ? borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString()) : razon)
+                    .toUpper();
         c.receptor.domicilioFiscal = cincoDigitos(q.fieldByName(QStringLiteral("CodPos")).asString());
         c.receptor.regimenFiscal = q.fieldByName(QStringLiteral("CFDIRegFiscal")).asString().trimmed();
         c.receptor.usoCFDI = q.fieldByName(QStringLiteral("CFDI33UsoCFDI")).asString().trimmed();

@@ -128,7 +128,9 @@ QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& 
         u.paramByName(QStringLiteral("FECadOrig")).setBytes(sellado.cadena);
         u.paramByName(QStringLiteral("FESello")).setString(sellado.sello);
         u.paramByName(QStringLiteral("FENoCert")).setString(noCertificado);
-        u.paramByName(QStringLiteral("FEVersion")).setDouble(4.0);
+        bool conVersion = false;
+        const double version = sellado.version.toDouble(&conVersion);
+        u.paramByName(QStringLiteral("FEVersion")).setDouble(conVersion ? version : 4.0);
         u.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         u.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
         u.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
@@ -145,10 +147,22 @@ QByteArray cCFD::guardaSellado(const cfdi::CfdiSellado& sellado, const QString& 
 QByteArray cCFD::generarXMLCFDv40RecPgo(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
                                         bool)
 {
+    return generaRecPgo(tipo, serie, noDocto, cfdi::FormaCfdi::V40);
+}
+
+QByteArray cCFD::generarXMLCFDv33RecPgo(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
+                                        bool)
+{
+    return generaRecPgo(tipo, serie, noDocto, cfdi::FormaCfdi::V33);
+}
+
+QByteArray cCFD::generaRecPgo(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi formaCfdi)
+{
     exito = false;
     const Instalacion& in = *instalacion;
     FbDatabase& db = query->database();
     cfdi::Comprobante40 c;
+    c.forma = formaCfdi;
     c.tipoDeComprobante = QStringLiteral("P");
     cfdi::Pagos20 pagos;
     pagos.decimalesDR = 2;
@@ -222,8 +236,13 @@ QByteArray cCFD::generarXMLCFDv40RecPgo(long tipo, const QString& serie, long no
         cfdi::llenaEmisor(c, in, serie, noDocto);
         c.receptor.rfc = borraEspaciosExtras(borraGuiones(q.fieldByName(QStringLiteral("RegFed")).asString()));
         const QString razon = borraEspaciosExtras(q.fieldByName(QStringLiteral("CFDIRazonSocial")).asString());
-        c.receptor.nombre =
-            (razon.isEmpty() ? borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString()) : razon).toUpper();
+        // CFDI 3.3 took the receiver's name as the document writes it.
+        if (formaCfdi == cfdi::FormaCfdi::V33)
+            c.receptor.nombre = borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString());
+        else
+            c.receptor.nombre =
+                (razon.isEmpty() ? borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString()) : razon)
+                    .toUpper();
         c.receptor.domicilioFiscal = cincoDigitos(q.fieldByName(QStringLiteral("CodPos")).asInteger());
         c.receptor.regimenFiscal = texto(q, "CFDIRegFiscal");
         const QString tipoRelacion = texto(q, "CFDITipoRelacion");
@@ -303,10 +322,22 @@ QByteArray cCFD::generarXMLCFDv40RecPgo(long tipo, const QString& serie, long no
 QByteArray cCFD::generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString&, bool,
                                              bool, bool)
 {
+    return generaRecPgoMulDB(tipo, serie, noDocto, cfdi::FormaCfdi::V40);
+}
+
+QByteArray cCFD::generarXMLCFDv33RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString&, bool,
+                                             bool, bool)
+{
+    return generaRecPgoMulDB(tipo, serie, noDocto, cfdi::FormaCfdi::V33);
+}
+
+QByteArray cCFD::generaRecPgoMulDB(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi formaCfdi)
+{
     exito = false;
     const Instalacion& in = *instalacion;
     FbDatabase& db = query->database();
     cfdi::Comprobante40 c;
+    c.forma = formaCfdi;
     c.tipoDeComprobante = QStringLiteral("P");
     cfdi::Pagos20 pagos;
     pagos.decimalesDR = 2;

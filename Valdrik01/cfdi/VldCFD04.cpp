@@ -81,15 +81,28 @@ QString descuentaNegativas(std::vector<cfdi::Concepto>& conceptos)
 QByteArray cCFD::generarXMLCFDv40FacGlobal(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
                                            bool)
 {
+    return generaGlobal(tipo, serie, noDocto, cfdi::FormaCfdi::V40);
+}
+
+QByteArray cCFD::generarXMLCFDv33FacGlobal(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
+                                           bool)
+{
+    return generaGlobal(tipo, serie, noDocto, cfdi::FormaCfdi::V33);
+}
+
+QByteArray cCFD::generaGlobal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi formaCfdi)
+{
     exito = false;
+    const bool v33 = formaCfdi == cfdi::FormaCfdi::V33;
     const Instalacion& in = *instalacion;
     FbDatabase& db = query->database();
     cfdi::Comprobante40 c;
+    c.forma = formaCfdi;
     long fecha = 0;
     try {
         FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
         FbQuery q(db, &tr);
-        q.setSQL(QStringLiteral("select d.Fecha, d.HoraFin, d.RegFed, d.FACGLOAnnio, d.FACGLOPeriodo, d.FACGLOMeses, "
+        q.setSQL(QStringLiteral("select d.Fecha, d.HoraFin, d.RegFed, d.Nombre, d.FACGLOAnnio, d.FACGLOPeriodo, d.FACGLOMeses, "
                                 "p.ClaveSAT as formapagosat from %1 d left join %2 p on p.Codigo = d.MetodoPago "
                                 "where d.Tipo = :tipo and d.Serie = :serie and d.NoDocto = :nodocto")
                      .arg(tabla("DOCTO_"), tabla("TPPGO_")));
@@ -110,8 +123,10 @@ QByteArray cCFD::generarXMLCFDv40FacGlobal(long tipo, const QString& serie, long
         c.metodoPago = QStringLiteral("PUE");
         const QString forma = texto(q, "formapagosat");
         c.formaPago = forma.isEmpty() ? QStringLiteral("99") : forma;
-        c.informacionGlobal = cfdi::InformacionGlobal{texto(q, "FACGLOPeriodo"), texto(q, "FACGLOMeses"),
-                                                      q.fieldByName(QStringLiteral("FACGLOAnnio")).asInteger()};
+        // CFDI 3.3 has no period: grouping the sales is the capture's business.
+        if (!v33)
+            c.informacionGlobal = cfdi::InformacionGlobal{texto(q, "FACGLOPeriodo"), texto(q, "FACGLOMeses"),
+                                                          q.fieldByName(QStringLiteral("FACGLOAnnio")).asInteger()};
         const int dePedido = in.FEDECodPos.trimmed().toInt();
         c.lugarExpedicion = QString::number(std::max(0, dePedido >= 1 ? dePedido : in.FEDFCodPos.trimmed().toInt()))
                                 .rightJustified(5, QLatin1Char('0'));
@@ -120,9 +135,15 @@ QByteArray cCFD::generarXMLCFDv40FacGlobal(long tipo, const QString& serie, long
         c.emisor.regimenFiscal = borraEspaciosExtras(in.FE33RegFiscal);
         // The public in general: the generic RFC's fixed name, regime, use and postal code.
         c.receptor.rfc = borraEspaciosExtras(borraGuiones(q.fieldByName(QStringLiteral("RegFed")).asString()));
-        c.receptor.usoCFDI = QStringLiteral("S01");
-        c.receptor.regimenFiscal = QStringLiteral("616");
-        c.receptor.domicilioFiscal = c.lugarExpedicion;
+        if (v33) {
+            // 3.3: the receiver as the document names it, its use to be defined.
+            c.receptor.nombre = borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString());
+            c.receptor.usoCFDI = QStringLiteral("P01");
+        } else {
+            c.receptor.usoCFDI = QStringLiteral("S01");
+            c.receptor.regimenFiscal = QStringLiteral("616");
+            c.receptor.domicilioFiscal = c.lugarExpedicion;
+        }
         q.close();
 
         // The tax shares of each note; a share without a tax code is no tax.

@@ -186,10 +186,23 @@ cfdi::CartaPorte cCFD::leeCartaPorte(FbQuery& q, long tipo, const QString& serie
 QByteArray cCFD::generarXMLCFDv40Traslado(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
                                           bool)
 {
+    return generaTraslado(tipo, serie, noDocto, cfdi::FormaCfdi::V40);
+}
+
+QByteArray cCFD::generarXMLCFDv33Traslado(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
+                                          bool)
+{
+    return generaTraslado(tipo, serie, noDocto, cfdi::FormaCfdi::V33);
+}
+
+QByteArray cCFD::generaTraslado(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi formaCfdi)
+{
     exito = false;
+    const bool v33 = formaCfdi == cfdi::FormaCfdi::V33;
     const Instalacion& in = *instalacion;
     FbDatabase& db = query->database();
     cfdi::Comprobante40 c;
+    c.forma = formaCfdi;
     c.tipoDeComprobante = QStringLiteral("T");
     long fecha = 0;
     QString idCCP;
@@ -220,7 +233,7 @@ QByteArray cCFD::generarXMLCFDv40Traslado(long tipo, const QString& serie, long 
             c.fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
         }
         cfdi::llenaEmisor(c, in, serie, noDocto);
-        c.receptor.usoCFDI = QStringLiteral("S01");
+        c.receptor.usoCFDI = v33 ? QStringLiteral("P01") : QStringLiteral("S01");
         const bool conCartaPorte =
             Instalacion::esCartaPorte() && q.fieldByName(QStringLiteral("CAPOActivo")).asInteger() != 0;
         if (conCartaPorte) {
@@ -232,8 +245,12 @@ QByteArray cCFD::generarXMLCFDv40Traslado(long tipo, const QString& serie, long 
         } else {
             c.receptor.rfc = borraEspaciosExtras(borraGuiones(q.fieldByName(QStringLiteral("RegFed")).asString()));
             const QString razon = borraEspaciosExtras(q.fieldByName(QStringLiteral("CFDIRazonSocial")).asString());
-            c.receptor.nombre =
-                (razon.isEmpty() ? borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString()) : razon).toUpper();
+            if (v33)
+                c.receptor.nombre = borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString());
+            else
+                c.receptor.nombre =
+                    (razon.isEmpty() ? borraEspaciosExtras(q.fieldByName(QStringLiteral("Nombre")).asString()) : razon)
+                        .toUpper();
             c.receptor.domicilioFiscal = cincoDigitos(q.fieldByName(QStringLiteral("CodPos")).asInteger());
             c.receptor.regimenFiscal = texto(q, "CFDIRegFiscal");
         }

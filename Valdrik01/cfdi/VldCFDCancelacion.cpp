@@ -30,14 +30,20 @@ void cCFD::guardarCFDISinTimbrar(long tipo, const QString& serie, long noDocto, 
                                  bool opcion2, bool opcion3, bool)
 {
     mensaje.clear();
-    // The company's own version: a 3.3 document made now would not be valid.
-    if (instalacion->FEVersion != 5) {
+    // The company's own version, never another one.
+    QByteArray xml;
+    if (instalacion->FEVersion == 5) {
+        xml = generarXMLCFDv40(tipo, serie, noDocto, texto, opcion1, opcion2, opcion3);
+    } else if (instalacion->FEVersion == 4) {
+        xml = generarXMLCFDv33(tipo, serie, noDocto, texto, opcion1, opcion2, opcion3);
+    } else if (instalacion->FEVersion == 3) {
+        xml = generarXMLCFDv32(tipo, serie, noDocto, texto, opcion1, opcion2, opcion3, true);
+    } else {
         mensaje = QStringLiteral("La versión de CFD configurada (%1) no está disponible en esta versión; "
                                  "no se guardó el CFDI sin timbrar.")
                       .arg(instalacion->FEVersion);
         return;
     }
-    const QByteArray xml = generarXMLCFDv40(tipo, serie, noDocto, texto, opcion1, opcion2, opcion3);
     if (!exito || xml.isEmpty()) {
         if (mensaje.trimmed().isEmpty()) mensaje = QStringLiteral("No se pudo generar el CFDI del documento.");
         return;

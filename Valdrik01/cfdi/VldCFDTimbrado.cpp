@@ -340,17 +340,18 @@ void cCFD::pasoElectronico(long tipo, const QString& serie, long noDocto, const 
         return;
     }
 
-    if (forma != FormaCfdi::V40) {
-        // Documents are issued in CFDI 4.0; the older forms are kept for the documents
-        // already stamped in them, which take the refresh above.
+    // Generated in the company's version, without the retail addenda: they are added to the
+    // stamped document.
+    QByteArray xml;
+    switch (forma) {
+    case FormaCfdi::V40: xml = generarXMLCFDv40(tipo, serie, noDocto, texto, opcion1, opcion2, false); break;
+    case FormaCfdi::V33: xml = generarXMLCFDv33(tipo, serie, noDocto, texto, opcion1, opcion2, false); break;
+    case FormaCfdi::V32: xml = generarXMLCFDv32(tipo, serie, noDocto, texto, opcion1, opcion2, false, true); break;
+    }
+    if (!exito || xml.isEmpty()) {
         exito = false;
-        mensaje = QStringLiteral("La generación de CFDI %1 no está disponible en esta versión; el documento no se "
-                                 "timbró. Configure CFDI 4.0.")
-                      .arg(nombreForma(forma));
         return;
     }
-    const QByteArray xml = generarXMLCFDv40(tipo, serie, noDocto, texto, opcion1, opcion2, false);
-    if (!exito) return;
     exito = false;
     const QString sello = raizSello(xml, forma);
     QString pendiente;

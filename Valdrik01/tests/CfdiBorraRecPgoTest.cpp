@@ -1,12 +1,17 @@
 // The payment-receipt deletion dialog: its keys, its look-ups and its confirmation.
+#include "EmpresaObjetosDatos.h"
 #include "cfdi/dialogs/VldBorraRecPgo.h"
+#include "dialogs/SelDoctos.h"
+#include "platform/reloj/Reloj.h"
 #include "platform/ui/Mensajes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -68,6 +73,90 @@ TEST(BorraRecPgo, borrarPreguntaYSoloSiCierraConOk)
         v.show();
         v.grab().save(QDir(carpeta).filePath(QStringLiteral("borrarecpgo.png")));
     }
+}
+
+}  // namespace
+
+// Without a look-up of the opener's, the document button opens the document selection on
+// the company's payment receipts; the receipt checked fills both fields, and a selection
+// left without a choice changes neither.
+namespace {
+
+class BorraRecPgoEmpresa : public EmpresaObjetosDatos {
+protected:
+    void SetUp() override
+    {
+        EmpresaObjetosDatos::SetUp();
+        administrador = Administrador;
+        Administrador = 0;
+        const QString d = instal.nombreTabla("DOCTO_");
+        db().ejecuta(QStringLiteral("delete from %1").arg(d));
+        db().ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (3, 0, 'CLIENTE TRES')")
+                         .arg(instal.nombreTabla("CLIEN_")));
+        const struct {
+            int tipo;
+            const char* serie;
+            int no;
+        } ds[] = {{300004, "RP", 41}, {300004, "RP", 42}, {600, "RP", 43}};
+        for (const auto& x : ds)
+            db().ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro) values (%2, '%3', %4, "
+                                        "20260309, 3)")
+                             .arg(d)
+                             .arg(x.tipo)
+                             .arg(QLatin1String(x.serie))
+                             .arg(x.no));
+    }
+    void TearDown() override
+    {
+        Administrador = administrador;
+        EmpresaObjetosDatos::TearDown();
+    }
+    // Runs the button with the selection answered by `elige` once it is open.
+    void conSeleccion(TdBorraRecPgo& d, std::function<void(TdSelDoctos&)> elige)
+    {
+        bool vista = false;
+        QTimer::singleShot(0, [&] {
+            auto* sel = qobject_cast<TdSelDoctos*>(QApplication::activeModalWidget());
+            ASSERT_NE(sel, nullptr);
+            vista = true;
+            elige(*sel);
+        });
+        d.btnNoDocto->click();
+        EXPECT_TRUE(vista);
+    }
+    reloj::RelojFijo hoy{QDate(2026, 3, 10)};
+    int administrador = 0;
+};
+
+TEST_F(BorraRecPgoEmpresa, elDocumentoSeEligeEnLaSeleccionDeRecibos)
+{
+    TdBorraRecPgo d;
+    d.show();
+    ASSERT_TRUE(d.btnNoDocto->isEnabled());
+    d.cxSerie->setText(QStringLiteral("X"));
+    d.cxNoDocto->setText(QStringLiteral("1"));
+
+    conSeleccion(d, [](TdSelDoctos& s) {
+        EXPECT_EQ(s.tipo, 300004);
+        EXPECT_EQ(s.clLista->count(), 2);  // the invoice of the same series is not listed
+        s.reject();
+    });
+    EXPECT_EQ(d.cxSerie->text(), QStringLiteral("X"));
+    EXPECT_EQ(d.cxNoDocto->text(), QStringLiteral("1"));
+
+    conSeleccion(d, [](TdSelDoctos& s) {
+        ASSERT_EQ(s.clLista->count(), 2);
+        for (int i = 0; i < s.clLista->count(); ++i) {
+            QString serie;
+            int no = 0;
+            ASSERT_TRUE(TdSelDoctos::leeLinea(s.clLista->item(i)->text(), serie, no));
+            if (no == 42) s.clLista->item(i)->setCheckState(Qt::Checked);
+        }
+        s.bTomar->click();
+    });
+    EXPECT_EQ(d.cxSerie->text(), QStringLiteral("RP"));
+    EXPECT_EQ(d.cxNoDocto->text(), QStringLiteral("42"));
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
 }
 
 }  // namespace

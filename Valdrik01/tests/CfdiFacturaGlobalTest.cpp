@@ -95,6 +95,29 @@ TEST_F(FacturaGlobal, unaRetencionSeEscribeComoRetencion)
     EXPECT_TRUE(xml.contains("TotalImpuestosRetenidos=\"104.53\""));
 }
 
+// A company on CFDI 3.3: the same notes and taxes, no period (3.3 has none, so an
+// unchosen month does not stop it), the receiver as the document names it, use P01.
+TEST_F(FacturaGlobal, cfdi33_sinPeriodoYConElReceptorDelDocumento)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    ejecuta(QStringLiteral("update %1 set FACGLOMeses = '00'").arg(tabla("DOCTO_")));
+    const QByteArray xml = motor->generarXMLCFDv33(650, QStringLiteral("G"), 3, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-FACG3.xml"));
+    EXPECT_TRUE(xml.contains("Version=\"3.3\""));
+    EXPECT_FALSE(xml.contains("InformacionGlobal"));
+    EXPECT_TRUE(xml.contains("<cfdi:Receptor Rfc=\"XAXX010101000\" Nombre=\"P\xC3\xBA" "blico\" UsoCFDI=\"P01\"/>"));
+    EXPECT_TRUE(xml.contains("NoIdentificacion=\"NV-103\" Cantidad=\"1\" ClaveUnidad=\"ACT\" Descripcion=\"Venta\" "
+                             "ValorUnitario=\"250.0000\" Importe=\"250.00\" Descuento=\"0.00\"/>"));
+    EXPECT_TRUE(xml.contains("SubTotal=\"1250.00\""));
+    EXPECT_TRUE(xml.contains("Total=\"1270.80\""));
+    EXPECT_DOUBLE_EQ(fila(QStringLiteral("select FEVersion from %1 where Tipo = 650").arg(tabla("DOCTO_")))
+                         .value("FEVERSION").toDouble(),
+                     3.3);
+}
+
 struct Periodo {
     const char* nombre;
     const char* periodicidad;

@@ -261,3 +261,221 @@ TEST_F(GeneracionCfdi, codigosDelClienteYCartaPorteQueNoSePuedeOmitir)
 }
 
 }  // namespace
+
+// CFDI 3.3 of the same document: the SAT's 3.3 schema and stylesheet accept it, its seal
+// verifies, and what 3.3 does not have is not written.
+namespace {
+
+TEST_F(GeneracionCfdi, cfdi33_validoSelladoYConLaCadenaDelSat)
+{
+    ejecuta(QStringLiteral("update %1 set IDescto = 10, MNIDescto = 10 where Linea = 2").arg(tabla("MOVTO_")));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv33(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-FACA15.xml"));
+    QFile f(motor->rutaXML);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), xml);
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+
+    const QVariantMap fila = this->fila(QStringLiteral("select FEXml, FECadOrig, FESello, FENoCert, FEVersion from %1 "
+                                                       "where Tipo = 600 and Serie = 'A' and NoDocto = 15").arg(tabla("DOCTO_")));
+    EXPECT_EQ(fila.value("FEXML").toString().toLatin1(), xml);
+    const QByteArray cadena = fila.value("FECADORIG").toString().toLatin1();
+    EXPECT_TRUE(cadena.startsWith("||3.3|A|15|2025-02-19T08:32:29|01|"));
+    EXPECT_EQ(cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_DOUBLE_EQ(fila.value("FEVERSION").toDouble(), 3.3);
+    QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+    ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(certFunciones().verificarSello(cer.readAll(), cadena, fila.value("FESELLO").toString(), 2));
+
+    EXPECT_TRUE(xml.contains("xmlns:cfdi=\"http://www.sat.gob.mx/cfd/3\""));
+    EXPECT_TRUE(xml.contains("Version=\"3.3\""));
+    EXPECT_FALSE(xml.contains("Exportacion="));
+    EXPECT_FALSE(xml.contains("ObjetoImp="));
+    EXPECT_FALSE(xml.contains("DomicilioFiscalReceptor="));
+    EXPECT_FALSE(xml.contains("RegimenFiscalReceptor="));
+    // The receiver as the document names it; every concept carries its discount, also 0.00.
+    EXPECT_TRUE(xml.contains("<cfdi:Receptor Rfc=\"MCI7306249Y1\" Nombre=\"Municipio\" UsoCFDI=\"G03\"/>"));
+    EXPECT_EQ(xml.count("Descuento=\"0.00\""), 5);
+    EXPECT_TRUE(xml.contains("Descuento=\"10.00\""));
+    // Six lines of 100.05, one with 10.00 off, at 16 %: the summary carries no base.
+    EXPECT_TRUE(xml.contains("SubTotal=\"600.30\""));
+    EXPECT_TRUE(xml.contains("TotalImpuestosTrasladados=\"94.46\""));
+    EXPECT_TRUE(xml.contains("Total=\"684.76\""));
+    EXPECT_TRUE(xml.contains("<cfdi:Traslado Impuesto=\"002\" TipoFactor=\"Tasa\" TasaOCuota=\"0.160000\" "
+                             "Importe=\"94.46\"/>"));
+    EXPECT_EQ(motor->totalDocto.texto(2), QStringLiteral("684.76"));
+}
+
+// Where 3.3 differs from 4.0 in what it accepts: a receiver without a name is issued
+// without it, an exempt-only document has no tax summary, and the relations are one.
+TEST_F(GeneracionCfdi, cfdi33_loQueSoloEsDeLaVersion40NoLoDetiene)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    ejecuta(QStringLiteral("update %1 set Nombre = '  '").arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("update %1 set FactorSAT = 'Exento', ImptoN = 0").arg(tabla("IMPTO_")));
+    const QByteArray xml = motor->generarXMLCFDv33(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
+    EXPECT_EQ(oraculo::cadenaXslt(xml).toStdString(),
+              this->fila(QStringLiteral("select FECadOrig from %1 where Tipo = 600").arg(tabla("DOCTO_")))
+                  .value("FECADORIG").toString().toLatin1().toStdString());
+    EXPECT_TRUE(xml.contains("<cfdi:Receptor Rfc=\"MCI7306249Y1\" UsoCFDI=\"G03\"/>"));
+    EXPECT_TRUE(xml.contains("TipoFactor=\"Exento\"/>"));
+    EXPECT_FALSE(xml.contains("TotalImpuestosTrasladados"));
+    EXPECT_TRUE(xml.contains("Total=\"600.30\""));
+
+    // A credit note with its origin and its own list: one CfdiRelacionados with the list's kind.
+    ejecuta(QStringLiteral("update %1 set CFDIUUID = '6F35D3B5-3651-5370-BC2C-14CDBE384CD7' where Tipo = 600")
+                .arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, HoraFin, CliPro, RegFed, Nombre, Divisa, "
+                           "MetodoPago, CFDI33UsoCFDI, OriTipo, OriSerie, OriNoDocto, CFDITipoRelacion) values "
+                           "(300002, 'A', 16, 20250219, 83229, 7, 'MCI7306249Y1', 'x', 0, 1, 'G02', 600, 'A', 15, '07')")
+                .arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, PUnit, MNPUnit, Monto, "
+                           "MNMonto, IDescto, MNIDescto) values (300002, 'A', 16, 1, 'GAMEPAD007', 1, 10, 10, 10, 10, 0, 0)")
+                .arg(tabla("MOVTO_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, OriTipo, OriSerie, OriNoDocto, UUID) values "
+                           "(300002, 'A', 16, 600, 'A', 15, '11111111-2222-3333-4444-555555555555')").arg(tabla("DOCDR_")));
+    const QByteArray nota = motor->generarXMLCFDv33(300002, QStringLiteral("A"), 16, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(nota).join('\n').toStdString(), "");
+    EXPECT_EQ(nota.count("<cfdi:CfdiRelacionados "), 1);
+    EXPECT_TRUE(nota.contains("<cfdi:CfdiRelacionados TipoRelacion=\"07\"><cfdi:CfdiRelacionado "
+                              "UUID=\"6F35D3B5-3651-5370-BC2C-14CDBE384CD7\"/><cfdi:CfdiRelacionado "
+                              "UUID=\"11111111-2222-3333-4444-555555555555\"/></cfdi:CfdiRelacionados>"));
+    EXPECT_TRUE(nota.contains("TipoDeComprobante=\"E\""));
+}
+
+TEST_F(GeneracionCfdi, cfdi33_loQueEstaVersionNoGeneraSeRechazaConSuMotivo)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const struct {
+        int tipo;
+        const char* motivo;
+    } casos[] = {{700, "no se puede emitir como CFDI 3.3"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        motor->exito = true;
+        EXPECT_TRUE(motor->generarXMLCFDv33(c.tipo, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
+        EXPECT_FALSE(motor->exito);
+        EXPECT_TRUE(motor->mensaje.contains(QString::fromUtf8(c.motivo))) << motor->mensaje.toStdString();
+    }
+    // An export invoice would need the 3.3 foreign-trade complement.
+    enciendeModulo(QStringLiteral("CFDI: Complemento Comercio Exterior"));
+    ejecuta(QStringLiteral("update %1 set CCEConComplemento = 1").arg(tabla("CLIEN_")));
+    EXPECT_TRUE(motor->generarXMLCFDv33(600, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("El CFDI 3.3 con complemento de comercio exterior")))
+        << motor->mensaje.toStdString();
+    EXPECT_TRUE(this->fila(QStringLiteral("select FEXML from %1 where Tipo = 600").arg(tabla("DOCTO_")))
+                    .value("FEXML").isNull());
+}
+
+}  // namespace
+
+// CFDI 3.2 of the same document: the parties' addresses, the stored amounts, the original
+// string in the SAT's 3.2 layout and a seal whose digest follows the document's date.
+namespace {
+
+class Generacion32 : public GeneracionCfdi {
+protected:
+    void SetUp() override
+    {
+        GeneracionCfdi::SetUp();
+        instal.FEDFCalle = QStringLiteral("AV  REFORMA");
+        instal.FEDFNoExt = QStringLiteral("12");
+        instal.FEDFCol = QStringLiteral("CENTRO");
+        instal.FEDFPoblac = QStringLiteral("VILLAHERMOSA");
+        instal.FEDFMunic = QStringLiteral("CENTRO");
+        instal.FEDFEstado = QStringLiteral("TABASCO");
+        instal.FEDFPais = QStringLiteral("MEXICO");
+        instal.FEDFCodPos = QStringLiteral("86000");
+        instal.FEDEPoblac = QStringLiteral("VILLAHERMOSA");
+        instal.FEDEEstado = QStringLiteral("TABASCO");
+        instal.FEDEPais = QStringLiteral("MEXICO");
+        instal.FEDecimalesXML = 2;
+        instal.regimenFiscalNom = QStringLiteral("601|612");
+        ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre) values "
+                               "(1, 0, 0, 0, 0, 'MEXICO')").arg(tabla("CNTRY_")));
+        ejecuta(QStringLiteral("update %1 set Pais = 1, Domicilio = 'AV 1'").arg(tabla("CLIEN_")));
+        ejecuta(QStringLiteral("update %1 set Impto1 = 16.01, MNImpto1 = 16.01, Impto2 = 0, MNImpto2 = 0")
+                    .arg(tabla("MOVTO_")));
+    }
+    QByteArray genera(bool regenerar = true)
+    {
+        return motor->generarXMLCFDv32(600, QStringLiteral("A"), 15, QString(), regenerar, false, false, true);
+    }
+    reloj::RelojFijo reloj{QDateTime(QDate(2025, 2, 19), QTime(9, 0))};
+};
+
+TEST_F(Generacion32, laCadenaDe32ElSelloYLosImportesGuardados)
+{
+    const QByteArray xml = genera();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-FACA15.xml"));
+    QFile f(motor->rutaXML);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), xml);
+    const QVariantMap fila = this->fila(QStringLiteral("select FEXml, FECadOrig, FESello, FENoCert, FEVersion from %1 "
+                                                       "where Tipo = 600 and Serie = 'A' and NoDocto = 15").arg(tabla("DOCTO_")));
+    EXPECT_EQ(fila.value("FEXML").toString().toLatin1(), xml);
+    EXPECT_DOUBLE_EQ(fila.value("FEVERSION").toDouble(), 3.2);
+    const QByteArray cadena = fila.value("FECADORIG").toString().toLatin1();
+    const QByteArray concepto = "|1.00|Pieza|GAMEPAD007|Control ñandú|100.05|100.05";
+    EXPECT_EQ(cadena.toStdString(),
+              ("||3.2|2025-02-19T08:32:29|ingreso|Pago en una sola exhibicion|600.30|MXN|696.36|01|"
+               "VILLAHERMOSA,TABASCO, MEXICO|EKU9003173C9|ESCUELA KEMPER URGATE|AV REFORMA|12|CENTRO|VILLAHERMOSA|"
+               "CENTRO|TABASCO|MEXICO|86000|VILLAHERMOSA|TABASCO|MEXICO|86000|601|612|MCI7306249Y1|Municipio|AV 1|"
+               "MEXICO|54700" + concepto.repeated(6) + "|0.00|IVA|16|96.06|96.06||").toStdString());
+    EXPECT_EQ(cadena, cfdi::cadenaOriginalDeXml(xml).cadena);
+    QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+    ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+    const QByteArray certificado = cer.readAll();
+    EXPECT_TRUE(certFunciones().verificarSello(certificado, cadena, fila.value("FESELLO").toString(), 1));
+    EXPECT_TRUE(xml.contains("xmlns:tfd=\"http://www.sat.gob.mx/TimbreFiscalDigital\""));
+    EXPECT_TRUE(xml.contains("noCertificado=\"30001000000500003416\""));
+    EXPECT_TRUE(xml.contains("serie=\"A\""));
+    EXPECT_EQ(motor->totalDocto.texto(2), QStringLiteral("696.36"));
+    EXPECT_EQ(motor->rfcReceptor, QStringLiteral("MCI7306249Y1"));
+
+    // Before 2011 the seal was MD5.
+    ejecuta(QStringLiteral("update %1 set Fecha = 20101231").arg(tabla("DOCTO_")));
+    const QByteArray viejo = genera();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    const QVariantMap f2 = this->fila(QStringLiteral("select FECadOrig, FESello from %1 where Tipo = 600").arg(tabla("DOCTO_")));
+    EXPECT_TRUE(viejo.contains("fecha=\"2010-12-31T08:32:29\""));
+    EXPECT_TRUE(certFunciones().verificarSello(certificado, f2.value("FECADORIG").toString().toLatin1(),
+                                               f2.value("FESELLO").toString(), 0));
+    EXPECT_FALSE(certFunciones().verificarSello(certificado, f2.value("FECADORIG").toString().toLatin1(),
+                                                f2.value("FESELLO").toString(), 1));
+}
+
+TEST_F(Generacion32, sinRegenerarSeEscribeLoGuardadoYLaExportacionSeRechaza)
+{
+    // Nothing stored yet: nothing to write, and the user is told.
+    EXPECT_TRUE(genera(false).isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("no tiene un CFDI guardado"))) << motor->mensaje.toStdString();
+    const QByteArray xml = genera();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    QFile::remove(motor->rutaXML);
+    ejecuta(QStringLiteral("update %1 set MNMonto = 1, Monto = 1").arg(tabla("MOVTO_")));
+    EXPECT_EQ(genera(false), xml);
+    EXPECT_TRUE(motor->exito);
+    QFile f(motor->rutaXML);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), xml);
+
+    ejecuta(QStringLiteral("update %1 set CCEConComplemento = 1").arg(tabla("CLIEN_")));
+    EXPECT_TRUE(genera().isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("exportación en CFDI 3.2 no está disponible")))
+        << motor->mensaje.toStdString();
+    EXPECT_EQ(this->fila(QStringLiteral("select FEXML from %1 where Tipo = 600").arg(tabla("DOCTO_")))
+                  .value("FEXML").toString().toLatin1(),
+              xml);
+}
+
+}  // namespace

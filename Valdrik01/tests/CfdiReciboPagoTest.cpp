@@ -99,6 +99,36 @@ TEST_F(ReciboPago, pagosPorTipoDeCambioYSusImpuestos)
     EXPECT_TRUE(otra.contains("Fecha=\"2025-02-19T08:30:00\""));
 }
 
+// A company on CFDI 3.3: the same payments with the payment complement 1.0, which the
+// SAT's 3.3 schema and stylesheet accept; no taxes per document in that version.
+TEST_F(ReciboPago, cfdi33_losMismosPagosConElComplemento10)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv33(300004, QStringLiteral("R"), 1, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(motor->rutaXML, dir.path() + QStringLiteral("/2025/02-feb/EKU9003173C9-RECIBOR1.xml"));
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    const QVariantMap fila = this->fila(QStringLiteral("select FEXml, FECadOrig, FEVersion from %1 "
+                                                       "where Tipo = 300004 and Serie = 'R' and NoDocto = 1").arg(tabla("DOCTO_")));
+    EXPECT_EQ(fila.value("FEXML").toString().toLatin1(), xml);
+    EXPECT_EQ(fila.value("FECADORIG").toString().toLatin1().toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_DOUBLE_EQ(fila.value("FEVERSION").toDouble(), 3.3);
+
+    EXPECT_TRUE(xml.contains("Version=\"3.3\""));
+    EXPECT_TRUE(xml.contains("<cfdi:Receptor Rfc=\"MCI7306249Y1\" Nombre=\"Municipio\" UsoCFDI=\"P01\"/>"));
+    EXPECT_TRUE(xml.contains("SubTotal=\"0\" Total=\"0\""));
+    EXPECT_FALSE(xml.contains("Descuento="));
+    EXPECT_TRUE(xml.contains("<pago10:Pagos Version=\"1.0\">"));
+    EXPECT_EQ(xml.count("<pago10:Pago "), 2);
+    EXPECT_TRUE(xml.contains("<pago10:Pago FechaPago=\"2025-02-18T12:00:00\" FormaDePagoP=\"03\" MonedaP=\"MXN\" "
+                             "Monto=\"17500.00\">"));
+    EXPECT_TRUE(xml.contains("IdDocumento=\"AE577E8F-2047-5AB2-8513-9E7299A6DA03\" Serie=\"A\" Folio=\"16\" "
+                             "MonedaDR=\"USD\" TipoCambioDR=\"0.057143\" MetodoDePagoDR=\"PPD\" NumParcialidad=\"1\" "
+                             "ImpSaldoAnt=\"1160.00\" ImpPagado=\"1000.00\" ImpSaldoInsoluto=\"160.00\""));
+    EXPECT_TRUE(xml.contains("ImpSaldoAnt=\"696.36\" ImpPagado=\"100.00\" ImpSaldoInsoluto=\"596.36\""));
+    EXPECT_FALSE(xml.contains("pago20"));
+}
+
 TEST_F(ReciboPago, unSobrepagoNoSeSellaNiSeGuarda)
 {
     reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
@@ -176,6 +206,23 @@ TEST_F(ReciboVariasEmpresas, unPagoPorTipoDeCambioConElSaldoComoSeImprime)
     EXPECT_TRUE(xml.contains("UsoCFDI=\"CP01\""));
     EXPECT_EQ(fila(QStringLiteral("select FEXml from %1 where Tipo = 300007").arg(tabla("REPDO_"))).value("FEXML")
                   .toString().toLatin1(), xml);
+}
+
+// The same receipt for a company on CFDI 3.3: payment complement 1.0, kept on its own row.
+TEST_F(ReciboVariasEmpresas, cfdi33_conElComplemento10EnSuPropiaFila)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv33(300007, QStringLiteral("M"), 3, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_TRUE(xml.contains("Version=\"3.3\""));
+    EXPECT_EQ(xml.count("<pago10:Pago "), 2);
+    EXPECT_TRUE(xml.contains("ImpPagado=\"0.13\" ImpSaldoInsoluto=\"99.87\""));
+    EXPECT_TRUE(xml.contains("UsoCFDI=\"P01\""));
+    const QVariantMap f = fila(QStringLiteral("select FEXml, FEVersion from %1 where Tipo = 300007").arg(tabla("REPDO_")));
+    EXPECT_EQ(f.value("FEXML").toString().toLatin1(), xml);
+    EXPECT_DOUBLE_EQ(f.value("FEVERSION").toDouble(), 3.3);
 }
 
 TEST_F(ReciboVariasEmpresas, unSobrepagoSeRechaza)

@@ -623,15 +623,20 @@ TEST_F(CancelacionCfdi, laQueQuedaEnProcesoSeEncolaUnaVezConSuMotivo)
 
 TEST_F(CancelacionCfdi, sinTimbreSeGuardaElCfdiSinTimbrarDeLaVersionActual)
 {
-    ejecuta(QStringLiteral("update %1 set CFDIUUID = null where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
-    EXPECT_TRUE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false)) << motor->mensaje.toStdString();
-    const QVariantMap f = fila(QStringLiteral("select FEXML, CFDIFechaTimbrado, FECadOrig, CFDISerie, CFDINoDocto, "
-                                              "FENoCert from %1 where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
-    EXPECT_TRUE(f.value("FEXML").toString().contains(QStringLiteral("Version=\"4.0\"")));
-    EXPECT_EQ(f.value("CFDIFECHATIMBRADO").toInt(), 19000101);
-    EXPECT_TRUE(f.value("FECADORIG").isNull() || f.value("FECADORIG").toString().isEmpty());
-    EXPECT_EQ(f.value("CFDISERIE").toString(), QStringLiteral("A"));
-    EXPECT_EQ(f.value("CFDINODOCTO").toInt(), 15);
+    for (const auto& [version, texto] : {std::pair{5, "Version=\"4.0\""}, std::pair{4, "Version=\"3.3\""}}) {
+        SCOPED_TRACE(texto);
+        instal.FEVersion = version;
+        ejecuta(QStringLiteral("update %1 set CFDIUUID = null, FEXML = null, CFDIFechaTimbrado = 0 "
+                               "where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
+        EXPECT_TRUE(motor->cancelarCFDI(600, QStringLiteral("A"), 15, QString(), false)) << motor->mensaje.toStdString();
+        const QVariantMap f = fila(QStringLiteral("select FEXML, CFDIFechaTimbrado, FECadOrig, CFDISerie, CFDINoDocto, "
+                                                  "FENoCert from %1 where Tipo = 600 and NoDocto = 15").arg(tabla("DOCTO_")));
+        EXPECT_TRUE(f.value("FEXML").toString().contains(QLatin1String(texto)));
+        EXPECT_EQ(f.value("CFDIFECHATIMBRADO").toInt(), 19000101);
+        EXPECT_TRUE(f.value("FECADORIG").isNull() || f.value("FECADORIG").toString().isEmpty());
+        EXPECT_EQ(f.value("CFDISERIE").toString(), QStringLiteral("A"));
+        EXPECT_EQ(f.value("CFDINODOCTO").toInt(), 15);
+    }
     EXPECT_TRUE(tls.de(QStringLiteral("cancelarCFDI")).isEmpty());
 }
 
@@ -841,8 +846,7 @@ TEST_F(CancelacionCfdi, elPasoElectronicoDecideSiElDocumentoLoToma)
                           Caso{"número cero", 1, 5, 600, "A", 0, 1000, false, false, sinFolios},
                           Caso{"después del último folio", 1, 5, 600, "A", 15, 14, false, false, sinFolios},
                           Caso{"en lote no hay mensaje", 1, 5, 600, "A", 15, 14, true, false, ""},
-                          Caso{"recibo de pago sin aplicar", 1, 5, 300004, "Z", 15, 1000, false, true, ""},
-                          Caso{"CFDI 3.3 no disponible", 1, 4, 600, "A", 15, 1000, false, false, "no está disponible"}}) {
+                          Caso{"recibo de pago sin aplicar", 1, 5, 300004, "Z", 15, 1000, false, true, ""}}) {
         SCOPED_TRACE(c.nombre);
         instal.FEUsar = c.usar;
         instal.FEVersion = c.version;
@@ -970,7 +974,9 @@ TEST_F(CancelacionCfdi, lasSolicitudesRecibidasSeRegistranUnaVezYExpiranAlDejarD
     EXPECT_EQ(uuids(), (QStringList{"U1/2", "U2/1"}));  // listed again after expiring: a new row
 
     QString error;
-    const cfdi::PendienteAceRec u2{QStringLiteral("U2"), 1, {}};
+    cfdi::PendienteAceRec u2;
+    u2.uuid = QStringLiteral("U2");
+    u2.linea = 1;
     tls.modo("{\"aceptarCancelacion\": \"1002\"}");
     EXPECT_FALSE(cola.responde(u2, true, QByteArrayLiteral("PFX"), QStringLiteral("clave"), error));
     EXPECT_TRUE(fila(QStringLiteral("select AceRec from %1 where UUID = 'U2'").arg(tabla("DSAPC_"))).value("ACEREC").isNull());
@@ -982,6 +988,71 @@ TEST_F(CancelacionCfdi, lasSolicitudesRecibidasSeRegistranUnaVezYExpiranAlDejarD
     EXPECT_EQ(f.value("ESTADO").toInt(), 0);
     EXPECT_EQ(elemento(lee(tls.de(QStringLiteral("aceptarCancelacion")).last()), QStringLiteral("pfxPassword")),
               QStringLiteral("clave"));
+}
+
+// Each received request shows who issued the CFDI, to whom and for how much: the company's
+// own document with that UUID first, then the imported XML, the company as the issuer last.
+TEST_F(CancelacionCfdi, lasSolicitudesRecibidasMuestranEmisorReceptorYTotal)
+{
+    instal.FENombreFiscal = QStringLiteral("ESCUELA KEMPER URGATE SA");
+    // Invoice A-15 (UUID AAAA-1111) has one line of 600.30; a second line with discount and both taxes.
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Linea, CodArt, Cant1, Monto, IDescto, Impto1, Impto2) "
+                           "values (600, 'A', 15, 2, 'GAMEPAD007', 1, 100, 10, 14.40, 0.25)").arg(tabla("MOVTO_")));
+    // An imported CFDI (two sessions hold it: the first is read) and one without its file row.
+    ejecuta(QStringLiteral("insert into %1 (Sesion, Archivo, UUID, RFCReceptor, XMLRecNombre, Total) values "
+                           "('S1', 1, 'IMP-1', 'EKU9003173C9', 'NOSOTROS', 1160.5)").arg(tabla("ADXEN_")));
+    ejecuta(QStringLiteral("insert into %1 (Sesion, Archivo, RFCEmisor, Nombre) values ('S1', 1, 'AAA010101AAA', "
+                           "'PROVEEDOR UNO')").arg(tabla("ADXAR_")));
+    ejecuta(QStringLiteral("insert into %1 (Sesion, Archivo, UUID, RFCReceptor, XMLRecNombre, Total) values "
+                           "('S2', 1, 'IMP-2', 'EKU9003173C9', 'NOSOTROS', 50)").arg(tabla("ADXEN_")));
+    for (const char* u : {"AAAA-1111", "IMP-1", "IMP-2", "NINGUNO"})
+        ejecuta(QStringLiteral("insert into %1 (UUID, Linea, Estado) values ('%2', 1, 0)").arg(tabla("DSAPC_"),
+                                                                                              QLatin1String(u)));
+    cfdi::OficinaFoliosSoap servicio(tls.config());
+    cfdi::CancelacionesEnProceso cola(db(), instal, servicio);
+    const QList<cfdi::PendienteAceRec> l = cola.pendientesAceRec();
+    ASSERT_EQ(l.size(), 4);
+    const struct {
+        const char* uuid;
+        const char* rfcEmisor;
+        const char* emisor;
+        const char* rfcReceptor;
+        const char* receptor;
+        const char* total;  // empty: none
+    } esperado[] = {
+        {"AAAA-1111", "EKU9003173C9", "ESCUELA KEMPER URGATE SA", "MCI-730624-9Y1", "Municipio", "704.95"},
+        {"IMP-1", "AAA010101AAA", "PROVEEDOR UNO", "EKU9003173C9", "NOSOTROS", "1160.50"},
+        {"IMP-2", "EKU9003173C9", "ESCUELA KEMPER URGATE SA", "EKU9003173C9", "NOSOTROS", "50.00"},
+        {"NINGUNO", "EKU9003173C9", "ESCUELA KEMPER URGATE SA", "", "", ""},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const auto& e = esperado[i];
+        const cfdi::PendienteAceRec& p = l.at(i);
+        SCOPED_TRACE(e.uuid);
+        EXPECT_EQ(p.uuid, QLatin1String(e.uuid));
+        EXPECT_EQ(p.rfcEmisor, QLatin1String(e.rfcEmisor));
+        EXPECT_EQ(p.emisor, QLatin1String(e.emisor));
+        EXPECT_EQ(p.rfcReceptor, QLatin1String(e.rfcReceptor));
+        EXPECT_EQ(p.receptor, QLatin1String(e.receptor));
+        EXPECT_EQ(p.total ? p.total->texto(2) : QString(), QLatin1String(e.total));
+    }
+
+    TdCancelacionEnEspera pantalla;
+    pantalla.baseDatos = &db();
+    pantalla.servicio = tls.config();
+    pantalla.show();
+    ASSERT_EQ(pantalla.cxGrid2->rowCount(), 4);
+    ASSERT_EQ(pantalla.cxGrid2->columnCount(), 9);
+    QStringList titulos;
+    for (int c = 0; c < 9; ++c) titulos << pantalla.cxGrid2->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titulos, (QStringList{"UUID", "Fec. Adicion", "RFC Emisor", "Emisor", "RFC Receptor", "Receptor", "Total",
+                                    "Aceptar", "Rechazar"}));
+    EXPECT_EQ(pantalla.cxGrid2->item(1, 3)->text(), QStringLiteral("PROVEEDOR UNO"));
+    EXPECT_EQ(pantalla.cxGrid2->item(1, 6)->text(), QStringLiteral("1,160.50"));
+    EXPECT_TRUE(pantalla.cxGrid2->item(3, 6)->text().isEmpty());
+    EXPECT_NE(pantalla.cxGrid2->cellWidget(0, 7), nullptr);
+    EXPECT_NE(pantalla.cxGrid2->cellWidget(0, 8), nullptr);
+    captura(pantalla, QStringLiteral("cancelaciones-recibidas"));
 }
 
 TEST_F(CancelacionCfdi, elCandadoDeVerificacionViveConLaConexionQueLoTomo)
@@ -1256,9 +1327,7 @@ TEST_F(TimbradoCfdi, cfdi3x_soloElProveedorQueTimbraLaVersionYSinGeneracionNadaS
                           Caso{"3.2 en la posición 1", 3, "Facturación En Linea (Timbrado)", "no timbra CFDI 3.2"},
                           Caso{"3.2 en la posición 2", 3, "CONTPAQi", "no timbra CFDI 3.2"},
                           Caso{"3.2 en la posición 3", 3, "Orbalen Software", "no timbra CFDI 3.2"},
-                          Caso{"fuera de la lista", 4, "Otro proveedor", "no timbra CFDI 3.3"},
-                          Caso{"3.3 en la posición 4", 4, "orbalen software(timbrado)", "generación de CFDI 3.3 no está"},
-                          Caso{"3.2 en la posición 0", 3, "Facturación En Linea", "generación de CFDI 3.2 no está"}}) {
+                          Caso{"fuera de la lista", 4, "Otro proveedor", "no timbra CFDI 3.3"}}) {
         SCOPED_TRACE(c.nombre);
         instal.FEProveedor = QString::fromUtf8(c.proveedor);
         instal.FECantFoliosAviso = 9;
@@ -1278,6 +1347,61 @@ TEST_F(TimbradoCfdi, cfdi3x_soloElProveedorQueTimbraLaVersionYSinGeneracionNadaS
     }
     EXPECT_TRUE(proveedor.de(QStringLiteral("timbrarCFD")).isEmpty());
     EXPECT_TRUE(proveedor.de(QStringLiteral("timbrarCFDTest")).isEmpty());
+}
+
+// A company still on CFDI 3.3 stamps its never-stamped documents in 3.3: generated,
+// sent as the file's bytes, and every stamp column stored.
+TEST_F(TimbradoCfdi, cfdi33_elDocumentoSinTimbreSeGeneraYTimbraEnSuVersion)
+{
+    instal.FEVersion = 4;
+    motor->prnCFD(600, QStringLiteral("A"), 15, QString(), true, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    const QVariantMap f = timbre();
+    const QByteArray xml = f.value("FEXML").toString().toLatin1();
+    EXPECT_TRUE(xml.contains("Version=\"3.3\""));
+    EXPECT_TRUE(xml.contains("<tfd:TimbreFiscalDigital"));
+    EXPECT_EQ(f.value("CFDIUUID").toString(), QStringLiteral("6F9B2C1A-4D3E-4F5A-8B7C-9D0E1F2A3B4C"));
+    EXPECT_EQ(f.value("FECADORIG").toString().toLatin1(), oraculo::cadenaXslt(xml));
+    EXPECT_EQ(f.value("CFDICADORIGTIMBRE").toString().toLatin1(), oraculo::cadenaXslt(xml, true));
+    EXPECT_EQ(lee(motor->rutaXML), xml);
+    EXPECT_TRUE(motor->rutaXML.endsWith(QStringLiteral("EKU9003173C9-FACA15.xml")));
+    const QStringList pet = proveedor.de(QStringLiteral("timbrarCFD")) + proveedor.de(QStringLiteral("timbrarCFDTest"));
+    ASSERT_EQ(pet.size(), 1);
+    const QByteArray enviado = QByteArray::fromBase64(elemento(lee(pet.first()), QStringLiteral("xml")).toLatin1());
+    EXPECT_TRUE(enviado.contains("Version=\"3.3\""));
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(enviado).cadena, f.value("FECADORIG").toString().toLatin1());
+    EXPECT_EQ(oraculo::erroresXsd(enviado).join('\n').toStdString(), "");
+}
+
+// A company on CFDI 3.2 stamps in 3.2 with either provider that stamps it: the stamp 1.0
+// read back and stored, the file named with the 3.2 tag.
+TEST_F(TimbradoCfdi, cfdi32_elDocumentoSinTimbreSeGeneraYTimbraEnSuVersion)
+{
+    instal.regimenFiscalNom = QStringLiteral("601");
+    instal.FEDFPais = QStringLiteral("MEXICO");
+    proveedor.modo("{\"timbrarCFD\": \"cfdi32\", \"timbrarCFDTest\": \"cfdi32\"}");
+    for (const char* p : {"Facturación En Linea", "Orbalen Software(Timbrado)"}) {
+        SCOPED_TRACE(p);
+        instal.FEProveedor = QString::fromUtf8(p);
+        ejecuta(QStringLiteral("update %1 set CFDIFechaTimbrado = 0, CFDIUUID = null, FEXML = null where Tipo = 600")
+                    .arg(tabla("DOCTO_")));
+        motor->prnCFDV3(600, QStringLiteral("A"), 15, QString(), true, false);
+        ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+        const QVariantMap f = timbre();
+        const QByteArray xml = f.value("FEXML").toString().toLatin1();
+        EXPECT_TRUE(xml.contains("version=\"3.2\""));
+        EXPECT_EQ(f.value("CFDIUUID").toString(), QStringLiteral("0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9"));
+        EXPECT_EQ(f.value("FECADORIG").toString().toLatin1(), cfdi::cadenaOriginalDeXml(xml).cadena);
+        EXPECT_TRUE(motor->rutaXML.endsWith(QStringLiteral("EKU9003173C9-FACA15.xml")));
+        EXPECT_EQ(lee(motor->rutaXML), xml);
+    }
+    const QStringList pet = proveedor.de(QStringLiteral("timbrarCFD")) + proveedor.de(QStringLiteral("timbrarCFDTest"));
+    ASSERT_EQ(pet.size(), 2);
+    const QByteArray enviado = QByteArray::fromBase64(elemento(lee(pet.first()), QStringLiteral("xml")).toLatin1());
+    QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+    ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+    const QString sello = QString::fromLatin1(enviado.mid(enviado.indexOf(" sello=\"") + 8).split('"').first());
+    EXPECT_TRUE(certFunciones().verificarSello(cer.readAll(), cfdi::cadenaOriginalDeXml(enviado).cadena, sello, 1));
 }
 
 TEST_F(TimbradoCfdi, cfdi3x_elDocumentoTimbradoSoloReescribeSuArchivoConLaEtiquetaDeSuVersion)

@@ -160,6 +160,30 @@ TEST_F(Traslado, sinElModuloEsUnTrasladoAlClienteSinCartaPorte)
     EXPECT_TRUE(idGuardado().isEmpty());
 }
 
+// A company on CFDI 3.3: a transfer without bill of lading is issued in that version; one
+// with it would need the 3.3 bill of lading and is refused before anything is stored.
+TEST_F(Traslado, cfdi33_sinCartaPorteSeEmiteYConEllaSeRechaza)
+{
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const auto genera33 = [&] {
+        return motor->generarXMLCFDv33(6000, QStringLiteral("T"), 1, QString(), false, false, false);
+    };
+    EXPECT_TRUE(genera33().isEmpty());
+    EXPECT_FALSE(motor->exito);
+    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("carta porte no está disponible"))) << motor->mensaje.toStdString();
+    EXPECT_TRUE(fila(QStringLiteral("select FEXML from %1 where Tipo = 6000").arg(tabla("DOCTO_"))).value("FEXML").isNull());
+
+    ejecuta(QStringLiteral("update %1 set CAPOActivo = 0 where Tipo = 6000").arg(tabla("DOCTO_")));
+    const QByteArray xml = genera33();
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_TRUE(xml.contains("Version=\"3.3\""));
+    EXPECT_TRUE(xml.contains("TipoDeComprobante=\"T\""));
+    EXPECT_TRUE(xml.contains("<cfdi:Receptor Rfc=\"MCI7306249Y1\" Nombre=\"Municipio\" UsoCFDI=\"P01\"/>"));
+    EXPECT_TRUE(xml.contains("SubTotal=\"0\" Total=\"0\""));
+}
+
 TEST_F(Traslado, unaFacturaConCartaPorteLlevaElComplementoYSuIdentificador)
 {
     reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));

@@ -175,6 +175,8 @@ QStringList erroresXsd(const QByteArray& xml)
         const QByteArray texto = QStringLiteral(
             "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
             "<xs:import namespace=\"http://www.sat.gob.mx/cfd/4\" schemaLocation=\"%1/sitio_internet/cfd/4/cfdv40.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/cfd/3\" schemaLocation=\"%1/sitio_internet/cfd/3/cfdv33.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/Pagos\" schemaLocation=\"%1/sitio_internet/cfd/Pagos/Pagos10.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/TimbreFiscalDigital\" schemaLocation=\"%1/sitio_internet/cfd/TimbreFiscalDigital/TimbreFiscalDigitalv11.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/ComercioExterior20\" schemaLocation=\"%1/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/implocal\" schemaLocation=\"%1/sitio_internet/cfd/implocal/implocal.xsd\"/>"

@@ -1,9 +1,12 @@
 #include "cfdi/dialogs/VldBorraRecPgo.h"
 
 #include "cfdi/VldCFD.h"
+#include "dialogs/SelDoctos.h"
 #include "dialogs/SelDocumentos.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/MapaTeclas.h"
+#include "runtime/TDMValdrik.h"
+#include "settings/Vldinsta.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -52,7 +55,7 @@ TdBorraRecPgo::TdBorraRecPgo(QWidget* padre) : PantallaModal(padre)
 
 void TdBorraRecPgo::alMostrar()
 {
-    btnNoDocto->setEnabled(static_cast<bool>(buscaDocumento));
+    btnNoDocto->setEnabled(static_cast<bool>(buscaDocumento) || (DMValdrik && DMValdrik->IBBasesD1));
     cxSerie->setFocus();
 }
 
@@ -76,7 +79,21 @@ void TdBorraRecPgo::cxNoDoctoBoton()
 {
     QString serie;
     long noDocto = 0;
-    if (!buscaDocumento || !buscaDocumento(serie, noDocto)) return;
+    if (buscaDocumento) {
+        if (!buscaDocumento(serie, noDocto)) return;
+    } else if (DMValdrik && DMValdrik->IBBasesD1) {
+        TdSelDoctos sel(this);
+        sel.tipo = cfdi::tipodoc::ReciboPago;
+        sel.tablaCliPro = instal.nombreTabla(QStringLiteral("CLIEN_"));
+        if (sel.exec() != 1) return;
+        // One receipt is deleted at a time: the first line checked.
+        const QStringList elegidos = sel.seleccionados();
+        int numero = 0;
+        if (elegidos.isEmpty() || !TdSelDoctos::leeLinea(elegidos.first(), serie, numero)) return;
+        noDocto = numero;
+    } else {
+        return;
+    }
     cxSerie->setText(serie);
     cxNoDocto->setText(QString::number(noDocto));
     cxNoDocto->setFocus();

@@ -18,8 +18,9 @@ public:
 
     FbDatabase* baseDatos = nullptr;
     // The look-ups of the two buttons: true when the user chose, with the choice in the
-    // arguments. The series look-up lists the receipts' series when none is set; the
-    // document look-up is the opener's (its button is disabled without one).
+    // arguments. Without them the series look-up lists the receipts' series of
+    // baseDatos and the document look-up opens the document selection on the company's
+    // payment receipts (the first line checked is taken).
     std::function<bool(QString& serie)> buscaSerie;
     std::function<bool(QString& serie, long& noDocto)> buscaDocumento;
 

@@ -1,6 +1,7 @@
 #include "cfdi/dialogs/VldCancelacionEnEspera.h"
 
 #include "platform/db/FbDatabase.h"
+#include "platform/report/Mascara.h"
 #include "platform/ui/Mensajes.h"
 #include "settings/Vldinsta.h"
 
@@ -47,8 +48,9 @@ TdCancelacionEnEspera::TdCancelacionEnEspera(QWidget* padre) : Pantalla(padre)
                       g1);
     (new QVBoxLayout(g1))->addWidget(cxGrid1);
     auto* g2 = new QGroupBox(QStringLiteral("Pendiente x Aceptar/Rechazar"), this);
-    cxGrid2 = rejilla({QStringLiteral("UUID"), QStringLiteral("Fec. Adicion"), QStringLiteral("Aceptar"),
-                       QStringLiteral("Rechazar")},
+    cxGrid2 = rejilla({QStringLiteral("UUID"), QStringLiteral("Fec. Adicion"), QStringLiteral("RFC Emisor"),
+                       QStringLiteral("Emisor"), QStringLiteral("RFC Receptor"), QStringLiteral("Receptor"),
+                       QStringLiteral("Total"), QStringLiteral("Aceptar"), QStringLiteral("Rechazar")},
                       g2);
     cxGrid2->horizontalHeader()->setStretchLastSection(false);
     cxGrid2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -111,13 +113,21 @@ void TdCancelacionEnEspera::preparaQueryPendAceRec()
     for (int f = 0; f < recibidas_.size(); ++f) {
         cxGrid2->insertRow(f);
         cxGrid2->setItem(f, 0, celda(recibidas_.at(f).uuid));
-        cxGrid2->setItem(f, 1, celda(recibidas_.at(f).fecAdicion.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+        const cfdi::PendienteAceRec& p = recibidas_.at(f);
+        cxGrid2->setItem(f, 1, celda(p.fecAdicion.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+        cxGrid2->setItem(f, 2, celda(p.rfcEmisor));
+        cxGrid2->setItem(f, 3, celda(p.emisor));
+        cxGrid2->setItem(f, 4, celda(p.rfcReceptor));
+        cxGrid2->setItem(f, 5, celda(p.receptor));
+        auto* total = celda(p.total ? formateaNumero(p.total->aDouble(), QStringLiteral("#,0.00")) : QString());
+        total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cxGrid2->setItem(f, 6, total);
         auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), cxGrid2);
         auto* rechazar = new QPushButton(QStringLiteral("Rechazar"), cxGrid2);
         connect(aceptar, &QPushButton::clicked, this, [this, f] { responde(f, true); });
         connect(rechazar, &QPushButton::clicked, this, [this, f] { responde(f, false); });
-        cxGrid2->setCellWidget(f, 2, aceptar);
-        cxGrid2->setCellWidget(f, 3, rechazar);
+        cxGrid2->setCellWidget(f, 7, aceptar);
+        cxGrid2->setCellWidget(f, 8, rechazar);
     }
     cxGrid2->resizeColumnsToContents();
 }

@@ -51,21 +51,6 @@ QString tablaPartes(int tipo)
     return QStringLiteral("PROVE_");
 }
 
-FilaOrigen filaDeItem(int tipo, const QString& item, int iAdic, const QString& empresa)
-{
-    FilaOrigen f;
-    f.oriTipo = tipo;
-    const QString s = item.left(5);
-    f.oriSerie = s.trimmed().isEmpty() ? QStringLiteral(" ") : s.trimmed();
-    const QString resto = item.mid(6).trimmed();
-    int k = 0;
-    while (k < resto.size() && resto.at(k).isDigit()) ++k;
-    f.oriNoDocto = resto.left(k).toInt();
-    f.iAdic = iAdic;
-    f.empresa = empresa.trimmed().isEmpty() ? QStringLiteral(" ") : empresa;
-    return f;
-}
-
 RespuestaPortal consultaPortal(const QString& base, int ms, const QString& rfc, int sucursal,
                                const QString& serie, int numero)
 {

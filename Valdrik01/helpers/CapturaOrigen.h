@@ -33,9 +33,6 @@ struct FilaOrigen {
 QString serieClave(const QString& serie);
 // The party table of an origin type (its code: CENTR_, CSALI_, CLIEN_, DIREC_, PROVE_).
 QString tablaPartes(int tipo);
-// Series and number of an item of the document list: five characters of series,
-// right-aligned, then the number from the seventh.
-FilaOrigen filaDeItem(int tipo, const QString& item, int iAdic = 0, const QString& empresa = QString());
 
 // ---------------------------------------------------------------- web portal
 enum class Portal { NoFacturada, Facturada, Rechazo, Falla };

@@ -45,6 +45,57 @@ QString mensajeCuenta(const QString& malo)
         .arg(malo);
 }
 
+std::vector<FormaPago> formasDePago(FbDatabase& db, const Instalacion& i, FiltroFormas filtro)
+{
+    QString w;
+    if (filtro == FiltroFormas::ConClaveSat)
+        w = QStringLiteral(" where ClaveSAT is not null and ClaveSAT<>'99' and ClaveSAT<>' '");
+    else if (filtro == FiltroFormas::SinClaveSat)
+        w = QStringLiteral(" where ClaveSAT is null or ClaveSAT='99'");
+    std::vector<FormaPago> v;
+    try {
+        FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db, &tr);
+        q.setSQL(QStringLiteral("select Codigo, Nombre, ClaveSAT from %1%2 order by Codigo")
+                     .arg(i.nombreTabla(QStringLiteral("TPPGO_")), w));
+        q.open();
+        for (; !q.eof(); q.next())
+            v.push_back({q.field(0).asInteger(), q.field(1).asString(), q.field(2).asString()});
+    } catch (const FbError&) {
+        v.clear();
+    }
+    return v;
+}
+
+FormaCliente formaDelCliente(FbDatabase& db, const Instalacion& i, int cliente)
+{
+    FormaCliente f;
+    try {
+        FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db, &tr);
+        q.setSQL(QStringLiteral("select c.MetodoPago, c.NumCtaPago, t.ClaveSAT from %1 c left join %2 t on "
+                                "t.Codigo=c.MetodoPago where c.Codigo=:CODIGO")
+                     .arg(i.nombreTabla(QStringLiteral("CLIEN_")), i.nombreTabla(QStringLiteral("TPPGO_"))));
+        q.paramByName(QStringLiteral("CODIGO")).set(cliente);
+        q.open();
+        if (!q.eof()) {
+            f.metodoPago = q.field(0).asInteger();
+            f.numCtaPago = q.field(1).asString();
+            f.claveSat = q.field(2).asString();
+        }
+    } catch (const FbError&) {
+        f = {};
+    }
+    return f;
+}
+
+FormaCliente formaAplicable(const FormaCliente& f, int feVersion)
+{
+    if (feVersion == 4 && (f.claveSat.trimmed().isEmpty() || f.claveSat.trimmed() == QLatin1String("99")))
+        return {};
+    return f;
+}
+
 Montos calculaMontos(const CobroContado& c, double montoPagar, double comision)
 {
     Montos m;

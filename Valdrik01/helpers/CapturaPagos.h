@@ -20,6 +20,21 @@ namespace pagos {
 std::optional<QString> limpiaCuenta(const QString& texto, QString* malo = nullptr);
 QString mensajeCuenta(const QString& malo);
 
+// The payment forms of the catalog and the customer's usual one.
+struct FormaPago {
+    int codigo = 0;
+    QString nombre, claveSat;
+};
+enum class FiltroFormas { Todas, ConClaveSat, SinClaveSat };
+std::vector<FormaPago> formasDePago(FbDatabase& db, const Instalacion& i, FiltroFormas filtro);
+struct FormaCliente {
+    int metodoPago = 0;
+    QString numCtaPago, claveSat;
+};
+FormaCliente formaDelCliente(FbDatabase& db, const Instalacion& i, int cliente);
+// Under CFDI 4.0 a customer's form whose SAT key is "99" or blank proposes nothing.
+FormaCliente formaAplicable(const FormaCliente& f, int feVersion);
+
 // ---------------------------------------------------------------- cash documents
 struct CobroContado {
     double efectivo = 0;

@@ -24,9 +24,12 @@ enum Tipo : int {
 struct VarianteRenglon {
     bool conArrendamiento;    // knows the lease-receipt right of negative quantities
     bool bloqueoQuitaBoton;   // the warehouse lock also disables the look-up button
+    // withholdings, cascade discounts, the sale price of receipts, the accounting account,
+    // the production lot and the price-list and discount buttons
+    bool completo;
 };
-inline constexpr VarianteRenglon kManttoDet{true, true};
-inline constexpr VarianteRenglon kFacturD2{false, false};
+inline constexpr VarianteRenglon kManttoDet{true, true, true};
+inline constexpr VarianteRenglon kFacturD2{false, false, false};
 
 // A user's right: key and default give the stored text.
 using LeeDerecho = std::function<QString(const QString& clave, const QString& omision)>;
@@ -39,9 +42,6 @@ bool permiteNegativos(int tipo, bool administrador, bool actual, const LeeDerech
                       const VarianteRenglon& v);
 // "S..." (any case) locks the warehouse of a user who is not an administrator.
 bool almacenBloqueado(const QString& valor, bool administrador);
-// The key code that no key produces: a locked warehouse's look-up key.
-inline constexpr int kTeclaInerte = 254;
-inline constexpr int kTeclaF9 = 120;
 
 // Below the average cost, with the tolerated percentage below it (0: none tolerated).
 bool bajoCosto(double precio, double costo, double margen);

@@ -625,15 +625,10 @@ TEST_F(Origenes, remisionesDelDiaSinFacturar)
     EXPECT_EQ(l[0].oriNoDocto, 1);
 }
 
-TEST(Origen, renglonDeLaListaDeDocumentos)
+TEST(Origen, tablaDeLasPartesPorTipo)
 {
-    auto f = origen::filaDeItem(700, QStringLiteral("    A 123 Cliente"));
-    EXPECT_EQ(f.oriSerie, QStringLiteral("A"));
-    EXPECT_EQ(f.oriNoDocto, 123);
-    f = origen::filaDeItem(700, QStringLiteral("      45"));
-    EXPECT_EQ(f.oriSerie, QStringLiteral(" "));
-    EXPECT_EQ(f.oriNoDocto, 45);
     EXPECT_EQ(origen::tablaPartes(650), QStringLiteral("PROVE_"));
+    EXPECT_EQ(origen::tablaPartes(100), QStringLiteral("CENTR_"));
     EXPECT_EQ(origen::tablaPartes(300003), QStringLiteral("CLIEN_"));
 }
 

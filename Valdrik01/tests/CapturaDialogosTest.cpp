@@ -1,0 +1,227 @@
+// The document-capture dialogs as a user drives them: the locked warehouse ignores F9,
+// a refused payment row is shown and leaves nothing, the line dialog refuses what its
+// rules refuse, and the screens render whole at 1366x768.
+#include "DmDocumentosPrueba.h"
+#include "ReportePrueba.h"
+
+#include "dialogs/TdOrigenes.h"
+#include "dialogs/TdPagos.h"
+#include "dialogs/TdRenglonDocto.h"
+#include "helpers/Vldponenombres.h"
+#include "reports/TrPgoCredHalvane.h"
+#include "platform/widgets/EditBusqueda.h"
+#include "runtime/TIniFirebird.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+class DialogosCaptura : public EmpresaDocumentos {
+protected:
+    void SetUp() override
+    {
+        EmpresaDocumentos::SetUp();
+        generaTablas({"CAJON_", "TPPGO_", "CCMOV_", "POLOR_", "CONP2_", "CONPE_", "DSCAS_", "RANRE_", "DSCTO_"});
+        administrador = Administrador;
+        Administrador = 0;
+    }
+    void TearDown() override
+    {
+        Administrador = administrador;
+        EmpresaDocumentos::TearDown();
+    }
+    void derecho(const QString& clave, const QString& valor)
+    {
+        TIniFirebird(kEmpresa, &db(), QString()).WriteString(UsuarioActual, clave, valor);
+    }
+    // Saves the screen when VALDRIK_CAPTURA names a folder, for a look at it.
+    static void captura(QWidget& w, const QString& nombre)
+    {
+        const QString dir = qEnvironmentVariable("VALDRIK_CAPTURA");
+        w.resize(1366, 768);
+        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(nombre + QStringLiteral(".png")));
+    }
+    int administrador = 0;
+};
+
+TEST_F(DialogosCaptura, almacenBloqueadoNoAbreConF9)
+{
+    derecho(QStringLiteral("Facturación: Restringe Almacén"), QStringLiteral("si"));
+    for (int variante = 0; variante < 2; ++variante) {
+        std::unique_ptr<TdRenglonDocto> d;
+        if (variante == 0)
+            d = std::make_unique<TdManttoDet>();
+        else
+            d = std::make_unique<TdFacturD2>();
+        int abiertas = 0;
+        d->cxAlmacen->setSelector([&]() -> std::optional<EditBusqueda::Eleccion> {
+            ++abiertas;
+            return std::nullopt;
+        });
+        d->putTipoDocto(600);
+        d->RestAlmac(QStringLiteral("Facturación: Restringe Almacén"));
+        d->show();
+        d->cxAlmacen->setFocus();
+        QTest::keyClick(d->cxAlmacen, Qt::Key_F9);
+        EXPECT_EQ(abiertas, 0) << "locked, variant " << variante;
+        EXPECT_TRUE(d->cxAlmacen->isReadOnly());
+        d->RestAlmac(QStringLiteral("Otra: Restringe Almacén"));
+        d->cxAlmacen->setFocus();
+        QTest::keyClick(d->cxAlmacen, Qt::Key_F9);
+        EXPECT_EQ(abiertas, 1) << "unlocked, variant " << variante;
+        d->hide();
+    }
+}
+
+TEST_F(DialogosCaptura, renglonRechazaCantidadesYExistencia)
+{
+    impuesto(1, 16);
+    articulo(QStringLiteral("A1"), {{"IMPTO1", 1}, {"OPERANENTR", 1}, {"PRECIO", 116.0}});
+    existencia(QStringLiteral("A1"), 1, 0, 9.94, 99.4);
+    inserta(tabla("ALMAC_"), {{"CODIGO", 1}, {"NOMBRE", "General"}});
+    derecho(QStringLiteral("Cants. Negativas en Salidas por Concepto"), QStringLiteral("No"));
+    TdManttoDet d;
+    d.putTipoDocto(500);
+    EXPECT_FALSE(d.permiteNegativos);
+    d.show();
+    d.cxCodigo->setText(QStringLiteral("A1"));
+    d.buscaArticulo();
+    EXPECT_EQ(d.cxUnitario->text(), QStringLiteral("0")) << "an issue proposes no price";
+    d.cxAlmacen->setText(QStringLiteral("1"));
+    d.cxCant1->setText(QStringLiteral("-1"));
+    EXPECT_FALSE(d.saleCantidad1());
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("NO SE PERMITEN CANTIDADES NEGATIVAS, GRACIAS!!")));
+    d.cxCant1->setText(QStringLiteral("10"));
+    d.aceptar();
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("*** NO HAY EXISTENCIA, Verifique por Favor, Gracias! ***")));
+    EXPECT_NE(d.result(), 1);
+    d.cxCant1->setText(QStringLiteral("9.98"));
+    d.aceptar();
+    EXPECT_EQ(d.result(), 1) << mensajes.textos().join('|').toStdString();
+    captura(d, QStringLiteral("TdManttoDet"));
+}
+
+TEST_F(DialogosCaptura, cobroQueFallaMuestraElErrorYNoDejaRenglones)
+{
+    {
+        FbTransaction tr(db());
+        FbQuery q(db(), &tr);
+        q.setParamCheck(false);
+        q.setSQL(QStringLiteral("create exception E_CAJON 'cajon rechazado'"));
+        q.execute();
+        tr.commit();
+    }
+    ejecuta(QStringLiteral("create trigger T_CAJON for %1 before insert as begin if (new.TipoPago = 4) then "
+                           "exception E_CAJON; end")
+                .arg(tabla("CAJON_")));
+    TdFmaPgoC2 d;
+    d.tipoDocto = 700;
+    d.noDocto = 3;
+    d.montoPagar = 100;
+    d.show();
+    d.vPago->setText(QStringLiteral("120"));
+    d.montoCapturado(d.vPago);
+    EXPECT_EQ(d.vCambio->text(), QStringLiteral("20"));
+    EXPECT_FALSE(d.Button1Click());
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("cajon rechazado"))) << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CAJON_"))), 0);
+    EXPECT_NE(d.result(), 1);
+    captura(d, QStringLiteral("TdFmaPgoC2"));
+}
+
+TEST_F(DialogosCaptura, faltanteNoCierraNiGraba)
+{
+    TdFmaPgoC2 d;
+    d.tipoDocto = 700;
+    d.noDocto = 4;
+    d.montoPagar = 100;
+    d.show();
+    d.vPago->setText(QStringLiteral("40"));
+    d.montoCapturado(d.vPago);
+    EXPECT_EQ(d.vCambio->text(), QStringLiteral("¡¡ FALTAN 60.00 !!"));
+    EXPECT_FALSE(d.Button1Click());
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CAJON_"))), 0);
+    d.vPago->setText(QStringLiteral("100"));
+    d.montoCapturado(d.vPago);
+    EXPECT_TRUE(d.Button1Click());
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CAJON_"))), 6);
+}
+
+TEST_F(DialogosCaptura, pantallasSeMuestranCompletas)
+{
+    TdPgoCredC2 c;
+    c.tipoDocto = 600;
+    c.fechaDocto = 20260620;
+    c.show();
+    captura(c, QStringLiteral("TdPgoCredC2"));
+    c.hide();
+    TdOrigenC o;
+    o.Tipo = 600;
+    o.show();
+    EXPECT_FALSE(o.soloLectura());
+    captura(o, QStringLiteral("TdOrigenC"));
+    o.hide();
+    TdConSelPolizas s;
+    s.FechaPol = 20140630;
+    s.show();
+    EXPECT_EQ(s.vFechaPol->date(), QDate(2014, 5, 31));
+    EXPECT_EQ(s.vFechaPolAl->date(), QDate(2014, 6, 30));
+    EXPECT_FALSE(s.cxUlt30->isEnabled());
+    captura(s, QStringLiteral("TdConSelPolizas"));
+    s.hide();
+    TdFacturD2 f;
+    f.putTipoDocto(600);
+    f.show();
+    captura(f, QStringLiteral("TdFacturD2"));
+}
+
+TEST_F(DialogosCaptura, calendarioDePagosConSuReferencia)
+{
+    inserta(tabla("CLIEN_"), {{"CODIGO", 45}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("MARIA LOPEZ")}});
+    documento(600, QStringLiteral("C"), 678, 20260620, {{"CLIPRO", 45}});
+    linea(600, QStringLiteral("C"), 678, 1, {QStringLiteral("X"), 1, 1003.5});
+    instal.PrefijoID = QStringLiteral(" 7 ");
+    instal.restUsarCodigoSucursal = 0;
+    TdPgoCredC2 c;
+    c.tipoDocto = 600;
+    c.serie = QStringLiteral("C");
+    c.noDocto = 678;
+    c.codCliente = 45;
+    c.fechaDocto = 20260620;
+    c.show();
+    c.vNoPagos->setValue(3);
+    c.vFijo->setChecked(true);
+    c.vPeriodo->setCurrentIndex(4);
+    c.vFecPrimerPago->setDate(QDate(2026, 6, 20));
+    c.bCalculaPagosClick();
+    ASSERT_EQ(c.calendario().plazos.size(), 3u);
+    EXPECT_DOUBLE_EQ(c.calendario().pagoNivelado, 334.5);
+    auto r = c.preparaCalendario(600, QStringLiteral("C"), 678);
+    const Documento doc = r->Prepare();
+    const QStringList ref = prueba_reporte::textosDe(doc, QStringLiteral("QRLCodBarra"));
+    ASSERT_FALSE(ref.isEmpty());
+    const QString ultimo = QString::number(c.calendario().plazos.back().fecVto);
+    EXPECT_EQ(ref.first().left(19), QStringLiteral("70004500678") + ultimo) << ref.first().toStdString();
+    EXPECT_EQ(ref.first().mid(19, 7), QStringLiteral("0033450"));
+    EXPECT_EQ(ref.first().size(), 27) << "with its check digit";
+    EXPECT_TRUE(prueba_reporte::textosDe(doc, QStringLiteral("QRDBNomCliente")).contains(QStringLiteral("MARIA LOPEZ")));
+    EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRDBImporte")).size(), 3);
+}
+
+TEST_F(DialogosCaptura, listaDeEmpaqueDeTresCajasDeDiezKilos)
+{
+    const int guardado = instal.PLDoc;
+    instal.PLDoc = 1;
+    articulo(QStringLiteral("X"));
+    documento(700, QStringLiteral("P"), 9, 20260115);
+    for (int n = 1; n <= 3; ++n) linea(700, QStringLiteral("P"), 9, n, {QStringLiteral("X"), 10.0, 0, 0, 0, 0, 1, 1, 5});
+    FbQuery q(db());
+    cPNombres h(q);
+    auto r = h.preparaPackingList(1, 700, QStringLiteral("P"), 9, QString());
+    const Documento doc = r->Prepare();
+    EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRExprKgs")), QStringList{QStringLiteral("30.00")});
+    EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRExprLbs")), QStringList{QStringLiteral("66.14")});
+    EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRExprCajas")), QStringList{QStringLiteral("3")});
+    instal.PLDoc = guardado;
+}

@@ -58,6 +58,21 @@ private:
     bool soloLectura_ = false;
 };
 
+// "Documentos de Origen": the notice of a document's origins before it is cancelled.
+class TdMuestraOrigen : public PantallaModal {
+    Q_OBJECT
+public:
+    explicit TdMuestraOrigen(QWidget* padre = nullptr);
+    int tipoDocto = 0;
+    QString serie;
+    int noDocto = 0;
+    QLabel* encabezado;
+    QTableWidget* grid;
+
+protected:
+    void alMostrar() override;
+};
+
 // "Busqueda de Polizas".
 class TdConSelPolizas : public PantallaModal {
     Q_OBJECT

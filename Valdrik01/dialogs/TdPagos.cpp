@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -538,9 +539,14 @@ double TdPgoCredC2::totalDocumento(double* retenciones, int* divisa, double* tCa
         mensajes::error(e.mensaje());
     }
     n.sumaDocumento(tipoDocto, noDocto, serie);
-    const double tPagar = n.FieldByName(QStringLiteral("TPagar")).asDouble();
-    if (divisa) *divisa = n.FieldByName(QStringLiteral("DoctoDivisa")).asInteger();
-    if (tCambio) *tCambio = n.FieldByName(QStringLiteral("DoctoTCambio")).asDouble();
+    double tPagar = 0;
+    try {
+        tPagar = n.FieldByName(QStringLiteral("TPagar")).asDouble();
+        if (divisa) *divisa = n.FieldByName(QStringLiteral("DoctoDivisa")).asInteger();
+        if (tCambio) *tCambio = n.FieldByName(QStringLiteral("DoctoTCambio")).asDouble();
+    } catch (const std::exception&) {
+        tPagar = 0;   // a document without lines owes nothing
+    }
     if (enganche) *enganche = instal.concCCAbonAnticipos != 0 ? 0 : n.enganche;
     if (fletes) *fletes = n.dameTotalFletes(tipoDocto, serie, noDocto);
     if (otros) *otros = otrosImp;
@@ -692,8 +698,7 @@ std::unique_ptr<TrPgoCredHalvane> TdPgoCredC2::preparaCalendario(int tipo, const
     r->referencia->setTexto(ref);
     FbQuery q(bd());
     cPNombres n(q);
-    n.poneCliente(codCliente);
-    const QString nombre = n.FieldByName(QStringLiteral("Nombre")).asString();
+    QString nombre = n.poneCliente(codCliente);
     for (const auto& p : calendario_.plazos) {
         TablaMemoria& t = r->MDMovtos;
         t.append();

@@ -15,7 +15,9 @@
 #include "screens/TdArticC.h"
 #include "settings/Vldinsta.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -198,10 +200,12 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
     raiz->addWidget(estado);
 
     // Every fixed-point field is read back by the screens as plain text.
-    setTabOrder({cxCodigo, cxDivisa, cxTCambio, cxAlmacen, cxLote, cxCtaContable, cxLoteProd, cxCant1, cxCant2,
-                 cxUnitario, cxPDescto, cxPDescto01, cxPDescto02, cxImpto1, cxImpto2, cxReten1, cxReten2, cxPrecVta,
-                 cxSubTotal, cxIDescto, cxDescto01, cxDescto02, cxImptos, cxRetenciones, cxTotal, cxObserv, cxSerie,
-                 cxGrabar});
+    const QList<QWidget*> orden = {cxCodigo,   cxDivisa,    cxTCambio,   cxAlmacen,   cxLote,     cxCtaContable,
+                                   cxLoteProd, cxCant1,     cxCant2,     cxUnitario,  cxPDescto,  cxPDescto01,
+                                   cxPDescto02, cxImpto1,   cxImpto2,    cxReten1,    cxReten2,   cxPrecVta,
+                                   cxSubTotal, cxIDescto,   cxDescto01,  cxDescto02,  cxImptos,   cxRetenciones,
+                                   cxTotal,    cxObserv,    cxSerie,     cxGrabar};
+    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
 
     // look-ups
     cxCodigo->setSelector([this]() -> std::optional<EditBusqueda::Eleccion> {
@@ -369,6 +373,16 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
 
 TdRenglonDocto::~TdRenglonDocto() = default;
 
+QVariant TdRenglonDocto::campoArticulo(const QString& nombre) const
+{
+    if (nombres->codArt.trimmed().isEmpty()) return QVariant();
+    try {
+        return nombres->FieldByName(nombre).variant();
+    } catch (const std::exception&) {
+        return QVariant();
+    }
+}
+
 int TdRenglonDocto::dec() const { return instal.decimalesRedondeo; }
 double TdRenglonDocto::num(const QLineEdit* e) const { return e->text().trimmed().remove(',').toDouble(); }
 void TdRenglonDocto::pon(QLineEdit* e, double v) const { e->setText(QString::number(v, 'g', 15)); }
@@ -492,7 +506,7 @@ void TdRenglonDocto::alMostrar()
     }
     const QString art = cxCodigo->text().trimmed();
     cxLNombre->setText(nombres->poneArticulo(art));
-    operaInventario = nombres->FieldByName(QStringLiteral("OperanEntr")).asInteger() != 0;
+    operaInventario = campoArticulo(QStringLiteral("OperanEntr")).toInt() != 0;
     cxLDivisa->setText(nombres->poneDivisa(cxDivisa->text().toInt()));
     cxLAlmacen->setText(nombres->poneAlmacen(cxAlmacen->text().toInt()));
     cxLExistencia->setText(numeroMiles(nombres->dameExistencia(art, -1, -1, false), 2));
@@ -542,7 +556,7 @@ void TdRenglonDocto::buscaArticulo()
         return;
     }
     cxLNombre->setText(nombres->poneArticulo(typed));
-    if (nombres->FieldByName(QStringLiteral("Status")).asInteger() > 0) {
+    if (campoArticulo(QStringLiteral("Status")).toInt() > 0) {
         cxLNombre->clear();
         cxCodigo->clear();
         cxCodigo->setFocus();
@@ -550,11 +564,11 @@ void TdRenglonDocto::buscaArticulo()
         return;
     }
     cxCodigo->setText(nombres->codArt);
-    desctoPub_ = nombres->FieldByName(QStringLiteral("DesctoPub")).asInteger();
-    operaInventario = nombres->FieldByName(QStringLiteral("OperanEntr")).asInteger() != 0;
-    const double dstoGral = nombres->FieldByName(QStringLiteral("DstoGral")).asDouble();
-    const int divisa = nombres->FieldByName(QStringLiteral("Divisa")).asInteger();
-    cuentaPredial = nombres->FieldByName(QStringLiteral("PredialCuenta")).asString();
+    desctoPub_ = campoArticulo(QStringLiteral("DesctoPub")).toInt();
+    operaInventario = campoArticulo(QStringLiteral("OperanEntr")).toInt() != 0;
+    const double dstoGral = campoArticulo(QStringLiteral("DstoGral")).toDouble();
+    const int divisa = campoArticulo(QStringLiteral("Divisa")).toInt();
+    cuentaPredial = campoArticulo(QStringLiteral("PredialCuenta")).toString();
     pon(cxPDescto, dstoGral);
     if (divisa != 0) cxDivisa->setText(QString::number(divisa));
     const QString art = cxCodigo->text().trimmed();
@@ -585,7 +599,13 @@ void TdRenglonDocto::proponePrecio()
         d.cascada = leeCascada(db, instal, codCliente, art, fechaDocto);
     if (clasePrecio != 0 && codCliente != 0 && instal.restAplDsctoAut != 0) {
         nombres->poneCliente(codCliente);
-        d.descuentoTabla = leeDescuentoTabla(db, instal, desctoPub_, nombres->FieldByName(QStringLiteral("Clase")).asInteger());
+        int clase = 0;
+        try {
+            clase = nombres->FieldByName(QStringLiteral("Clase")).asInteger();
+        } catch (const std::exception&) {
+            clase = 0;   // the customer is not there
+        }
+        d.descuentoTabla = leeDescuentoTabla(db, instal, desctoPub_, clase);
     }
     const PropuestaPrecio p = renglon::proponePrecio(d, instal);
     pon(cxUnitario, p.precio);

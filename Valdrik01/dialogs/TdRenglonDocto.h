@@ -7,6 +7,8 @@
 #include "helpers/CapturaRenglon.h"
 #include "screens/Pantalla.h"
 
+#include <QHash>
+#include <QVariant>
 #include <memory>
 
 class cPNombres;
@@ -65,9 +67,10 @@ public:
 
 protected:
     void alMostrar() override;
+    // The caption beside a field.
+    QLabel* caption(QLineEdit* e) const;
 
 private:
-    QLabel* caption(QLineEdit* e) const;
     void muestraCaptions();
     void muestraCascada(bool si);
     void proponePrecio();
@@ -84,6 +87,8 @@ private:
     void pon(QLineEdit* e, double v) const;        // plain decimal text
     void ponFormato(QLineEdit* e, double v, int decimales) const;
     int dec() const;
+    // A column of the article the last look-up found (null when none was found).
+    QVariant campoArticulo(const QString& nombre) const;
 
     renglon::VarianteRenglon variante_;
     int tipoDocto_ = 0;

@@ -3,6 +3,7 @@
 #include "dialogs/TdOrigenes.h"
 #include "dialogs/TdPagos.h"
 #include "helpers/Vldponenombres.h"
+#include "platform/db/FbDatabase.h"
 #include "runtime/Vldlog.h"
 
 #include <exception>
@@ -64,4 +65,14 @@ int cPNombres::capturaPolizaOrigen(int clasePol, int fechaPol, const QString& ti
     d.TipoPol = tipoPol.trimmed();
     d.NumPol = numPol;
     return d.exec();
+}
+
+void cPNombres::muestraOrigen(int tipoDocto, const QString& serieDoc, int folio)
+{
+    if (origen::cuentaOrigenes(query->database(), *instalacion, {tipoDocto, serieDoc, folio}) < 1) return;
+    TdMuestraOrigen d;
+    d.tipoDocto = tipoDocto;
+    d.serie = serieDoc;
+    d.noDocto = folio;
+    d.exec();
 }

@@ -2,7 +2,6 @@
 // a refused payment row is shown and leaves nothing, the line dialog refuses what its
 // rules refuse, and the screens render whole at 1366x768.
 #include "DmDocumentosPrueba.h"
-#include "ReportePrueba.h"
 
 #include "dialogs/TdOrigenes.h"
 #include "dialogs/TdPagos.h"
@@ -16,6 +15,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+
+#include "platform/report/Reporte.h"
+
+// The page-model reader of the report tests (their header clashes with this fixture's).
+namespace prueba_reporte {
+QStringList textosDe(const Documento& d, const QString& elemento);
+}
 
 class DialogosCaptura : public EmpresaDocumentos {
 protected:

@@ -606,10 +606,20 @@ bool TdPgoCredC2::bContinuaCNClick()
     c.divisa = divisa;
     c.tCambio = tCambio;
     const double monto = tPagar - ret + otros - engancheDocto + fletes;
+    auto nota = [this](const QString& texto, const QString& datos) {
+        if (DMValdrik && DMValdrik->logActividad)
+            DMValdrik->logActividad->guardaRegistro(1, texto, objectName(), 0, datos, tipoDocto, serie, noDocto);
+    };
+    nota(QStringLiteral("Guardando Credito 1"), QString::number(codCliente));
+    const int vence = pagos::sumaDias(fechaDocto, diasCredito);
+    const QString ref = prefijoRef + serie.trimmed() + QString::number(noDocto);
+    nota(QStringLiteral("Guardando Credito 2"),
+         QString::asprintf("%s - %d - %d - %s - %d - %d - %d - %d - %f - %f - %s", qPrintable(ref), fechaDocto,
+                           codCliente, qPrintable(serie.trimmed() + QString::number(noDocto)), 0, vence,
+                           pagos::conceptoCredito(tipoDocto, instal), divisa, monto, tCambio,
+                           qPrintable(QStringLiteral("Crédito Normal por %1 Días").arg(diasCredito))));
     if (!graba(pagos::movimientosNormal(c, instal, diasCredito, monto, anticipo))) return false;
-    if (DMValdrik && DMValdrik->logActividad)
-        DMValdrik->logActividad->guardaRegistro(1, QStringLiteral("Guardando Credito 1"), objectName(), 0,
-                                                QString::number(codCliente), tipoDocto, serie, noDocto);
+    nota(QStringLiteral("Guardando Credito 3"), QString());
     metodoPago = forma;
     numCtaPago = cxNumCtaPago->text().trimmed();
     condPago = cxCondPago->currentIndex();

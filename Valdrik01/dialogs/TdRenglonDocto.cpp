@@ -169,6 +169,7 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
     g->addWidget(cxLCostoMFlete, fila++, 3);
 
     auto* gObs = new QGroupBox(QStringLiteral("Observaciones"), this);
+    gObs->setMaximumHeight(100);
     auto* go = new QHBoxLayout(gObs);
     cxObserv = new QPlainTextEdit(this);
     cxObserv->setObjectName(QStringLiteral("cxObserv"));

@@ -231,3 +231,36 @@ TEST_F(DialogosCaptura, listaDeEmpaqueDeTresCajasDeDiezKilos)
     EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRExprCajas")), QStringList{QStringLiteral("3")});
     instal.PLDoc = guardado;
 }
+
+TEST_F(DialogosCaptura, creditoPueLimitadoAlDiecisieteDelMesSiguiente)
+{
+    generaTablas({"CCSDO_", "CCCON_"});
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (1, 'Factura', 'C')").arg(tabla("CCCON_")));
+    inserta(tabla("CLIEN_"), {{"CODIGO", 45}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("MARIA LOPEZ")}, {"DIASCRED", 30}});
+    documento(600, QStringLiteral("F"), 20, 20260620, {{"CLIPRO", 45}});
+    linea(600, QStringLiteral("F"), 20, 1, {QStringLiteral("X"), 1, 1000, 0, 160});
+    instal.FEUsar = 1;
+    instal.FEVersion = 3;
+    instal.restAjustaFecVtoPUEFacCredito = 1;
+    instal.concCCFactu = 1;
+    TdPgoCredC2 c;
+    c.tipoDocto = 600;
+    c.serie = QStringLiteral("F");
+    c.noDocto = 20;
+    c.codCliente = 45;
+    c.fechaDocto = 20260620;
+    c.prefijoRef = QStringLiteral("FAC");
+    c.show();
+    ASSERT_FALSE(c.vDiasCN->isEnabled()) << "a user without the right cannot change the days";
+    c.vDiasCN->setValue(30);
+    c.cxCondPago->setCurrentIndex(0);
+    EXPECT_TRUE(c.cxLMensajeSAT->isVisibleTo(&c));
+    ASSERT_TRUE(c.bContinuaCNClick()) << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(c.diasCredito, 27);
+    const auto m = filas(QStringLiteral("select * from %1").arg(tabla("CCMOV_")));
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].value("FECVTO").toInt(), 20260717);
+    EXPECT_DOUBLE_EQ(m[0].value("IMPORTE").toDouble(), 1160);
+    EXPECT_EQ(m[0].value("OBSERVACIONES").toString(), QStringLiteral("Crédito Normal por 27 Días"));
+    EXPECT_EQ(m[0].value("REFERENCIA").toString().trimmed(), QStringLiteral("FACF20"));
+}

@@ -1,5 +1,6 @@
 #include "dialogs/TdOrigenes.h"
 
+#include "cfdi/Cancelacion.h"
 #include "dialogs/SelDoctos.h"
 #include "dialogs/SelRequisiciones.h"
 #include "helpers/Vldponenombres.h"
@@ -471,6 +472,156 @@ void TdMuestraOrigen::alMostrar()
         const double m = o.monto.toDouble();
         grid->setItem(r, 6, celda(o.monto.isNull() || m == 0 ? QString() : us.toString(m, 'f', 2)));
     }
+}
+
+// ================================================================ related CFDI
+
+TdDoctoRelC::TdDoctoRelC(QWidget* padre) : PantallaModal(padre)
+{
+    setObjectName(QStringLiteral("TdDoctoRelC"));
+    setWindowTitle(QStringLiteral("Documentos Relacionados"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* f = new QFormLayout();
+    cxTipoRelacion = new QComboBox(this);
+    f->addRow(QStringLiteral("Tipo de Relación:"), cxTipoRelacion);
+    raiz->addLayout(f);
+    auto* g = new QGroupBox(QStringLiteral("Documentos Relacionados"), this);
+    auto* vg = new QVBoxLayout(g);
+    grid = new QTableWidget(0, 3, this);
+    grid->setHorizontalHeaderLabels({QStringLiteral("Serie"), QStringLiteral("No. Docto."), QStringLiteral("UUID")});
+    grid->horizontalHeader()->setStretchLastSection(true);
+    vg->addWidget(grid);
+    raiz->addWidget(g);
+    bGuardar = new QPushButton(QStringLiteral("Guardar"), this);
+    raiz->addWidget(bGuardar);
+    connect(bGuardar, &QPushButton::clicked, this, [this] { guardar(); });
+    connect(grid, &QTableWidget::currentCellChanged, this, [this](int fila, int, int anterior, int) {
+        if (anterior >= 0 && anterior != fila && anterior < grid->rowCount()) guardaFila(anterior);
+    });
+    MapaTeclas* k = teclas();
+    k->setTecla(grid, QKeyCombination(Qt::Key_F9), [this] {
+        if (grid->currentColumn() == 1) buscaDocumento();
+    });
+    k->setTecla(grid, QKeyCombination(Qt::Key_Down), [this] {
+        if (grid->currentRow() == grid->rowCount() - 1 || grid->rowCount() == 0) {
+            grid->insertRow(grid->rowCount());
+            grid->setCurrentCell(grid->rowCount() - 1, 0);
+        } else {
+            grid->setCurrentCell(grid->currentRow() + 1, grid->currentColumn());
+        }
+    });
+}
+
+TdDoctoRelC::~TdDoctoRelC() = default;
+
+void TdDoctoRelC::alMostrar()
+{
+    cxTipoRelacion->clear();
+    for (const auto& [codigo, nombre] : origen::tiposRelacion(bd(), instal)) cxTipoRelacion->addItem(nombre, codigo);
+    grid->setRowCount(0);
+    unidad_ = std::make_unique<UnidadTrabajo>(bd());
+    try {
+        for (const auto& r : origen::leeRelacionados(*unidad_, {tipoDocto, serie, noDocto})) {
+            const int f = grid->rowCount();
+            grid->insertRow(f);
+            grid->setItem(f, 0, celda(r.oriSerie));
+            grid->setItem(f, 1, celda(QString::number(r.oriNoDocto)));
+            grid->setItem(f, 2, celda(r.uuid));
+            grid->item(f, 0)->setData(kGuardada, QVariantList{r.oriTipo, r.oriSerie, r.oriNoDocto, r.uuid});
+        }
+    } catch (const FbError& e) {
+        mensajes::error(QStringLiteral("%1 - %2").arg(235).arg(e.mensaje()));
+    }
+    cxTipoRelacion->setCurrentIndex(cxTipoRelacion->findData(tipoRelacion.trimmed()));
+}
+
+bool TdDoctoRelC::guardaFila(int f)
+{
+    if (!unidad_ || f < 0 || f >= grid->rowCount()) return false;
+    const QString s = texto(grid, f, 0).trimmed().toUpper();
+    const int no = texto(grid, f, 1).trimmed().toInt();
+    const QString uuid = texto(grid, f, 2).trimmed();
+    if (s.isEmpty() && no == 0 && uuid.isEmpty()) return false;
+    const origen::Relacionado r{tipoDocto, s, no, uuid};
+    const QVariantList antes = grid->item(f, 0) ? grid->item(f, 0)->data(kGuardada).toList() : QVariantList();
+    if (antes.size() == 4 && antes[1].toString() == s && antes[2].toInt() == no && antes[3].toString() == uuid) return true;
+    try {
+        // a savepoint per row: a refused row leaves the others of this opening in place
+        unidad_->ejecuta(
+            [&] {
+                if (antes.size() == 4)
+                    origen::actualizaRelacionado(*unidad_, {tipoDocto, serie, noDocto},
+                                                 {antes[0].toInt(), antes[1].toString(), antes[2].toInt(), antes[3].toString()}, r);
+                else
+                    origen::insertaRelacionado(*unidad_, {tipoDocto, serie, noDocto}, r);
+            },
+            true);
+    } catch (const FbError& e) {
+        mensajes::error(e.mensaje());
+        return false;
+    }
+    if (!grid->item(f, 0)) grid->setItem(f, 0, celda(s));
+    grid->item(f, 0)->setData(kGuardada, QVariantList{tipoDocto, s, no, uuid});
+    return true;
+}
+
+bool TdDoctoRelC::tomaDocumento(const QString& serieDoc, int folio)
+{
+    QString uuid;
+    try {
+        uuid = cfdi::dameUUIDCFDI(bd(), instal, tipoDocto, serieDoc, folio).trimmed();
+    } catch (const FbError&) {
+        uuid.clear();
+    }
+    if (uuid.isEmpty()) {
+        mensajes::advierte(QStringLiteral("El documento seleccionado no esta timbrado, favor de verificar!"));
+        return false;
+    }
+    int f = grid->currentRow();
+    if (f < 0) {
+        f = grid->rowCount();
+        grid->insertRow(f);
+        grid->setCurrentCell(f, 1);
+    }
+    grid->setItem(f, 1, celda(QString::number(folio)));
+    grid->setItem(f, 2, celda(uuid));
+    const QVariant guardada = grid->item(f, 0) ? grid->item(f, 0)->data(kGuardada) : QVariant();
+    grid->setItem(f, 0, celda(serieDoc.trimmed()));
+    grid->item(f, 0)->setData(kGuardada, guardada);
+    return guardaFila(f);
+}
+
+void TdDoctoRelC::buscaDocumento()
+{
+    TdSelDoctos d(this);
+    d.tipo = tipoDocto;
+    d.tablaCliPro = instal.nombreTabla(origen::tablaPartes(tipoDocto));
+    if (d.exec() != 1) return;
+    const QStringList l = d.seleccionados();
+    QString s;
+    int no = 0;
+    if (!l.isEmpty() && TdSelDoctos::leeLinea(l.first(), s, no)) tomaDocumento(s, no);
+}
+
+void TdDoctoRelC::guardar()
+{
+    if (grid->currentRow() >= 0) guardaFila(grid->currentRow());
+    try {
+        unidad_->commit();
+    } catch (const FbError& e) {
+        mensajes::error(e.mensaje());
+        return;
+    }
+    unidad_.reset();
+    tipoRelacion = cxTipoRelacion->currentIndex() < 0 ? QString() : cxTipoRelacion->currentData().toString();
+    accept();
+}
+
+void TdDoctoRelC::done(int resultado)
+{
+    // closing without "Guardar" keeps nothing typed in this opening
+    unidad_.reset();
+    PantallaModal::done(resultado);
 }
 
 // ================================================================ journal-entry search

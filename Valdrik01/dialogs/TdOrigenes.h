@@ -6,6 +6,8 @@
 #include "helpers/CapturaOrigen.h"
 #include "screens/Pantalla.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -71,6 +73,38 @@ public:
 
 protected:
     void alMostrar() override;
+};
+
+// "Documentos Relacionados": the CFDI a document declares as related, with the SAT
+// relation type. Everything typed is kept only by "Guardar"; any other close undoes it.
+class TdDoctoRelC : public PantallaModal {
+    Q_OBJECT
+public:
+    explicit TdDoctoRelC(QWidget* padre = nullptr);
+    ~TdDoctoRelC() override;
+
+    int tipoDocto = 0;
+    QString serie = QStringLiteral(" ");
+    int noDocto = 0;
+    QString tipoRelacion;
+
+    QComboBox* cxTipoRelacion;
+    QTableWidget* grid;
+    QPushButton* bGuardar;
+
+    // Takes a stamped document of the type into the current row (a new one when there is
+    // none); refuses one without a UUID.
+    bool tomaDocumento(const QString& serieDoc, int folio);
+    bool guardaFila(int fila);
+    void guardar();
+
+protected:
+    void alMostrar() override;
+    void done(int resultado) override;
+
+private:
+    void buscaDocumento();
+    std::unique_ptr<UnidadTrabajo> unidad_;
 };
 
 // "Busqueda de Polizas".

@@ -384,6 +384,103 @@ int cuentaOrigenes(FbDatabase& db, const Instalacion& i, const Docto& d)
     }
 }
 
+// ---------------------------------------------------------------- related CFDI
+
+QList<QPair<QString, QString>> tiposRelacion(FbDatabase& db, const Instalacion& i)
+{
+    QList<QPair<QString, QString>> l;
+    try {
+        FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+        FbQuery q(db, &tr);
+        q.setSQL(QStringLiteral("select Codigo, Nombre from %1 order by Codigo").arg(i.nombreTabla(QStringLiteral("SATTR_"))));
+        q.open();
+        for (; !q.eof(); q.next()) l << qMakePair(q.field(0).asString().trimmed(), q.field(1).asString());
+    } catch (const FbError&) {
+        l.clear();
+    }
+    return l;
+}
+
+QList<Relacionado> leeRelacionados(UnidadTrabajo& u, const Docto& d)
+{
+    QList<Relacionado> l;
+    FbQuery q(u.baseDatos(), &u.transaccion());
+    q.setSQL(QStringLiteral("select OriTipo, OriSerie, OriNoDocto, UUID from %1 where Tipo=:TIPO and Serie=:SERIE and "
+                            "NoDocto=:NODOCTO")
+                 .arg(u.contexto().tabla(QStringLiteral("DOCDR_"))));
+    claveDocto(q, d);
+    q.open();
+    for (; !q.eof(); q.next())
+        l << Relacionado{q.field(0).asInteger(), q.field(1).asString().trimmed(), q.field(2).asInteger(),
+                         q.field(3).asString().trimmed()};
+    return l;
+}
+
+namespace {
+void claveRelacionado(FbQuery& q, const Relacionado& r, const QString& prefijo)
+{
+    q.paramByName(prefijo + QStringLiteral("TIPO")).set(r.oriTipo);
+    q.paramByName(prefijo + QStringLiteral("SERIE")).setString(serieClave(r.oriSerie));
+    q.paramByName(prefijo + QStringLiteral("NODOCTO")).set(r.oriNoDocto);
+}
+}  // namespace
+
+void insertaRelacionado(UnidadTrabajo& u, const Docto& d, const Relacionado& r)
+{
+    u.ejecuta([&] {
+        FbQuery q(u.baseDatos(), &u.transaccion());
+        q.setSQL(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, OriTipo, OriSerie, OriNoDocto, UUID) values "
+                                "(:TIPO, :SERIE, :NODOCTO, :ORITIPO, :ORISERIE, :ORINODOCTO, :UUID)")
+                     .arg(u.contexto().tabla(QStringLiteral("DOCDR_"))));
+        claveDocto(q, d);
+        claveRelacionado(q, r, QStringLiteral("ORI"));
+        q.paramByName(QStringLiteral("UUID")).setString(r.uuid.trimmed());
+        q.execute();
+    });
+}
+
+void actualizaRelacionado(UnidadTrabajo& u, const Docto& d, const Relacionado& anterior, const Relacionado& r)
+{
+    u.ejecuta([&] {
+        FbQuery q(u.baseDatos(), &u.transaccion());
+        q.setSQL(QStringLiteral("update %1 set OriTipo=:ORITIPO, OriSerie=:ORISERIE, OriNoDocto=:ORINODOCTO, UUID=:UUID "
+                                "where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO and OriTipo=:ANTTIPO and "
+                                "OriSerie=:ANTSERIE and OriNoDocto=:ANTNODOCTO")
+                     .arg(u.contexto().tabla(QStringLiteral("DOCDR_"))));
+        claveDocto(q, d);
+        claveRelacionado(q, r, QStringLiteral("ORI"));
+        claveRelacionado(q, anterior, QStringLiteral("ANT"));
+        q.paramByName(QStringLiteral("UUID")).setString(r.uuid.trimmed());
+        q.execute();
+    });
+}
+
+void borraRelacionado(UnidadTrabajo& u, const Docto& d, const Relacionado& r)
+{
+    u.ejecuta([&] {
+        FbQuery q(u.baseDatos(), &u.transaccion());
+        q.setSQL(QStringLiteral("delete from %1 where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO and "
+                                "OriTipo=:ORITIPO and OriSerie=:ORISERIE and OriNoDocto=:ORINODOCTO")
+                     .arg(u.contexto().tabla(QStringLiteral("DOCDR_"))));
+        claveDocto(q, d);
+        claveRelacionado(q, r, QStringLiteral("ORI"));
+        q.execute();
+    });
+}
+
+void ponTipoRelacion(UnidadTrabajo& u, const Docto& d, const QString& tipoRelacion)
+{
+    u.ejecuta([&] {
+        FbQuery q(u.baseDatos(), &u.transaccion());
+        q.setSQL(QStringLiteral("update %1 set CFDITipoRelacion=:RELACION where Tipo=:TIPO and Serie=:SERIE and "
+                                "NoDocto=:NODOCTO")
+                     .arg(u.contexto().tabla(QStringLiteral("DOCTO_"))));
+        claveDocto(q, d);
+        q.paramByName(QStringLiteral("RELACION")).setString(tipoRelacion);
+        q.execute();
+    });
+}
+
 // ---------------------------------------------------------------- journal entries
 
 namespace {

@@ -5,6 +5,7 @@
 // copied into it as one operation.
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -95,6 +96,22 @@ struct OrigenMostrado {
 };
 QList<OrigenMostrado> origenesParaMostrar(FbDatabase& db, const Instalacion& i, const Docto& d);
 int cuentaOrigenes(FbDatabase& db, const Instalacion& i, const Docto& d);
+
+// ---------------------------------------------------------------- related CFDI
+struct Relacionado {
+    int oriTipo = 0;
+    QString oriSerie;
+    int oriNoDocto = 0;
+    QString uuid;
+};
+// The SAT relation types (code, name) in code order; empty when they cannot be read.
+QList<QPair<QString, QString>> tiposRelacion(FbDatabase& db, const Instalacion& i);
+// The document's related CFDI as the unit sees them.
+QList<Relacionado> leeRelacionados(UnidadTrabajo& u, const Docto& d);
+void insertaRelacionado(UnidadTrabajo& u, const Docto& d, const Relacionado& r);
+void actualizaRelacionado(UnidadTrabajo& u, const Docto& d, const Relacionado& anterior, const Relacionado& r);
+void borraRelacionado(UnidadTrabajo& u, const Docto& d, const Relacionado& r);
+void ponTipoRelacion(UnidadTrabajo& u, const Docto& d, const QString& tipoRelacion);
 
 // ---------------------------------------------------------------- journal entries
 struct Poliza {

@@ -264,3 +264,42 @@ TEST_F(DialogosCaptura, creditoPueLimitadoAlDiecisieteDelMesSiguiente)
     EXPECT_EQ(m[0].value("OBSERVACIONES").toString(), QStringLiteral("Crédito Normal por 27 Días"));
     EXPECT_EQ(m[0].value("REFERENCIA").toString().trimmed(), QStringLiteral("FACF20"));
 }
+
+TEST_F(DialogosCaptura, relacionadosSoloSeGuardanConGuardar)
+{
+    generaTablas({"DOCDR_", "SATTR_"});
+    // the SAT relation types come with the company (04 replacement, 07 down payment)
+    documento(300004, QStringLiteral("R"), 1, 20260115, {{"CFDIUUID", "AAAA-1111"}});
+    documento(300004, QStringLiteral("R"), 2, 20260115);   // not stamped
+    auto filasRel = [this] { return cuenta(QStringLiteral("select count(*) from %1").arg(tabla("DOCDR_"))); };
+    {
+        TdDoctoRelC d;
+        d.tipoDocto = 300004;
+        d.serie = QStringLiteral("R");
+        d.noDocto = 9;
+        d.tipoRelacion = QStringLiteral("04");
+        d.show();
+        EXPECT_EQ(d.cxTipoRelacion->currentData().toString(), QStringLiteral("04"));
+        EXPECT_FALSE(d.tomaDocumento(QStringLiteral("R"), 2));
+        EXPECT_TRUE(mensajes.contiene(QStringLiteral("El documento seleccionado no esta timbrado, favor de verificar!")));
+        EXPECT_EQ(d.grid->rowCount(), 0) << "the row is left as it was";
+        EXPECT_TRUE(d.tomaDocumento(QStringLiteral("R"), 1));
+        d.reject();
+    }
+    EXPECT_EQ(filasRel(), 0) << "closing without Guardar keeps nothing";
+    TdDoctoRelC d;
+    d.tipoDocto = 300004;
+    d.serie = QStringLiteral("R");
+    d.noDocto = 9;
+    d.show();
+    ASSERT_TRUE(d.tomaDocumento(QStringLiteral("R"), 1));
+    d.cxTipoRelacion->setCurrentIndex(d.cxTipoRelacion->findData(QStringLiteral("07")));
+    d.guardar();
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(d.tipoRelacion, QStringLiteral("07"));
+    const auto r = filas(QStringLiteral("select * from %1").arg(tabla("DOCDR_")));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].value("UUID").toString().trimmed(), QStringLiteral("AAAA-1111"));
+    EXPECT_EQ(r[0].value("ORITIPO").toInt(), 300004);
+    EXPECT_EQ(r[0].value("ORINODOCTO").toInt(), 1);
+}

@@ -3,6 +3,7 @@
 // rules refuse, and the screens render whole at 1366x768.
 #include "DmDocumentosPrueba.h"
 
+#include "dialogs/TdDoctoRelSAT.h"
 #include "dialogs/TdOrigenes.h"
 #include "dialogs/TdPagos.h"
 #include "dialogs/TdRenglonDocto.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include "platform/report/Reporte.h"
@@ -302,4 +304,19 @@ TEST_F(DialogosCaptura, relacionadosSoloSeGuardanConGuardar)
     EXPECT_EQ(r[0].value("UUID").toString().trimmed(), QStringLiteral("AAAA-1111"));
     EXPECT_EQ(r[0].value("ORITIPO").toInt(), 300004);
     EXPECT_EQ(r[0].value("ORINODOCTO").toInt(), 1);
+}
+
+TEST_F(DialogosCaptura, consultaDeRelacionadosQueFallaConservaLasListas)
+{
+    // the request carries the certificate: an address that is not https is never called
+    instal.FEServicioURL = QStringLiteral("http://127.0.0.1:9/servicio");
+    instal.FEServicioNamespace = QStringLiteral("http://servicio/");
+    TdDoctoRelSAT s;
+    s.gPadres->setRowCount(1);
+    s.gPadres->setItem(0, 0, new QTableWidgetItem(QStringLiteral("ANTERIOR")));
+    s.vUUID->setText(QStringLiteral("AAAA-1111"));
+    EXPECT_FALSE(s.consultar());
+    ASSERT_EQ(mensajes.textos().size(), 1);
+    EXPECT_TRUE(mensajes.textos().first().startsWith(QStringLiteral("156 - "))) << mensajes.textos().first().toStdString();
+    EXPECT_EQ(s.gPadres->item(0, 0)->text(), QStringLiteral("ANTERIOR"));
 }

@@ -407,10 +407,30 @@ TdPgoCredC2::TdPgoCredC2(QWidget* padre) : PantallaModal(padre)
     tot->addRow(QStringLiteral("Pagos Nivelados:"), txtNivelados);
     vp->addLayout(tot);
     auto* abajo = new QHBoxLayout();
+    auto* impresion = new QTabWidget(this);
+    auto* pImp = new QWidget(impresion);
+    auto* lImp = new QHBoxLayout(pImp);
     bImprimir = new QPushButton(QStringLiteral("Imprimir Calendario de Pagos"), this);
+    lImp->addWidget(bImprimir);
+    impresion->addTab(pImp, QStringLiteral("Impresión"));
+    auto* pConf = new QWidget(impresion);
+    auto* lConf = new QFormLayout(pConf);
+    auto* filaFormato = new QHBoxLayout();
+    cxFormato = new QComboBox(this);
+    cxFormato->addItem(QStringLiteral("QUENVAR DE SONORA S. DE R.L. DE C.V."));
+    cxGFormato = new QPushButton(QStringLiteral("..."), this);
+    filaFormato->addWidget(cxFormato);
+    filaFormato->addWidget(cxGFormato);
+    lConf->addRow(QStringLiteral("Formato:"), filaFormato);
+    impresion->addTab(pConf, QStringLiteral("Configuración"));
+    vp->addWidget(impresion);
+    connect(cxGFormato, &QPushButton::clicked, this, [this] {
+        TIniFirebird(EmpresaActual, &bd())
+            .WriteString(QStringLiteral("Formatos Predefinidos (%1)").arg(UsuarioActual),
+                         QStringLiteral("Calendario de pagos Crédito"), QString::number(cxFormato->currentIndex()));
+    });
     bContinuaCP = new QPushButton(QStringLiteral("Continuar"), this);
     bContinuaCP->setEnabled(false);
-    abajo->addWidget(bImprimir);
     abajo->addStretch();
     abajo->addWidget(bContinuaCP);
     vp->addLayout(abajo);
@@ -446,6 +466,8 @@ TdPgoCredC2::TdPgoCredC2(QWidget* padre) : PantallaModal(padre)
             prnHalvane001(tipoDocto, serie, noDocto);
     });
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
+    for (auto t : {Qt::Key_Return, Qt::Key_Enter})
+        teclas()->setTecla(vDiasCN, QKeyCombination(t), [this] { bContinuaCNClick(); });
 }
 
 void TdPgoCredC2::activaFormaPago(int metodo)
@@ -474,6 +496,11 @@ void TdPgoCredC2::alMostrar()
     diasBloqueados_ = !Administrador
                       && Derechos::valor(QStringLiteral("Desbloquear dias de credito en facturación")).toUpper().startsWith('N');
     vDiasCN->setEnabled(!diasBloqueados_);
+    const int formato = TIniFirebird(EmpresaActual, &bd())
+                            .ReadString(QStringLiteral("Formatos Predefinidos (%1)").arg(UsuarioActual),
+                                        QStringLiteral("Calendario de pagos Crédito"), QStringLiteral("0"))
+                            .toInt();
+    cxFormato->setCurrentIndex(formato >= 0 && formato < cxFormato->count() ? formato : 0);
     const auto cli = pagos::formaDelCliente(bd(), instal, codCliente);
     metodoPago = cli.metodoPago;
     numCtaPago = cli.numCtaPago;

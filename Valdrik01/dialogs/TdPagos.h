@@ -86,7 +86,8 @@ public:
     QRadioButton *vCapitaliza, *vFijo;
     QDateEdit* vFecPrimerPago;
     QTableWidget* DBGrid1;
-    QPushButton *bContinuaCN, *bCalculaPagos, *bContinuaCP, *bImprimir;
+    QPushButton *bContinuaCN, *bCalculaPagos, *bContinuaCP, *bImprimir, *cxGFormato;
+    QComboBox* cxFormato;
     QLineEdit* cxNumCtaPago;
 
     bool bContinuaCNClick();

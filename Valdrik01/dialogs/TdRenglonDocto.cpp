@@ -15,6 +15,7 @@
 #include "screens/TdArticC.h"
 #include "settings/Vldinsta.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <algorithm>
@@ -337,6 +338,22 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
         return true;
     });
     connect(cxUnitario, &QLineEdit::textEdited, this, [this] { precioTecleado_ = true; });
+    // what happens on entering and leaving a field, wherever the focus came from
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (!isVisible()) return;
+        if (ahora == cxUnitario) {
+            if (instal.resPreAutUnidades != 0 && modo != 2 && tipoDocto_ != 100 && tipoDocto_ != 500 && tipoDocto_ != 200)
+                pon(cxUnitario, nombres->damePrecioSegunTipoPrecio(cxCodigo->text().trimmed(), num(cxCant1),
+                                                                   num(cxUnitario)));
+            tbModificarPrecio->setEnabled(true);
+        } else if (antes == cxUnitario && ahora != nullptr) {
+            tbModificarPrecio->setEnabled(false);
+        }
+        if (ahora == cxPrecVta && cxPrecVta->isVisible()) sugierePrecioVenta();
+        if (ahora == cxObserv && cxObserv->toPlainText().trimmed().isEmpty()) cxObserv->clear();
+        if (antes == cxIDescto && ahora != nullptr) cxIDescto->setEnabled(false);
+        if (antes == cxTotal && ahora != nullptr) cxTotal->setEnabled(false);
+    });
     connect(cxCodigo, &EditBusqueda::seleccionado, this, [this] { cxCodigo->setFocus(); });
     connect(cxGrabar, &QPushButton::clicked, this, [this] { aceptar(); });
     connect(cxSerie, &QPushButton::clicked, this, [this] {

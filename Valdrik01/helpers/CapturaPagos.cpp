@@ -4,6 +4,7 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/rutinas/RutinasBase.h"
 #include "runtime/UnidadTrabajo.h"
+#include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"
 
 #include <QDate>
@@ -213,6 +214,9 @@ void grabaCobro(UnidadTrabajo& u, const ClaveDocto& d, const CobroContado& c, do
     // one takes the number after the document's last line so it never lands on a real one.
     const QString movto = u.contexto().tabla(QStringLiteral("MOVTO_"));
     const QString codArt = inst.ComBancCodArt.trimmed().toUpper();
+    if (cLog* log = u.contexto().bitacora)
+        log->guardaRegistro(1, QStringLiteral("Insertando Articulo en Base de Datos: %1").arg(codArt),
+                            QStringLiteral("TdFmaPgoC2"), __LINE__, codArt, d.tipo, serie, d.noDocto);
     u.ejecuta([&] {
         q.setSQL(QStringLiteral("select max(Linea), max(Almcen), min(case when upper(CodArt)=:CODART then Linea end) "
                                 "from %1 where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")

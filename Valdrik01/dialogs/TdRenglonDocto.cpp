@@ -52,7 +52,7 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
     tbModificarPrecio->setText(QStringLiteral("Modificar Precio"));
     tbArticulos = new QToolButton(this);
     tbArticulos->setText(QStringLiteral("Mantto. Artículos"));
-    for (QToolButton* b : {tbCalculadora, tbModificarPrecio, tbArticulos}) barra->addWidget(b);
+    for (QToolButton* b : {tbCalculadora, tbModificarPrecio, tbArticulos}) acciones_.insert(b, barra->addWidget(b));
     raiz->addWidget(barra);
 
     auto* g = new QGridLayout();
@@ -166,7 +166,8 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
     agrega(cxPrecVta, QStringLiteral("P. de Venta:"), 2);
     ++fila;
     cxLCostoMFlete = etiqueta(QString());
-    g->addWidget(etiqueta(QStringLiteral("Costo a Aplicar:")), fila, 2);
+    lCosto_ = etiqueta(QStringLiteral("Costo a Aplicar:"));
+    g->addWidget(lCosto_, fila, 2);
     g->addWidget(cxLCostoMFlete, fila++, 3);
 
     auto* gObs = new QGroupBox(QStringLiteral("Observaciones"), this);
@@ -452,6 +453,12 @@ void TdRenglonDocto::muestraCascada(bool si)
 void TdRenglonDocto::muestraCaptions()
 {
     const QString art = cxCodigo->text().trimmed();
+    const bool lote = !art.isEmpty() && nombres->operaLote(art);
+    cxLote->setVisible(lote);
+    caption(cxLote)->setVisible(lote);
+    cxSerie->setVisible(!art.isEmpty() && nombres->operaSeries(art));
+    // without an article the captions keep what they say
+    if (art.isEmpty()) return;
     const bool compra = esCompra(tipoDocto_);
     auto pon = [this](QLineEdit* e, const QString& nombre, bool visible) {
         caption(e)->setText(nombre + QStringLiteral(":"));
@@ -473,10 +480,6 @@ void TdRenglonDocto::muestraCaptions()
     pon(cxReten2, r2, !r2.isEmpty());
     cxRetenciones->setVisible(!r1.isEmpty() || !r2.isEmpty());
     caption(cxRetenciones)->setVisible(cxRetenciones->isVisible());
-    const bool lote = nombres->operaLote(art);
-    cxLote->setVisible(lote);
-    caption(cxLote)->setVisible(lote);
-    cxSerie->setVisible(nombres->operaSeries(art));
 }
 
 void TdRenglonDocto::alMostrar()
@@ -536,7 +539,7 @@ void TdRenglonDocto::alMostrar()
         !(t == 700 && !Administrador && esSi(QStringLiteral("Remisiones: No Listar Precios en Detalle"))));
     const bool bloqueoPrecio = instal.restPideCodCamPrec != 0 && (t == 600 || t == 700 || t == 2000 || t == 4000);
     cxUnitario->setReadOnly(bloqueoPrecio || !editaPrecio);
-    tbModificarPrecio->setVisible(bloqueoPrecio);
+    acciones_.value(tbModificarPrecio)->setVisible(bloqueoPrecio);
     tbModificarPrecio->setEnabled(false);
     cxPDescto->setEnabled(instal.restDsctoDet != 0 && !esSi(QStringLiteral("Impedir Descuentos en Detalle")));
     const bool imptos = instal.restModifImptos != 0 && !esSi(QStringLiteral("Impedir Impuestos en Detalle"));
@@ -551,6 +554,7 @@ void TdRenglonDocto::alMostrar()
     cxPrecVta->setVisible(recepcion && !noActualizaPrecioVenta);
     caption(cxPrecVta)->setVisible(cxPrecVta->isVisible());
     cxLCostoMFlete->setVisible(recepcion);
+    lCosto_->setVisible(recepcion);
     convierteCantidades = instal.restFacConvCantP2CantS != 0;
     cxCant2->setEnabled(!(convierteCantidades && (t == 2000 || t == 700 || t == 600 || t == 3000)));
     const bool cuenta = variante_.completo && instal.restCapturaCtaContable != 0 && (t == 200000 || t == 1000);
@@ -943,7 +947,11 @@ TdFacturD2::TdFacturD2(QWidget* padre) : TdRenglonDocto(kFacturD2, padre)
         {cxSerie, "bSeries"},    {cxGrabar, "bGrabar"},
     };
     for (const auto& [w, n] : nombres) w->setObjectName(QLatin1String(n));
-    caption(cxTotal)->setText(QStringLiteral("Total Renglón:"));
+    const std::pair<QLineEdit*, const char*> captions[] = {
+        {cxTotal, "Total Renglón:"}, {cxCant1, "Cant. Princ"}, {cxCant2, "Cant Sec"}, {cxImpto1, "Impto 1:"},
+        {cxImpto2, "Impto 2:"},      {cxPDescto, "% Descto:"},  {cxIDescto, "- Descto:"}, {cxImptos, "T. Imptos:"},
+        {cxSubTotal, "Subtotal:"},   {cxLote, "Lote:"}};
+    for (const auto& [e, t] : captions) caption(e)->setText(QString::fromUtf8(t));
     cxSerie->setText(QStringLiteral("Series"));
     // no withholdings, cascade, sale price, account or production lot in this dialog
     for (QLineEdit* e : {cxReten1, cxReten2, cxRetenciones, cxDescto01, cxDescto02, cxCtaContable, cxLoteProd,
@@ -952,11 +960,12 @@ TdFacturD2::TdFacturD2(QWidget* padre) : TdRenglonDocto(kFacturD2, padre)
         if (QLabel* l = caption(e)) l->setVisible(false);
     }
     cxLCostoMFlete->setVisible(false);
+    lCosto_->setVisible(false);
     cxUnitario->setBotonVisible(false);
     cxIDescto->setBotonVisible(false);
     cxLote->setBotonVisible(false);
-    tbCalculadora->setVisible(false);
-    tbArticulos->setVisible(false);
+    acciones_.value(tbCalculadora)->setVisible(false);
+    acciones_.value(tbArticulos)->setVisible(false);
 }
 
 static const bool valdrik_registrada_TdManttoDet = RegistroClases::instancia().registraClase(

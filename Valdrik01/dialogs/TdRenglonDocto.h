@@ -14,6 +14,7 @@
 class cPNombres;
 class EditBusqueda;
 class FbQuery;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -98,6 +99,10 @@ private:
     std::unique_ptr<cPNombres> propios_;
     QGroupBox *gDivisa_, *gAlmacen_, *gCascada_;
     QHash<QLineEdit*, QLabel*> captions_;
+
+protected:
+    QHash<QToolButton*, QAction*> acciones_;   // the toolbar's, which show and hide the buttons
+    QLabel* lCosto_;
 };
 
 // The document-line dialog.

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/report/Reporte.h"
 
@@ -319,4 +320,56 @@ TEST_F(DialogosCaptura, consultaDeRelacionadosQueFallaConservaLasListas)
     ASSERT_EQ(mensajes.textos().size(), 1);
     EXPECT_TRUE(mensajes.textos().first().startsWith(QStringLiteral("156 - "))) << mensajes.textos().first().toStdString();
     EXPECT_EQ(s.gPadres->item(0, 0)->text(), QStringLiteral("ANTERIOR"));
+}
+
+TEST_F(DialogosCaptura, polizasOrigenSoloConAceptarYSeCopianAlCerrar)
+{
+    auto poliza = [this](int num, int fecha, const char* concepto, int lineas) {
+        inserta(tabla("CONPE_"), {{"CLASEPOL", 1}, {"FECHAPOL", fecha}, {"TIPOPOL", "D"}, {"NUMPOL", num},
+                                  {"SERIEDOCTO", " "}, {"CONCEPTO", concepto}});
+        for (int r = 0; r < lineas; ++r)
+            inserta(tabla("CONP2_"), {{"CLASEPOL", 1}, {"FECHAPOL", fecha}, {"TIPOPOL", "D"}, {"NUMPOL", num},
+                                      {"RENGLON", r}, {"CTAMAYOR", 1100}, {"IMPORTE", 10.0}});
+    };
+    poliza(7, 20260110, "renta", 3);
+    auto polor = [this] { return cuenta(QStringLiteral("select count(*) from %1").arg(tabla("POLOR_"))); };
+    // The search answers: the first time it is closed with the window's box after a
+    // row was selected, the second time the row is returned.
+    for (bool acepta : {false, true}) {
+        TdConOrigenC d;
+        d.ClasePol = 1;
+        d.FechaPol = 20260131;
+        d.TipoPol = QStringLiteral("D");
+        d.NumPol = 50;
+        d.show();
+        ASSERT_FALSE(d.tieneOrigenes);
+        d.grid->insertRow(0);
+        d.grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        d.grid->setCurrentCell(0, 3);
+        QTimer::singleShot(0, [acepta] {
+            auto* s = qobject_cast<TdConSelPolizas*>(QApplication::activeModalWidget());
+            ASSERT_NE(s, nullptr);
+            s->grid->selectRow(0);
+            if (acepta)
+                s->tomaActual();
+            else
+                s->close();
+        });
+        d.seleccionaPolizasOrigen();
+        EXPECT_EQ(polor(), acepta ? 1 : 0) << acepta;
+        d.accept();
+    }
+    const auto l = filas(QStringLiteral("select Renglon from %1 where NumPol=50 order by Renglon").arg(tabla("CONP2_")));
+    ASSERT_EQ(l.size(), 3) << "the origin's lines were copied when the dialog closed";
+    EXPECT_EQ(l[2].value("RENGLON").toInt(), 2);
+    TdConOrigenC otra;
+    otra.ClasePol = 1;
+    otra.FechaPol = 20260131;
+    otra.TipoPol = QStringLiteral("D");
+    otra.NumPol = 50;
+    otra.show();
+    EXPECT_TRUE(otra.tieneOrigenes) << "an entry with origins opens read-only";
+    otra.accept();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where NumPol=50").arg(tabla("CONP2_"))), 3)
+        << "closing it again copies nothing";
 }

@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -423,55 +422,6 @@ void TdOrigenC::doctosInstalacionAdicional()
     for (int i = 0; i < w->count(); ++i)
         if (w->item(i)->checkState() == Qt::Checked) tomadas << w->item(i)->text();
     agregaTomados(tipo, tomadas, 1, QStringLiteral(" "), true);
-}
-
-// ================================================================ origins notice
-
-TdMuestraOrigen::TdMuestraOrigen(QWidget* padre) : PantallaModal(padre)
-{
-    setObjectName(QStringLiteral("TdMuestraOrigen"));
-    setWindowTitle(QStringLiteral("Documentos de Origen"));
-    auto* raiz = new QVBoxLayout(this);
-    encabezado = new QLabel(this);
-    encabezado->setWordWrap(true);
-    raiz->addWidget(encabezado);
-    grid = new QTableWidget(0, 7, this);
-    grid->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Serie"), QStringLiteral("No.Docto."),
-                                     QStringLiteral("Nombre ó Concepto"), QStringLiteral("Cant. P."),
-                                     QStringLiteral("Cant. S."), QStringLiteral("Monto")});
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    raiz->addWidget(grid);
-    auto* nota = new QLabel(QStringLiteral("por favor tome nota de estos documentos para tomar las medidas necesarias "
-                                           "según el caso, Gracias!"),
-                            this);
-    nota->setWordWrap(true);
-    raiz->addWidget(nota);
-    auto* b = new QPushButton(QStringLiteral("Continuar/Cerrar"), this);
-    raiz->addWidget(b);
-    connect(b, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TdMuestraOrigen::alMostrar()
-{
-    encabezado->setText(QStringLiteral("La %1 número %2-%3 tiene como documento(s) de origen los siguientes:")
-                            .arg(Instalacion::dameTipoDocto(tipoDocto), serie)
-                            .arg(noDocto));
-    const auto l = origen::origenesParaMostrar(bd(), instal, {tipoDocto, serie, noDocto});
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    grid->setRowCount(static_cast<int>(l.size()));
-    for (int r = 0; r < l.size(); ++r) {
-        const auto& o = l[r];
-        grid->setItem(r, 0, celda(Instalacion::dameTipoDocto(o.oriTipo)));
-        grid->setItem(r, 1, celda(o.oriSerie.trimmed()));
-        grid->setItem(r, 2, celda(QString::number(o.oriNoDocto)));
-        grid->setItem(r, 3, celda(o.nombre));
-        grid->setItem(r, 4, celda(o.cant1.isNull() ? QString() : us.toString(o.cant1.toDouble(), 'f', 1)));
-        grid->setItem(r, 5, celda(o.cant2.isNull() ? QString() : us.toString(o.cant2.toDouble(), 'f', 0)));
-        const double m = o.monto.toDouble();
-        grid->setItem(r, 6, celda(o.monto.isNull() || m == 0 ? QString() : us.toString(m, 'f', 2)));
-    }
 }
 
 // ================================================================ related CFDI

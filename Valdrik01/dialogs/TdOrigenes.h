@@ -60,21 +60,6 @@ private:
     bool soloLectura_ = false;
 };
 
-// "Documentos de Origen": the notice of a document's origins before it is cancelled.
-class TdMuestraOrigen : public PantallaModal {
-    Q_OBJECT
-public:
-    explicit TdMuestraOrigen(QWidget* padre = nullptr);
-    int tipoDocto = 0;
-    QString serie;
-    int noDocto = 0;
-    QLabel* encabezado;
-    QTableWidget* grid;
-
-protected:
-    void alMostrar() override;
-};
-
 // "Documentos Relacionados": the CFDI a document declares as related, with the SAT
 // relation type. Everything typed is kept only by "Guardar"; any other close undoes it.
 class TdDoctoRelC : public PantallaModal {

@@ -322,68 +322,6 @@ QList<FilaOrigen> remisionesDelDia(FbDatabase& db, const Instalacion& i, int fec
     return l;
 }
 
-QList<OrigenMostrado> origenesParaMostrar(FbDatabase& db, const Instalacion& i, const Docto& d)
-{
-    QList<OrigenMostrado> l;
-    try {
-        FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
-        FbQuery q(db, &tr);
-        q.setSQL(QStringLiteral(
-                     "select o.OriTipo, o.OriSerie, o.OriNoDocto, c.Nombre as NomCli, p.Nombre as NomPro, "
-                     "e.Nombre as NomEnt, s.Nombre as NomSal, (select sum(m.Cant1) from %3 m where m.Tipo=o.OriTipo "
-                     "and m.Serie=o.OriSerie and m.NoDocto=o.OriNoDocto) as TCant1, (select sum(m.Cant2) from %3 m "
-                     "where m.Tipo=o.OriTipo and m.Serie=o.OriSerie and m.NoDocto=o.OriNoDocto) as TCant2, (select "
-                     "sum(m.MNMonto - m.MNIDescto + m.MNImpto1 + m.MNImpto2) from %3 m where m.Tipo=o.OriTipo and "
-                     "m.Serie=o.OriSerie and m.NoDocto=o.OriNoDocto) as TMonto from %1 o left join %2 d on "
-                     "d.Tipo=o.OriTipo and d.Serie=o.OriSerie and d.NoDocto=o.OriNoDocto left join %4 c on "
-                     "c.Codigo=d.CliPro left join %5 p on p.Codigo=d.CliPro left join %6 e on e.Codigo=d.CliPro "
-                     "left join %7 s on s.Codigo=d.CliPro where o.Tipo=:TIPO and o.Serie=:SERIE and o.NoDocto=:NODOCTO")
-                     .arg(i.nombreTabla(QStringLiteral("DOCOR_")), i.nombreTabla(QStringLiteral("DOCTO_")),
-                          i.nombreTabla(QStringLiteral("MOVTO_")), i.nombreTabla(QStringLiteral("CLIEN_")),
-                          i.nombreTabla(QStringLiteral("PROVE_")), i.nombreTabla(QStringLiteral("CENTR_")),
-                          i.nombreTabla(QStringLiteral("CSALI_"))));
-        claveDocto(q, d);
-        q.open();
-        for (; !q.eof(); q.next()) {
-            OrigenMostrado m;
-            m.oriTipo = q.field(0).asInteger();
-            m.oriSerie = q.field(1).asString();
-            m.oriNoDocto = q.field(2).asInteger();
-            const int t = m.oriTipo;
-            int col = 3;   // customers, and any type not listed
-            if (t == 100)
-                col = 5;
-            else if (t == 200 || t == 300 || t == 1000)
-                col = 4;
-            else if (t == 500 || t == 550)
-                col = 6;
-            m.nombre = q.field(col).asString();
-            m.cant1 = q.field(7).variant();
-            m.cant2 = q.field(8).variant();
-            m.monto = q.field(9).variant();
-            l << m;
-        }
-    } catch (const FbError&) {
-        l.clear();
-    }
-    return l;
-}
-
-int cuentaOrigenes(FbDatabase& db, const Instalacion& i, const Docto& d)
-{
-    try {
-        FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
-        FbQuery q(db, &tr);
-        q.setSQL(QStringLiteral("select count(*) from %1 where Tipo=:TIPO and Serie=:SERIE and NoDocto=:NODOCTO")
-                     .arg(i.nombreTabla(QStringLiteral("DOCOR_"))));
-        claveDocto(q, d);
-        q.open();
-        return q.field(0).asInteger();
-    } catch (const FbError&) {
-        return 0;
-    }
-}
-
 // ---------------------------------------------------------------- related CFDI
 
 QList<QPair<QString, QString>> tiposRelacion(FbDatabase& db, const Instalacion& i)

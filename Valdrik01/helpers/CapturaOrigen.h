@@ -85,18 +85,6 @@ void ponDesgloseKit(FbDatabase& db, const Instalacion& i, const Docto& d, bool d
 // The day's delivery notes not yet invoiced, not cancelled and with an amount.
 QList<FilaOrigen> remisionesDelDia(FbDatabase& db, const Instalacion& i, int fecha);
 
-// The origins of a document as the notice shows them: the origin's key, its party or
-// concept by type, and the sums of its lines.
-struct OrigenMostrado {
-    int oriTipo = 0;
-    QString oriSerie;
-    int oriNoDocto = 0;
-    QString nombre;
-    QVariant cant1, cant2, monto;   // null when the origin has no lines
-};
-QList<OrigenMostrado> origenesParaMostrar(FbDatabase& db, const Instalacion& i, const Docto& d);
-int cuentaOrigenes(FbDatabase& db, const Instalacion& i, const Docto& d);
-
 // ---------------------------------------------------------------- related CFDI
 struct Relacionado {
     int oriTipo = 0;

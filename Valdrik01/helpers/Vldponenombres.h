@@ -688,8 +688,6 @@ public:
     // The origin journal entries of a journal entry; their lines are copied into it when
     // the dialog closes.
     int capturaPolizaOrigen(int clasePol, int fechaPol, const QString& tipoPol, int numPol);
-    // The notice of a document's origins, shown only when it has any.
-    void muestraOrigen(int tipoDocto, const QString& serieDoc, int folio);
     // A ticket's text as the receipt printer reads it (code page 850).
     static QByteArray textoTicket(const QString& texto);
     // Fixed point with thousands separators in that precision, as the tickets print.

@@ -67,12 +67,3 @@ int cPNombres::capturaPolizaOrigen(int clasePol, int fechaPol, const QString& ti
     return d.exec();
 }
 
-void cPNombres::muestraOrigen(int tipoDocto, const QString& serieDoc, int folio)
-{
-    if (origen::cuentaOrigenes(query->database(), *instalacion, {tipoDocto, serieDoc, folio}) < 1) return;
-    TdMuestraOrigen d;
-    d.tipoDocto = tipoDocto;
-    d.serie = serieDoc;
-    d.noDocto = folio;
-    d.exec();
-}

@@ -736,27 +736,3 @@ TEST_F(PolizasOrigen, busquedaPorPalabrasDelConcepto)
     EXPECT_EQ(origen::finDeMes(20240215), 20240229);
 }
 
-TEST_F(Origenes, origenesQueMuestraElAviso)
-{
-    generaTablas({"PROVE_", "CENTR_", "CSALI_"});
-    inserta(tabla("CLIEN_"), {{"CODIGO", 8}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("ACME")}});
-    inserta(tabla("PROVE_"), {{"CODIGO", 8}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("PROVEEDORA")}});
-    documento(700, QStringLiteral(" "), 5, 20260115, {{"CLIPRO", 8}});
-    documento(1000, QStringLiteral("B"), 6, 20260115, {{"CLIPRO", 8}});
-    linea(700, QStringLiteral(" "), 5, 1, {QStringLiteral("X"), 2, 100, 10, 14.4});
-    linea(700, QStringLiteral(" "), 5, 2, {QStringLiteral("X"), 3, 50});
-    origen(600, QStringLiteral(" "), 1, 700, QStringLiteral(" "), 5);
-    origen(600, QStringLiteral(" "), 1, 1000, QStringLiteral("B"), 6);
-    origen(600, QStringLiteral(" "), 1, 700, QStringLiteral(" "), 77);   // its document is missing
-    auto l = origen::origenesParaMostrar(db(), instal, {600, QString(), 1});
-    ASSERT_EQ(l.size(), 3);
-    std::sort(l.begin(), l.end(), [](auto& a, auto& b) { return a.oriNoDocto < b.oriNoDocto; });
-    EXPECT_EQ(l[0].nombre, QStringLiteral("ACME"));
-    EXPECT_DOUBLE_EQ(l[0].cant1.toDouble(), 5);
-    EXPECT_DOUBLE_EQ(l[0].monto.toDouble(), 154.4);
-    EXPECT_EQ(l[1].nombre, QStringLiteral("PROVEEDORA")) << "a purchase order names its supplier";
-    EXPECT_TRUE(l[1].monto.isNull()) << "an origin without lines has no amount";
-    EXPECT_TRUE(l[2].nombre.isEmpty());
-    EXPECT_EQ(origen::cuentaOrigenes(db(), instal, {600, QStringLiteral("  "), 1}), 3);
-    EXPECT_EQ(origen::cuentaOrigenes(db(), instal, {600, QString(), 2}), 0);
-}

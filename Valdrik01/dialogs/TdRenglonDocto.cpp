@@ -616,6 +616,7 @@ void TdRenglonDocto::proponePrecio()
     d.tasa1 = nombres->dameImpto1(art);
     d.tasa2 = nombres->dameImpto2(art);
     d.porcentajeArticulo = num(cxPDescto);
+    d.decimalesIva = variante_.decimalesIva;
     FbDatabase& db = *DMValdrik->IBBasesD1;
     if (variante_.completo && instal.resPrecioAutomatico != 0 && (tipoDocto_ == 600 || tipoDocto_ == 700))
         d.cascada = leeCascada(db, instal, codCliente, art, fechaDocto);
@@ -679,10 +680,12 @@ bool TdRenglonDocto::saleUnitario()
                                                        : 0.0);
     const double base = clasePrecio != 0 && instal.resPrecioAutomatico != 0 ? nombres->damePrecioClase(art, clasePrecio)
                                                                               : nombres->damePPublico(art, false);
-    const double neto = netoAlSalir(precio, precioTecleado_, referenciaNeta(base, tasas, dec()), tasas, t, instal);
+    const int decIva = variante_.decimalesIva < 0 ? dec() : variante_.decimalesIva;
+    const double neto =
+        netoAlSalir(precio, precioTecleado_, referenciaNeta(base, tasas, decIva), tasas, t, instal, variante_.decimalesIva);
     if (neto != precio) {
         precio = neto;
-        cxUnitario->setText(QString::number(precio, 'f', dec()));
+        cxUnitario->setText(QString::number(precio, 'f', decIva));
     }
     precioTecleado_ = false;
     cxGrabar->setEnabled(true);
@@ -911,7 +914,7 @@ void TdRenglonDocto::aceptar()
         const int lote = cxLote->text().trimmed().isEmpty() ? 0 : cxLote->text().toInt();
         d.existencia = nombres->dameExistencia(art, cxAlmacen->text().toInt(), lote, false);
     }
-    const Rechazo r = renglon::aceptar(d, instal);
+    const Rechazo r = renglon::aceptar(d, instal, variante_);
     if (r.avisoSinDetener) rechaza(r.mensaje, nullptr);
     if (!r.acepta) {
         QWidget* foco = nullptr;
@@ -963,6 +966,10 @@ TdFacturD2::TdFacturD2(QWidget* padre) : TdRenglonDocto(kFacturD2, padre)
     lCosto_->setVisible(false);
     cxUnitario->setBotonVisible(false);
     cxIDescto->setBotonVisible(false);
+    // Ctrl+G accepts from anywhere
+    teclas()->setAccion(QKeyCombination(Qt::ControlModifier, Qt::Key_G), [this] {
+        if (cxGrabar->isEnabled()) aceptar();
+    });
     cxLote->setBotonVisible(false);
     acciones_.value(tbCalculadora)->setVisible(false);
     acciones_.value(tbArticulos)->setVisible(false);

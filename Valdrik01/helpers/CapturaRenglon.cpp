@@ -124,7 +124,7 @@ PropuestaPrecio proponePrecio(const DatosPrecio& d, const Instalacion& i)
         }
     }
     if (i.restPrecIncIVA != 0 && t > 500 && t != kOrdenCompra && t != kRecepcion && t != kRequisicion)
-        p.precio = R(p.precio / (1 + (d.tasa1 + d.tasa2) / 100), dec);
+        p.precio = R(p.precio / (1 + (d.tasa1 + d.tasa2) / 100), d.decimalesIva < 0 ? dec : d.decimalesIva);
     return p;
 }
 
@@ -134,9 +134,9 @@ double referenciaNeta(double precioBase, double tasas, int decimales)
 }
 
 double netoAlSalir(double precio, bool tecleado, double referencia, double tasas, int tipo,
-                   const Instalacion& i)
+                   const Instalacion& i, int decimalesIva)
 {
-    const int dec = i.decimalesRedondeo;
+    const int dec = decimalesIva < 0 ? i.decimalesRedondeo : decimalesIva;
     if (!tecleado || i.restPrecIncIVA == 0 || tipo <= 500 || tipo == kOrdenCompra || tipo == kRequisicion)
         return precio;
     if (R(precio, dec) == referencia) return precio;
@@ -220,11 +220,28 @@ bool fueraDeRango(FbDatabase& db, const Instalacion& i, const QString& codArt, d
     }
 }
 
-Rechazo aceptar(const DatosAceptar& d, const Instalacion& i)
+Rechazo aceptar(const DatosAceptar& d, const Instalacion& i, const VarianteRenglon& v)
 {
     const int t = d.tipo;
     const bool borrando = d.modo == 2;
     if (!d.existeArticulo) return {false, QString(), Foco::Codigo};
+    if (!v.aceptaCompleto) {
+        if (borrando || t == kNotaCargo || t == kNotaCredito || t == kRecepcion || t == kDevProveedor
+            || t == kOrdenCompra)
+            return {};
+        Rechazo r;
+        if (d.operaInventario && i.resVtasBjoCosto == 0 && t != kEntrada && t != kSalida && t != kSalidaObra
+            && bajoCosto(d.precio, d.costoPromedio, i.margenBajoCosto)) {
+            const QString m = QStringLiteral("Precio bajo costo promedio, Verifique por favor, Gracias!");
+            if (d.precioVisible) return {false, m, Foco::Precio};
+            r.mensaje = m;
+            r.avisoSinDetener = true;
+        }
+        if (!d.existeAlmacen) return {false, QString::fromUtf8(v.mensajeAlmacen), Foco::Almacen};
+        if (!puedeSinExistencia(t, i) && d.operaInventario && !alcanzaExistencia(d.existencia, d.cantidad))
+            return {false, QStringLiteral("*** NO HAY EXISTENCIA, Verifique por Favor, Gracias! ***"), Foco::Cantidad};
+        return r;
+    }
     if (i.restObsv != 0 && d.observVacias)
         return {false, QStringLiteral("No se capturaron las observaciones, Verifique por favor, Gracias!"),
                 Foco::Observaciones};
@@ -249,8 +266,7 @@ Rechazo aceptar(const DatosAceptar& d, const Instalacion& i)
         r.mensaje = m;
         r.avisoSinDetener = true;
     }
-    if (!d.existeAlmacen)
-        return {false, QStringLiteral("*** No existe almacén, verifiquelo por Favor, Gracias! ***"), Foco::Almacen};
+    if (!d.existeAlmacen) return {false, QString::fromUtf8(v.mensajeAlmacen), Foco::Almacen};
     if (!puedeSinExistencia(t, i) && d.operaInventario && !alcanzaExistencia(d.existencia, d.cantidad))
         return {false, QStringLiteral("*** NO HAY EXISTENCIA, Verifique por Favor, Gracias! ***"), Foco::Cantidad};
     return r;

@@ -27,9 +27,17 @@ struct VarianteRenglon {
     // withholdings, cascade discounts, the sale price of receipts, the accounting account,
     // the production lot and the price-list and discount buttons
     bool completo;
+    // Accept also checks the remarks and a zero price, and closes at once for
+    // requisitions and lease and fee receipts as well
+    bool aceptaCompleto;
+    // decimals of a price turned net of VAT (-1: "decimalesRedondeo")
+    int decimalesIva;
+    const char* mensajeAlmacen;
 };
-inline constexpr VarianteRenglon kManttoDet{true, true, true};
-inline constexpr VarianteRenglon kFacturD2{false, false, false};
+inline constexpr VarianteRenglon kManttoDet{true, true, true, true, -1,
+                                            "*** No existe almacén, verifiquelo por Favor, Gracias! ***"};
+inline constexpr VarianteRenglon kFacturD2{false, false, false, false, 4,
+                                           "*** NoExiste Almacén, verifiquelo por Favor, Gracias! ***"};
 
 // A user's right: key and default give the stored text.
 using LeeDerecho = std::function<QString(const QString& clave, const QString& omision)>;
@@ -77,6 +85,7 @@ struct DatosPrecio {
     std::optional<FilaCascada> cascada;       // found for the customer on the document date
     std::optional<double> descuentoTabla;     // DSCTOXC of the customer's class
     double porcentajeArticulo = 0;            // the article's general discount
+    int decimalesIva = -1;                    // of the net price (-1: "decimalesRedondeo")
 };
 struct PropuestaPrecio {
     double precio = 0;
@@ -90,7 +99,7 @@ PropuestaPrecio proponePrecio(const DatosPrecio& d, const Instalacion& i);
 // The price the user typed, taken as including the taxes when it differs from the net
 // reference; a price the dialog proposed is already net and is never converted again.
 double netoAlSalir(double precio, bool tecleado, double referenciaNeta, double tasas, int tipo,
-                   const Instalacion& i);
+                   const Instalacion& i, int decimalesIva = -1);
 // The net reference of the list (or class) price.
 double referenciaNeta(double precioBase, double tasas, int decimales);
 
@@ -123,6 +132,6 @@ struct Rechazo {
     Foco foco = Foco::Ninguno;
     bool avisoSinDetener = false;  // the below-cost notice shown while acceptance goes on
 };
-Rechazo aceptar(const DatosAceptar& d, const Instalacion& i);
+Rechazo aceptar(const DatosAceptar& d, const Instalacion& i, const VarianteRenglon& v = kManttoDet);
 
 }  // namespace renglon

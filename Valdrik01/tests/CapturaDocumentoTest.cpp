@@ -162,6 +162,38 @@ TEST_F(Captura, aceptarRenglonCostoYExistencia)
     EXPECT_EQ(renglon::aceptar(d, instal).foco, renglon::Foco::Cantidad);
 }
 
+TEST_F(Captura, losDosDialogosDeRenglonDifierenEnSusDatos)
+{
+    instal.restObsv = 1;
+    renglon::DatosAceptar d;
+    d.tipo = 600;
+    d.existeArticulo = true;
+    d.observVacias = true;
+    d.precio = 10;
+    // the document-line dialog wants remarks; the invoice-line dialog never asks for them
+    EXPECT_EQ(renglon::aceptar(d, instal, renglon::kManttoDet).foco, renglon::Foco::Observaciones);
+    const auto r = renglon::aceptar(d, instal, renglon::kFacturD2);
+    EXPECT_FALSE(r.acepta);
+    EXPECT_EQ(r.mensaje, QStringLiteral("*** NoExiste Almacén, verifiquelo por Favor, Gracias! ***"));
+    d.observVacias = false;
+    EXPECT_EQ(renglon::aceptar(d, instal, renglon::kManttoDet).mensaje,
+              QStringLiteral("*** No existe almacén, verifiquelo por Favor, Gracias! ***"));
+    // a requisition closes at once in the document-line dialog only
+    d.tipo = 200000;
+    EXPECT_TRUE(renglon::aceptar(d, instal, renglon::kManttoDet).acepta);
+    EXPECT_FALSE(renglon::aceptar(d, instal, renglon::kFacturD2).acepta);
+    // the invoice-line dialog keeps four decimals of a price net of VAT
+    instal.restPrecIncIVA = 1;
+    instal.decimalesRedondeo = 2;
+    renglon::DatosPrecio p;
+    p.tipo = 600;
+    p.precioLista = 100;
+    p.tasa1 = 16;
+    EXPECT_DOUBLE_EQ(renglon::proponePrecio(p, instal).precio, 86.21);
+    p.decimalesIva = renglon::kFacturD2.decimalesIva;
+    EXPECT_DOUBLE_EQ(renglon::proponePrecio(p, instal).precio, 86.2069);
+}
+
 TEST_F(Captura, propuestaDePrecios)
 {
     instal.decimalesRedondeo = 2;

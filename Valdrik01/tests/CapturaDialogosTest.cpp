@@ -3,18 +3,22 @@
 // rules refuse, and the screens render whole at 1366x768.
 #include "DmDocumentosPrueba.h"
 
+#include "dialogs/SelDoctos.h"
 #include "dialogs/TdDoctoRelSAT.h"
 #include "dialogs/TdOrigenes.h"
 #include "dialogs/TdPagos.h"
 #include "dialogs/TdRenglonDocto.h"
 #include "helpers/Vldponenombres.h"
 #include "reports/TrPgoCredHalvane.h"
+#include "platform/reloj/Reloj.h"
 #include "platform/widgets/EditBusqueda.h"
 #include "runtime/TIniFirebird.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -372,4 +376,43 @@ TEST_F(DialogosCaptura, polizasOrigenSoloConAceptarYSeCopianAlCerrar)
     otra.accept();
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where NumPol=50").arg(tabla("CONP2_"))), 3)
         << "closing it again copies nothing";
+}
+
+TEST_F(DialogosCaptura, origenesDeLaListaSoloConTomar)
+{
+    inserta(tabla("CLIEN_"), {{"CODIGO", 8}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("ACME")}});
+    documento(700, QStringLiteral("A"), 5, 20260115, {{"CLIPRO", 8}});
+    auto docor = [this] { return cuenta(QStringLiteral("select count(*) from %1").arg(tabla("DOCOR_"))); };
+    reloj::RelojFijo reloj(QDate(2026, 1, 20));
+    for (bool toma : {false, true}) {
+        TdOrigenC o;
+        o.Tipo = 600;
+        o.Serie = QStringLiteral("F");
+        o.NoDocto = 1;
+        o.show();
+        o.grid->insertRow(0);
+        for (int c = 0; c < 3; ++c) o.grid->setItem(0, c, new QTableWidgetItem(c == 0 ? QStringLiteral("700") : QString()));
+        o.grid->setCurrentCell(0, 2);
+        bool listada = false;
+        QTimer::singleShot(0, [toma, &listada] {
+            auto* s = qobject_cast<TdSelDoctos*>(QApplication::activeModalWidget());
+            if (!s) return;
+            s->poneBusqueda();
+            listada = s->clLista->count() > 0;
+            s->marcaTodo(true);
+            if (toma)
+                s->bTomar->click();
+            else
+                s->close();
+        });
+        o.seleccionaDoctosOrigen();
+        ASSERT_TRUE(listada) << "the delivery note is offered";
+        EXPECT_EQ(docor(), toma ? 1 : 0) << "a list closed with the window's box takes nothing";
+        o.accept();
+    }
+    const auto f = fila(QStringLiteral("select * from %1").arg(tabla("DOCOR_")));
+    EXPECT_EQ(f.value("ORITIPO").toInt(), 700);
+    EXPECT_EQ(f.value("ORISERIE").toString().trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(f.value("IADIC").toInt(), 0);
+    EXPECT_EQ(f.value("EMPRESA").toString(), QStringLiteral(" "));
 }

@@ -356,4 +356,33 @@ int OficinaFoliosSoap::existeyTieneFolios(const QString& usuario, const QString&
     return folios;
 }
 
+retornoDoctosRelacionados OficinaFoliosSoap::documentosRelacionados(const QString& usuario, const QString& password,
+                                                                   const QString& rfcEmisor, const QString& uuid,
+                                                                   const QString& pfxPassword,
+                                                                   const QByteArray& pfxArchivo)
+{
+    const xmlNode* resultado = nullptr;
+    const DocXml doc = llamaDoc(QStringLiteral("documentosRelacionados"),
+                                {texto("usuario", usuario), texto("password", password), texto("rfcEmisor", rfcEmisor),
+                                 texto("uuid", uuid), texto("pfxPassword", pfxPassword),
+                                 binario("pfxArchivo", pfxArchivo)},
+                                true, &resultado);
+    retornoDoctosRelacionados r;
+    for (const xmlNode* c = resultado->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        const QString lista = local(c);
+        if (lista != QLatin1String("uuidPadres") && lista != QLatin1String("uuidHijos")) continue;
+        QList<idDoctos>& destino = lista == QLatin1String("uuidPadres") ? r.uuidPadres : r.uuidHijos;
+        // each element carries its UUID, as text or in a member of its own
+        for (const xmlNode* e = c->children; e; e = e->next) {
+            if (e->type != XML_ELEMENT_NODE) continue;
+            idDoctos id;
+            const xmlNode* u = busca(e, QStringLiteral("uuid"));
+            id.uuid = contenido(u ? u : e).trimmed();
+            if (!id.uuid.isEmpty()) destino << id;
+        }
+    }
+    return r;
+}
+
 }  // namespace cfdi

@@ -61,6 +61,11 @@ struct idDoctos {
     QString rfcEmisor, rfcReceptor;
 };
 
+// The CFDI related to one: those it names (parents) and those that name it (children).
+struct retornoDoctosRelacionados {
+    QList<idDoctos> uuidPadres, uuidHijos;
+};
+
 struct retornoListaPendientes {
     bool hayPendientes = false;
     QList<idDoctos> listaDoctos;
@@ -117,6 +122,9 @@ public:
                                                 const QString& uuid, const QString& pfxPassword,
                                                 const QByteArray& pfxArchivo);
     int existeyTieneFolios(const QString& usuario, const QString& password, const QString& rfc);
+    retornoDoctosRelacionados documentosRelacionados(const QString& usuario, const QString& password,
+                                                     const QString& rfcEmisor, const QString& uuid,
+                                                     const QString& pfxPassword, const QByteArray& pfxArchivo);
 
     // The request envelope of an operation, as it goes on the wire (UTF-8).
     QByteArray sobre(const QString& operacion, const QList<ParametroSoap>& parametros) const;

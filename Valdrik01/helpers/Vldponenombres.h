@@ -700,6 +700,22 @@ public:
     void packingList002(int tipo, const QString& serie, int folio, const QString& observaciones);
     std::shared_ptr<Reporte> preparaPackingList(int layout, int tipo, const QString& serie, int folio,
                                                 const QString& observaciones);
+
+    // ===== Document-capture dialogs =========================================================
+    // How a document paid at once was paid (its payment rows written on OK): `metodoPago`
+    // and `numCtaPago` take the chosen payment form and account digits. Returns the result.
+    int capturaFmaPgo(int tipoDocto, const QString& serieDoc, int folio, int cliente, double montoPagar);
+    // The credit terms of a document sold on credit (its receivables written on OK):
+    // `metodoPago`, `numCtaPago`, `condPago` and `diasCredito`. Returns the result.
+    int capturaTipoCredito(int tipoDocto, const QString& serieDoc, int folio, int cliente, int fechaDocto,
+                           const QString& prefijoRef, float anticipo);
+    QString numCtaPago;
+    int condPago = 0;
+    // The origin documents of a document being captured; the result of the dialog.
+    int capturaOrigen(int tipoDocto, const QString& serieDoc, int folio, int fechaDia);
+    // The origin journal entries of a journal entry; their lines are copied into it when
+    // the dialog closes.
+    int capturaPolizaOrigen(int clasePol, int fechaPol, const QString& tipoPol, int numPol);
     // A ticket's text as the receipt printer reads it (code page 850).
     static QByteArray textoTicket(const QString& texto);
     // Fixed point with thousands separators in that precision, as the tickets print.

@@ -51,8 +51,11 @@ Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipo
     return post(url, cuerpo, tipoContenido, o);
 }
 
-Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido,
-               const Opciones& opciones)
+namespace {
+
+// One exchange: a POST of the body when there is one, else a GET.
+Respuesta intercambia(const QString& url, const QByteArray* cuerpo, const QString& tipoContenido,
+                      const Opciones& opciones)
 {
     inicializa();
     Respuesta r;
@@ -67,7 +70,7 @@ Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipo
     }
     const QByteArray dir = url.toUtf8();
     const QByteArray tipo = QByteArrayLiteral("Content-Type: ") + tipoContenido.toUtf8();
-    curl_slist* l = curl_slist_append(nullptr, tipo.constData());
+    curl_slist* l = cuerpo ? curl_slist_append(nullptr, tipo.constData()) : nullptr;
     // Servers that do not answer "100 Continue" would cost a second per request.
     l = curl_slist_append(l, "Expect:");
     for (const QByteArray& c : opciones.cabeceras) l = curl_slist_append(l, c.constData());
@@ -75,9 +78,13 @@ Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipo
     char error[CURL_ERROR_SIZE] = {};
     Destino destino{&r.cuerpo, opciones.limiteRespuesta, false};
     curl_easy_setopt(h.get(), CURLOPT_URL, dir.constData());
-    curl_easy_setopt(h.get(), CURLOPT_POST, 1L);
-    curl_easy_setopt(h.get(), CURLOPT_POSTFIELDS, cuerpo.constData());
-    curl_easy_setopt(h.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(cuerpo.size()));
+    if (cuerpo) {
+        curl_easy_setopt(h.get(), CURLOPT_POST, 1L);
+        curl_easy_setopt(h.get(), CURLOPT_POSTFIELDS, cuerpo->constData());
+        curl_easy_setopt(h.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(cuerpo->size()));
+    } else {
+        curl_easy_setopt(h.get(), CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(h.get(), CURLOPT_HTTPHEADER, cabeceras.get());
     curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opciones.msConexion));
     curl_easy_setopt(h.get(), CURLOPT_TIMEOUT_MS,
@@ -109,6 +116,19 @@ Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipo
     curl_easy_getinfo(h.get(), CURLINFO_RESPONSE_CODE, &r.estado);
     r.enviada = true;
     return r;
+}
+
+}  // namespace
+
+Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido,
+               const Opciones& opciones)
+{
+    return intercambia(url, &cuerpo, tipoContenido, opciones);
+}
+
+Respuesta get(const QString& url, const Opciones& opciones)
+{
+    return intercambia(url, nullptr, QString(), opciones);
 }
 
 }  // namespace http

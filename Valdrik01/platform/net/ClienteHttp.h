@@ -37,6 +37,8 @@ struct Opciones {
 
 Respuesta post(const QString& url, const QByteArray& cuerpo, const QString& tipoContenido,
                const Opciones& opciones);
+// GETs the address.
+Respuesta get(const QString& url, const Opciones& opciones);
 
 // Prepares the library once; the program calls it before starting any thread (post()
 // calls it too).

@@ -1,0 +1,418 @@
+// The document-capture dialogs as a user drives them: the locked warehouse ignores F9,
+// a refused payment row is shown and leaves nothing, the line dialog refuses what its
+// rules refuse, and the screens render whole at 1366x768.
+#include "DmDocumentosPrueba.h"
+
+#include "dialogs/SelDoctos.h"
+#include "dialogs/TdDoctoRelSAT.h"
+#include "dialogs/TdOrigenes.h"
+#include "dialogs/TdPagos.h"
+#include "dialogs/TdRenglonDocto.h"
+#include "helpers/Vldponenombres.h"
+#include "reports/TrPgoCredHalvane.h"
+#include "platform/reloj/Reloj.h"
+#include "platform/widgets/EditBusqueda.h"
+#include "runtime/TIniFirebird.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/report/Reporte.h"
+
+// The page-model reader of the report tests (their header clashes with this fixture's).
+namespace prueba_reporte {
+QStringList textosDe(const Documento& d, const QString& elemento);
+}
+
+class DialogosCaptura : public EmpresaDocumentos {
+protected:
+    void SetUp() override
+    {
+        EmpresaDocumentos::SetUp();
+        generaTablas({"CAJON_", "TPPGO_", "CCMOV_", "POLOR_", "CONP2_", "CONPE_", "DSCAS_", "RANRE_", "DSCTO_"});
+        administrador = Administrador;
+        Administrador = 0;
+    }
+    void TearDown() override
+    {
+        Administrador = administrador;
+        EmpresaDocumentos::TearDown();
+    }
+    void derecho(const QString& clave, const QString& valor)
+    {
+        TIniFirebird(kEmpresa, &db(), QString()).WriteString(UsuarioActual, clave, valor);
+    }
+    // Saves the screen when VALDRIK_CAPTURA names a folder, for a look at it.
+    static void captura(QWidget& w, const QString& nombre)
+    {
+        const QString dir = qEnvironmentVariable("VALDRIK_CAPTURA");
+        w.resize(1366, 768);
+        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(nombre + QStringLiteral(".png")));
+    }
+    int administrador = 0;
+};
+
+TEST_F(DialogosCaptura, almacenBloqueadoNoAbreConF9)
+{
+    derecho(QStringLiteral("Facturación: Restringe Almacén"), QStringLiteral("si"));
+    for (int variante = 0; variante < 2; ++variante) {
+        std::unique_ptr<TdRenglonDocto> d;
+        if (variante == 0)
+            d = std::make_unique<TdManttoDet>();
+        else
+            d = std::make_unique<TdFacturD2>();
+        int abiertas = 0;
+        d->cxAlmacen->setSelector([&]() -> std::optional<EditBusqueda::Eleccion> {
+            ++abiertas;
+            return std::nullopt;
+        });
+        d->putTipoDocto(600);
+        d->RestAlmac(QStringLiteral("Facturación: Restringe Almacén"));
+        d->show();
+        d->cxAlmacen->setFocus();
+        QTest::keyClick(d->cxAlmacen, Qt::Key_F9);
+        EXPECT_EQ(abiertas, 0) << "locked, variant " << variante;
+        EXPECT_TRUE(d->cxAlmacen->isReadOnly());
+        d->RestAlmac(QStringLiteral("Otra: Restringe Almacén"));
+        d->cxAlmacen->setFocus();
+        QTest::keyClick(d->cxAlmacen, Qt::Key_F9);
+        EXPECT_EQ(abiertas, 1) << "unlocked, variant " << variante;
+        d->hide();
+    }
+}
+
+TEST_F(DialogosCaptura, renglonRechazaCantidadesYExistencia)
+{
+    impuesto(1, 16);
+    articulo(QStringLiteral("A1"), {{"IMPTO1", 1}, {"OPERANENTR", 1}, {"PRECIO", 116.0}});
+    existencia(QStringLiteral("A1"), 1, 0, 9.94, 99.4);
+    inserta(tabla("ALMAC_"), {{"CODIGO", 1}, {"NOMBRE", "General"}});
+    derecho(QStringLiteral("Cants. Negativas en Salidas por Concepto"), QStringLiteral("No"));
+    TdManttoDet d;
+    d.putTipoDocto(500);
+    EXPECT_FALSE(d.permiteNegativos);
+    d.show();
+    d.cxCodigo->setText(QStringLiteral("A1"));
+    d.buscaArticulo();
+    EXPECT_EQ(d.cxUnitario->text(), QStringLiteral("0")) << "an issue proposes no price";
+    d.cxAlmacen->setText(QStringLiteral("1"));
+    d.cxCant1->setText(QStringLiteral("-1"));
+    EXPECT_FALSE(d.saleCantidad1());
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("NO SE PERMITEN CANTIDADES NEGATIVAS, GRACIAS!!")));
+    d.cxCant1->setText(QStringLiteral("10"));
+    d.aceptar();
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("*** NO HAY EXISTENCIA, Verifique por Favor, Gracias! ***")));
+    EXPECT_NE(d.result(), 1);
+    d.cxCant1->setText(QStringLiteral("9.98"));
+    d.aceptar();
+    EXPECT_EQ(d.result(), 1) << mensajes.textos().join('|').toStdString();
+    captura(d, QStringLiteral("TdManttoDet"));
+}
+
+TEST_F(DialogosCaptura, cobroQueFallaMuestraElErrorYNoDejaRenglones)
+{
+    {
+        FbTransaction tr(db());
+        FbQuery q(db(), &tr);
+        q.setParamCheck(false);
+        q.setSQL(QStringLiteral("create exception E_CAJON 'cajon rechazado'"));
+        q.execute();
+        tr.commit();
+    }
+    ejecuta(QStringLiteral("create trigger T_CAJON for %1 before insert as begin if (new.TipoPago = 4) then "
+                           "exception E_CAJON; end")
+                .arg(tabla("CAJON_")));
+    TdFmaPgoC2 d;
+    d.tipoDocto = 700;
+    d.noDocto = 3;
+    d.montoPagar = 100;
+    d.show();
+    d.vPago->setText(QStringLiteral("120"));
+    d.montoCapturado(d.vPago);
+    EXPECT_EQ(d.vCambio->text(), QStringLiteral("20"));
+    EXPECT_FALSE(d.Button1Click());
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("cajon rechazado"))) << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CAJON_"))), 0);
+    EXPECT_NE(d.result(), 1);
+    captura(d, QStringLiteral("TdFmaPgoC2"));
+}
+
+TEST_F(DialogosCaptura, faltanteNoCierraNiGraba)
+{
+    TdFmaPgoC2 d;
+    d.tipoDocto = 700;
+    d.noDocto = 4;
+    d.montoPagar = 100;
+    d.show();
+    d.vPago->setText(QStringLiteral("40"));
+    d.montoCapturado(d.vPago);
+    EXPECT_EQ(d.vCambio->text(), QStringLiteral("¡¡ FALTAN 60.00 !!"));
+    EXPECT_FALSE(d.Button1Click());
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CAJON_"))), 0);
+    d.vPago->setText(QStringLiteral("100"));
+    d.montoCapturado(d.vPago);
+    EXPECT_TRUE(d.Button1Click());
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CAJON_"))), 6);
+}
+
+TEST_F(DialogosCaptura, pantallasSeMuestranCompletas)
+{
+    TdPgoCredC2 c;
+    c.tipoDocto = 600;
+    c.fechaDocto = 20260620;
+    c.show();
+    captura(c, QStringLiteral("TdPgoCredC2"));
+    c.hide();
+    TdOrigenC o;
+    o.Tipo = 600;
+    o.show();
+    EXPECT_FALSE(o.soloLectura());
+    captura(o, QStringLiteral("TdOrigenC"));
+    o.hide();
+    TdConSelPolizas s;
+    s.FechaPol = 20140630;
+    s.show();
+    EXPECT_EQ(s.vFechaPol->date(), QDate(2014, 5, 31));
+    EXPECT_EQ(s.vFechaPolAl->date(), QDate(2014, 6, 30));
+    EXPECT_FALSE(s.cxUlt30->isEnabled());
+    captura(s, QStringLiteral("TdConSelPolizas"));
+    s.hide();
+    TdFacturD2 f;
+    f.putTipoDocto(600);
+    f.show();
+    captura(f, QStringLiteral("TdFacturD2"));
+}
+
+TEST_F(DialogosCaptura, calendarioDePagosConSuReferencia)
+{
+    inserta(tabla("CLIEN_"), {{"CODIGO", 45}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("MARIA LOPEZ")}});
+    documento(600, QStringLiteral("C"), 678, 20260620, {{"CLIPRO", 45}});
+    linea(600, QStringLiteral("C"), 678, 1, {QStringLiteral("X"), 1, 1003.5});
+    instal.PrefijoID = QStringLiteral(" 7 ");
+    instal.restUsarCodigoSucursal = 0;
+    TdPgoCredC2 c;
+    c.tipoDocto = 600;
+    c.serie = QStringLiteral("C");
+    c.noDocto = 678;
+    c.codCliente = 45;
+    c.fechaDocto = 20260620;
+    c.show();
+    c.vNoPagos->setValue(3);
+    c.vFijo->setChecked(true);
+    c.vPeriodo->setCurrentIndex(4);
+    c.vFecPrimerPago->setDate(QDate(2026, 6, 20));
+    c.bCalculaPagosClick();
+    ASSERT_EQ(c.calendario().plazos.size(), 3u);
+    EXPECT_DOUBLE_EQ(c.calendario().pagoNivelado, 334.5);
+    auto r = c.preparaCalendario(600, QStringLiteral("C"), 678);
+    const Documento doc = r->Prepare();
+    const QStringList ref = prueba_reporte::textosDe(doc, QStringLiteral("QRLCodBarra"));
+    ASSERT_FALSE(ref.isEmpty());
+    const QString ultimo = QString::number(c.calendario().plazos.back().fecVto);
+    EXPECT_EQ(ref.first().left(19), QStringLiteral("70004500678") + ultimo) << ref.first().toStdString();
+    EXPECT_EQ(ref.first().mid(19, 7), QStringLiteral("0033450"));
+    EXPECT_EQ(ref.first().size(), 27) << "with its check digit";
+    EXPECT_TRUE(prueba_reporte::textosDe(doc, QStringLiteral("QRDBNomCliente")).contains(QStringLiteral("MARIA LOPEZ")));
+    EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRDBImporte")).size(), 3);
+}
+
+TEST_F(DialogosCaptura, listaDeEmpaqueDeTresCajasDeDiezKilos)
+{
+    const int guardado = instal.PLDoc;
+    instal.PLDoc = 1;
+    articulo(QStringLiteral("X"));
+    documento(700, QStringLiteral("P"), 9, 20260115);
+    for (int n = 1; n <= 3; ++n) linea(700, QStringLiteral("P"), 9, n, {QStringLiteral("X"), 10.0, 0, 0, 0, 0, 1, 1, 5});
+    FbQuery q(db());
+    cPNombres h(q);
+    auto r = h.preparaPackingList(1, 700, QStringLiteral("P"), 9, QString());
+    const Documento doc = r->Prepare();
+    EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRExprKgs")), QStringList{QStringLiteral("30.00")});
+    EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRExprLbs")), QStringList{QStringLiteral("66.14")});
+    EXPECT_EQ(prueba_reporte::textosDe(doc, QStringLiteral("QRExprCajas")), QStringList{QStringLiteral("3")});
+    instal.PLDoc = guardado;
+}
+
+TEST_F(DialogosCaptura, creditoPueLimitadoAlDiecisieteDelMesSiguiente)
+{
+    generaTablas({"CCSDO_", "CCCON_"});
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (1, 'Factura', 'C')").arg(tabla("CCCON_")));
+    inserta(tabla("CLIEN_"), {{"CODIGO", 45}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("MARIA LOPEZ")}, {"DIASCRED", 30}});
+    documento(600, QStringLiteral("F"), 20, 20260620, {{"CLIPRO", 45}});
+    linea(600, QStringLiteral("F"), 20, 1, {QStringLiteral("X"), 1, 1000, 0, 160});
+    instal.FEUsar = 1;
+    instal.FEVersion = 3;
+    instal.restAjustaFecVtoPUEFacCredito = 1;
+    instal.concCCFactu = 1;
+    TdPgoCredC2 c;
+    c.tipoDocto = 600;
+    c.serie = QStringLiteral("F");
+    c.noDocto = 20;
+    c.codCliente = 45;
+    c.fechaDocto = 20260620;
+    c.prefijoRef = QStringLiteral("FAC");
+    c.show();
+    ASSERT_FALSE(c.vDiasCN->isEnabled()) << "a user without the right cannot change the days";
+    c.vDiasCN->setValue(30);
+    c.cxCondPago->setCurrentIndex(0);
+    EXPECT_TRUE(c.cxLMensajeSAT->isVisibleTo(&c));
+    ASSERT_TRUE(c.bContinuaCNClick()) << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(c.diasCredito, 27);
+    const auto m = filas(QStringLiteral("select * from %1").arg(tabla("CCMOV_")));
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].value("FECVTO").toInt(), 20260717);
+    EXPECT_DOUBLE_EQ(m[0].value("IMPORTE").toDouble(), 1160);
+    EXPECT_EQ(m[0].value("OBSERVACIONES").toString(), QStringLiteral("Crédito Normal por 27 Días"));
+    EXPECT_EQ(m[0].value("REFERENCIA").toString().trimmed(), QStringLiteral("FACF20"));
+}
+
+TEST_F(DialogosCaptura, relacionadosSoloSeGuardanConGuardar)
+{
+    generaTablas({"DOCDR_", "SATTR_"});
+    // the SAT relation types come with the company (04 replacement, 07 down payment)
+    documento(300004, QStringLiteral("R"), 1, 20260115, {{"CFDIUUID", "AAAA-1111"}});
+    documento(300004, QStringLiteral("R"), 2, 20260115);   // not stamped
+    auto filasRel = [this] { return cuenta(QStringLiteral("select count(*) from %1").arg(tabla("DOCDR_"))); };
+    {
+        TdDoctoRelC d;
+        d.tipoDocto = 300004;
+        d.serie = QStringLiteral("R");
+        d.noDocto = 9;
+        d.tipoRelacion = QStringLiteral("04");
+        d.show();
+        EXPECT_EQ(d.cxTipoRelacion->currentData().toString(), QStringLiteral("04"));
+        EXPECT_FALSE(d.tomaDocumento(QStringLiteral("R"), 2));
+        EXPECT_TRUE(mensajes.contiene(QStringLiteral("El documento seleccionado no esta timbrado, favor de verificar!")));
+        EXPECT_EQ(d.grid->rowCount(), 0) << "the row is left as it was";
+        EXPECT_TRUE(d.tomaDocumento(QStringLiteral("R"), 1));
+        d.reject();
+    }
+    EXPECT_EQ(filasRel(), 0) << "closing without Guardar keeps nothing";
+    TdDoctoRelC d;
+    d.tipoDocto = 300004;
+    d.serie = QStringLiteral("R");
+    d.noDocto = 9;
+    d.show();
+    ASSERT_TRUE(d.tomaDocumento(QStringLiteral("R"), 1));
+    d.cxTipoRelacion->setCurrentIndex(d.cxTipoRelacion->findData(QStringLiteral("07")));
+    d.guardar();
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(d.tipoRelacion, QStringLiteral("07"));
+    const auto r = filas(QStringLiteral("select * from %1").arg(tabla("DOCDR_")));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].value("UUID").toString().trimmed(), QStringLiteral("AAAA-1111"));
+    EXPECT_EQ(r[0].value("ORITIPO").toInt(), 300004);
+    EXPECT_EQ(r[0].value("ORINODOCTO").toInt(), 1);
+}
+
+TEST_F(DialogosCaptura, consultaDeRelacionadosQueFallaConservaLasListas)
+{
+    // the request carries the certificate: an address that is not https is never called
+    instal.FEServicioURL = QStringLiteral("http://127.0.0.1:9/servicio");
+    instal.FEServicioNamespace = QStringLiteral("http://servicio/");
+    TdDoctoRelSAT s;
+    s.gPadres->setRowCount(1);
+    s.gPadres->setItem(0, 0, new QTableWidgetItem(QStringLiteral("ANTERIOR")));
+    s.vUUID->setText(QStringLiteral("AAAA-1111"));
+    EXPECT_FALSE(s.consultar());
+    ASSERT_EQ(mensajes.textos().size(), 1);
+    EXPECT_TRUE(mensajes.textos().first().startsWith(QStringLiteral("156 - "))) << mensajes.textos().first().toStdString();
+    EXPECT_EQ(s.gPadres->item(0, 0)->text(), QStringLiteral("ANTERIOR"));
+}
+
+TEST_F(DialogosCaptura, polizasOrigenSoloConAceptarYSeCopianAlCerrar)
+{
+    auto poliza = [this](int num, int fecha, const char* concepto, int lineas) {
+        inserta(tabla("CONPE_"), {{"CLASEPOL", 1}, {"FECHAPOL", fecha}, {"TIPOPOL", "D"}, {"NUMPOL", num},
+                                  {"SERIEDOCTO", " "}, {"CONCEPTO", concepto}});
+        for (int r = 0; r < lineas; ++r)
+            inserta(tabla("CONP2_"), {{"CLASEPOL", 1}, {"FECHAPOL", fecha}, {"TIPOPOL", "D"}, {"NUMPOL", num},
+                                      {"RENGLON", r}, {"CTAMAYOR", 1100}, {"IMPORTE", 10.0}});
+    };
+    poliza(7, 20260110, "renta", 3);
+    auto polor = [this] { return cuenta(QStringLiteral("select count(*) from %1").arg(tabla("POLOR_"))); };
+    // The search answers: the first time it is closed with the window's box after a
+    // row was selected, the second time the row is returned.
+    for (bool acepta : {false, true}) {
+        TdConOrigenC d;
+        d.ClasePol = 1;
+        d.FechaPol = 20260131;
+        d.TipoPol = QStringLiteral("D");
+        d.NumPol = 50;
+        d.show();
+        ASSERT_FALSE(d.tieneOrigenes);
+        d.grid->insertRow(0);
+        d.grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        d.grid->setCurrentCell(0, 3);
+        QTimer::singleShot(0, [acepta] {
+            auto* s = qobject_cast<TdConSelPolizas*>(QApplication::activeModalWidget());
+            ASSERT_NE(s, nullptr);
+            s->grid->selectRow(0);
+            if (acepta)
+                s->tomaActual();
+            else
+                s->close();
+        });
+        d.seleccionaPolizasOrigen();
+        EXPECT_EQ(polor(), acepta ? 1 : 0) << acepta;
+        d.accept();
+    }
+    const auto l = filas(QStringLiteral("select Renglon from %1 where NumPol=50 order by Renglon").arg(tabla("CONP2_")));
+    ASSERT_EQ(l.size(), 3) << "the origin's lines were copied when the dialog closed";
+    EXPECT_EQ(l[2].value("RENGLON").toInt(), 2);
+    TdConOrigenC otra;
+    otra.ClasePol = 1;
+    otra.FechaPol = 20260131;
+    otra.TipoPol = QStringLiteral("D");
+    otra.NumPol = 50;
+    otra.show();
+    EXPECT_TRUE(otra.tieneOrigenes) << "an entry with origins opens read-only";
+    otra.accept();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where NumPol=50").arg(tabla("CONP2_"))), 3)
+        << "closing it again copies nothing";
+}
+
+TEST_F(DialogosCaptura, origenesDeLaListaSoloConTomar)
+{
+    inserta(tabla("CLIEN_"), {{"CODIGO", 8}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("ACME")}});
+    documento(700, QStringLiteral("A"), 5, 20260115, {{"CLIPRO", 8}});
+    auto docor = [this] { return cuenta(QStringLiteral("select count(*) from %1").arg(tabla("DOCOR_"))); };
+    reloj::RelojFijo reloj(QDate(2026, 1, 20));
+    for (bool toma : {false, true}) {
+        TdOrigenC o;
+        o.Tipo = 600;
+        o.Serie = QStringLiteral("F");
+        o.NoDocto = 1;
+        o.show();
+        o.grid->insertRow(0);
+        for (int c = 0; c < 3; ++c) o.grid->setItem(0, c, new QTableWidgetItem(c == 0 ? QStringLiteral("700") : QString()));
+        o.grid->setCurrentCell(0, 2);
+        bool listada = false;
+        QTimer::singleShot(0, [toma, &listada] {
+            auto* s = qobject_cast<TdSelDoctos*>(QApplication::activeModalWidget());
+            if (!s) return;
+            s->poneBusqueda();
+            listada = s->clLista->count() > 0;
+            s->marcaTodo(true);
+            if (toma)
+                s->bTomar->click();
+            else
+                s->close();
+        });
+        o.seleccionaDoctosOrigen();
+        ASSERT_TRUE(listada) << "the delivery note is offered";
+        EXPECT_EQ(docor(), toma ? 1 : 0) << "a list closed with the window's box takes nothing";
+        o.accept();
+    }
+    const auto f = fila(QStringLiteral("select * from %1").arg(tabla("DOCOR_")));
+    EXPECT_EQ(f.value("ORITIPO").toInt(), 700);
+    EXPECT_EQ(f.value("ORISERIE").toString().trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(f.value("IADIC").toInt(), 0);
+    EXPECT_EQ(f.value("EMPRESA").toString(), QStringLiteral(" "));
+}

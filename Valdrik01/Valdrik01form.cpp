@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "catalogs/TdDirectorioC2.h"
+#include "catalogs/TdTemplateC.h"
 #include "configscreens/Vldimportarini.h"
 #include "configscreens/Vldinstag.h"
 #include "configscreens/Vldinstc.h"
@@ -36,6 +38,18 @@ void TdValdrik01Form::muestraFormaTdImportarIniAnterior()
     Pantalla::muestra<TdImportarIniAnterior>(QStringLiteral("dImportarIniAnterior"));
 }
 
+// The directory and the templates are dialogs that the other screens also open modally;
+// from the menu they are MDI children like the rest.
+void TdValdrik01Form::muestraFormaTdDirectorioC2()
+{
+    Pantalla::muestraDialogo<TdDirectorioC2>(QStringLiteral("dDirectorioC2"));
+}
+
+void TdValdrik01Form::muestraFormaTdTemplateC()
+{
+    Pantalla::muestraDialogo<TdTemplateC>(QStringLiteral("dTemplateC"));
+}
+
 void TdValdrik01Form::registerValdrik01Form(TDMValdrik& dm)
 {
     const QString paquete = QStringLiteral("TdValdrik01");
@@ -47,11 +61,15 @@ void TdValdrik01Form::registerValdrik01Form(TDMValdrik& dm)
         {"TdInstalC", "Configuración de Bases de Datos y Archivos"},
         {"TdSelecSucursal", "Seleccione Sucursa"},
         {"TdImportarIniAnterior", "Importación de Ini Anterior"},
+        {"TdDirectorioC2", "Directorio de Contactos"},
+        {"TdTemplateC", "Mantenimiento a Templates"},
     };
     for (const auto& [clase, nombre] : pantallas)
         dm.registrarClaseMenu(paquete, QLatin1String(clase), QString::fromUtf8(nombre));
     dm.registrarBotonMenu(QStringLiteral("dxBBdImportarIniAnterior"), QStringLiteral("TdImportarIniAnterior"));
     dm.registrarBotonMenu(QStringLiteral("dxBBActivarSucursales"), QStringLiteral("TdSelecSucursal"));
+    dm.registrarBotonMenu(QStringLiteral("dxNBICatDirectorio"), QStringLiteral("TdDirectorioC2"));
+    dm.registrarBotonMenu(QStringLiteral("dxBBdTemplateC"), QStringLiteral("TdTemplateC"));
 }
 
 VALDRIK_REGISTRA_CLASE(TdValdrik01Form);

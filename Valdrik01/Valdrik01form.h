@@ -15,6 +15,8 @@ public:
     Q_INVOKABLE void muestraFormaTdInstalC();
     Q_INVOKABLE void muestraFormaTdSelecSucursal();
     Q_INVOKABLE void muestraFormaTdImportarIniAnterior();
+    Q_INVOKABLE void muestraFormaTdDirectorioC2();
+    Q_INVOKABLE void muestraFormaTdTemplateC();
 
     // The core screens' rows of the menu table and the ribbon items that open them;
     // written once per data module.

@@ -7,6 +7,8 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/EditNumerico.h"
+#include "platform/widgets/MapaTeclas.h"
+#include "platform/grid/GridDatos.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
@@ -15,6 +17,8 @@
 #include "settings/Vldinsta.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QFormLayout>
@@ -238,6 +242,7 @@ std::vector<Declaracion> construye()
         d.preguntaBorrar = QString::fromUtf8(pregunta);
         d.conLog = false;
         d.verificaDuplicado = false;
+        d.escCierra = false;  // Esc only goes back
         return d;
     };
     const auto fija = [](Campo c, std::initializer_list<std::pair<QVariant, const char*>> items) {
@@ -325,7 +330,17 @@ std::vector<Declaracion> construye()
                  memo("VALBLOB", "Descripción:"), entero("CONCCXP", "Concepto CxP:"),
                  deTabla(texto("CLAVESAT", "Clave SAT:", 20), "SATFP_"), entero("CONCCXC", "Concepto CxC:")};
     pg.proponeCodigo = false;
+    pg.escCierra = true;  // a member of the code-and-name family
     v.push_back(pg);
+
+    // Templates: keyed by kind and code; the form installs its own statements.
+    Declaracion tm = simple("TdTemplateC", "Mantenimiento a Templates", "",
+                            "El registro seleccionado se borrará, ¿Desea continuar?");
+    tm.campos = {entero("CODIGO", "Código:"), fija(entero("TIPO", "Tipo:"), {{1, "Observaciones"}}),
+                 texto("NOMBRE", "Nombre:", 80), texto("IDENTIFICADOR", "Identificador:", 10),
+                 memo("TEMPLATE", "Template:")};
+    tm.valoresNuevos = {{QStringLiteral("TIPO"), 1}, {QStringLiteral("IDENTIFICADOR"), QStringLiteral("#")}};
+    v.push_back(tm);
 
     Declaracion tp = simple("TdTPreciosC", "Tipos de Precios", "", "Está seguro de Borrar el Registro?");
     tp.campos = {entero("TIPO", "Código:"), texto("NOMBRE", "Nombre:", 40), real("UNIDADES", "Unidades:")};
@@ -524,6 +539,20 @@ CatalogoCodigoNombre::CatalogoCodigoNombre(const Declaracion& d, QWidget* padre)
     mueve(QKeySequence(Qt::Key_Up), &ConjuntoDatos::prior);
     mueve(QKeySequence(Qt::CTRL | Qt::Key_Home), &ConjuntoDatos::first);
     mueve(QKeySequence(Qt::CTRL | Qt::Key_End), &ConjuntoDatos::last);
+    // a page of rows at a time: the grid turns the page and the record follows it
+    for (const Qt::Key k : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+        auto* s = new QShortcut(QKeySequence(k), this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, [this, s, k] {
+            // off while the grid reads the key, which would otherwise come back here
+            s->setEnabled(false);
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid()->vista(), &e);
+            s->setEnabled(true);
+        });
+    }
+    if (d.escCierra)
+        if (QWidget* k = editores_.value(clave(d))) teclas()->setTecla(k, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
     // the text editors would take Ctrl+Home and Ctrl+End for themselves
     for (QWidget* w : std::as_const(editores_)) w->installEventFilter(this);
     datos()->beforeEdit = [this](ConjuntoDatos&) {
@@ -538,6 +567,8 @@ bool CatalogoCodigoNombre::eventFilter(QObject* o, QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() == Qt::ControlModifier && (k->key() == Qt::Key_Home || k->key() == Qt::Key_End))
             return true;  // left unaccepted: the form's shortcut moves the rows
+        if (k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_PageDown || k->key() == Qt::Key_PageUp))
+            return true;
     }
     return CatalogoRejilla::eventFilter(o, e);
 }

@@ -57,6 +57,7 @@ struct Declaracion {
     bool proponeCodigo = true;    // the highest code plus one on a new record
     bool verificaDuplicado = true;  // a code that exists is refused before posting
     QString campoInicial;         // the editor "Adicionar" focuses; empty: the key's
+    bool escCierra = true;        // Esc in the key's editor closes the form (else: back)
     QVariantMap valoresNuevos;    // a new record's starting values
     // Why the record cannot be saved (the form says it in its status line); empty: it can.
     std::function<QString(const QVariantMap&)> validacion;

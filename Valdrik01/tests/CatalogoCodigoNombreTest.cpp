@@ -7,11 +7,13 @@
 #include "dialogs/SelGenericos.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "runtime/RegistroClases.h"
+#include "runtime/TIniFirebird.h"
 #include "platform/reloj/Reloj.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <functional>
 
@@ -29,6 +31,7 @@ constexpr Caso kCasos[] = {
     {"TdInteresC", "FCINT_"},      {"TdRClasifC", "RCLAS_"},         {"TdDivisaC", "DIVIS_"},
     {"TdImptoC", "IMPTO_"},        {"TdOtroImpto", "CATOI_"},       {"TdUnidadC", "UNIDA_"},
     {"TdTPreciosC", "TPREC_"},     {"TdTipoPagoC", "TPPGO_"},      {"TdFinTipoPlazoC", "FTPPL_"},
+    {"TdTemplateC", "TEMPL_"},
 };
 
 class CatalogoCodigoNombreTest : public EmpresaObjetosDatos {
@@ -127,7 +130,9 @@ TEST_F(CatalogoCodigoNombreTest, cadaCatalogoAltaCambiaYBorraConSuBitacora)
 {
     // business lines need both classification rights to change
     TIniFirebird derechos(kEmpresa, dm->IBBasesD1, QString());
-    for (const char* clave : {"Proveedores - Modificar Clasificación Giro", "Clientes - Modificar Clasificación Giro"})
+    for (const char* clave : {"Proveedores - Modificar Clasificación Giro", "Clientes - Modificar Clasificación Giro",
+                              "Templates: Alta de Templates", "Templates: Modificar Templates",
+                              "Templates: Eliminar Templates"})
         derechos.WriteString(UsuarioActual, QString::fromUtf8(clave), QStringLiteral("Si"));
 
     std::string clase;
@@ -143,7 +148,10 @@ TEST_F(CatalogoCodigoNombreTest, cadaCatalogoAltaCambiaYBorraConSuBitacora)
         if (!db().existeTabla(fisica)) generaTablas({caso->codigoTabla});
         ejecuta(QStringLiteral("delete from %1").arg(fisica));
         const QString llave = d.campos.front().campo;
-        ejecuta(QStringLiteral("insert into %1 (%2, NOMBRE) values (41, 'PREVIO')").arg(fisica, llave));
+        if (d.clase == QLatin1String("TdTemplateC"))  // keyed by kind and code
+            ejecuta(QStringLiteral("insert into %1 (TIPO, CODIGO, NOMBRE) values (1, 41, 'PREVIO')").arg(fisica));
+        else
+            ejecuta(QStringLiteral("insert into %1 (%2, NOMBRE) values (41, 'PREVIO')").arg(fisica, llave));
         mensajes.limpia();
 
         auto f = abre(d, fisica);
@@ -400,7 +408,7 @@ TEST_F(CatalogoCodigoNombreTest, tipoPlazoConParametrosRechazadosSeGrabaIgual)
               6);
 }
 
-// Down, Up, Ctrl+End and Ctrl+Home walk the rows from the editors.
+// Down, Up, Ctrl+End, Ctrl+Home, Page Down and Page Up walk the rows from the editors.
 TEST_F(CatalogoCodigoNombreTest, teclasRecorrenLosRenglones)
 {
     const QString t = tabla("NACIO_");
@@ -420,10 +428,43 @@ TEST_F(CatalogoCodigoNombreTest, teclasRecorrenLosRenglones)
         QKeyCombination tecla;
         int codigo;
     } pasos[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},
-                 {Qt::CTRL | Qt::Key_End, 3}, {Qt::CTRL | Qt::Key_Home, 1}};
+                 {Qt::CTRL | Qt::Key_End, 3}, {Qt::CTRL | Qt::Key_Home, 1},
+                 {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 1}};
     for (const auto& p : pasos) {
         QTest::keyClick(nombre, p.tecla.key(), p.tecla.keyboardModifiers());
         EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), p.codigo);
+    }
+}
+
+// Esc in the code editor closes the code-and-name forms; the single-table catalogs only
+// step back.
+TEST_F(CatalogoCodigoNombreTest, escEnElCodigoCierraSoloLosDeCodigoYNombre)
+{
+    const struct {
+        const char* clase;
+        bool cierra;
+    } casos[] = {{"TdGirosC", true},   {"TdNacionalC", true}, {"TdTipoPagoC", true}, {"TdRClasifC", true},
+                 {"TdDivisaC", false}, {"TdUnidadC", false},  {"TdTemplateC", false}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.clase);
+        const catalogo::Declaracion& d = *catalogo::declaracion(QLatin1String(k.clase));
+        const Caso* caso = nullptr;
+        for (const Caso& c : kCasos)
+            if (d.clase == QLatin1String(c.clase)) caso = &c;
+        ASSERT_NE(caso, nullptr);
+        const QString fisica = tabla(caso->codigoTabla);
+        if (!db().existeTabla(fisica)) generaTablas({caso->codigoTabla});
+        auto f = abre(d, fisica);
+        ASSERT_TRUE(f);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        QWidget* codigo = f->editor(d.campos.front().campo);
+        codigo->setFocus();
+        QTest::keyClick(codigo, Qt::Key_Escape);
+        EXPECT_EQ(f->isVisible(), !k.cierra);
+        if (k.cierra) {
+            EXPECT_EQ(f->result(), PantallaModal::Cancelar);
+        }
     }
 }
 

@@ -345,6 +345,7 @@ std::vector<Declaracion> construye()
     Declaracion tp = simple("TdTPreciosC", "Tipos de Precios", "", "Está seguro de Borrar el Registro?");
     tp.campos = {entero("TIPO", "Código:"), texto("NOMBRE", "Nombre:", 40), real("UNIDADES", "Unidades:")};
     tp.proponeCodigo = false;
+    tp.rejillaCierra = true;
     v.push_back(tp);
     return v;
 }
@@ -553,6 +554,17 @@ CatalogoCodigoNombre::CatalogoCodigoNombre(const Declaracion& d, QWidget* padre)
     }
     if (d.escCierra)
         if (QWidget* k = editores_.value(clave(d))) teclas()->setTecla(k, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
+    if (d.rejillaCierra) {
+        QWidget* v = grid()->vista();
+        teclas()->setTecla(v, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
+        for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter})
+            teclas()->setTecla(v, QKeyCombination(k), [this] {
+                if (QWidget* w = editores_.value(clave(d_))) {
+                    w->setFocus();
+                    focusNextChild();
+                }
+            });
+    }
     // the text editors would take Ctrl+Home and Ctrl+End for themselves
     for (QWidget* w : std::as_const(editores_)) w->installEventFilter(this);
     datos()->beforeEdit = [this](ConjuntoDatos&) {

@@ -58,6 +58,7 @@ struct Declaracion {
     bool verificaDuplicado = true;  // a code that exists is refused before posting
     QString campoInicial;         // the editor "Adicionar" focuses; empty: the key's
     bool escCierra = true;        // Esc in the key's editor closes the form (else: back)
+    bool rejillaCierra = false;   // Esc in the grid closes; Enter goes to the editor after the key
     QVariantMap valoresNuevos;    // a new record's starting values
     // Why the record cannot be saved (the form says it in its status line); empty: it can.
     std::function<QString(const QVariantMap&)> validacion;

@@ -6,6 +6,7 @@
 #include "dialogs/MantenimientoCatalogo.h"
 #include "dialogs/SelGenericos.h"
 #include "platform/dataset/ConjuntoDatos.h"
+#include "platform/grid/GridDatos.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TIniFirebird.h"
 #include "platform/reloj/Reloj.h"
@@ -437,14 +438,16 @@ TEST_F(CatalogoCodigoNombreTest, teclasRecorrenLosRenglones)
 }
 
 // Esc in the code editor closes the code-and-name forms; the single-table catalogs only
-// step back.
+// step back, but for the price types, whose grid closes on Esc.
 TEST_F(CatalogoCodigoNombreTest, escEnElCodigoCierraSoloLosDeCodigoYNombre)
 {
     const struct {
         const char* clase;
         bool cierra;
-    } casos[] = {{"TdGirosC", true},   {"TdNacionalC", true}, {"TdTipoPagoC", true}, {"TdRClasifC", true},
-                 {"TdDivisaC", false}, {"TdUnidadC", false},  {"TdTemplateC", false}};
+        bool rejillaCierra;
+    } casos[] = {{"TdGirosC", true, false},   {"TdNacionalC", true, false}, {"TdTipoPagoC", true, false},
+                 {"TdRClasifC", true, false}, {"TdDivisaC", false, false},  {"TdUnidadC", false, false},
+                 {"TdTemplateC", false, false}, {"TdTPreciosC", false, true}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.clase);
         const catalogo::Declaracion& d = *catalogo::declaracion(QLatin1String(k.clase));
@@ -465,6 +468,19 @@ TEST_F(CatalogoCodigoNombreTest, escEnElCodigoCierraSoloLosDeCodigoYNombre)
         if (k.cierra) {
             EXPECT_EQ(f->result(), PantallaModal::Cancelar);
         }
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        QWidget* rejilla = f->grid()->vista();
+        rejilla->setFocus();
+        if (k.rejillaCierra) {
+            // Enter in the grid goes on past the code
+            QTest::keyClick(rejilla, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), f->editor(QStringLiteral("NOMBRE")));
+            rejilla->setFocus();
+        }
+        QTest::keyClick(rejilla, Qt::Key_Escape);
+        EXPECT_EQ(f->isVisible(), !k.rejillaCierra);
     }
 }
 

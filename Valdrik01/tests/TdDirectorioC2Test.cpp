@@ -241,6 +241,13 @@ TEST_F(DirectorioPantalla, lasBusquedasLlenanCodigoNombreYMuevenElCursor)
         EXPECT_EQ(d.focusWidget(), k.luego ? d.campo(QLatin1String(k.luego)) : e);
     }
 
+    {
+        d.resize(1366, 768);
+        QApplication::processEvents();
+        const QString dir = prueba::dirPruebas() + QStringLiteral("/pantallas");
+        QDir().mkpath(dir);
+        d.grab().save(dir + QStringLiteral("/TdDirectorioC2_busquedas.png"));
+    }
     // the code's selection loads the contact and goes on to the address
     elige(QStringLiteral("CODIGO"), "21");
     EXPECT_EQ(d.campo("NOMBRE")->text(), "MARIA JEFA");

@@ -11,11 +11,22 @@
 #include "screens/Pantalla.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
+
+// The screen as the user sees it, for a look at the picture.
+void retrata(QWidget& w, const QString& nombre)
+{
+    w.resize(1366, 768);
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    const QString dir = prueba::dirPruebas() + QStringLiteral("/pantallas");
+    QDir().mkpath(dir);
+    w.grab().save(dir + QLatin1Char('/') + nombre + QStringLiteral(".png"));
+}
 
 class TemplatesPantalla : public EmpresaObjetosDatos {
 protected:
@@ -61,6 +72,7 @@ TEST_F(TemplatesPantalla, nuevoTemplateTomaTipoUnoIdentificadorYSiguienteCodigoD
     EXPECT_EQ(m->data(m->index(1, 0)).toString().trimmed(), "");               // code 7, kind 2
 
     f.AdicionarClick();
+    retrata(f, QStringLiteral("TdTemplateC"));
     EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), 8);
     EXPECT_EQ(c.fieldByName("TIPO").asInteger(), 1);
     EXPECT_EQ(c.fieldByName("IDENTIFICADOR").asString(), "#");

@@ -17,6 +17,8 @@ public:
 
 protected:
     void alMostrarPropio() override;
+    // the next template is written from its code
+    QWidget* focoTrasGrabar() override { return editor(QStringLiteral("CODIGO")); }
 
 private:
     void leeDerechos();

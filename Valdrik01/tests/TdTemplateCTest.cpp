@@ -79,6 +79,7 @@ TEST_F(TemplatesPantalla, nuevoTemplateTomaTipoUnoIdentificadorYSiguienteCodigoD
     c.fieldByName("NOMBRE").setString("SALUDO");
     c.fieldByName("TEMPLATE").setString("Estimado #cliente#,\nsu pedido");
     ASSERT_TRUE(f.GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(f.focusWidget(), f.editor("CODIGO"));  // on to the next template
     auto r = fila(QStringLiteral("select * from %1 where Tipo = 1 and Codigo = 8").arg(t));
     EXPECT_EQ(r.value("NOMBRE").toString(), "SALUDO");
     EXPECT_EQ(r.value("TEMPLATE").toString(), "Estimado #cliente#,\nsu pedido");

@@ -6,6 +6,7 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/widgets/MapaTeclas.h"
 #include "runtime/RegistroClases.h"
 #include "screens/Derechos.h"
 #include "settings/Vldinsta.h"
@@ -27,7 +28,11 @@ TdTemplateC::TdTemplateC(QWidget* padre) : CatalogoCodigoNombre(*catalogo::decla
         m->agregaColumna(QStringLiteral("NOMBRE"), QStringLiteral("Nombre"));
     }
     // the template is the text being written: it takes the room left
-    if (auto* t = qobject_cast<QPlainTextEdit*>(editor(QStringLiteral("TEMPLATE")))) t->setMaximumHeight(QWIDGETSIZE_MAX);
+    if (auto* t = qobject_cast<QPlainTextEdit*>(editor(QStringLiteral("TEMPLATE")))) {
+        t->setMaximumHeight(QWIDGETSIZE_MAX);
+        // Enter breaks the line of the text, as in any editor
+        teclas()->setTecla(t, QKeyCombination(Qt::Key_Return), MapaTeclas::Accion::Pasa);
+    }
 
     // The next code over every kind; a failed read is said and counts as an empty table.
     datos()->onNewRecord = [this](ConjuntoDatos& c) {

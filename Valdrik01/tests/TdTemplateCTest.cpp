@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -77,7 +79,14 @@ TEST_F(TemplatesPantalla, nuevoTemplateTomaTipoUnoIdentificadorYSiguienteCodigoD
     EXPECT_EQ(c.fieldByName("TIPO").asInteger(), 1);
     EXPECT_EQ(c.fieldByName("IDENTIFICADOR").asString(), "#");
     c.fieldByName("NOMBRE").setString("SALUDO");
-    c.fieldByName("TEMPLATE").setString("Estimado #cliente#,\nsu pedido");
+    // Enter in the text breaks the line and stays there
+    auto* texto = qobject_cast<QPlainTextEdit*>(f.editor("TEMPLATE"));
+    ASSERT_NE(texto, nullptr);
+    texto->setFocus();
+    QTest::keyClicks(texto, "Estimado #cliente#,");
+    QTest::keyClick(texto, Qt::Key_Return);
+    QTest::keyClicks(texto, "su pedido");
+    EXPECT_EQ(f.focusWidget(), texto);
     ASSERT_TRUE(f.GrabarClick()) << mensajes.textos().join('\n').toStdString();
     EXPECT_EQ(f.focusWidget(), f.editor("CODIGO"));  // on to the next template
     auto r = fila(QStringLiteral("select * from %1 where Tipo = 1 and Codigo = 8").arg(t));

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -166,9 +167,11 @@ TEST_F(DirectorioPantalla, abiertaParaAgregarDesdeUnCliente)
 // a cancelled selection changes nothing.
 TEST_F(DirectorioPantalla, lasBusquedasLlenanCodigoNombreYMuevenElCursor)
 {
-    for (const char* c : {"TIPDI_", "CLADI_", "ALMAC_", "CLIEN_"})
+    for (const char* c : {"TIPDI_", "CLADI_", "ALMAC_", "CLIEN_", "PROVE_"})
         if (!db().existeTabla(tabla(c))) generaTablas({c});
-    for (const char* c : {"TIPDI_", "CLADI_", "ALMAC_", "CLIEN_"}) ejecuta(QStringLiteral("delete from %1").arg(tabla(c)));
+    for (const char* c : {"TIPDI_", "CLADI_", "ALMAC_", "CLIEN_", "PROVE_"})
+        ejecuta(QStringLiteral("delete from %1").arg(tabla(c)));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (3, 0, 'PROVEEDOR UNO')").arg(tabla("PROVE_")));
     ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (5, 'PROVEEDOR GANADO')").arg(tabla("TIPDI_")));
     ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (6, 'CLASE SEIS')").arg(tabla("CLADI_")));
     ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (4, 'BODEGA NORTE')").arg(tabla("ALMAC_")));
@@ -248,6 +251,18 @@ TEST_F(DirectorioPantalla, lasBusquedasLlenanCodigoNombreYMuevenElCursor)
         QDir().mkpath(dir);
         d.grab().save(dir + QStringLiteral("/TdDirectorioC2_busquedas.png"));
     }
+    // "Empresa:" offers the suppliers to a contact of the suppliers' type, else the customers
+    const int tipoAntes = instal.tipoProveedores;
+    instal.tipoProveedores = 5;
+    d.pestanas()->setCurrentIndex(0);
+    for (const auto& [tipo, codigo, nombre] : {std::tuple{"5", "3", "PROVEEDOR UNO"}, {"1", "9", "CONTADO"}}) {
+        d.campo("TIPO")->setText(QLatin1String(tipo));
+        elige(QStringLiteral("EMPRESA"), codigo);
+        EXPECT_EQ(d.campo("EMPRESA")->text(), QLatin1String(codigo));
+        EXPECT_EQ(d.etiqueta("EMPRESA")->text().trimmed(), QLatin1String(nombre));
+    }
+    instal.tipoProveedores = tipoAntes;
+
     // the code's selection loads the contact and goes on to the address
     elige(QStringLiteral("CODIGO"), "21");
     EXPECT_EQ(d.campo("NOMBRE")->text(), "MARIA JEFA");

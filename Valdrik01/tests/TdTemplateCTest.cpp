@@ -5,6 +5,8 @@
 #include "Valdrik01form.h"
 #include "catalogs/TdDirectorioC2.h"
 #include "catalogs/TdTemplateC.h"
+#include "dialogs/SelVarios.h"
+#include "platform/grid/ModeloConsulta.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "platform/grid/GridDatos.h"
 #include "runtime/TIniFirebird.h"
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -110,6 +113,36 @@ TEST_F(TemplatesPantalla, nuevoTemplateTomaTipoUnoIdentificadorYSiguienteCodigoD
     ejecuta(QStringLiteral("delete from %1").arg(t));
     f.AdicionarClick();
     EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), 1);
+}
+
+// "Agregar" of the template look-up opens this screen on the look-up's table; what it
+// saves is in the list when the look-up shows again.
+TEST_F(TemplatesPantalla, agregarDeLaSeleccionAbreLaPantallaYLaListaMuestraLoGrabado)
+{
+    derechos("Si", "Si", "Si");
+    TdSelTemplate sel;
+    sel.setBaseDatos(*dm->IBBasesD1);
+    sel.show();
+    ASSERT_TRUE(sel.agregarVisible());
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TdTemplateC*>(QApplication::activeModalWidget());
+        if (!f) return;
+        visto = true;
+        EXPECT_EQ(f->windowTitle(), "Mantenimiento a Templates");
+        f->AdicionarClick();
+        f->datos()->fieldByName("NOMBRE").setString("DESDE SELECCION");
+        EXPECT_TRUE(f->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+        f->reject();
+    });
+    sel.agregarClick();
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(sel.isVisible());
+    sel.modelo()->fetchMore({});
+    bool listado = false;
+    for (int k = 0; k < sel.modelo()->rowCount(); ++k)
+        listado = listado || sel.modelo()->valor(k, QStringLiteral("NOMBRE")).toString() == "DESDE SELECCION";
+    EXPECT_TRUE(listado);
 }
 
 struct CasoDerechos {

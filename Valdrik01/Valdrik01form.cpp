@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "catalogs/TdDirectorioC2.h"
+#include "catalogs/TdDolaresC2.h"
+#include "catalogs/TdSegmentosC.h"
 #include "catalogs/TdTemplateC.h"
 #include "configscreens/Vldimportarini.h"
 #include "configscreens/Vldinstag.h"
@@ -50,6 +52,13 @@ void TdValdrik01Form::muestraFormaTdTemplateC()
     Pantalla::muestraDialogo<TdTemplateC>(QStringLiteral("dTemplateC"));
 }
 
+void TdValdrik01Form::muestraFormaTdDolaresC2()
+{
+    Pantalla::muestraDialogo<TdDolaresC2>(QStringLiteral("dDolaresC2"));
+}
+
+void TdValdrik01Form::muestraFormaTdSegmentosC() { Pantalla::muestra<TdSegmentosC>(QStringLiteral("dSegmentosC")); }
+
 void TdValdrik01Form::registerValdrik01Form(TDMValdrik& dm)
 {
     const QString paquete = QStringLiteral("TdValdrik01");
@@ -63,6 +72,8 @@ void TdValdrik01Form::registerValdrik01Form(TDMValdrik& dm)
         {"TdImportarIniAnterior", "Importación de Ini Anterior"},
         {"TdDirectorioC2", "Directorio de Contactos"},
         {"TdTemplateC", "Mantenimiento a Templates"},
+        {"TdDolaresC2", "Mantenimiento a Dólares"},
+        {"TdSegmentosC", "Precios de Segmentos"},
     };
     for (const auto& [clase, nombre] : pantallas)
         dm.registrarClaseMenu(paquete, QLatin1String(clase), QString::fromUtf8(nombre));
@@ -70,6 +81,8 @@ void TdValdrik01Form::registerValdrik01Form(TDMValdrik& dm)
     dm.registrarBotonMenu(QStringLiteral("dxBBActivarSucursales"), QStringLiteral("TdSelecSucursal"));
     dm.registrarBotonMenu(QStringLiteral("dxNBICatDirectorio"), QStringLiteral("TdDirectorioC2"));
     dm.registrarBotonMenu(QStringLiteral("dxBBdTemplateC"), QStringLiteral("TdTemplateC"));
+    dm.registrarBotonMenu(QStringLiteral("dxBBManttoTCambios"), QStringLiteral("TdDolaresC2"));
+    dm.registrarBotonMenu(QStringLiteral("dxBBdSegmentosC"), QStringLiteral("TdSegmentosC"));
 }
 
 VALDRIK_REGISTRA_CLASE(TdValdrik01Form);

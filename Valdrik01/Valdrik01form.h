@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE void muestraFormaTdImportarIniAnterior();
     Q_INVOKABLE void muestraFormaTdDirectorioC2();
     Q_INVOKABLE void muestraFormaTdTemplateC();
+    Q_INVOKABLE void muestraFormaTdDolaresC2();
+    Q_INVOKABLE void muestraFormaTdSegmentosC();
 
     // The core screens' rows of the menu table and the ribbon items that open them;
     // written once per data module.

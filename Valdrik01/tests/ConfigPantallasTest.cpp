@@ -1109,14 +1109,17 @@ TEST_F(PantallasConfig, elModuloListaSusPantallasYLosBotonesDeLaCinta)
                                       "TdSelecSucursal=Seleccione Sucursa",
                                       "TdImportarIniAnterior=Importación de Ini Anterior",
                                       "TdDirectorioC2=Directorio de Contactos",
-                                      "TdTemplateC=Mantenimiento a Templates"}));
+                                      "TdTemplateC=Mantenimiento a Templates",
+                                      "TdDolaresC2=Mantenimiento a Dólares",
+                                      "TdSegmentosC=Precios de Segmentos"}));
         TablaMemoria* cinta = m->dxMDMenuPrincipal;
         QStringList pares;
         for (int f = 0; f < cinta->recordCount(); ++f)
             pares << cinta->valor(f, cinta->indiceColumna("Boton")).toString() + "=" +
                          cinta->valor(f, cinta->indiceColumna("Pantalla")).toString();
         for (const char* par : {"dxBBdImportarIniAnterior=TdImportarIniAnterior", "dxBBActivarSucursales=TdSelecSucursal",
-                                "dxNBICatDirectorio=TdDirectorioC2", "dxBBdTemplateC=TdTemplateC"})
+                                "dxNBICatDirectorio=TdDirectorioC2", "dxBBdTemplateC=TdTemplateC",
+                                "dxBBManttoTCambios=TdDolaresC2", "dxBBdSegmentosC=TdSegmentosC"})
             EXPECT_EQ(pares.count(QLatin1String(par)), 1) << par;
     }
 }

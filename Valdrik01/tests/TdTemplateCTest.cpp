@@ -195,7 +195,10 @@ TEST_F(TemplatesPantalla, losAbridoresMuestranUnaHijaMDIPorPantallaYSeCierraAlTe
     const struct {
         const char* metodo;
         const char* nombre;
-    } casos[] = {{"muestraFormaTdDirectorioC2", "dDirectorioC2"}, {"muestraFormaTdTemplateC", "dTemplateC"}};
+    } casos[] = {{"muestraFormaTdDirectorioC2", "dDirectorioC2"},
+                 {"muestraFormaTdTemplateC", "dTemplateC"},
+                 {"muestraFormaTdDolaresC2", "dDolaresC2"},
+                 {"muestraFormaTdSegmentosC", "dSegmentosC"}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.metodo);
         const auto antes = area.subWindowList().size();
@@ -208,7 +211,10 @@ TEST_F(TemplatesPantalla, losAbridoresMuestranUnaHijaMDIPorPantallaYSeCierraAlTe
         EXPECT_EQ(sub->pos(), QPoint(10, 10));
         EXPECT_TRUE(sub->widget()->isVisible());
         QPointer<QMdiSubWindow> vigila(sub);
-        qobject_cast<QDialog*>(sub->widget())->reject();
+        if (auto* dialogo = qobject_cast<QDialog*>(sub->widget()))
+            dialogo->reject();
+        else
+            sub->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(vigila.isNull());
         EXPECT_EQ(area.subWindowList().size(), antes);

@@ -12,6 +12,7 @@
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
+#include "catalogs/DirectorioContactos.h"
 #include "platform/reloj/Reloj.h"
 #include "screens/Derechos.h"
 #include "settings/Vldinsta.h"
@@ -818,7 +819,123 @@ TdDivisaC::TdDivisaC(QWidget* padre) : CatalogoCodigoNombre(exige("TdDivisaC"), 
 TdImptoC::TdImptoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdImptoC"), padre) {}
 TdOtroImpto::TdOtroImpto(QWidget* padre) : CatalogoCodigoNombre(exige("TdOtroImpto"), padre) {}
 TdUnidadC::TdUnidadC(QWidget* padre) : CatalogoCodigoNombre(exige("TdUnidadC"), padre) {}
-TdTipoPagoC::TdTipoPagoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoPagoC"), padre) {}
+namespace {
+// Puts an ellipsis button (and, when asked, a label) beside an editor of the form's
+// layout; the button, or nullptr when the editor is not in a form layout.
+QToolButton* conBoton(QWidget* editor, const QString& nombreBoton, QLabel* etiqueta = nullptr)
+{
+    QWidget* g = editor ? editor->parentWidget() : nullptr;
+    QFormLayout* f = nullptr;
+    int fila = -1;
+    for (QFormLayout* l : g ? g->findChildren<QFormLayout*>() : QList<QFormLayout*>()) {
+        QFormLayout::ItemRole papel;
+        l->getWidgetPosition(editor, &fila, &papel);
+        if (fila >= 0) {
+            f = l;
+            break;
+        }
+    }
+    if (!f && g) f = qobject_cast<QFormLayout*>(g->layout());
+    if (!f) return nullptr;
+    QFormLayout::ItemRole papel;
+    f->getWidgetPosition(editor, &fila, &papel);
+    if (fila < 0) return nullptr;
+    QFormLayout::TakeRowResult quitada = f->takeRow(fila);
+    QWidget* rotulo = quitada.labelItem ? quitada.labelItem->widget() : nullptr;
+    delete quitada.labelItem;
+    delete quitada.fieldItem;
+    auto* caja = new QWidget(g);
+    auto* renglon = new QHBoxLayout(caja);
+    renglon->setContentsMargins(0, 0, 0, 0);
+    renglon->addWidget(editor, etiqueta ? 0 : 1);
+    auto* boton = new QToolButton(caja);
+    boton->setText(QStringLiteral("..."));
+    boton->setObjectName(nombreBoton);
+    renglon->addWidget(boton);
+    if (etiqueta) {
+        etiqueta->setParent(caja);
+        renglon->addWidget(etiqueta, 1);
+    }
+    caja->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    f->insertRow(fila, rotulo, caja);
+    return boton;
+}
+}  // namespace
+
+TdTipoPagoC::TdTipoPagoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoPagoC"), padre)
+{
+    if (DMValdrik && DMValdrik->IBBasesD1) {
+        qNombres_ = std::make_unique<FbQuery>(*DMValdrik->IBBasesD1);
+        nombres_ = std::make_unique<cPNombres>(*qNombres_);
+    }
+    for (const char* c : {"CONCCXP", "CONCCXC"}) {
+        const QString campo = QString::fromLatin1(c);
+        auto* e = qobject_cast<QLineEdit*>(editor(campo));
+        if (!e) continue;
+        e->setMaximumWidth(110);
+        auto* etiqueta = new QLabel(this);
+        etiqueta->setObjectName(QStringLiteral("txt") + campo);
+        etiqueta->setMinimumWidth(200);
+        if (QToolButton* b = conBoton(e, QStringLiteral("b") + campo, etiqueta))
+            connect(b, &QToolButton::clicked, this, [this, campo] { buscaConcepto(campo); });
+        // typed, chosen or read with the record: the label names the code the editor holds
+        connect(e, &QLineEdit::textChanged, this, [this, campo] { nombraConcepto(campo); });
+    }
+}
+
+TdTipoPagoC::~TdTipoPagoC() = default;
+
+QLabel* TdTipoPagoC::nombreConcepto(const QString& campo) const
+{
+    return findChild<QLabel*>(QStringLiteral("txt") + campo);
+}
+
+void TdTipoPagoC::nombraConcepto(const QString& campo)
+{
+    QLabel* l = nombreConcepto(campo);
+    auto* e = qobject_cast<QLineEdit*>(editor(campo));
+    if (!l || !e || !nombres_) return;
+    const int codigo = enteroInicial(e->text());
+    try {
+        l->setText(campo == QLatin1String("CONCCXP") ? nombres_->poneCPTipoMov(codigo) : nombres_->poneCCTipoMov(codigo));
+    } catch (const std::exception&) {
+        l->clear();
+    }
+}
+
+void TdTipoPagoC::buscaConcepto(const QString& campo)
+{
+    ConjuntoDatos& c = *datos();
+    if (!nombres_ || !c.active()) return;
+    if (!c.editando()) {
+        try {
+            c.edit();
+        } catch (const FbError&) {
+            mensajes::muestra(QStringLiteral("No se permiten Modificaciones,\nGracias por su comprensión!"),
+                              QStringLiteral("NO PERMITIDO"), mensajes::Tipo::Advertencia);
+            return;
+        }
+        if (!c.editando()) {
+            mensajes::muestra(QStringLiteral("No se permiten Modificaciones,\nGracias por su comprensión!"),
+                              QStringLiteral("NO PERMITIDO"), mensajes::Tipo::Advertencia);
+            return;
+        }
+    }
+    const bool cxp = campo == QLatin1String("CONCCXP");
+    try {
+        if ((cxp ? nombres_->buscaCPTipoMov(false) : nombres_->buscaCCTipoMov(false)) != 1) return;
+    } catch (const FbError& e) {
+        if (!e.mensaje().isEmpty()) mensajes::error(e.mensaje());
+        return;
+    }
+    const int codigo = cxp ? nombres_->cpTipoMov : nombres_->ccTipoMov;
+    c.fieldByName(campo).setInteger(codigo);
+    if (auto* e = qobject_cast<QLineEdit*>(editor(campo))) {
+        if (e->text() != QString::number(codigo)) e->setText(QString::number(codigo));
+        e->setFocus();
+        focusNextChild();
+    }
+}
 TdTPreciosC::TdTPreciosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTPreciosC"), padre) {}
 TdFinTipoPlazoC::TdFinTipoPlazoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdFinTipoPlazoC"), padre)
 {

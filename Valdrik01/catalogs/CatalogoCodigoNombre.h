@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace catalogo {
@@ -200,6 +201,17 @@ class TdTipoPagoC : public CatalogoCodigoNombre {
     Q_OBJECT
 public:
     explicit TdTipoPagoC(QWidget* padre = nullptr);
+    ~TdTipoPagoC() override;
+
+    // The payables (CONCCXP) or receivables (CONCCXC) concept chosen in its selection; a
+    // browsed record goes into editing first.
+    void buscaConcepto(const QString& campo);
+    QLabel* nombreConcepto(const QString& campo) const;
+
+private:
+    void nombraConcepto(const QString& campo);
+    std::unique_ptr<class FbQuery> qNombres_;
+    std::unique_ptr<class cPNombres> nombres_;
 };
 
 // Term types of the credits, with their anti-money-laundering parameters in a second

@@ -5,6 +5,8 @@
 #include "catalogs/CatalogoCodigoNombre.h"
 #include "dialogs/MantenimientoCatalogo.h"
 #include "dialogs/SelGenericos.h"
+#include "platform/grid/ModeloConsulta.h"
+#include "dialogs/TdSelFrame.h"
 #include "platform/dataset/ConjuntoDatos.h"
 #include "platform/grid/GridDatos.h"
 #include "runtime/RegistroClases.h"
@@ -14,6 +16,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTimer>
 #include <QPushButton>
 #include <QDir>
 #include <functional>
@@ -599,6 +604,65 @@ TEST_F(CatalogoCodigoNombreTest, otroImpuestoConservaClaveYFactorQueNoMuestra)
     EXPECT_EQ(r.value("CLAVESAT").toString(), "002");
     EXPECT_EQ(r.value("FACTORSAT").toString(), "Tasa");
     EXPECT_EQ(r.value("NOMBRE").toString(), "RETENCION");
+}
+
+// Payment types: each concept is chosen in its own selection (a browsed record goes into
+// editing) and named beside its editor, also when typed; a code without a concept is kept.
+TEST_F(CatalogoCodigoNombreTest, formaDePagoEligeYNombraSusConceptos)
+{
+    for (const char* c : {"CCCON_", "CPCON_", "TPPGO_"})
+        if (!db().existeTabla(tabla(c))) generaTablas({c});
+    for (const char* c : {"CCCON_", "CPCON_", "TPPGO_"}) ejecuta(QStringLiteral("delete from %1").arg(tabla(c)));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (7, 'PAGO PROVEEDOR', 'A')").arg(tabla("CPCON_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (12, 'COBRO CLIENTE', 'A')").arg(tabla("CCCON_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (1, 'EFECTIVO')").arg(tabla("TPPGO_")));
+    auto f = abre(*catalogo::declaracion("TdTipoPagoC"), tabla("TPPGO_"));
+    ASSERT_TRUE(f);
+    auto* pago = qobject_cast<TdTipoPagoC*>(f.get());
+    ASSERT_NE(pago, nullptr);
+    ConjuntoDatos& c = *pago->datos();
+    ASSERT_EQ(c.estado(), ConjuntoDatos::Estado::Navegando);
+    const struct {
+        const char* campo;
+        const char* elige;
+        const char* nombre;
+    } casos[] = {{"CONCCXP", "7", "PAGO PROVEEDOR"}, {"CONCCXC", "12", "COBRO CLIENTE"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.campo);
+        auto* b = pago->findChild<QToolButton*>(QStringLiteral("b") + QLatin1String(k.campo));
+        ASSERT_NE(b, nullptr);
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget());
+            if (!d) return;
+            visto = true;
+            d->modelo()->fetchMore({});
+            for (int r = 0; r < d->modelo()->rowCount(); ++r)
+                if (d->modelo()->valor(r, d->declaracion().campoCodigo).toString().trimmed() == QLatin1String(k.elige))
+                    d->grid()->vista()->setCurrentIndex(d->modelo()->index(r, 0));
+            d->sbTomarClick();
+        });
+        b->click();
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(c.editando());  // so "Grabar" can keep it
+        EXPECT_EQ(c.fieldByName(QLatin1String(k.campo)).asInteger(), QString::fromLatin1(k.elige).toInt());
+        EXPECT_EQ(pago->nombreConcepto(QLatin1String(k.campo))->text().trimmed(), QLatin1String(k.nombre));
+    }
+    EXPECT_TRUE(pago->bGrabar()->isEnabled());
+    ASSERT_TRUE(pago->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    auto r = fila(QStringLiteral("select ConcCxP, ConcCxC from %1 where Codigo = 1").arg(tabla("TPPGO_")));
+    EXPECT_EQ(r.value("CONCCXP").toInt(), 7);
+    EXPECT_EQ(r.value("CONCCXC").toInt(), 12);
+
+    // a typed code is named at once; one without a concept says so and is kept
+    auto* e = qobject_cast<QLineEdit*>(pago->editor("CONCCXP"));
+    e->setText(QStringLiteral("99"));
+    EXPECT_EQ(pago->nombreConcepto("CONCCXP")->text(), "*** NO REGISTRADO ***");
+    pago->resize(1366, 768);
+    QApplication::processEvents();
+    const QString dir = prueba::dirPruebas() + QStringLiteral("/pantallas");
+    QDir().mkpath(dir);
+    pago->grab().save(dir + QStringLiteral("/TdTipoPagoC.png"));
 }
 
 }  // namespace

@@ -940,28 +940,8 @@ TdTPreciosC::TdTPreciosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTPrecio
 TdFinTipoPlazoC::TdFinTipoPlazoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdFinTipoPlazoC"), padre)
 {
     // the interest is chosen from its catalog: an ellipsis beside the editor, or F9
-    QWidget* interes = editor(QStringLiteral("INTERES"));
-    auto* g = interes ? qobject_cast<QGroupBox*>(interes->parentWidget()) : nullptr;
-    auto* f = g ? qobject_cast<QFormLayout*>(g->layout()) : nullptr;
-    if (f) {
-        int fila = -1;
-        QFormLayout::ItemRole papel;
-        f->getWidgetPosition(interes, &fila, &papel);
-        if (fila >= 0) {
-            QFormLayout::TakeRowResult quitada = f->takeRow(fila);
-            QWidget* etiqueta = quitada.labelItem ? quitada.labelItem->widget() : nullptr;
-            delete quitada.labelItem;
-            delete quitada.fieldItem;
-            auto* renglon = new QHBoxLayout;
-            renglon->addWidget(interes, 1);
-            auto* boton = new QToolButton(g);
-            boton->setText(QStringLiteral("..."));
-            boton->setObjectName(QStringLiteral("bInteres"));
-            renglon->addWidget(boton);
-            f->insertRow(fila, etiqueta, renglon);
-            connect(boton, &QToolButton::clicked, this, &TdFinTipoPlazoC::buscaInteres);
-        }
-    }
+    if (QToolButton* boton = conBoton(editor(QStringLiteral("INTERES")), QStringLiteral("bInteres")))
+        connect(boton, &QToolButton::clicked, this, &TdFinTipoPlazoC::buscaInteres);
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(f9, &QShortcut::activated, this, [this] {
         if (QWidget* w = editor(QStringLiteral("INTERES")); w && w->isVisible() && w->hasFocus()) buscaInteres();

@@ -10,6 +10,7 @@
 #include "runtime/TDMValdrik.h"
 #include "runtime/TIniFirebird.h"
 #include "runtime/Vldlog.h"
+#include "screens/Pantalla.h"
 #include "settings/Vldinsta.h"
 
 #include <QAction>
@@ -78,6 +79,7 @@ TdMain03::TdMain03(QWidget* parent) : QMainWindow(parent)
 TdMain03::~TdMain03()
 {
     detieneServicios();
+    if (Pantalla::areaMDI() == areaMdi) Pantalla::setAreaMDI(nullptr);
     if (dMain03 == this) dMain03 = nullptr;
 }
 
@@ -90,6 +92,8 @@ void TdMain03::construye()
     areaMdi = new QMdiArea(this);
     areaMdi->setObjectName(QStringLiteral("areaMdi"));
     setCentralWidget(areaMdi);
+    // the screens the packages open from the menus are children of this area
+    Pantalla::setAreaMDI(areaMdi);
 
     dxNavBar1 = new BarraNavegacion(dxRibbon1, this);
     addDockWidget(Qt::LeftDockWidgetArea, dxNavBar1);

@@ -15,6 +15,10 @@ public:
     Q_INVOKABLE void muestraFormaTdInstalC();
     Q_INVOKABLE void muestraFormaTdSelecSucursal();
     Q_INVOKABLE void muestraFormaTdImportarIniAnterior();
+    Q_INVOKABLE void muestraFormaTdDirectorioC2();
+    Q_INVOKABLE void muestraFormaTdTemplateC();
+    Q_INVOKABLE void muestraFormaTdDolaresC2();
+    Q_INVOKABLE void muestraFormaTdSegmentosC();
 
     // The core screens' rows of the menu table and the ribbon items that open them;
     // written once per data module.

@@ -7,14 +7,19 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/EditNumerico.h"
+#include "platform/widgets/MapaTeclas.h"
+#include "platform/grid/GridDatos.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
+#include "catalogs/DirectorioContactos.h"
 #include "platform/reloj/Reloj.h"
 #include "screens/Derechos.h"
 #include "settings/Vldinsta.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QFormLayout>
@@ -238,6 +243,7 @@ std::vector<Declaracion> construye()
         d.preguntaBorrar = QString::fromUtf8(pregunta);
         d.conLog = false;
         d.verificaDuplicado = false;
+        d.escCierra = false;  // Esc only goes back
         return d;
     };
     const auto fija = [](Campo c, std::initializer_list<std::pair<QVariant, const char*>> items) {
@@ -325,11 +331,22 @@ std::vector<Declaracion> construye()
                  memo("VALBLOB", "Descripción:"), entero("CONCCXP", "Concepto CxP:"),
                  deTabla(texto("CLAVESAT", "Clave SAT:", 20), "SATFP_"), entero("CONCCXC", "Concepto CxC:")};
     pg.proponeCodigo = false;
+    pg.escCierra = true;  // a member of the code-and-name family
     v.push_back(pg);
+
+    // Templates: keyed by kind and code; the form installs its own statements.
+    Declaracion tm = simple("TdTemplateC", "Mantenimiento a Templates", "",
+                            "El registro seleccionado se borrará, ¿Desea continuar?");
+    tm.campos = {entero("CODIGO", "Código:"), fija(entero("TIPO", "Tipo:"), {{1, "Observaciones"}}),
+                 texto("NOMBRE", "Nombre:", 80), texto("IDENTIFICADOR", "Identificador:", 10),
+                 memo("TEMPLATE", "Template:")};
+    tm.valoresNuevos = {{QStringLiteral("TIPO"), 1}, {QStringLiteral("IDENTIFICADOR"), QStringLiteral("#")}};
+    v.push_back(tm);
 
     Declaracion tp = simple("TdTPreciosC", "Tipos de Precios", "", "Está seguro de Borrar el Registro?");
     tp.campos = {entero("TIPO", "Código:"), texto("NOMBRE", "Nombre:", 40), real("UNIDADES", "Unidades:")};
     tp.proponeCodigo = false;
+    tp.rejillaCierra = true;
     v.push_back(tp);
     return v;
 }
@@ -524,6 +541,31 @@ CatalogoCodigoNombre::CatalogoCodigoNombre(const Declaracion& d, QWidget* padre)
     mueve(QKeySequence(Qt::Key_Up), &ConjuntoDatos::prior);
     mueve(QKeySequence(Qt::CTRL | Qt::Key_Home), &ConjuntoDatos::first);
     mueve(QKeySequence(Qt::CTRL | Qt::Key_End), &ConjuntoDatos::last);
+    // a page of rows at a time: the grid turns the page and the record follows it
+    for (const Qt::Key k : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+        auto* s = new QShortcut(QKeySequence(k), this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, [this, s, k] {
+            // off while the grid reads the key, which would otherwise come back here
+            s->setEnabled(false);
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid()->vista(), &e);
+            s->setEnabled(true);
+        });
+    }
+    if (d.escCierra)
+        if (QWidget* k = editores_.value(clave(d))) teclas()->setTecla(k, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
+    if (d.rejillaCierra) {
+        QWidget* v = grid()->vista();
+        teclas()->setTecla(v, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
+        for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter})
+            teclas()->setTecla(v, QKeyCombination(k), [this] {
+                if (QWidget* w = editores_.value(clave(d_))) {
+                    w->setFocus();
+                    focusNextChild();
+                }
+            });
+    }
     // the text editors would take Ctrl+Home and Ctrl+End for themselves
     for (QWidget* w : std::as_const(editores_)) w->installEventFilter(this);
     datos()->beforeEdit = [this](ConjuntoDatos&) {
@@ -538,6 +580,8 @@ bool CatalogoCodigoNombre::eventFilter(QObject* o, QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() == Qt::ControlModifier && (k->key() == Qt::Key_Home || k->key() == Qt::Key_End))
             return true;  // left unaccepted: the form's shortcut moves the rows
+        if (k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_PageDown || k->key() == Qt::Key_PageUp))
+            return true;
     }
     return CatalogoRejilla::eventFilter(o, e);
 }
@@ -775,33 +819,129 @@ TdDivisaC::TdDivisaC(QWidget* padre) : CatalogoCodigoNombre(exige("TdDivisaC"), 
 TdImptoC::TdImptoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdImptoC"), padre) {}
 TdOtroImpto::TdOtroImpto(QWidget* padre) : CatalogoCodigoNombre(exige("TdOtroImpto"), padre) {}
 TdUnidadC::TdUnidadC(QWidget* padre) : CatalogoCodigoNombre(exige("TdUnidadC"), padre) {}
-TdTipoPagoC::TdTipoPagoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoPagoC"), padre) {}
+namespace {
+// Puts an ellipsis button (and, when asked, a label) beside an editor of the form's
+// layout; the button, or nullptr when the editor is not in a form layout.
+QToolButton* conBoton(QWidget* editor, const QString& nombreBoton, QLabel* etiqueta = nullptr)
+{
+    QWidget* g = editor ? editor->parentWidget() : nullptr;
+    QFormLayout* f = nullptr;
+    int fila = -1;
+    for (QFormLayout* l : g ? g->findChildren<QFormLayout*>() : QList<QFormLayout*>()) {
+        QFormLayout::ItemRole papel;
+        l->getWidgetPosition(editor, &fila, &papel);
+        if (fila >= 0) {
+            f = l;
+            break;
+        }
+    }
+    if (!f && g) f = qobject_cast<QFormLayout*>(g->layout());
+    if (!f) return nullptr;
+    QFormLayout::ItemRole papel;
+    f->getWidgetPosition(editor, &fila, &papel);
+    if (fila < 0) return nullptr;
+    QFormLayout::TakeRowResult quitada = f->takeRow(fila);
+    QWidget* rotulo = quitada.labelItem ? quitada.labelItem->widget() : nullptr;
+    delete quitada.labelItem;
+    delete quitada.fieldItem;
+    auto* caja = new QWidget(g);
+    auto* renglon = new QHBoxLayout(caja);
+    renglon->setContentsMargins(0, 0, 0, 0);
+    renglon->addWidget(editor, etiqueta ? 0 : 1);
+    auto* boton = new QToolButton(caja);
+    boton->setText(QStringLiteral("..."));
+    boton->setObjectName(nombreBoton);
+    renglon->addWidget(boton);
+    if (etiqueta) {
+        etiqueta->setParent(caja);
+        renglon->addWidget(etiqueta, 1);
+    }
+    caja->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    f->insertRow(fila, rotulo, caja);
+    return boton;
+}
+}  // namespace
+
+TdTipoPagoC::TdTipoPagoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoPagoC"), padre)
+{
+    if (DMValdrik && DMValdrik->IBBasesD1) {
+        qNombres_ = std::make_unique<FbQuery>(*DMValdrik->IBBasesD1);
+        nombres_ = std::make_unique<cPNombres>(*qNombres_);
+    }
+    for (const char* c : {"CONCCXP", "CONCCXC"}) {
+        const QString campo = QString::fromLatin1(c);
+        auto* e = qobject_cast<QLineEdit*>(editor(campo));
+        if (!e) continue;
+        e->setMaximumWidth(110);
+        auto* etiqueta = new QLabel(this);
+        etiqueta->setObjectName(QStringLiteral("txt") + campo);
+        etiqueta->setMinimumWidth(200);
+        if (QToolButton* b = conBoton(e, QStringLiteral("b") + campo, etiqueta))
+            connect(b, &QToolButton::clicked, this, [this, campo] { buscaConcepto(campo); });
+        // typed, chosen or read with the record: the label names the code the editor holds
+        connect(e, &QLineEdit::textChanged, this, [this, campo] { nombraConcepto(campo); });
+    }
+}
+
+TdTipoPagoC::~TdTipoPagoC() = default;
+
+QLabel* TdTipoPagoC::nombreConcepto(const QString& campo) const
+{
+    return findChild<QLabel*>(QStringLiteral("txt") + campo);
+}
+
+void TdTipoPagoC::nombraConcepto(const QString& campo)
+{
+    QLabel* l = nombreConcepto(campo);
+    auto* e = qobject_cast<QLineEdit*>(editor(campo));
+    if (!l || !e || !nombres_) return;
+    const int codigo = enteroInicial(e->text());
+    try {
+        l->setText(campo == QLatin1String("CONCCXP") ? nombres_->poneCPTipoMov(codigo) : nombres_->poneCCTipoMov(codigo));
+    } catch (const std::exception&) {
+        l->clear();
+    }
+}
+
+void TdTipoPagoC::buscaConcepto(const QString& campo)
+{
+    ConjuntoDatos& c = *datos();
+    if (!nombres_ || !c.active()) return;
+    if (!c.editando()) {
+        try {
+            c.edit();
+        } catch (const FbError&) {
+            mensajes::muestra(QStringLiteral("No se permiten Modificaciones,\nGracias por su comprensión!"),
+                              QStringLiteral("NO PERMITIDO"), mensajes::Tipo::Advertencia);
+            return;
+        }
+        if (!c.editando()) {
+            mensajes::muestra(QStringLiteral("No se permiten Modificaciones,\nGracias por su comprensión!"),
+                              QStringLiteral("NO PERMITIDO"), mensajes::Tipo::Advertencia);
+            return;
+        }
+    }
+    const bool cxp = campo == QLatin1String("CONCCXP");
+    try {
+        if ((cxp ? nombres_->buscaCPTipoMov(false) : nombres_->buscaCCTipoMov(false)) != 1) return;
+    } catch (const FbError& e) {
+        if (!e.mensaje().isEmpty()) mensajes::error(e.mensaje());
+        return;
+    }
+    const int codigo = cxp ? nombres_->cpTipoMov : nombres_->ccTipoMov;
+    c.fieldByName(campo).setInteger(codigo);
+    if (auto* e = qobject_cast<QLineEdit*>(editor(campo))) {
+        if (e->text() != QString::number(codigo)) e->setText(QString::number(codigo));
+        e->setFocus();
+        focusNextChild();
+    }
+}
 TdTPreciosC::TdTPreciosC(QWidget* padre) : CatalogoCodigoNombre(exige("TdTPreciosC"), padre) {}
 TdFinTipoPlazoC::TdFinTipoPlazoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdFinTipoPlazoC"), padre)
 {
     // the interest is chosen from its catalog: an ellipsis beside the editor, or F9
-    QWidget* interes = editor(QStringLiteral("INTERES"));
-    auto* g = interes ? qobject_cast<QGroupBox*>(interes->parentWidget()) : nullptr;
-    auto* f = g ? qobject_cast<QFormLayout*>(g->layout()) : nullptr;
-    if (f) {
-        int fila = -1;
-        QFormLayout::ItemRole papel;
-        f->getWidgetPosition(interes, &fila, &papel);
-        if (fila >= 0) {
-            QFormLayout::TakeRowResult quitada = f->takeRow(fila);
-            QWidget* etiqueta = quitada.labelItem ? quitada.labelItem->widget() : nullptr;
-            delete quitada.labelItem;
-            delete quitada.fieldItem;
-            auto* renglon = new QHBoxLayout;
-            renglon->addWidget(interes, 1);
-            auto* boton = new QToolButton(g);
-            boton->setText(QStringLiteral("..."));
-            boton->setObjectName(QStringLiteral("bInteres"));
-            renglon->addWidget(boton);
-            f->insertRow(fila, etiqueta, renglon);
-            connect(boton, &QToolButton::clicked, this, &TdFinTipoPlazoC::buscaInteres);
-        }
-    }
+    if (QToolButton* boton = conBoton(editor(QStringLiteral("INTERES")), QStringLiteral("bInteres")))
+        connect(boton, &QToolButton::clicked, this, &TdFinTipoPlazoC::buscaInteres);
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(f9, &QShortcut::activated, this, [this] {
         if (QWidget* w = editor(QStringLiteral("INTERES")); w && w->isVisible() && w->hasFocus()) buscaInteres();

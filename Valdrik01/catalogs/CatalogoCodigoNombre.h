@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace catalogo {
@@ -57,6 +58,8 @@ struct Declaracion {
     bool proponeCodigo = true;    // the highest code plus one on a new record
     bool verificaDuplicado = true;  // a code that exists is refused before posting
     QString campoInicial;         // the editor "Adicionar" focuses; empty: the key's
+    bool escCierra = true;        // Esc in the key's editor closes the form (else: back)
+    bool rejillaCierra = false;   // Esc in the grid closes; Enter goes to the editor after the key
     QVariantMap valoresNuevos;    // a new record's starting values
     // Why the record cannot be saved (the form says it in its status line); empty: it can.
     std::function<QString(const QVariantMap&)> validacion;
@@ -198,6 +201,17 @@ class TdTipoPagoC : public CatalogoCodigoNombre {
     Q_OBJECT
 public:
     explicit TdTipoPagoC(QWidget* padre = nullptr);
+    ~TdTipoPagoC() override;
+
+    // The payables (CONCCXP) or receivables (CONCCXC) concept chosen in its selection; a
+    // browsed record goes into editing first.
+    void buscaConcepto(const QString& campo);
+    QLabel* nombreConcepto(const QString& campo) const;
+
+private:
+    void nombraConcepto(const QString& campo);
+    std::unique_ptr<class FbQuery> qNombres_;
+    std::unique_ptr<class cPNombres> nombres_;
 };
 
 // Term types of the credits, with their anti-money-laundering parameters in a second

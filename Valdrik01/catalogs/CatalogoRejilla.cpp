@@ -94,7 +94,10 @@ bool CatalogoRejilla::GrabarClick()
         return false;
     }
     despuesDeGrabar(nuevo);
-    grid_->vista()->setFocus();
+    if (QWidget* w = focoTrasGrabar())
+        w->setFocus();
+    else
+        grid_->vista()->setFocus();
     return true;
 }
 

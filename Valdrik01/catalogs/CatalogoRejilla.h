@@ -48,6 +48,8 @@ protected:
     virtual bool antesDeGrabar() { return true; }
     // After the save was committed (nuevo: the row was being inserted).
     virtual void despuesDeGrabar(bool nuevo) { (void)nuevo; }
+    // Where the cursor goes after a save; nullptr: the grid.
+    virtual QWidget* focoTrasGrabar() { return nullptr; }
     // Just before the current row is deleted, and after the deletion was committed.
     virtual void antesDeBorrar() {}
     virtual void despuesDeBorrar() {}

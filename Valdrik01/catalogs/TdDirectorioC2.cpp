@@ -1,5 +1,7 @@
 #include "catalogs/TdDirectorioC2.h"
 
+#include "platform/widgets/EditBusqueda.h"
+
 #include "catalogs/ArchivosContacto.h"
 #include "catalogs/DirectorioContactos.h"
 #include "dialogs/MantenimientoCatalogo.h"
@@ -59,6 +61,25 @@ const QStringList& columnasTexto()
     return l;
 }
 
+// The code fields whose ellipsis opens the selection of their catalogue.
+const QStringList& columnasBusqueda()
+{
+    static const QStringList l = QStringLiteral(
+                                     "CODIGO PAIS ESTADO MUNICIPIO POBLACION COLONIA EMPRESA TRABDEPTO TRABPUESTO "
+                                     "TRABJEFE TRABASIST TRABAJAPARA TIPO CLASE GRUPO PROFESION NACIONALIDAD TIPOID "
+                                     "ENGALMACEN RVLINEAART RVVTACONTADO RVALMACEN")
+                                     .split(u' ');
+    return l;
+}
+
+QLineEdit* nuevoCampo(const QString& columna, QWidget* padre)
+{
+    if (!columnasBusqueda().contains(columna)) return new QLineEdit(padre);
+    auto* e = new EditBusqueda(padre);
+    e->setTeclaBoton(EditBusqueda::SinTecla);  // the ellipsis only
+    return e;
+}
+
 }  // namespace
 
 TdDirectorioC2::TdDirectorioC2(QWidget* padre) : PantallaModal(padre)
@@ -92,7 +113,7 @@ TdDirectorioC2::TdDirectorioC2(QWidget* padre) : PantallaModal(padre)
     auto* g = new QGridLayout(cabeza);
     auto fila = [&](int r, int c, const QString& col, const char* objeto, const char* titulo, bool nombre = false) {
         g->addWidget(new QLabel(QString::fromUtf8(titulo), cabeza), r, c);
-        auto* e = new QLineEdit(cabeza);
+        QLineEdit* e = nuevoCampo(col, cabeza);
         e->setObjectName(QString::fromLatin1(objeto));
         campos_.insert(col, e);
         orden_ << e;
@@ -299,8 +320,116 @@ TdDirectorioC2::TdDirectorioC2(QWidget* padre) : PantallaModal(padre)
         connect(it.value(), &QLineEdit::textChanged, this, &TdDirectorioC2::cambio);
     }
     campos_.value(QStringLiteral("CODIGO"))->installEventFilter(this);
+    for (const QString& col : columnasBusqueda()) {
+        auto* eb = qobject_cast<EditBusqueda*>(campos_.value(col));
+        if (!eb) continue;
+        eb->setSelector([this, col] { return eligeCampo(col); });
+        if (etiquetas_.contains(col) && col != QLatin1String("TIPOID") && col != QLatin1String("RVVTACONTADO")
+            && col != QLatin1String("RVALMACEN"))
+            eb->setEtiqueta(etiquetas_.value(col));
+        connect(eb, &EditBusqueda::seleccionado, this, [this, col] { trasElegir(col); });
+    }
     grabar_->setEnabled(false);
     resize(1000, 700);
+}
+
+QToolButton* TdDirectorioC2::botonBusqueda(const QString& columna) const
+{
+    auto* eb = qobject_cast<EditBusqueda*>(campos_.value(columna));
+    return eb ? eb->boton() : nullptr;
+}
+
+std::optional<EditBusqueda::Eleccion> TdDirectorioC2::eligeCampo(const QString& col)
+{
+    using E = EditBusqueda::Eleccion;
+    cPNombres& p = *nombres_;
+    // the look-ups the central data module keeps for every screen
+    cPNombres& comun = DMValdrik && DMValdrik->pNombres ? *DMValdrik->pNombres : p;
+    const auto n = [](int v) { return QString::number(v); };
+    const auto es = [&col](const char* c) { return col == QLatin1String(c); };
+    try {
+        if (es("CODIGO") || es("TRABJEFE") || es("TRABASIST") || es("GRUPO")) {
+            if (p.buscaDirectorio(0, 0) != 1) return std::nullopt;
+            return E{n(p.cliPro), p.nombre};
+        }
+        if (es("PAIS") || es("ESTADO") || es("MUNICIPIO") || es("POBLACION") || es("COLONIA")) {
+            // each level is chosen within the levels above it, as the fields stand
+            p.pais = entero(QStringLiteral("PAIS"));
+            p.estado = es("PAIS") ? 0 : entero(QStringLiteral("ESTADO"));
+            p.municipio = es("PAIS") || es("ESTADO") ? 0 : entero(QStringLiteral("MUNICIPIO"));
+            p.poblacion = es("COLONIA") ? entero(QStringLiteral("POBLACION")) : 0;
+            int r = 0;
+            int* codigo = nullptr;
+            if (es("PAIS")) r = p.buscaPais(), codigo = &p.pais;
+            else if (es("ESTADO")) r = p.buscaEstado(), codigo = &p.estado;
+            else if (es("MUNICIPIO")) r = p.buscaMunicipio(), codigo = &p.municipio;
+            else if (es("POBLACION")) r = p.buscaPoblacion(), codigo = &p.poblacion;
+            else r = p.buscaColonia(), codigo = &p.colonia;
+            if (r != 1) return std::nullopt;
+            return E{n(*codigo), p.nombre};
+        }
+        if (es("EMPRESA")) {
+            const bool proveedor = entero(QStringLiteral("TIPO")) == instal.tipoProveedores;
+            if ((proveedor ? p.buscaProveedor() : p.buscaCliente()) != 1) return std::nullopt;
+            return E{n(p.cliPro), p.nombre};
+        }
+        if (es("TRABAJAPARA") || es("RVVTACONTADO")) {
+            if ((es("TRABAJAPARA") ? p.buscaProveedor() : p.buscaCliente()) != 1) return std::nullopt;
+            return E{n(p.cliPro), p.nombre};
+        }
+        if (es("TRABDEPTO")) return p.buscaDeptoEmp() == 1 ? std::optional<E>(E{n(p.deptoEmp), p.nombre}) : std::nullopt;
+        if (es("TRABPUESTO")) return p.buscaPuesto() == 1 ? std::optional<E>(E{n(p.puesto), p.nombre}) : std::nullopt;
+        if (es("TIPO")) return p.buscaTipoDirectorio() == 1 ? std::optional<E>(E{n(p.tipo), p.nombre}) : std::nullopt;
+        if (es("CLASE")) return p.buscaClaseDirectorio() == 1 ? std::optional<E>(E{n(p.clase), p.nombre}) : std::nullopt;
+        if (es("PROFESION")) return p.buscaProfesion() == 1 ? std::optional<E>(E{n(p.profesion), p.nombre}) : std::nullopt;
+        if (es("NACIONALIDAD"))
+            return p.buscaNacionalidades() == 1 ? std::optional<E>(E{n(p.codigo), p.nombre}) : std::nullopt;
+        if (es("TIPOID")) return comun.buscaTipoID() == 1 ? std::optional<E>(E{n(comun.tipoID), {}}) : std::nullopt;
+        if (es("ENGALMACEN") || es("RVALMACEN"))
+            return comun.buscaAlmacen() == 1 ? std::optional<E>(E{n(comun.almacen), comun.nombre}) : std::nullopt;
+        if (es("RVLINEAART")) return comun.selecLineas() == 1 ? std::optional<E>(E{comun.seleccion, {}}) : std::nullopt;
+    } catch (const std::exception& e) {
+        mensajes::error(QString::fromUtf8(e.what()));
+    }
+    return std::nullopt;
+}
+
+void TdDirectorioC2::trasElegir(const QString& col)
+{
+    const auto ve = [this](const char* c) { campos_.value(QString::fromLatin1(c))->setFocus(); };
+    const auto siguiente = [this, &col] {
+        campos_.value(col)->setFocus();
+        focusNextChild();
+    };
+    if (col == QLatin1String("CODIGO")) {
+        // loaded as Enter on the code loads it
+        if (presentaDatos())
+            grabar_->setEnabled(false);
+        else
+            ponEstado(kAlta);
+        ve("DOMICILIO");
+    } else if (col == QLatin1String("PAIS")) {
+        ve("ESTADO");
+    } else if (col == QLatin1String("ESTADO")) {
+        ve("MUNICIPIO");
+    } else if (col == QLatin1String("MUNICIPIO")) {
+        ve("POBLACION");
+    } else if (col == QLatin1String("POBLACION")) {
+        ve("COLONIA");
+    } else if (col == QLatin1String("COLONIA")) {
+        ponNombre(col);
+        siguiente();
+    } else if (col == QLatin1String("TIPO")) {
+        ve("CLASE");
+    } else if (col == QLatin1String("CLASE")) {
+        ve("GRUPO");
+    } else if (col == QLatin1String("GRUPO")) {
+        ve("PROFESION");
+    } else if (!QStringList{QStringLiteral("PROFESION"), QStringLiteral("NACIONALIDAD"), QStringLiteral("ENGALMACEN"),
+                            QStringLiteral("RVLINEAART"), QStringLiteral("RVALMACEN")}
+                    .contains(col)) {
+        siguiente();
+    }
 }
 
 TdDirectorioC2::~TdDirectorioC2() = default;
@@ -308,7 +437,7 @@ TdDirectorioC2::~TdDirectorioC2() = default;
 QLineEdit* TdDirectorioC2::agregaCampo(QWidget* pagina, const QString& columna, const QString& objeto,
                                        const QString& titulo, bool conNombre)
 {
-    auto* e = new QLineEdit(pagina);
+    QLineEdit* e = nuevoCampo(columna, pagina);
     e->setObjectName(objeto);
     campos_.insert(columna, e);
     orden_ << e;

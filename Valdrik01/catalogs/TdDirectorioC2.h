@@ -4,6 +4,7 @@
 // licence data and its attached files. Saves and deletions go through
 // DirectorioContactos, one transaction each; a failure is shown and nothing is written.
 
+#include "platform/widgets/EditBusqueda.h"
 #include "screens/Pantalla.h"
 
 #include <QMap>
@@ -22,6 +23,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class GridDatos;
 class QStandardItemModel;
 class cPNombres;
@@ -64,6 +66,8 @@ public:
     GridDatos* archivos() const { return archivos_; }
     QStandardItemModel* modeloArchivos() const { return modeloArch_; }
     int codigoCargado() const { return cargado_; }
+    // The ellipsis of a code field (by column), nullptr for a field without a selection.
+    QToolButton* botonBusqueda(const QString& columna) const;
 
 protected:
     void alMostrar() override;
@@ -78,6 +82,9 @@ private:
     void llena(const QVariantMap& fila);
     QVariantMap valores() const;
     void ponNombre(const QString& columna);
+    // The selection of a code field, and where the cursor goes once a row was chosen.
+    std::optional<EditBusqueda::Eleccion> eligeCampo(const QString& columna);
+    void trasElegir(const QString& columna);
     int entero(const QString& columna) const;
     void llenaListas();
 

@@ -7,10 +7,12 @@
 #include "platform/reloj/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/EditNumerico.h"
+#include "platform/widgets/MapaTeclas.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "settings/Vldinsta.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFormLayout>
@@ -99,6 +101,9 @@ TdDolaresC2::TdDolaresC2(QWidget* padre) : PantallaModal(padre)
     connect(grid_->vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) { muestraFila(i.row()); });
     vDia->installEventFilter(this);
+    // Esc walks back; only from the year does it close
+    teclas()->setEsc(MapaTeclas::Accion::Anterior);
+    teclas()->setTecla(vAnio, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
     resize(760, 480);
 }
 
@@ -212,6 +217,12 @@ TdTCambioC2::TdTCambioC2(QWidget* padre) : PantallaModal(padre)
     raiz->addLayout(f);
     connect(grabar, &QPushButton::clicked, this, &TdTCambioC2::GrabarClick);
     connect(calendario, &QCalendarWidget::selectionChanged, this, &TdTCambioC2::muestraCambios);
+    // Esc walks back; only from the calendar does it close
+    teclas()->setEsc(MapaTeclas::Accion::Anterior);
+    teclas()->setTecla(calendario, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
+    // the calendar's days take the focus for it
+    for (QAbstractItemView* v : calendario->findChildren<QAbstractItemView*>())
+        teclas()->setTecla(v, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
 }
 
 TdTCambioC2::~TdTCambioC2() = default;

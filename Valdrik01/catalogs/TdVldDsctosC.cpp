@@ -8,10 +8,13 @@
 #include "platform/grid/MascaraColumna.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/EditNumerico.h"
+#include "platform/widgets/MapaTeclas.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "settings/Vldinsta.h"
 
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -102,7 +105,64 @@ TdVldDsctosC::TdVldDsctosC(QWidget* padre) : PantallaModal(padre)
     det_->afterPost = [](ConjuntoDatos& c) { c.transaction().commit(); };
     det_->afterDelete = [](ConjuntoDatos& c) { c.transaction().commit(); };
     grabar_->setEnabled(false);
+
+    // The detail grid is typed cell by cell: Enter goes to the next cell and from the last
+    // one opens a new line; Esc in the code (or on the grid itself) goes back out of it.
+    QTableView* v = gridDet_->vista();
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter})
+        teclas()->setTecla(v, QKeyCombination(k), [this] { enterDetalle(); });
+    teclas()->setTecla(v, QKeyCombination(Qt::Key_Escape), [this] { escDetalle(); });
+    v->installEventFilter(this);
     resize(760, 560);
+}
+
+void TdVldDsctosC::enterDetalle()
+{
+    QTableView* v = gridDet_->vista();
+    auto* m = static_cast<ModeloConjunto*>(gridDet_->modelo());
+    const QModelIndex actual = v->currentIndex();
+    const int ultima = m->columnCount() - 1;
+    // moving the current cell hands the open editor's text to the line first
+    if (actual.isValid() && actual.column() < ultima) {
+        v->setCurrentIndex(m->index(actual.row(), actual.column() + 1));
+        v->setFocus();
+        return;
+    }
+    if (actual.isValid()) v->setCurrentIndex(m->index(actual.row(), 0));
+    v->setFocus();
+    try {
+        if (!det_->active() || !cab_->active() || cab_->isEmpty()) return;
+        if (det_->editando() && !grabaDetalle()) return;
+        det_->append();
+        v->setCurrentIndex(m->index(m->filaCursor(), 0));
+    } catch (const FbError& e) {
+        mensajes::error(e.mensaje());
+    }
+}
+
+void TdVldDsctosC::escDetalle()
+{
+    QTableView* v = gridDet_->vista();
+    QWidget* foco = QApplication::focusWidget();
+    if (foco != v && v->currentIndex().column() != 0) {
+        // an open cell of the values: Esc gives the cell back its value
+        QMetaObject::invokeMethod(v, "closeEditor", Q_ARG(QWidget*, foco),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+        v->setFocus();
+        return;
+    }
+    v->setFocus();
+    focusPreviousChild();
+}
+
+bool TdVldDsctosC::eventFilter(QObject* o, QEvent* e)
+{
+    // leaving the grid keeps the line being typed
+    if (o == gridDet_->vista() && e->type() == QEvent::FocusOut) {
+        QWidget* nuevo = QApplication::focusWidget();
+        if (!nuevo || !gridDet_->vista()->isAncestorOf(nuevo)) grabaDetalle();
+    }
+    return PantallaModal::eventFilter(o, e);
 }
 
 TdVldDsctosC::~TdVldDsctosC() = default;

@@ -33,8 +33,14 @@ public:
     // A detail line posted, committed at once; false when refused (said).
     bool grabaDetalle();
 
+    // The keys of the detail grid.
+    void enterDetalle();
+    void escDetalle();
+    GridDatos* gridDetalle() const { return gridDet_; }
+
 protected:
     void alMostrar() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     std::unique_ptr<FbTransaction> trCab_, trDet_;

@@ -310,23 +310,8 @@ void TdInstalG::agregaSelector(QLineEdit* e, bool carpeta, const QString& filtro
 }
 
 namespace {
-// Kinds whose selection the helper offers; the rest keep the name check only.
-bool tieneSeleccion(instalg::Busqueda b)
-{
-    using B = instalg::Busqueda;
-    switch (b) {
-    case B::Almacen:
-    case B::Articulo:
-    case B::ArticuloSinNombre:
-    case B::Cliente:
-    case B::SeriesRemision:
-    case B::SerieEntrada:
-    case B::SerieSalida:
-    case B::SerieRemision:
-    case B::Ninguna: return false;
-    default: return true;
-    }
-}
+// Every kind of look-up field opens a selection of the helper.
+bool tieneSeleccion(instalg::Busqueda b) { return b != instalg::Busqueda::Ninguna; }
 const instalg::Control* declarado(const QString& nombre)
 {
     for (const auto& c : instalg::controles())
@@ -442,7 +427,27 @@ std::optional<EditBusqueda::Eleccion> TdInstalG::eligeCodigo(const QString& nomb
     case B::Lineas:
         if (h.selecLineas() != 1) return std::nullopt;
         return EditBusqueda::Eleccion{h.seleccion, {}};
-    default: return std::nullopt;
+    case B::Almacen: r = h.buscaAlmacen(); codigo = &h.almacen; break;
+    case B::Articulo:
+    case B::ArticuloSinNombre:
+        // a start text of one blank: articles of every line
+        if (h.buscaArticulo(QStringLiteral(" ")) != 1) return std::nullopt;
+        return EditBusqueda::Eleccion{h.codArt, h.nombre};
+    case B::Cliente:
+        r = h.buscaCliPro(instal.nombreTabla(QStringLiteral("CLIEN_")), 0);
+        codigo = &h.cliPro;
+        break;
+    case B::SeriesRemision:
+        if (h.selecSerieDocto(700) != 1) return std::nullopt;
+        return EditBusqueda::Eleccion{h.serieDocto, {}};
+    case B::SerieEntrada:
+    case B::SerieSalida:
+    case B::SerieRemision: {
+        const int tipo = c->busqueda == B::SerieEntrada ? 100 : c->busqueda == B::SerieSalida ? 500 : 700;
+        if (h.buscaSerieDocto(tipo) != 1) return std::nullopt;
+        return EditBusqueda::Eleccion{h.serieDocto, {}};
+    }
+    case B::Ninguna: return std::nullopt;
     }
     if (r != 1) return std::nullopt;
     // read at once: every other user of the shared helper overwrites its results

@@ -68,6 +68,26 @@ void Pantalla::abre(QWidget* pantalla)
     muestraSegunOpcion(pantalla);
 }
 
+void Pantalla::abreDialogo(QDialog* dialogo)
+{
+    dialogo->setModal(false);
+    if (QMdiArea* a = area()) {
+        QMdiSubWindow* sub = a->addSubWindow(dialogo);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(dialogo->windowTitle());
+        // a finished dialog only hides itself: its window goes with it, and frees it
+        connect(dialogo, &QDialog::finished, sub, &QMdiSubWindow::close);
+        sub->move(10, 10);
+        muestraSegunOpcion(sub);
+        dialogo->show();
+        a->setActiveSubWindow(sub);
+        return;
+    }
+    connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
+    dialogo->move(10, 10);
+    muestraSegunOpcion(dialogo);
+}
+
 void Pantalla::alFrente(QWidget* pantalla)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) {

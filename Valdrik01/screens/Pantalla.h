@@ -43,6 +43,22 @@ public:
         abre(nueva);
         return nueva;
     }
+    // The same for a screen built as a dialog: an MDI child as well (a window of its own
+    // without an MDI area), not modal, whose window closes when the dialog finishes.
+    template <class T>
+    static T* muestraDialogo(const QString& nombreForma = QString())
+    {
+        const QString nombre =
+            nombreForma.isEmpty() ? nombreDeClase(T::staticMetaObject) : nombreForma;
+        if (QWidget* abierta = ventanaAbierta(nombre)) {
+            alFrente(abierta);
+            return qobject_cast<T*>(abierta);
+        }
+        T* nueva = new T();
+        nueva->setObjectName(nombre);
+        abreDialogo(nueva);
+        return nueva;
+    }
     // The form name of a screen class: the class name without its leading T.
     static QString nombreDeClase(const QMetaObject& meta);
     // The open screen of that form name, or nullptr.
@@ -64,6 +80,7 @@ protected:
 
 private:
     static void abre(QWidget* pantalla);
+    static void abreDialogo(QDialog* dialogo);
     static void alFrente(QWidget* pantalla);
     static void muestraSegunOpcion(QWidget* ventana);
 

@@ -5,13 +5,21 @@
 #include "catalogs/CatalogoCodigoNombre.h"
 #include "dialogs/MantenimientoCatalogo.h"
 #include "dialogs/SelGenericos.h"
+#include "platform/grid/ModeloConsulta.h"
+#include "dialogs/TdSelFrame.h"
 #include "platform/dataset/ConjuntoDatos.h"
+#include "platform/grid/GridDatos.h"
 #include "runtime/RegistroClases.h"
+#include "runtime/TIniFirebird.h"
 #include "platform/reloj/Reloj.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTimer>
+#include <QPushButton>
 #include <QDir>
 #include <functional>
 
@@ -29,6 +37,7 @@ constexpr Caso kCasos[] = {
     {"TdInteresC", "FCINT_"},      {"TdRClasifC", "RCLAS_"},         {"TdDivisaC", "DIVIS_"},
     {"TdImptoC", "IMPTO_"},        {"TdOtroImpto", "CATOI_"},       {"TdUnidadC", "UNIDA_"},
     {"TdTPreciosC", "TPREC_"},     {"TdTipoPagoC", "TPPGO_"},      {"TdFinTipoPlazoC", "FTPPL_"},
+    {"TdTemplateC", "TEMPL_"},
 };
 
 class CatalogoCodigoNombreTest : public EmpresaObjetosDatos {
@@ -127,7 +136,9 @@ TEST_F(CatalogoCodigoNombreTest, cadaCatalogoAltaCambiaYBorraConSuBitacora)
 {
     // business lines need both classification rights to change
     TIniFirebird derechos(kEmpresa, dm->IBBasesD1, QString());
-    for (const char* clave : {"Proveedores - Modificar Clasificación Giro", "Clientes - Modificar Clasificación Giro"})
+    for (const char* clave : {"Proveedores - Modificar Clasificación Giro", "Clientes - Modificar Clasificación Giro",
+                              "Templates: Alta de Templates", "Templates: Modificar Templates",
+                              "Templates: Eliminar Templates"})
         derechos.WriteString(UsuarioActual, QString::fromUtf8(clave), QStringLiteral("Si"));
 
     std::string clase;
@@ -143,7 +154,10 @@ TEST_F(CatalogoCodigoNombreTest, cadaCatalogoAltaCambiaYBorraConSuBitacora)
         if (!db().existeTabla(fisica)) generaTablas({caso->codigoTabla});
         ejecuta(QStringLiteral("delete from %1").arg(fisica));
         const QString llave = d.campos.front().campo;
-        ejecuta(QStringLiteral("insert into %1 (%2, NOMBRE) values (41, 'PREVIO')").arg(fisica, llave));
+        if (d.clase == QLatin1String("TdTemplateC"))  // keyed by kind and code
+            ejecuta(QStringLiteral("insert into %1 (TIPO, CODIGO, NOMBRE) values (1, 41, 'PREVIO')").arg(fisica));
+        else
+            ejecuta(QStringLiteral("insert into %1 (%2, NOMBRE) values (41, 'PREVIO')").arg(fisica, llave));
         mensajes.limpia();
 
         auto f = abre(d, fisica);
@@ -400,7 +414,7 @@ TEST_F(CatalogoCodigoNombreTest, tipoPlazoConParametrosRechazadosSeGrabaIgual)
               6);
 }
 
-// Down, Up, Ctrl+End and Ctrl+Home walk the rows from the editors.
+// Down, Up, Ctrl+End, Ctrl+Home, Page Down and Page Up walk the rows from the editors.
 TEST_F(CatalogoCodigoNombreTest, teclasRecorrenLosRenglones)
 {
     const QString t = tabla("NACIO_");
@@ -420,10 +434,58 @@ TEST_F(CatalogoCodigoNombreTest, teclasRecorrenLosRenglones)
         QKeyCombination tecla;
         int codigo;
     } pasos[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},
-                 {Qt::CTRL | Qt::Key_End, 3}, {Qt::CTRL | Qt::Key_Home, 1}};
+                 {Qt::CTRL | Qt::Key_End, 3}, {Qt::CTRL | Qt::Key_Home, 1},
+                 {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 1}};
     for (const auto& p : pasos) {
         QTest::keyClick(nombre, p.tecla.key(), p.tecla.keyboardModifiers());
         EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), p.codigo);
+    }
+}
+
+// Esc in the code editor closes the code-and-name forms; the single-table catalogs only
+// step back, but for the price types, whose grid closes on Esc.
+TEST_F(CatalogoCodigoNombreTest, escEnElCodigoCierraSoloLosDeCodigoYNombre)
+{
+    const struct {
+        const char* clase;
+        bool cierra;
+        bool rejillaCierra;
+    } casos[] = {{"TdGirosC", true, false},   {"TdNacionalC", true, false}, {"TdTipoPagoC", true, false},
+                 {"TdRClasifC", true, false}, {"TdDivisaC", false, false},  {"TdUnidadC", false, false},
+                 {"TdTemplateC", false, false}, {"TdTPreciosC", false, true}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.clase);
+        const catalogo::Declaracion& d = *catalogo::declaracion(QLatin1String(k.clase));
+        const Caso* caso = nullptr;
+        for (const Caso& c : kCasos)
+            if (d.clase == QLatin1String(c.clase)) caso = &c;
+        ASSERT_NE(caso, nullptr);
+        const QString fisica = tabla(caso->codigoTabla);
+        if (!db().existeTabla(fisica)) generaTablas({caso->codigoTabla});
+        auto f = abre(d, fisica);
+        ASSERT_TRUE(f);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        QWidget* codigo = f->editor(d.campos.front().campo);
+        codigo->setFocus();
+        QTest::keyClick(codigo, Qt::Key_Escape);
+        EXPECT_EQ(f->isVisible(), !k.cierra);
+        if (k.cierra) {
+            EXPECT_EQ(f->result(), PantallaModal::Cancelar);
+        }
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        QWidget* rejilla = f->grid()->vista();
+        rejilla->setFocus();
+        if (k.rejillaCierra) {
+            // Enter in the grid goes on past the code
+            QTest::keyClick(rejilla, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), f->editor(QStringLiteral("NOMBRE")));
+            rejilla->setFocus();
+        }
+        QTest::keyClick(rejilla, Qt::Key_Escape);
+        EXPECT_EQ(f->isVisible(), !k.rejillaCierra);
     }
 }
 
@@ -542,6 +604,65 @@ TEST_F(CatalogoCodigoNombreTest, otroImpuestoConservaClaveYFactorQueNoMuestra)
     EXPECT_EQ(r.value("CLAVESAT").toString(), "002");
     EXPECT_EQ(r.value("FACTORSAT").toString(), "Tasa");
     EXPECT_EQ(r.value("NOMBRE").toString(), "RETENCION");
+}
+
+// Payment types: each concept is chosen in its own selection (a browsed record goes into
+// editing) and named beside its editor, also when typed; a code without a concept is kept.
+TEST_F(CatalogoCodigoNombreTest, formaDePagoEligeYNombraSusConceptos)
+{
+    for (const char* c : {"CCCON_", "CPCON_", "TPPGO_"})
+        if (!db().existeTabla(tabla(c))) generaTablas({c});
+    for (const char* c : {"CCCON_", "CPCON_", "TPPGO_"}) ejecuta(QStringLiteral("delete from %1").arg(tabla(c)));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (7, 'PAGO PROVEEDOR', 'A')").arg(tabla("CPCON_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (12, 'COBRO CLIENTE', 'A')").arg(tabla("CCCON_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (1, 'EFECTIVO')").arg(tabla("TPPGO_")));
+    auto f = abre(*catalogo::declaracion("TdTipoPagoC"), tabla("TPPGO_"));
+    ASSERT_TRUE(f);
+    auto* pago = qobject_cast<TdTipoPagoC*>(f.get());
+    ASSERT_NE(pago, nullptr);
+    ConjuntoDatos& c = *pago->datos();
+    ASSERT_EQ(c.estado(), ConjuntoDatos::Estado::Navegando);
+    const struct {
+        const char* campo;
+        const char* elige;
+        const char* nombre;
+    } casos[] = {{"CONCCXP", "7", "PAGO PROVEEDOR"}, {"CONCCXC", "12", "COBRO CLIENTE"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.campo);
+        auto* b = pago->findChild<QToolButton*>(QStringLiteral("b") + QLatin1String(k.campo));
+        ASSERT_NE(b, nullptr);
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget());
+            if (!d) return;
+            visto = true;
+            d->modelo()->fetchMore({});
+            for (int r = 0; r < d->modelo()->rowCount(); ++r)
+                if (d->modelo()->valor(r, d->declaracion().campoCodigo).toString().trimmed() == QLatin1String(k.elige))
+                    d->grid()->vista()->setCurrentIndex(d->modelo()->index(r, 0));
+            d->sbTomarClick();
+        });
+        b->click();
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(c.editando());  // so "Grabar" can keep it
+        EXPECT_EQ(c.fieldByName(QLatin1String(k.campo)).asInteger(), QString::fromLatin1(k.elige).toInt());
+        EXPECT_EQ(pago->nombreConcepto(QLatin1String(k.campo))->text().trimmed(), QLatin1String(k.nombre));
+    }
+    EXPECT_TRUE(pago->bGrabar()->isEnabled());
+    ASSERT_TRUE(pago->GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    auto r = fila(QStringLiteral("select ConcCxP, ConcCxC from %1 where Codigo = 1").arg(tabla("TPPGO_")));
+    EXPECT_EQ(r.value("CONCCXP").toInt(), 7);
+    EXPECT_EQ(r.value("CONCCXC").toInt(), 12);
+
+    // a typed code is named at once; one without a concept says so and is kept
+    auto* e = qobject_cast<QLineEdit*>(pago->editor("CONCCXP"));
+    e->setText(QStringLiteral("99"));
+    EXPECT_EQ(pago->nombreConcepto("CONCCXP")->text(), "*** NO REGISTRADO ***");
+    pago->resize(1366, 768);
+    QApplication::processEvents();
+    const QString dir = prueba::dirPruebas() + QStringLiteral("/pantallas");
+    QDir().mkpath(dir);
+    pago->grab().save(dir + QStringLiteral("/TdTipoPagoC.png"));
 }
 
 }  // namespace

@@ -157,6 +157,39 @@ TEST_F(BorraRecPgoEmpresa, elDocumentoSeEligeEnLaSeleccionDeRecibos)
     EXPECT_EQ(d.cxSerie->text(), QStringLiteral("RP"));
     EXPECT_EQ(d.cxNoDocto->text(), QStringLiteral("42"));
     EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+// The re-application dialog keeps the deletion dialog's fields and keys but returns at once.
+#include "catalogs/TdReapRecPgo1.h"
+
+namespace {
+
+TEST(ReapRecPgo, reaplicarDevuelveOkSinPreguntarYConLoTecleado)
+{
+    mensajes::CapturaMensajes c;
+    for (const char* serie : {"", "RP"}) {
+        TdReapRecPgo1 d;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Reaplica Recibo de Pago"));
+        EXPECT_EQ(d.cxTomar->text(), QStringLiteral("Reaplicar"));
+        d.show();
+        d.cxSerie->setText(QString::fromLatin1(serie));
+        d.cxNoDocto->setText(*serie ? QStringLiteral("15") : QString());
+        d.cxTomar->click();
+        EXPECT_FALSE(d.isVisible()) << serie;
+        EXPECT_EQ(d.result(), PantallaModal::Ok) << serie;
+        EXPECT_EQ(d.cxSerie->text(), QString::fromLatin1(serie));
+    }
+    EXPECT_TRUE(c.textos().isEmpty()) << c.textos().join(u'|').toStdString();
+}
+
+TEST(ReapRecPgo, escEnLaSerieCancela)
+{
+    TdReapRecPgo1 d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.cxSerie->setFocus();
+    QTest::keyClick(d.cxSerie, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), PantallaModal::Cancelar);
 }
 
 }  // namespace

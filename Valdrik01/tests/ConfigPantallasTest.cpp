@@ -1017,6 +1017,82 @@ TEST_F(BusquedasInstalG, salirDelCampoNombraElCodigoTecleado)
     retrata(pantalla, QStringLiteral("TdInstalG_busquedas_dxNBIGastos"));
 }
 
+// The look-ups of warehouses, articles, customers and document series: each kind fills
+// its field (and its label, where it has one) with the row chosen, from the list of its
+// own catalogue or document type only.
+TEST_F(BusquedasInstalG, cadaTipoDeBusquedaLlenaCampoYEtiqueta)
+{
+    VldTablas01 g(db());
+    for (const char* c : {"ALMAC_", "ARTIC_", "EXIST_", "CLIEN_", "DOCTO_"})
+        if (!db().existeTabla(instal.nombreTabla(QLatin1String(c))))
+            g.agregaTablaGenerar(instal.nombreTabla(QLatin1String(c)));
+    ASSERT_TRUE(g.fallas().isEmpty()) << g.fallas().join('\n').toStdString();
+    const auto t = [](const char* c) { return instal.nombreTabla(QLatin1String(c)); };
+    db().ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (4, 'BODEGA NORTE')").arg(t("ALMAC_")));
+    db().ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values ('ARETE01', 'ARETE AZUL')").arg(t("ARTIC_")));
+    db().ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (9, 0, 'CLIENTE KITS')").arg(t("CLIEN_")));
+    for (const auto& [tipo, serie] : {std::pair{100, "EA"}, {500, "SM"}, {700, "RM"}})
+        db().ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto) values (%2, '%3', 1)")
+                         .arg(t("DOCTO_")).arg(tipo).arg(QLatin1String(serie)));
+
+    TdInstalG pantalla;
+    pantalla.FormShow();
+    // every look-up field of the declaration has its button
+    for (const auto& c : instalg::controles()) {
+        if (c.busqueda != instalg::Busqueda::Ninguna) {
+            EXPECT_NE(pantalla.botonBusqueda(c.nombre), nullptr) << c.nombre.toStdString();
+        }
+    }
+
+    const struct {
+        const char* campo;
+        const char* elige;
+        const char* ajeno;  // a row the list must not offer
+        const char* nombre; // the label's text; nullptr: the field has no label
+    } casos[] = {
+        {"cxAlmRemCultivo", "4", nullptr, "BODEGA NORTE"},
+        {"cxEngArticArete", "ARETE01", nullptr, "ARETE AZUL"},
+        {"vComicBancArtic", "ARETE01", nullptr, "ARETE AZUL"},
+        {"vgastosArticulo", "ARETE01", nullptr, nullptr},
+        {"vclienteParaKits", "9", nullptr, nullptr},
+        {"vSeriesOrigen", "RM", "SM", nullptr},
+        {"cxEngSerieEntAlimento", "EA", "SM", nullptr},
+        {"cxEngSerieSalMuerte", "SM", "EA", nullptr},
+        {"cxEngSerieRemEnvioVR", "RM", "SM", nullptr},
+        {"cxEngConcSalInvMuerte", "12", nullptr, nullptr},  // its concept look-up opens
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.campo);
+        const QString campo = QLatin1String(k.campo);
+        auto* e = qobject_cast<QLineEdit*>(pantalla.control(campo));
+        ASSERT_NE(e, nullptr);
+        e->setText(QStringLiteral("previo"));
+        if (QString::fromLatin1(k.campo) == QLatin1String("cxEngConcSalInvMuerte")) {
+            // the concepts of stock exits: open and cancelled, nothing changes
+            conDialogo(pantalla, campo, [](TdSelFrame&) {});
+            EXPECT_EQ(e->text(), "previo");
+            continue;
+        }
+        conDialogo(pantalla, campo, [&](TdSelFrame& d) {
+            if (k.ajeno) {
+                for (int f = 0; f < d.modelo()->rowCount(); ++f) {
+                    EXPECT_NE(d.modelo()->valor(f, d.declaracion().campoCodigo).toString().trimmed(),
+                              QLatin1String(k.ajeno));
+                }
+            }
+            toma(d, QLatin1String(k.elige));
+        });
+        EXPECT_EQ(e->text().trimmed(), QLatin1String(k.elige));
+        QLabel* etiqueta = pantalla.etiquetaNombre(campo);
+        if (k.nombre) {
+            ASSERT_NE(etiqueta, nullptr);
+            EXPECT_EQ(etiqueta->text().trimmed(), QLatin1String(k.nombre));
+        } else {
+            EXPECT_EQ(etiqueta, nullptr);
+        }
+    }
+}
+
 TEST_F(PantallasConfig, elModuloListaSusPantallasYLosBotonesDeLaCinta)
 {
     TDMValdrik otro;  // a second module writes its own rows, once
@@ -1033,13 +1109,19 @@ TEST_F(PantallasConfig, elModuloListaSusPantallasYLosBotonesDeLaCinta)
                                       "TdSelecSucursal=Seleccione Sucursa",
                                       "TdImportarIniAnterior=Importación de Ini Anterior",
                                       "TdConsecutivoCtes=Consecutivo de Cliente",
-                                      "TdVqxSelecSucursal=Activar Instalaciones Hestian"}));
+                                      "TdVqxSelecSucursal=Activar Instalaciones Hestian",
+                                      "TdDirectorioC2=Directorio de Contactos",
+                                      "TdTemplateC=Mantenimiento a Templates",
+                                      "TdDolaresC2=Mantenimiento a Dólares",
+                                      "TdSegmentosC=Precios de Segmentos"}));
         TablaMemoria* cinta = m->dxMDMenuPrincipal;
         QStringList pares;
         for (int f = 0; f < cinta->recordCount(); ++f)
             pares << cinta->valor(f, cinta->indiceColumna("Boton")).toString() + "=" +
                          cinta->valor(f, cinta->indiceColumna("Pantalla")).toString();
-        for (const char* par : {"dxBBdImportarIniAnterior=TdImportarIniAnterior", "dxBBActivarSucursales=TdSelecSucursal"})
+        for (const char* par : {"dxBBdImportarIniAnterior=TdImportarIniAnterior", "dxBBActivarSucursales=TdSelecSucursal",
+                                "dxNBICatDirectorio=TdDirectorioC2", "dxBBdTemplateC=TdTemplateC",
+                                "dxBBManttoTCambios=TdDolaresC2", "dxBBdSegmentosC=TdSegmentosC"})
             EXPECT_EQ(pares.count(QLatin1String(par)), 1) << par;
     }
 }

@@ -3,7 +3,9 @@
 // user check.
 #include "EmpresaObjetosDatos.h"
 #include "catalogs/TdDirectorioC2.h"
+#include "dialogs/TdSelFrame.h"
 #include "platform/grid/GridDatos.h"
+#include "platform/grid/ModeloConsulta.h"
 #include "platform/reloj/Reloj.h"
 
 #include <QApplication>
@@ -15,6 +17,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -155,6 +160,114 @@ TEST_F(DirectorioPantalla, abiertaParaAgregarDesdeUnCliente)
     d.resize(1366, 768);
     const QString png = QDir(prueba::dirPruebas()).filePath("directorio.png");
     EXPECT_TRUE(d.grab().save(png));
+}
+
+// The ellipsis of a code field opens its catalogue's selection: the chosen code (and its
+// name where the field has a label) is written and the cursor moves as each field says;
+// a cancelled selection changes nothing.
+TEST_F(DirectorioPantalla, lasBusquedasLlenanCodigoNombreYMuevenElCursor)
+{
+    for (const char* c : {"TIPDI_", "CLADI_", "ALMAC_", "CLIEN_", "PROVE_"})
+        if (!db().existeTabla(tabla(c))) generaTablas({c});
+    for (const char* c : {"TIPDI_", "CLADI_", "ALMAC_", "CLIEN_", "PROVE_"})
+        ejecuta(QStringLiteral("delete from %1").arg(tabla(c)));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (3, 0, 'PROVEEDOR UNO')").arg(tabla("PROVE_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (5, 'PROVEEDOR GANADO')").arg(tabla("TIPDI_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (6, 'CLASE SEIS')").arg(tabla("CLADI_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (4, 'BODEGA NORTE')").arg(tabla("ALMAC_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (9, 0, 'CONTADO')").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (21, 'MARIA JEFA')").arg(t));
+
+    TdDirectorioC2 d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    // presses the field's ellipsis; the dialog takes the row of that code, or is cancelled
+    const auto elige = [&](const QString& col, const char* codigo) {
+        QToolButton* b = d.botonBusqueda(col);
+        EXPECT_NE(b, nullptr) << col.toStdString();
+        if (!b) return;
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* s = qobject_cast<TdSelFrame*>(QApplication::activeModalWidget());
+            if (!s) return;
+            visto = true;
+            s->modelo()->fetchMore({});
+            if (codigo) {
+                int f = -1;
+                for (int k = 0; k < s->modelo()->rowCount(); ++k)
+                    if (s->modelo()->valor(k, s->declaracion().campoCodigo).toString().trimmed() == QLatin1String(codigo))
+                        f = k;
+                EXPECT_GE(f, 0) << codigo;
+                if (f >= 0) {
+                    s->grid()->vista()->setCurrentIndex(s->modelo()->index(f, 0));
+                    s->sbTomarClick();
+                }
+            }
+            if (s->isVisible()) s->EscExecute();
+        });
+        b->click();
+        EXPECT_TRUE(visto) << col.toStdString();
+    };
+    const struct {
+        const char* columna;
+        const char* codigo;
+        const char* nombre;  // nullptr: a field without a label
+        const char* luego;   // the field that gets the cursor; nullptr: it stays
+    } casos[] = {
+        {"TIPO", "5", "PROVEEDOR GANADO", "CLASE"},
+        {"CLASE", "6", "CLASE SEIS", "GRUPO"},
+        {"TRABJEFE", "21", "MARIA JEFA", "TRABASIST"},
+        {"ENGALMACEN", "4", "BODEGA NORTE", nullptr},
+        {"RVVTACONTADO", "9", nullptr, "RVALMACEN"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.columna);
+        const QString col = QLatin1String(k.columna);
+        QLineEdit* e = d.campo(col);
+        ASSERT_NE(e, nullptr);
+        e->setText(QStringLiteral("77"));
+        if (d.etiqueta(col)) d.etiqueta(col)->setText(QStringLiteral("antes"));
+        elige(col, nullptr);  // cancelled
+        EXPECT_EQ(e->text(), "77");
+        if (d.etiqueta(col)) {
+            EXPECT_EQ(d.etiqueta(col)->text(), "antes");
+        }
+        // the field as the user sees it: on its own tab
+        for (int p = 0; p < d.pestanas()->count(); ++p)
+            if (d.pestanas()->widget(p)->isAncestorOf(e)) d.pestanas()->setCurrentIndex(p);
+        e->setFocus();
+        elige(col, k.codigo);
+        EXPECT_EQ(e->text(), QLatin1String(k.codigo));
+        if (k.nombre) {
+            EXPECT_EQ(d.etiqueta(col)->text().trimmed(), QLatin1String(k.nombre));
+        }
+        EXPECT_EQ(d.focusWidget(), k.luego ? d.campo(QLatin1String(k.luego)) : e);
+    }
+
+    {
+        d.resize(1366, 768);
+        QApplication::processEvents();
+        const QString dir = prueba::dirPruebas() + QStringLiteral("/pantallas");
+        QDir().mkpath(dir);
+        d.grab().save(dir + QStringLiteral("/TdDirectorioC2_busquedas.png"));
+    }
+    // "Empresa:" offers the suppliers to a contact of the suppliers' type, else the customers
+    const int tipoAntes = instal.tipoProveedores;
+    instal.tipoProveedores = 5;
+    d.pestanas()->setCurrentIndex(0);
+    for (const auto& [tipo, codigo, nombre] : {std::tuple{"5", "3", "PROVEEDOR UNO"}, {"1", "9", "CONTADO"}}) {
+        d.campo("TIPO")->setText(QLatin1String(tipo));
+        elige(QStringLiteral("EMPRESA"), codigo);
+        EXPECT_EQ(d.campo("EMPRESA")->text(), QLatin1String(codigo));
+        EXPECT_EQ(d.etiqueta("EMPRESA")->text().trimmed(), QLatin1String(nombre));
+    }
+    instal.tipoProveedores = tipoAntes;
+
+    // the code's selection loads the contact and goes on to the address
+    elige(QStringLiteral("CODIGO"), "21");
+    EXPECT_EQ(d.campo("NOMBRE")->text(), "MARIA JEFA");
+    EXPECT_EQ(d.codigoCargado(), 21);
+    EXPECT_EQ(d.focusWidget(), d.campo("DOMICILIO"));
 }
 
 }  // namespace

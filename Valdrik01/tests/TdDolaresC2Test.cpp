@@ -1,6 +1,8 @@
 // The dollar rates by month and by date.
 #include "EmpresaObjetosDatos.h"
 #include "catalogs/TdDolaresC2.h"
+#include <QTest>
+#include <QApplication>
 #include "platform/reloj/Reloj.h"
 #include "platform/widgets/EditNumerico.h"
 
@@ -67,6 +69,33 @@ TEST_F(Dolares, unaFechaSinRenglonMuestraVentaUnoYSeGraba)
     auto r = fila(QStringLiteral("select * from %1 where Fecha = 20240210").arg(t));
     EXPECT_DOUBLE_EQ(r.value("TCAMBIOC").toDouble(), 17.9);
     EXPECT_DOUBLE_EQ(r.value("TCAMBIOV").toDouble(), 18.1);
+}
+
+// Esc walks back through the controls and closes only from the first one (the year, or the
+// calendar).
+TEST_F(Dolares, escRegresaYSoloCierraDesdeElPrimerControl)
+{
+    TdDolaresC2 d;
+    TdTCambioC2 c;
+    const struct {
+        QDialog* pantalla;
+        QWidget* primero;
+        QWidget* otro;
+    } casos[] = {{&d, d.vAnio, d.vVenta}, {&c, c.calendario, c.vVenta}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.pantalla->metaObject()->className());
+        k.pantalla->show();
+        QApplication::setActiveWindow(k.pantalla);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(k.pantalla));
+        k.otro->setFocus();
+        QTest::keyClick(k.otro, Qt::Key_Escape);
+        EXPECT_TRUE(k.pantalla->isVisible());
+        EXPECT_NE(QApplication::focusWidget(), k.otro);
+        k.primero->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(k.pantalla->isVisible());
+        EXPECT_EQ(k.pantalla->result(), PantallaModal::Cancelar);
+    }
 }
 
 }  // namespace

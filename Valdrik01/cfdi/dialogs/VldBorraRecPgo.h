@@ -32,7 +32,8 @@ public:
 
     void cxSerieBoton();
     void cxNoDoctoBoton();
-    void cxTomarClick();
+    // What the one command button does; a dialog built on this one may do otherwise.
+    virtual void cxTomarClick();
 
 protected:
     void alMostrar() override;

@@ -157,6 +157,10 @@ TEST_F(BorraRecPgoEmpresa, elDocumentoSeEligeEnLaSeleccionDeRecibos)
     EXPECT_EQ(d.cxSerie->text(), QStringLiteral("RP"));
     EXPECT_EQ(d.cxNoDocto->text(), QStringLiteral("42"));
     EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+}
+
+}  // namespace
+
 // The re-application dialog keeps the deletion dialog's fields and keys but returns at once.
 #include "catalogs/TdReapRecPgo1.h"
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -267,7 +268,12 @@ TEST_F(Conjunto, laFilaQueSeAgregaSeVeEnLaVistaHastaGrabarlaOCancelarla)
         EXPECT_EQ(enVista(), sinTocar);
 
         if (k.fin == Fin::Graba) {
+            // the shown row becomes the stored one: no row comes or goes, nothing is reset
+            QSignalSpy entran(modelo.get(), &QAbstractItemModel::rowsInserted);
+            QSignalSpy salen(modelo.get(), &QAbstractItemModel::rowsRemoved);
+            QSignalSpy reinicios(modelo.get(), &QAbstractItemModel::modelReset);
             c->post();
+            EXPECT_EQ(entran.count() + salen.count() + reinicios.count(), 0);
             EXPECT_EQ(c->recNo(), k.fila + 1);
             EXPECT_EQ(modelo->data(modelo->index(k.fila, 2)).toInt(), 20240101)
                 << "the row shows what the database filled in";
@@ -280,8 +286,11 @@ TEST_F(Conjunto, laFilaQueSeAgregaSeVeEnLaVistaHastaGrabarlaOCancelarla)
         }
         EXPECT_EQ(enVista(), k.despues);
         EXPECT_EQ(modelo->rowCount(), k.despues.size());
-        if (k.fin == Fin::Graba) EXPECT_EQ(grid.filaActual(), k.fila);
-        if (k.fin == Fin::Cancela) EXPECT_EQ(grid.filaActual(), c->recNo() - 1);
+        if (k.fin == Fin::Graba) {
+            EXPECT_EQ(grid.filaActual(), k.fila);
+        } else if (k.fin == Fin::Cancela) {
+            EXPECT_EQ(grid.filaActual(), c->recNo() - 1);
+        }
         c->cancel();
         if (tr->inTransaction()) tr->rollback();
     }

@@ -1063,6 +1063,64 @@ TEST_F(ArticuloCatalogo, lasCeldasDeCodigoDeLosSatelitesSeLlenanDesdeSuBusquedaY
     }
 }
 
+// "Agregar" on a satellite puts the new row in its grid with the grid standing on it; the
+// code cell's look-up fills that row, and moving to another row stores it.
+TEST_F(ArticuloCatalogo, agregarEnUnSateliteMuestraLaFilaNuevaYAlDejarlaSeGraba)
+{
+    derecho(kModificar, "Si");
+    ejecuta(QStringLiteral("delete from %1").arg(tabla("ARTIP_")));
+    for (const auto& [n, nombre] : {std::pair{7, "SIETE"}, std::pair{8, "OCHO"}})
+        ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre) values (%2, 0, 'PROVEEDOR %3')")
+                    .arg(tabla("PROVE_")).arg(n).arg(QLatin1String(nombre)));
+    ejecuta(QStringLiteral("insert into %1 (CodArt, Proveedor, CodProv) values ('PZ-1', 8, ' ')").arg(tabla("ARTIP_")));
+    TdArticC p;
+    p.show();
+    p.muestraPagina("Proveedores");
+    SateliteArticulo* s = p.satelite("Proveedores");
+    ASSERT_NE(s, nullptr);
+    auto* m = qobject_cast<ModeloConjunto*>(s->grid()->vista()->model());
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->rowCount(), 1);
+    const int codigo = m->columnaDeCampo("PROVEEDOR");
+    const int nombre = m->columnaDeCampo("NOMBREUNIDO");
+    const QString guardados =
+        QStringLiteral("select count(*) from %1 where CodArt = 'PZ-1' and Proveedor = 7").arg(tabla("ARTIP_"));
+
+    QTest::mouseClick(s->bAgregar, Qt::LeftButton);
+    ASSERT_EQ(m->rowCount(), 2) << "the new row shows";
+    EXPECT_EQ(s->grid()->filaActual(), 1);
+    EXPECT_TRUE(m->data(m->index(1, codigo)).toString().isEmpty());
+    EXPECT_TRUE(m->flags(m->index(1, codigo)) & Qt::ItemIsEditable);
+    EXPECT_EQ(m->data(m->index(0, nombre)).toString(), "PROVEEDOR OCHO");
+
+    QTableView* vista = s->grid()->vista();
+    vista->setCurrentIndex(m->index(1, codigo));
+    vista->setFocus();
+    Elige elige;
+    elige.programa(QStringLiteral("7"));
+    QTest::keyClick(vista, Qt::Key_F9);
+    EXPECT_TRUE(elige.visto) << "no look-up was shown";
+    EXPECT_EQ(m->data(m->index(1, codigo)).toString(), "7");
+    EXPECT_EQ(m->data(m->index(1, nombre)).toString(), "PROVEEDOR SIETE");
+    EXPECT_EQ(s->datos()->estado(), ConjuntoDatos::Estado::Insertando);
+    EXPECT_EQ(cuentaDesdeOtra(db().databaseName(), guardados), 0);
+    const QString png = qEnvironmentVariable("VALDRIK_CAPTURA");
+    if (!png.isEmpty()) {
+        p.resize(1366, 768);
+        p.grab().save(png + QStringLiteral("-FilaNuevaProveedores.png"));
+    }
+
+    mensajes.limpia();
+    s->grid()->setFilaActual(0);  // moving off the new row stores it
+    EXPECT_EQ(s->datos()->estado(), ConjuntoDatos::Estado::Navegando);
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(cuentaDesdeOtra(db().databaseName(), guardados), 1);
+    ASSERT_EQ(m->rowCount(), 2) << "the stored row is the one shown, not a second";
+    EXPECT_EQ(m->data(m->index(1, codigo)).toString(), "7");
+    EXPECT_EQ(m->data(m->index(1, nombre)).toString(), "PROVEEDOR SIETE");
+    EXPECT_EQ(s->grid()->filaActual(), 0);
+}
+
 // Without "Modificar Artículos" the satellite grids only show their rows: no code cell
 // opens a look-up, by F9 or otherwise, and the stored row stays as it was.
 TEST_F(ArticuloCatalogo, sinDerechoLasCeldasDeCodigoNoAbrenBusqueda)

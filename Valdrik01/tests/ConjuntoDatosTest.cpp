@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -130,8 +131,9 @@ TEST_F(Conjunto, unaSentenciaQueFallaDejaFilasYVistaComoEstabanYAvisa)
     }
     EXPECT_EQ(c->estado(), ConjuntoDatos::Estado::Insertando);  // what was typed is kept
     EXPECT_EQ(c->fieldByName("NOMBRE").asString(), "REPETIDO");
-    EXPECT_EQ(enVista(), antes);
+    EXPECT_EQ(enVista(), antes + QStringList{"1:REPETIDO"});  // still on screen, as typed
     c->cancel();
+    EXPECT_EQ(enVista(), antes);
 
     // a null where the column needs a value: the update fails
     c->locate("CODIGO", 2);
@@ -212,6 +214,153 @@ TEST_F(Conjunto, laVistaSigueAlConjuntoYEscribirEnLaCeldaEdita)
     c->setAutoEdit(false);
     EXPECT_FALSE(modelo->flags(modelo->index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_FALSE(modelo->setData(modelo->index(0, 1), "NO"));
+}
+
+// A row being added shows in the grid where the post will put it, with what was typed,
+// and the grid stands on it; the post makes it the stored row in place, a cancel takes
+// it away, a failed post keeps it as typed. The fixture's model tester stops the test
+// at the first broken model contract.
+TEST_F(Conjunto, laFilaQueSeAgregaSeVeEnLaVistaHastaGrabarlaOCancelarla)
+{
+    enum class Fin { Graba, Cancela, Falla };
+    struct Caso {
+        const char* nombre;
+        bool inserta;  // insert() at the current row, else append()
+        int desde;     // the current row before adding
+        int fila;      // where the new row shows
+        Fin fin;
+        QStringList despues;  // the view once it ended
+    };
+    const QStringList antes{"1:ALFA", "2:BETA", "3:GAMMA"};
+    const Caso casos[] = {
+        {"al final desde la primera", false, 0, 3, Fin::Graba, {"1:ALFA", "2:BETA", "3:GAMMA", "9:NUEVO"}},
+        {"al final desde la ultima", false, 2, 3, Fin::Cancela, antes},
+        {"antes de la primera", true, 0, 0, Fin::Graba, {"9:NUEVO", "1:ALFA", "2:BETA", "3:GAMMA"}},
+        {"en medio", true, 1, 1, Fin::Graba, {"1:ALFA", "9:NUEVO", "2:BETA", "3:GAMMA"}},
+        {"en medio cancelada", true, 1, 1, Fin::Cancela, antes},
+        {"en medio con llave repetida", true, 1, 1, Fin::Falla, {"1:ALFA", "2:NUEVO", "2:BETA", "3:GAMMA"}},
+        {"al final con llave repetida", false, 0, 3, Fin::Falla, {"1:ALFA", "2:BETA", "3:GAMMA", "2:NUEVO"}},
+    };
+    modelo->agregaColumna("CODIGO", QString::fromUtf8("Código"), MascaraColumna(), true);
+    modelo->agregaColumna("NOMBRE", "Nombre", MascaraColumna(), true);
+    modelo->agregaColumna("FECALT", "Alta");
+    GridDatos grid;
+    grid.setModelo(modelo.get());
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        c->close();
+        c->open();
+        c->setRecNo(k.desde + 1);
+        ASSERT_EQ(grid.filaActual(), k.desde);
+        k.inserta ? c->insert() : c->append();
+        ASSERT_EQ(modelo->rowCount(), 4);
+        EXPECT_EQ(modelo->filaCursor(), k.fila);
+        EXPECT_EQ(grid.filaActual(), k.fila) << "the grid stands on the new row";
+        EXPECT_TRUE(modelo->flags(modelo->index(k.fila, 1)) & Qt::ItemIsEditable);
+        const int codigo = k.fin == Fin::Falla ? 2 : 9;
+        ASSERT_TRUE(modelo->setData(modelo->index(k.fila, 0), codigo));
+        c->fieldByName("NOMBRE").setString("NUEVO");  // typed elsewhere (a bound editor)
+        EXPECT_EQ(modelo->data(modelo->index(k.fila, 0)).toInt(), codigo);
+        EXPECT_EQ(modelo->data(modelo->index(k.fila, 1)).toString(), "NUEVO");
+        EXPECT_TRUE(modelo->data(modelo->index(k.fila, 2)).toString().isEmpty());
+        QStringList sinTocar = antes;  // the stored rows around it keep their values
+        sinTocar.insert(k.fila, QStringLiteral("%1:NUEVO").arg(codigo));
+        EXPECT_EQ(enVista(), sinTocar);
+
+        if (k.fin == Fin::Graba) {
+            // the shown row becomes the stored one: no row comes or goes, nothing is reset
+            QSignalSpy entran(modelo.get(), &QAbstractItemModel::rowsInserted);
+            QSignalSpy salen(modelo.get(), &QAbstractItemModel::rowsRemoved);
+            QSignalSpy reinicios(modelo.get(), &QAbstractItemModel::modelReset);
+            c->post();
+            EXPECT_EQ(entran.count() + salen.count() + reinicios.count(), 0);
+            EXPECT_EQ(c->recNo(), k.fila + 1);
+            EXPECT_EQ(modelo->data(modelo->index(k.fila, 2)).toInt(), 20240101)
+                << "the row shows what the database filled in";
+        } else if (k.fin == Fin::Cancela) {
+            c->cancel();
+        } else {
+            EXPECT_THROW(c->post(), FbError);
+            EXPECT_EQ(c->estado(), ConjuntoDatos::Estado::Insertando);
+            EXPECT_EQ(grid.filaActual(), k.fila);
+        }
+        EXPECT_EQ(enVista(), k.despues);
+        EXPECT_EQ(modelo->rowCount(), k.despues.size());
+        if (k.fin == Fin::Graba) {
+            EXPECT_EQ(grid.filaActual(), k.fila);
+        } else if (k.fin == Fin::Cancela) {
+            EXPECT_EQ(grid.filaActual(), c->recNo() - 1);
+        }
+        c->cancel();
+        if (tr->inTransaction()) tr->rollback();
+    }
+}
+
+// Leaving the row being added posts it, as moving the dataset does: by moving to another
+// row of the grid or by typing into another row's cell. A failed post keeps the new row
+// and takes the grid back to it.
+TEST_F(Conjunto, dejarLaFilaQueSeAgregaLaGrabaYUnaFallaVuelveAElla)
+{
+    modelo->agregaColumna("CODIGO", QString::fromUtf8("Código"), MascaraColumna(), true);
+    modelo->agregaColumna("NOMBRE", "Nombre", MascaraColumna(), true);
+    GridDatos grid;
+    grid.setModelo(modelo.get());
+
+    c->setRecNo(2);
+    c->insert();  // before BETA
+    ASSERT_TRUE(modelo->setData(modelo->index(1, 0), 5));
+    ASSERT_TRUE(modelo->setData(modelo->index(1, 1), "QUINTO"));
+    grid.setFilaActual(3);  // GAMMA, still the fourth row once the new one is stored
+    EXPECT_EQ(c->estado(), ConjuntoDatos::Estado::Navegando);
+    EXPECT_EQ(c->fieldByName("NOMBRE").asString(), "GAMMA");
+    EXPECT_EQ(enVista(), QStringList({"1:ALFA", "5:QUINTO", "2:BETA", "3:GAMMA"}));
+
+    c->append();
+    ASSERT_TRUE(modelo->setData(modelo->index(4, 0), 6));
+    ASSERT_TRUE(modelo->setData(modelo->index(4, 1), "SEXTO"));
+    // typing into a stored row's cell stores the new row, then edits the one typed into
+    ASSERT_TRUE(modelo->setData(modelo->index(0, 1), "ALFA II"));
+    EXPECT_EQ(c->estado(), ConjuntoDatos::Estado::Editando);
+    EXPECT_EQ(c->fieldByName("CODIGO").asInteger(), 1);
+    c->post();
+    tr->commit();
+    EXPECT_EQ(enVista(), QStringList({"1:ALFA II", "5:QUINTO", "2:BETA", "3:GAMMA", "6:SEXTO"}));
+    EXPECT_EQ(enBase(), QStringList({"1:ALFA II", "2:BETA", "3:GAMMA", "5:QUINTO", "6:SEXTO"}));
+
+    // a key already taken: leaving fails, the row stays as typed and the grid returns to it
+    c->append();
+    ASSERT_TRUE(modelo->setData(modelo->index(5, 0), 3));
+    ASSERT_TRUE(modelo->setData(modelo->index(5, 1), "CHOCA"));
+    captura.limpia();
+    grid.setFilaActual(0);
+    EXPECT_EQ(captura.registros().size(), 1u) << "the refused post is shown";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.filaActual(), 5);
+    EXPECT_EQ(c->estado(), ConjuntoDatos::Estado::Insertando);
+    EXPECT_EQ(modelo->rowCount(), 6);
+    EXPECT_EQ(enVista().last(), "3:CHOCA");
+    EXPECT_FALSE(modelo->setData(modelo->index(2, 1), "NO")) << "nor can another row be typed into";
+    EXPECT_EQ(enVista().at(2), "2:BETA");
+    ASSERT_TRUE(modelo->setData(modelo->index(5, 0), 7));
+    grid.setFilaActual(0);
+    EXPECT_EQ(c->estado(), ConjuntoDatos::Estado::Navegando);
+    EXPECT_EQ(c->fieldByName("CODIGO").asInteger(), 1);
+    EXPECT_EQ(enVista().last(), "7:CHOCA");
+    EXPECT_EQ(modelo->rowCount(), 6);
+
+    // an empty dataset: the first row added is the grid's only row
+    tr->commit();
+    c->close();
+    c->setSelectSQL("select CODIGO, NOMBRE, LIMITE, FECALT, ACTIVO from PRUEBA_CLIEN where CODIGO < 0");
+    c->open();
+    ASSERT_EQ(modelo->rowCount(), 0);
+    c->edit();  // on an empty dataset an edit adds
+    EXPECT_EQ(modelo->rowCount(), 1);
+    EXPECT_EQ(grid.filaActual(), 0);
+    ASSERT_TRUE(modelo->setData(modelo->index(0, 0), 40));
+    ASSERT_TRUE(modelo->setData(modelo->index(0, 1), "CUARENTA"));
+    c->post();
+    EXPECT_EQ(enVista(), QStringList({"40:CUARENTA"}));
 }
 
 TEST_F(Conjunto, losEventosRodeanAlPostYUnAntesQueFallaLoDetiene)

@@ -253,6 +253,12 @@ void ConjuntoDatos::setRecNo(int n)
     movido();
 }
 
+int ConjuntoDatos::filaNueva() const
+{
+    if (estado_ != Estado::Insertando) return -1;
+    return posicionNueva_ < 0 ? recordCount() : posicionNueva_;
+}
+
 bool ConjuntoDatos::locate(const QString& campo, const QVariant& valor)
 {
     exigeActivo();

@@ -123,6 +123,9 @@ public:
     void setRecNo(int n);
     int recordCount() const { return static_cast<int>(filas_.size()); }
     bool isEmpty() const { return filas_.empty(); }
+    // Where the row being inserted will stand once posted (0-based): the end after
+    // append(), the current row after insert(); -1 when not inserting.
+    int filaNueva() const;
     // The first row whose field holds the value (texts: without regard to case).
     bool locate(const QString& campo, const QVariant& valor);
     // Reorders the rows in memory (stable, nulls first); the current row stays current.

@@ -5,6 +5,7 @@
 #include "PruebaPrograma.h"
 
 #include "PruebaBD.h"
+#include "PuertoMudo.h"
 #include "SesionEmpresa.h"
 #include "TdEmpresas.h"
 #include "TdMain03.h"
@@ -27,40 +28,9 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-
-// A TCP port on 127.0.0.1 that takes connections (the kernel completes them) and never
-// says a word. Closing it resets the waiting connections, which frees the attach.
-class ServidorMudo {
-public:
-    ServidorMudo()
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in dir{};
-        dir.sin_family = AF_INET;
-        dir.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        dir.sin_port = 0;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&dir), sizeof dir) != 0 ||
-            ::listen(fd_, 16) != 0)
-            return;
-        socklen_t largo = sizeof dir;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&dir), &largo);
-        puerto_ = ntohs(dir.sin_port);
-    }
-    ~ServidorMudo()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int puerto() const { return puerto_; }
-
-private:
-    int fd_ = -1;
-    int puerto_ = 0;
-};
 
 QByteArray huella(const QString& archivo)
 {
@@ -112,7 +82,7 @@ protected:
 
 TEST_F(SesionTest, ServidorQueNoRespondeDevuelveElDialogoAlVencerLaEspera)
 {
-    ServidorMudo mudo;
+    PuertoMudo mudo;
     ASSERT_GT(mudo.puerto(), 0);
     empresaEn(QStringLiteral("REMOTA"), QStringLiteral("127.0.0.1/%1").arg(mudo.puerto()),
               QStringLiteral("/datos/remota.fdb"));
@@ -149,7 +119,7 @@ TEST_F(SesionTest, ServidorQueNoRespondeDevuelveElDialogoAlVencerLaEspera)
 
 TEST_F(SesionTest, CancelarLaConexionDevuelveElDialogoSinMensaje)
 {
-    ServidorMudo mudo;
+    PuertoMudo mudo;
     ASSERT_GT(mudo.puerto(), 0);
     empresaEn(QStringLiteral("REMOTA"), QStringLiteral("127.0.0.1/%1").arg(mudo.puerto()),
               QStringLiteral("/datos/remota.fdb"));

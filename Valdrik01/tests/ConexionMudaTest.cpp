@@ -1,6 +1,7 @@
 // A server that accepts the connection and never answers: the attach gives up after the
 // time-out, and the process that tried it still ends normally, on its own or when told
 // to, although the engine's thread is still waiting on that server.
+#include "PuertoMudo.h"
 #include "runtime/TDMValdrik.h"
 
 #include <QElapsedTimer>
@@ -9,45 +10,16 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-class ServidorMudo {
-public:
-    ServidorMudo()
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in dir{};
-        dir.sin_family = AF_INET;
-        dir.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&dir), sizeof dir) != 0 ||
-            ::listen(fd_, 16) != 0)
-            return;
-        socklen_t largo = sizeof dir;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&dir), &largo);
-        puerto_ = ntohs(dir.sin_port);
-    }
-    ~ServidorMudo()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    QString base() const { return QStringLiteral("127.0.0.1/%1:/datos/muda.fdb").arg(puerto_); }
-    int puerto() const { return puerto_; }
-
-private:
-    int fd_ = -1;
-    int puerto_ = 0;
-};
-
-void arranca(QProcess& p, const ServidorMudo& s, int segundos)
+void arranca(QProcess& p, const PuertoMudo& s, int segundos)
 {
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(QStringLiteral(VALDRIK_CONEXION_EXE),
-            {s.base(), QString::number(segundos), QStringLiteral("-platform"), QStringLiteral("offscreen")});
+            {QStringLiteral("127.0.0.1/%1:/datos/muda.fdb").arg(s.puerto()), QString::number(segundos), QStringLiteral("-platform"), QStringLiteral("offscreen")});
     ASSERT_TRUE(p.waitForStarted(10000));
     ASSERT_TRUE(p.waitForReadyRead(10000));
     ASSERT_TRUE(p.readLine().startsWith("INICIO"));
@@ -55,7 +27,7 @@ void arranca(QProcess& p, const ServidorMudo& s, int segundos)
 
 TEST(ConexionMuda, ElProgramaTerminaTrasVencerLaEsperaConElHiloAunAtorado)
 {
-    ServidorMudo mudo;
+    PuertoMudo mudo;
     ASSERT_GT(mudo.puerto(), 0);
     QProcess p;
     arranca(p, mudo, 1);
@@ -68,7 +40,7 @@ TEST(ConexionMuda, ElProgramaTerminaTrasVencerLaEsperaConElHiloAunAtorado)
 
 TEST(ConexionMuda, TerminarLoMientrasEsperaLoTermina)
 {
-    ServidorMudo mudo;
+    PuertoMudo mudo;
     ASSERT_GT(mudo.puerto(), 0);
     QProcess p;
     arranca(p, mudo, 120);
@@ -83,12 +55,12 @@ TEST(ConexionMuda, TerminarLoMientrasEsperaLoTermina)
 // waiting on the silent server for minutes.
 TEST(ConexionMuda, ElHiloDelIntentoTerminaPocoDespuesDeLaEspera)
 {
-    ServidorMudo mudo;
+    PuertoMudo mudo;
     ASSERT_GT(mudo.puerto(), 0);
     TDMValdrik datos;
     datos.esperaConexion = 1;
     try {
-        datos.abreBaseEmpresa(mudo.base(), false);
+        datos.abreBaseEmpresa(QStringLiteral("127.0.0.1/%1:/datos/muda.fdb").arg(mudo.puerto()), false);
         FAIL() << "a silent server cannot open";
     } catch (const ErrorConexion& e) {
         EXPECT_EQ(e.causa(), ErrorConexion::Causa::SinRespuesta);

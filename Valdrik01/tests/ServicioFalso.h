@@ -2,38 +2,27 @@
 // A fake HTTP service on 127.0.0.1 (a free port) for the tests of outside services:
 // answers every request with the given status and keeps the last request as received.
 
+#include "PuertoMudo.h"
+
 #include <QString>
-#include <arpa/inet.h>
 #include <atomic>
 #include <mutex>
-#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 class ServicioFalso {
 public:
     explicit ServicioFalso(int estado, std::string cuerpo = "{}") : cuerpo_(std::move(cuerpo))
     {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 4);
-        socklen_t n = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
-        puerto_ = ntohs(a.sin_port);
         hilo_ = std::thread([this, estado] { atiende(estado); });
     }
     ~ServicioFalso()
     {
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
+        puerto_.cierra();
         if (hilo_.joinable()) hilo_.join();
     }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/s").arg(puerto_); }
+    QString url() const { return puerto_.url(); }
     std::string peticion() const
     {
         std::lock_guard<std::mutex> l(m_);
@@ -45,7 +34,7 @@ private:
     void atiende(int estado)
     {
         for (;;) {
-            const int c = ::accept(fd_, nullptr, nullptr);
+            const int c = ::accept(puerto_.descriptor(), nullptr, nullptr);
             if (c < 0) return;
             std::string r;
             char buf[4096];
@@ -75,8 +64,7 @@ private:
         }
     }
     std::string cuerpo_;
-    int fd_ = -1;
-    int puerto_ = 0;
+    PuertoMudo puerto_;
     std::thread hilo_;
     std::string peticion_;
     mutable std::mutex m_;

@@ -27,29 +27,6 @@ const std::string kFalla =
     "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>RFC sin contrato vigente</faultstring></soap:Fault>"
     "</soap:Body></soap:Envelope>";
 
-// Accepts connections (the kernel does) and never answers: the exchange runs out of time.
-class ServicioMudo {
-public:
-    ServicioMudo()
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 4);
-        socklen_t n = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
-        puerto_ = ntohs(a.sin_port);
-    }
-    ~ServicioMudo() { ::close(fd_); }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/s").arg(puerto_); }
-
-private:
-    int fd_ = -1;
-    int puerto_ = 0;
-};
-
 // The text of the first element of that name in the request.
 QString elemento(const std::string& peticion, const QString& nombre)
 {
@@ -233,12 +210,12 @@ TEST_F(TimbradoAyudante, cadaFallaDelServicioLlegaAlQueLlama)
             if (std::string(f.nombre) == "folios sin número" && std::string(c.operacion) != "existeyTieneFolios")
                 continue;  // a record without fields is a valid empty answer elsewhere
             std::unique_ptr<ServicioFalso> falso;
-            std::unique_ptr<ServicioMudo> mudo;
+            std::unique_ptr<PuertoMudo> mudo;
             if (f.estado == 0) {
-                mudo = std::make_unique<ServicioMudo>();
+                mudo = std::make_unique<PuertoMudo>();
                 instal.FEServicioURL = mudo->url();
             } else if (f.estado < 0) {
-                instal.FEServicioURL = ServicioMudo().url();  // closed again: nobody listens there
+                instal.FEServicioURL = PuertoMudo().url();  // closed again: nobody listens there
             } else {
                 falso = std::make_unique<ServicioFalso>(f.estado, f.cuerpo);
                 instal.FEServicioURL = falso->url();

@@ -1,4 +1,5 @@
 #include "catalogs/TdDirectorioC2.h"
+#include "screens/EligeArchivo.h"
 
 #include "platform/widgets/EditBusqueda.h"
 
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -282,10 +282,7 @@ TdDirectorioC2::TdDirectorioC2(QWidget* padre) : PantallaModal(padre)
     la->addWidget(grupo);
     tabs_->addTab(arch, QStringLiteral("Archivos"));
     connect(agregar, &QPushButton::clicked, this, [this] {
-        const QString ruta = QFileDialog::getOpenFileName(
-            this, QString(), QString(),
-            QStringLiteral("Todos los archivos (*);;Archivos Office (*.doc *.docx *.xls *.xlsx *.ppt *.pptx *.pps "
-                           "*.ppsx);;Archivos PDF (*.pdf);;Imágenes (*.jpg *.jpeg *.jpe *.gif *.png *.bmp)"));
+        const QString ruta = eligeArchivoAdjunto(this);
         if (!ruta.isEmpty()) agregaArchivo(ruta);
     });
     connect(verArch_, &QPushButton::clicked, this, &TdDirectorioC2::verArchivo);

@@ -1,4 +1,5 @@
 #include "dialogs/TdArchivos.h"
+#include "screens/EligeArchivo.h"
 
 #include "platform/db/FbDatabase.h"
 #include "platform/ui/Mensajes.h"
@@ -8,7 +9,6 @@
 #include "settings/Vldinsta.h"
 
 #include <QDate>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -20,15 +20,7 @@
 
 TdArchivos::Selector& TdArchivos::selector()
 {
-    static Selector s = [](QWidget* padre) {
-        QFileDialog d(padre, QStringLiteral("Seleccione el archivo"));
-        d.setFileMode(QFileDialog::ExistingFile);
-        d.setNameFilters({QStringLiteral("Todos los archivos (*.*)"),
-                          QStringLiteral("Archivos Office (*.doc *.docx *.xls *.xlsx *.ppt *.pptx *.pps *.ppsx)"),
-                          QStringLiteral("Archivos PDF (*.pdf)"),
-                          QStringLiteral("Imágenes (*.jpg *.jpeg *.jpe *.gif *.png *.bmp)")});
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
-    };
+    static Selector s = [](QWidget* padre) { return eligeArchivoAdjunto(padre, QStringLiteral("Seleccione el archivo")); };
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "screens/ArchivosArticulo.h"
+#include "screens/EligeArchivo.h"
 
 #include "dataobjects/AlmacenArchivos.h"
 
@@ -15,7 +16,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,15 +28,7 @@ namespace {
 
 PaginaArchivosArticulo::Selector& selector()
 {
-    static PaginaArchivosArticulo::Selector s = [](QWidget* padre) {
-        QFileDialog d(padre);
-        d.setFileMode(QFileDialog::ExistingFile);
-        d.setNameFilters({QStringLiteral("Todos los archivos (*.*)"),
-                          QStringLiteral("Archivos Office (*.doc *.docx *.xls *.xlsx *.ppt *.pptx *.pps *.ppsx)"),
-                          QStringLiteral("Archivos PDF (*.pdf)"),
-                          QStringLiteral("Imágenes (*.jpg *.jpeg *.jpe *.gif *.png *.bmp)")});
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
-    };
+    static PaginaArchivosArticulo::Selector s = [](QWidget* padre) { return eligeArchivoAdjunto(padre); };
     return s;
 }
 

@@ -8,6 +8,7 @@
 //
 //     valdrik_bench_existencias [lines of the document] [lines to re-apply]
 
+#include "BaseBanco.h"
 #include "dataobjects/Vlddmexist.h"
 #include "platform/db/FbDatabase.h"
 #include "runtime/TDMValdrik.h"
@@ -142,30 +143,11 @@ qint64 anclaCruda(FbDatabase& db, int filas)
 
 int corre(const QString& archivo, bool escrituraForzada, int lineasDocto, int lineasReaplica)
 {
-    {
-        FbDatabase vacia;
-        vacia.setDatabaseName(archivo);
-        vacia.setForcedWrites(escrituraForzada);
-        vacia.create();
-        vacia.close();
-    }
     TDMValdrik dm;
-    DMValdrik = &dm;
+    if (!abreBaseBanco(dm, archivo, escrituraForzada, {"EXIST_", "DOLAR_", "ARTIC_", "UNIDA_", "DOCOR_", "MOVTO_", "DOCTO_"}))
+        return 1;
     FbDatabase& db = *dm.IBBasesD1;
-    db.setDatabaseName(archivo);
-    db.open();
-    TIniFirebird(EmpresaActual, &db, QString()).verificarTabla();
-    instal.asigarConexion(EmpresaActual, &db, TIniFirebird::sistemaPorOmision());
     dm.logActividad->configura(&db, 0, UsuarioActual, EmpresaActual, SistemaActual);
-    {
-        VldTablas01 g(db);
-        for (const char* c : {"EXIST_", "DOLAR_", "ARTIC_", "UNIDA_", "DOCOR_", "MOVTO_", "DOCTO_"})
-            g.agregaTablaGenerar(instal.nombreTabla(QString::fromLatin1(c)));
-        if (!g.fallas().isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(g.fallas().join('\n')));
-            return 1;
-        }
-    }
     {
         FbTransaction tr(db);
         FbQuery q(db, &tr);

@@ -7,6 +7,7 @@
 //
 //     valdrik_bench_reaplicacion [lines of the year]
 
+#include "BaseBanco.h"
 #include "platform/db/FbDatabase.h"
 #include "polizas/ReaplicaSaldos.h"
 #include "runtime/TDMValdrik.h"
@@ -104,25 +105,9 @@ int main(int argc, char** argv)
     QFile::remove(archivo);
     int rc = 0;
     {
-        {
-            FbDatabase vacia;
-            vacia.setDatabaseName(archivo);
-            vacia.setForcedWrites(false);
-            vacia.create();
-            vacia.close();
-        }
         TDMValdrik dm;
-        DMValdrik = &dm;
+        if (!abreBaseBanco(dm, archivo, false, {"CONCE_", "CONPE_", "CONP2_", "CONSD_"})) return 1;
         FbDatabase& db = *dm.IBBasesD1;
-        db.setDatabaseName(archivo);
-        db.open();
-        TIniFirebird(EmpresaActual, &db, QString()).verificarTabla();
-        instal.asigarConexion(EmpresaActual, &db, TIniFirebird::sistemaPorOmision());
-        {
-            VldTablas01 g(db);
-            for (const char* c : {"CONCE_", "CONPE_", "CONP2_", "CONSD_"})
-                g.agregaTablaGenerar(instal.nombreTabla(QString::fromLatin1(c)));
-        }
         const auto textos = textosNombrados::todos();
         const auto texto = [&](const QString& n) {
             for (const auto& [nombre, t] : textos)

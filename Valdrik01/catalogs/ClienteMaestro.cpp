@@ -195,6 +195,7 @@ bool ClienteMaestro::carga(int codigo)
     registro_.clear();
     leido_.clear();
     limiteCambiado = false;
+    edicionNotada_ = false;
     {
         FbTransaction tr(db_, FbTransaction::Modo::SoloLectura);
         FbQuery q(db_, &tr);
@@ -449,6 +450,7 @@ void ClienteMaestro::registraBitacora(const QString& mensaje)
 
 void ClienteMaestro::graba()
 {
+    personaBloqueada = pldNoDisponible = false;
     if (codigo_ <= 0) throw ErrorCliente(QStringLiteral("No se Permite Agregar Clientes con Código 0"), QStringLiteral("CODIGO"));
     const QStringList cols = nuevo_ ? columnasInsert() : columnasUpdate();
     // With the credit kept per company, the limit right alone still saves the credit row.
@@ -473,7 +475,6 @@ void ClienteMaestro::graba()
             registro_[QStringLiteral("CCECONCOMPLEMENTO")] = 0;
         if (soloCredito) {
             u.commit();
-            registraBitacora(QStringLiteral("Modificando"));
             limiteCambiado = false;
             carga(codigo_);
             return;
@@ -502,9 +503,45 @@ void ClienteMaestro::graba()
         registro_ = antes;
         throw;
     }
-    registraBitacora(nuevo_ ? QStringLiteral("Guardando") : QStringLiteral("Modificando"));
+    // The change of a stored customer was noted when the edit began.
+    if (nuevo_) registraBitacora(QStringLiteral("Guardando"));
     limiteCambiado = false;
     carga(codigo_);
+    verificaPLD();
+}
+
+void ClienteMaestro::iniciaEdicion()
+{
+    if (nuevo_ || edicionNotada_ || codigo_ <= 0) return;
+    edicionNotada_ = true;
+    registraBitacora(QStringLiteral("Modificando"));
+}
+
+std::function<bool(const DatosPLD&)>& ClienteMaestro::verificacionPLD()
+{
+    static std::function<bool(const DatosPLD&)> f;
+    return f;
+}
+
+void ClienteMaestro::verificaPLD()
+{
+    personaBloqueada = pldNoDisponible = false;
+    if (!financiera()) return;
+    if (!verificacionPLD()) {
+        pldNoDisponible = true;
+        return;
+    }
+    DatosPLD d;
+    d.codigo = codigo_;
+    d.moral = entero(QStringLiteral("TipoContribuyente")) == 1;
+    d.nombre = texto(QStringLiteral("Nombre"));
+    d.nombres = texto(QStringLiteral("AdNombre"));
+    d.paterno = texto(QStringLiteral("AdApePat"));
+    d.materno = texto(QStringLiteral("AdApeMat"));
+    d.rfc = texto(QStringLiteral("RFC"));
+    d.curp = texto(QStringLiteral("CURP"));
+    d.fecNac = entero(QStringLiteral("FecNac"));
+    personaBloqueada = verificacionPLD()(d);
 }
 
 void ClienteMaestro::borra()

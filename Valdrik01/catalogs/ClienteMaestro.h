@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <stdexcept>
 
 class FbDatabase;
@@ -41,6 +42,15 @@ struct DerechosCliente {
     int sucursalUsuario = 0;
     // The rights of the session's user from the company's settings store.
     static DerechosCliente delUsuario(FbDatabase& db);
+};
+
+// What the compliance checks of a financing installation look at after a customer is
+// saved: a legal person by name and RFC, a natural person by its personal data.
+struct DatosPLD {
+    int codigo = 0;
+    bool moral = false;
+    QString nombre, nombres, paterno, materno, rfc, curp;
+    int fecNac = 0;
 };
 
 class ClienteMaestro {
@@ -82,6 +92,16 @@ public:
     // Refuses a customer with documents or receivables movements; needs "Modificar
     // Clientes".
     void borra();
+    // The user began changing the stored customer: noted once in the activity log.
+    void iniciaEdicion();
+
+    // The lists of politically exposed and blocked persons belong to the compliance
+    // module; it installs this check (true: a blocked person). While none is installed,
+    // a save in a financing installation says so through pldNoDisponible.
+    static std::function<bool(const DatosPLD&)>& verificacionPLD();
+    // The outcome of the compliance check of the last save; the record stays saved either way.
+    bool personaBloqueada = false;
+    bool pldNoDisponible = false;
 
     // The code the "Nuevo" button proposes. With the consecutive of the branch (financing
     // and pawnshop installations), the next code inside the branch's range for the year;
@@ -111,6 +131,7 @@ private:
     void registraStatus(UnidadTrabajo& u);
     int promotorCentro(UnidadTrabajo& u);
     void registraBitacora(const QString& mensaje);
+    void verificaPLD();
     int entero(const QString& columna) const;
     QString texto(const QString& columna) const;
 
@@ -123,4 +144,5 @@ private:
     int codigo_ = 0;
     bool nuevo_ = true;
     int sucursalCliente_ = 0;
+    bool edicionNotada_ = false;
 };

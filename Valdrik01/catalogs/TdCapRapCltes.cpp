@@ -1,10 +1,9 @@
 #include "catalogs/TdCapRapCltes.h"
 
-#include "catalogs/ArchivosContacto.h"
 #include "catalogs/CapturaRapida.h"
 #include "catalogs/FotosCliente.h"
+#include "catalogs/PanelesCliente.h"
 #include "catalogs/TdCliFoto.h"
-#include "catalogs/TdDirectorioC2.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
@@ -18,7 +17,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +33,7 @@ enum TipoCampo { TextoMayus = 0, Texto = 1, Entero = 2, Busqueda = 3 };
 FbDatabase& db() { return *DMValdrik->IBBasesD1; }
 
 const QDate kSinFecha(1899, 12, 30);
+const char* const kGeo[5] = {"PAIS", "ESTADO", "MUNICIPIO", "POBLACION", "COLONIA"};
 
 }  // namespace
 
@@ -115,17 +114,16 @@ void TdCapRapCltes::construye()
     }
     {
         // A code typed by hand shows its name as soon as the editor is left.
-        const char* geo[5] = {"PAIS", "ESTADO", "MUNICIPIO", "POBLACION", "COLONIA"};
         for (int nivel = 0; nivel < 5; ++nivel) {
-            auto* e = qobject_cast<EditNumerico*>(campos_.value(QLatin1String(geo[nivel])));
+            auto* e = qobject_cast<EditNumerico*>(campos_.value(QLatin1String(kGeo[nivel])));
             if (!e) continue;
-            connect(e, &EditNumerico::valorEditado, this, [this, nivel, geo] {
+            connect(e, &EditNumerico::valorEditado, this, [this, nivel] {
                 int v[5] = {};
                 for (int k = 0; k <= nivel; ++k)
-                    v[k] = static_cast<int>(static_cast<EditNumerico*>(campos_.value(QLatin1String(geo[k])))->valor());
+                    v[k] = static_cast<int>(static_cast<EditNumerico*>(campos_.value(QLatin1String(kGeo[k])))->valor());
                 FbQuery q(db());
-                if (auto* l = nombres_.value(QLatin1String(geo[nivel])))
-                    l->setText(cPNombres(q).poneEPolitica(v[0], v[1], v[2], v[3], v[4]));
+                cPNombres n(q);
+                if (auto* l = nombres_.value(QLatin1String(kGeo[nivel]))) l->setText(geografiacliente::nombre(n, nivel, v));
             });
         }
     }
@@ -187,114 +185,15 @@ void TdCapRapCltes::construye()
 
     gContactos = new QGroupBox(QStringLiteral("Contactos"), this);
     auto* lc = new QVBoxLayout(gContactos);
-    gridContactos = new GridDatos(gContactos);
-    contactos = new QStandardItemModel(0, 3, this);
-    contactos->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Telefono")});
-    gridContactos->setModelo(contactos);
-    gridContactos->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lc->addWidget(gridContactos);
-    auto* bc = new QHBoxLayout;
-    auto* bAgregaC = new QPushButton(QStringLiteral("Agregar"), gContactos);
-    auto* bModificaC = new QPushButton(QStringLiteral("Modificar"), gContactos);
-    for (auto* b : {bAgregaC, bModificaC}) {
-        b->setAutoDefault(false);
-        bc->addWidget(b);
-    }
-    lc->addLayout(bc);
+    vistaContactos = new ContactosClienteVista(gContactos);
+    lc->addWidget(vistaContactos);
     der->addWidget(gContactos, 1);
-    connect(bAgregaC, &QPushButton::clicked, this, [this] {
-        TdDirectorioC2 d(this);
-        d.esAlta = true;
-        d.tipoContacto = instal.tipoClientes;
-        d.codigoEmpresa = captura_->codigo();
-        d.exec();
-        abreContactos();
-    });
-    connect(bModificaC, &QPushButton::clicked, this, [this] {
-        const int fila = gridContactos->filaActual();
-        if (contactos->rowCount() == 0 || fila < 0) {
-            mensajes::muestra(QStringLiteral("NO Hay Contacto a Modificar,\nVerifique por Favor, Gracias!"),
-                              QStringLiteral("Sin Contactos"), mensajes::Tipo::Informacion, mensajes::Botones::Ok, this);
-            return;
-        }
-        TdDirectorioC2 d(this);
-        d.esModificacion = true;
-        d.tipoContacto = instal.tipoClientes;
-        d.codigoContacto = contactos->item(fila, 0)->text().toInt();
-        d.exec();
-        abreContactos();
-    });
 
     gArchivos = new QGroupBox(QStringLiteral("Archivos de Cliente"), this);
     auto* la = new QVBoxLayout(gArchivos);
-    gridArchivos = new GridDatos(gArchivos);
-    archivos = new QStandardItemModel(0, 3, this);
-    archivos->setHorizontalHeaderLabels({QStringLiteral("Archivo"), QStringLiteral("Descripción"), QStringLiteral("Fecha")});
-    gridArchivos->setModelo(archivos);
-    la->addWidget(gridArchivos);
-    auto* ba = new QHBoxLayout;
-    auto* bAgregaA = new QPushButton(QStringLiteral("Agregar"), gArchivos);
-    auto* bVerA = new QPushButton(QStringLiteral("Ver"), gArchivos);
-    auto* bBorraA = new QPushButton(QStringLiteral("Borrar"), gArchivos);
-    for (auto* b : {bAgregaA, bVerA, bBorraA}) {
-        b->setAutoDefault(false);
-        ba->addWidget(b);
-    }
-    la->addLayout(ba);
+    vistaArchivos = new ArchivosClienteVista(gArchivos);
+    la->addWidget(vistaArchivos);
     der->addWidget(gArchivos, 1);
-    auto archivoActual = [this]() -> int {
-        const int fila = gridArchivos->filaActual();
-        return fila >= 0 && fila < archivos->rowCount() ? archivos->item(fila, 0)->data(Qt::UserRole).toInt() : 0;
-    };
-    connect(bAgregaA, &QPushButton::clicked, this, [this] {
-        const QString ruta = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Archivo"), QString(),
-            QStringLiteral("Todos los archivos (*.*);;Archivos Office (*.doc *.docx *.xls *.xlsx *.ppt *.pptx *.pps "
-                           "*.ppsx);;Archivos PDF (*.pdf);;Imágenes (*.jpg *.jpeg *.jpe *.gif *.png *.bmp)"));
-        if (ruta.isEmpty()) return;
-        try {
-            ArchivosContacto(db(), ArchivosContacto::kTipoCliente).agrega(captura_->codigo(), ruta);
-        } catch (const FbError& e) {
-            mensajes::muestra(QStringLiteral("%1 - %2").arg(2311).arg(e.mensaje()), QStringLiteral("Valdrik"),
-                              mensajes::Tipo::Error, mensajes::Botones::Ok, this);
-        }
-        abreArchivos();
-    });
-    connect(bVerA, &QPushButton::clicked, this, [this, archivoActual] {
-        const int a = archivoActual();
-        if (a == 0) return;
-        try {
-            ArchivosContacto(db(), ArchivosContacto::kTipoCliente).ver(a);
-        } catch (const FbError& e) {
-            mensajes::muestra(e.mensaje(), QStringLiteral("Valdrik"), mensajes::Tipo::Error, mensajes::Botones::Ok, this);
-        }
-    });
-    connect(bBorraA, &QPushButton::clicked, this, [this, archivoActual] {
-        const int a = archivoActual();
-        if (a == 0) return;
-        if (mensajes::muestra(QStringLiteral("¿Desea eliminar el registro seleccionado? \nNOTA: Es posible que no pueda "
-                                             "recuperar el archivo registrado."),
-                              QStringLiteral("Confirmación"), mensajes::Tipo::Pregunta, mensajes::Botones::SiNo, this)
-            != mensajes::Si)
-            return;
-        try {
-            ArchivosContacto(db(), ArchivosContacto::kTipoCliente).borra(captura_->codigo(), a);
-        } catch (const FbError& e) {
-            mensajes::muestra(QStringLiteral("%1 - %2").arg(2312).arg(e.mensaje()), QStringLiteral("Valdrik"),
-                              mensajes::Tipo::Error, mensajes::Botones::Ok, this);
-        }
-        abreArchivos();
-    });
-    connect(archivos, &QStandardItemModel::itemChanged, this, [this](QStandardItem* it) {
-        if (it->column() != 1) return;
-        const int a = archivos->item(it->row(), 0)->data(Qt::UserRole).toInt();
-        try {
-            ArchivosContacto(db(), ArchivosContacto::kTipoCliente).cambiaDescripcion(a, it->text());
-        } catch (const FbError& e) {
-            mensajes::muestra(QStringLiteral("%1 - %2").arg(2313).arg(e.mensaje()), QStringLiteral("Valdrik"),
-                              mensajes::Tipo::Error, mensajes::Botones::Ok, this);
-        }
-    });
     raiz->addLayout(der, 2);
     resize(1000, 640);
 }
@@ -361,19 +260,10 @@ void TdCapRapCltes::llena()
     if (cxCorreo) cxCorreo->clear();
     FbQuery q(db());
     cPNombres n(q);
-    auto nombreGeo = [&](const char* col, int nivel) {
-        auto* l = nombres_.value(QString::fromLatin1(col).toUpper());
-        if (!l) return;
-        int v[5] = {};
-        const char* cols[5] = {"Pais", "Estado", "Municipio", "Poblacion", "Colonia"};
-        for (int i = 0; i <= nivel; ++i) v[i] = captura_->valor(QLatin1String(cols[i])).toInt();
-        l->setText(v[nivel] ? n.poneEPolitica(v[0], v[1], v[2], v[3], v[4]) : QString());
-    };
-    nombreGeo("Pais", 0);
-    nombreGeo("Estado", 1);
-    nombreGeo("Municipio", 2);
-    nombreGeo("Poblacion", 3);
-    nombreGeo("Colonia", 4);
+    int niveles[5] = {};
+    for (int k = 0; k < 5; ++k) niveles[k] = captura_->valor(QLatin1String(kGeo[k])).toInt();
+    for (int k = 0; k < 5; ++k)
+        if (auto* l = nombres_.value(QLatin1String(kGeo[k]))) l->setText(geografiacliente::nombre(n, k, niveles));
     habilitaSatelites();
 }
 
@@ -385,8 +275,8 @@ void TdCapRapCltes::habilitaSatelites()
     const bool existe = captura_ && captura_->existe();
     for (QGroupBox* g : {gFoto, gContactos, gArchivos}) g->setEnabled(existe);
     muestraFoto();
-    abreContactos();
-    abreArchivos();
+    vistaContactos->fijaCliente(captura_->codigo(), existe);
+    vistaArchivos->fijaCliente(captura_->codigo(), existe);
 }
 
 void TdCapRapCltes::muestraFoto()
@@ -400,73 +290,19 @@ void TdCapRapCltes::muestraFoto()
     }
 }
 
-void TdCapRapCltes::abreContactos()
-{
-    if (!contactos) return;
-    contactos->removeRows(0, contactos->rowCount());
-    if (!captura_->existe()) return;
-    try {
-        FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
-        FbQuery q(db(), &tr);
-        q.setSQL(QStringLiteral("select Codigo, Nombre, Telefono from %1 where Empresa = :e order by Codigo")
-                     .arg(instal.nombreTabla(QStringLiteral("DIREC_"))));
-        q.paramByName(QStringLiteral("e")).set(captura_->codigo());
-        q.open();
-        for (; !q.eof(); q.next())
-            contactos->appendRow({new QStandardItem(q.field(0).asString()), new QStandardItem(q.field(1).asString()),
-                                  new QStandardItem(q.field(2).asString())});
-        tr.commit();
-    } catch (const FbError&) {
-        // the list stays empty; the customer can still be saved
-    }
-}
-
-void TdCapRapCltes::abreArchivos()
-{
-    if (!archivos) return;
-    const QSignalBlocker b(archivos);
-    archivos->removeRows(0, archivos->rowCount());
-    if (!captura_->existe()) return;
-    try {
-        for (const auto& a : ArchivosContacto(db(), ArchivosContacto::kTipoCliente).lista(captura_->codigo())) {
-            auto* nombre = new QStandardItem(a.nombre);
-            nombre->setData(a.codigo, Qt::UserRole);
-            nombre->setEditable(false);
-            auto* fecha = new QStandardItem(QString::number(a.fecha));
-            fecha->setEditable(false);
-            archivos->appendRow({nombre, new QStandardItem(a.descripcion), fecha});
-        }
-    } catch (const FbError& e) {
-        mensajes::muestra(QStringLiteral("%1 - %2").arg(2315).arg(e.mensaje()), QStringLiteral("Valdrik"),
-                          mensajes::Tipo::Error, mensajes::Botones::Ok, this);
-    }
-}
-
 void TdCapRapCltes::busca(const QString& columna)
 {
     FbQuery q(db());
     cPNombres n(q);
     copiaAlRegistro();
-    n.pais = captura_->valor(QStringLiteral("Pais")).toInt();
-    n.estado = captura_->valor(QStringLiteral("Estado")).toInt();
-    n.municipio = captura_->valor(QStringLiteral("Municipio")).toInt();
-    n.poblacion = captura_->valor(QStringLiteral("Poblacion")).toInt();
     int r = 0, codigo = 0;
-    if (columna == QLatin1String("PAIS")) {
-        r = n.buscaPais();
-        codigo = n.pais;
-    } else if (columna == QLatin1String("ESTADO")) {
-        r = n.buscaEstado();
-        codigo = n.estado;
-    } else if (columna == QLatin1String("MUNICIPIO")) {
-        r = n.buscaMunicipio();
-        codigo = n.municipio;
-    } else if (columna == QLatin1String("POBLACION")) {
-        r = n.buscaPoblacion();
-        codigo = n.poblacion;
-    } else if (columna == QLatin1String("COLONIA")) {
-        r = n.buscaColonia();
-        codigo = n.colonia;
+    int niveles[5] = {};
+    for (int k = 0; k < 5; ++k) niveles[k] = captura_->valor(QLatin1String(kGeo[k])).toInt();
+    int nivel = -1;
+    for (int k = 0; k < 5; ++k)
+        if (columna == QLatin1String(kGeo[k])) nivel = k;
+    if (nivel >= 0) {
+        r = geografiacliente::busca(n, nivel, niveles, codigo);
     } else if (columna == QLatin1String("AGENTECOBR")) {
         n.filtroDirectorio = 0;
         r = n.buscaDirectorio(0, 0);

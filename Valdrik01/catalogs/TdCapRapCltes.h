@@ -12,7 +12,9 @@
 #include <QMap>
 #include <memory>
 
+class ArchivosClienteVista;
 class CapturaRapida;
+class ContactosClienteVista;
 class EditNumerico;
 class EditTexto;
 class GridDatos;
@@ -43,8 +45,6 @@ public:
     // Leaving the name editor: the duplicate-name warning when the user's option asks.
     void cxNombreExit();
     void muestraFoto();
-    void abreContactos();
-    void abreArchivos();
 
     // An editor by its column name (tests and look-ups use it).
     QWidget* control(const QString& columna) const;
@@ -60,10 +60,8 @@ public:
     QGroupBox* gFacturacion = nullptr;
     QComboBox* cxRegFiscal = nullptr;
     QDateEdit* cxFecVtoLic = nullptr;
-    QStandardItemModel* contactos = nullptr;
-    QStandardItemModel* archivos = nullptr;
-    GridDatos* gridArchivos = nullptr;
-    GridDatos* gridContactos = nullptr;
+    ArchivosClienteVista* vistaArchivos = nullptr;
+    ContactosClienteVista* vistaContactos = nullptr;
 
 protected:
     void alMostrar() override;

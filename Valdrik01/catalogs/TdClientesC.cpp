@@ -3,6 +3,7 @@
 #include "catalogs/ArchivosContacto.h"
 #include "catalogs/ClienteMaestro.h"
 #include "catalogs/FotosCliente.h"
+#include "catalogs/PanelesCliente.h"
 #include "catalogs/PreciosEspeciales.h"
 #include "catalogs/ResumenCliente.h"
 #include "catalogs/SatelitesCliente.h"
@@ -11,6 +12,8 @@
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/grid/GridDatos.h"
+#include "platform/grid/MascaraColumna.h"
+#include "platform/widgets/MapaTeclas.h"
 #include "platform/reloj/Reloj.h"
 #include "platform/report/TextoEnriquecido.h"
 #include "platform/ui/Mensajes.h"
@@ -26,7 +29,7 @@
 #include <iterator>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
+#include <QRadioButton>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -109,14 +112,7 @@ QString monto(double v)
     return QLocale::c().toString(v, 'f', 2);
 }
 
-QString fechaCorta(int f)
-{
-    static const char* const meses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
-                                        "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
-    if (f <= 0) return QString();
-    const int m = f / 100 % 100;
-    return QStringLiteral("%1/%2/%3").arg(f % 100, 2, 10, QLatin1Char('0')).arg(QLatin1String(meses[(m + 11) % 12])).arg(f / 10000);
-}
+QString fechaCorta(int f) { return f > 0 ? MascaraColumna::fechaEntera().texto(f) : QString(); }
 
 }  // namespace
 
@@ -173,6 +169,8 @@ void TdClientesC::campo(const QString& nombrePanel, const char* columna, const c
         w = e;
         if (tipo == Tipo::Busqueda) {
             connect(e->boton(), &BotonElipsis::pulsado, this, [this, c] { busca(c); });
+            // a code typed by hand shows its name as soon as the editor is left
+            connect(e, &EditNumerico::valorEditado, this, [this, c] { muestraNombre(c); });
             auto* h = new QWidget(p);
             auto* l = new QHBoxLayout(h);
             l->setContentsMargins(0, 0, 0, 0);
@@ -202,7 +200,8 @@ void TdClientesC::campo(const QString& nombrePanel, const char* columna, const c
         w = e;
         break;
     }
-    case Tipo::Lista: {
+    case Tipo::Lista:
+    case Tipo::ListaCodigo: {
         auto* e = new QComboBox(p);
         connect(e, &QComboBox::activated, this, &TdClientesC::cambio);
         w = e;
@@ -243,6 +242,29 @@ void TdClientesC::construye()
         }
     });
     fc->addRow(QStringLiteral("Código:"), cxCodigo);
+    formaCabecera_ = fc;
+    cxPersona = new QComboBox(gCab);
+    cxPersona->addItems({QStringLiteral("Persona Fisica"), QStringLiteral("Persona Moral")});
+    fc->addRow(QStringLiteral("Tipo de persona:"), cxPersona);
+    connect(cxPersona, &QComboBox::activated, this, [this] {
+        aplicaPersona();
+        cambio();
+    });
+    cxHNombres = new EditTexto(gCab);
+    cxHPaterno = new EditTexto(gCab);
+    cxHMaterno = new EditTexto(gCab);
+    fc->addRow(QStringLiteral("Nombre(s):"), cxHNombres);
+    fc->addRow(QStringLiteral("Apellido Paterno:"), cxHPaterno);
+    fc->addRow(QStringLiteral("Apellido Materno:"), cxHMaterno);
+    {
+        auto* comercial = new EditTexto(gCab);
+        comercial->setObjectName(QStringLiteral("COMERCIAL"));
+        comercial->setMayusculas(true);
+        connect(comercial, &QLineEdit::textEdited, this, &TdClientesC::cambio);
+        campos_[QStringLiteral("COMERCIAL")] = comercial;
+        tipos_[QStringLiteral("COMERCIAL")] = Tipo::TextoMayus;
+        fc->addRow(QStringLiteral("Comercial:"), comercial);
+    }
     cxNombre = new EditTexto(gCab);
     cxNombre->setObjectName(QStringLiteral("NOMBRE"));
     cxNombre->setMayusculas(true);
@@ -309,7 +331,6 @@ void TdClientesC::construye()
     connect(barra_, &QListWidget::currentRowChanged, paginas_, &QStackedWidget::setCurrentIndex);
 
     const QString gen = QStringLiteral("Generales");
-    campo(gen, "Comercial", "Comercial:", Tipo::TextoMayus);
     campo(gen, "FecAlt", "Fecha de Alta:", Tipo::Fecha);
     campo(gen, "Domicilio", "Dirección:", Tipo::TextoMayus);
     campo(gen, "NoExt", "No. Ext.:", Tipo::Entero);
@@ -334,10 +355,12 @@ void TdClientesC::construye()
     campo(gen, "Clase", "Clase:", Tipo::Busqueda);
     campo(gen, "Giro", "Giro:", Tipo::Busqueda);
     campo(gen, "Cabecera", "Matriz:", Tipo::Busqueda);
-    campo(gen, "Status", "Status:", Tipo::Entero);
+    campo(gen, "Status", "Status:", Tipo::Busqueda);
     campo(gen, "FechaBaja", "Fecha de Baja:", Tipo::Fecha);
     campo(gen, "Sucursal", "Clte. de Suc.:", Tipo::Busqueda);
     campo(gen, "Empleados", "Empleados:", Tipo::Entero);
+    campo(gen, "TipoCtrato", "Tipo Contrato:", Tipo::Busqueda);
+    campo(gen, "FecVtoCtrato", "Fecha Vencto.:", Tipo::Fecha);
 
     connect(static_cast<QLineEdit*>(campos_.value(QStringLiteral("RFC"))), &QLineEdit::editingFinished, this, [this] {
         auto* e = static_cast<QLineEdit*>(campos_.value(QStringLiteral("RFC")));
@@ -354,30 +377,6 @@ void TdClientesC::construye()
                 if (v != 0 && anterior == 0) baja->setDate(reloj::hoy());
                 baja->setEnabled(v != 0);
             });
-    {
-        QWidget* p = panel(gen);
-        cxPersona = new QComboBox(p);
-        cxPersona->addItems({QStringLiteral("Persona Fisica"), QStringLiteral("Persona Moral")});
-        static_cast<QFormLayout*>(p->layout())->insertRow(0, QStringLiteral("Tipo de persona:"), cxPersona);
-        connect(cxPersona, &QComboBox::activated, this, &TdClientesC::cambio);
-    }
-
-    {
-        // A code typed by hand shows its name as soon as the editor is left.
-        const char* geo[5] = {"PAIS", "ESTADO", "MUNICIPIO", "POBLACION", "COLONIA"};
-        for (int nivel = 0; nivel < 5; ++nivel) {
-            auto* e = qobject_cast<EditNumerico*>(campos_.value(QLatin1String(geo[nivel])));
-            if (!e) continue;
-            connect(e, &EditNumerico::valorEditado, this, [this, nivel, geo] {
-                int v[5] = {};
-                for (int k = 0; k <= nivel; ++k)
-                    v[k] = static_cast<int>(static_cast<EditNumerico*>(campos_.value(QLatin1String(geo[k])))->valor());
-                FbQuery q(db());
-                if (auto* l = nombres_.value(QLatin1String(geo[nivel])))
-                    l->setText(cPNombres(q).poneEPolitica(v[0], v[1], v[2], v[3], v[4]));
-            });
-        }
-    }
     const QString notas = QStringLiteral("Notas");
     campo(notas, "Observ", "Notas:", Tipo::Memo);
     cxObserv = static_cast<QPlainTextEdit*>(campos_.value(QStringLiteral("OBSERV")));
@@ -415,6 +414,11 @@ void TdClientesC::construye()
     campo(desc, "Margen", "Margen:", Tipo::Real);
     campo(desc, "Descto", "Descuento General:", Tipo::Real);
     campo(desc, "CxCBonif", "Bonificación:", Tipo::Real);
+    campo(desc, "MetCxcBon", "Método de Bonificación:", Tipo::Lista);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("METCXCBON")))
+        ->addItems({QStringLiteral("Porciento Directo sobre saldo factura"), QStringLiteral("Pesos por unidad principal facturada")});
+    campo(desc, "Deduccion", "Retención a aplicar 1:", Tipo::Busqueda);
+    campo(desc, "Deduccion2", "Retención a aplicar 2:", Tipo::Busqueda);
     {
         QWidget* p = panel(desc);
         auto* g = new GridDatos(p);
@@ -465,32 +469,66 @@ void TdClientesC::construye()
     const QString cfd = QStringLiteral("Comprobantes Fiscales Digitales");
     campo(cfd, "MetodoPago", "Forma de Pago:", Tipo::Busqueda);
     campo(cfd, "NumCtaPago", "No. Cuenta:", Tipo::Texto);
-    campo(cfd, "SATUsoCFDI", "Uso CFDI:", Tipo::Texto);
-    campo(cfd, "CFDIRegFiscal", "Régimen Fiscal:", Tipo::Texto);
-    campo(cfd, "CFDIRazonSocial", "Razón Social CFDI:", Tipo::TextoMayus);
+    campo(cfd, "SATUsoCFDI", "Uso CFDI:", Tipo::ListaCodigo);
+    campo(cfd, "CFDIRegFiscal", "Régimen Fiscal:", Tipo::ListaCodigo);
+    campo(cfd, "CFDIRazonSocial", "Razon Social (Opcional):", Tipo::TextoMayus);
 
     const QString crm = QStringLiteral("CRM");
     campo(crm, "UsrWeb", "Usuario Web:", Tipo::Texto);
     campo(crm, "CveWeb", "Clave Web:", Tipo::Texto);
     static_cast<QLineEdit*>(campos_.value(QStringLiteral("CVEWEB")))->setEchoMode(QLineEdit::Password);
+    {
+        // Shown for reference beside the web data; the date itself is kept on "Adicionales".
+        QWidget* p = panel(crm);
+        cxFecNacCrm_ = new QDateEdit(p);
+        cxFecNacCrm_->setCalendarPopup(true);
+        cxFecNacCrm_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        cxFecNacCrm_->setMinimumDate(kSinFecha);
+        cxFecNacCrm_->setSpecialValueText(QStringLiteral(" "));
+        connect(cxFecNacCrm_, &QDateEdit::editingFinished, this, &TdClientesC::cambio);
+        static_cast<QFormLayout*>(p->layout())->addRow(QStringLiteral("Fecha de Nacimiento:"), cxFecNacCrm_);
+    }
     const QString eng = QStringLiteral("Engorda de ganado");
-    campo(eng, "EngVentaRastro", "Tipo de Cliente:", Tipo::Entero);
+    campo(eng, "EngVentaRastro", "Tipo de Cliente:", Tipo::Lista);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("ENGVENTARASTRO")))
+        ->addItems({QStringLiteral("<Seleccione tipo>"), QStringLiteral("Cliente Venta"), QStringLiteral("Cliente Rastro")});
     const QString cce = QStringLiteral("Complemento Comercio Exterior");
     campo(cce, "CCEConComplemento", "Con Complemento:", Tipo::Marca);
     campo(cce, "CCENumRegIdTribCli", "Núm. Reg. Id. Trib. del Cliente:", Tipo::Texto);
     campo(cce, "CCENumRegIdTrib", "Núm. Reg. Id. Trib. de la Empresa:", Tipo::Texto);
-    campo(cce, "CCERegFiscal", "Régimen a Usar:", Tipo::Texto);
+    campo(cce, "CCERegFiscal", "Régimen a Usar:", Tipo::ListaCodigo);
 
     construyeAddenda();
 
     const QString fin = QStringLiteral("Financiera");
-    campo(fin, "FinNoSucursal", "Sucursal:", Tipo::Entero);
-    campo(fin, "FinCentro", "Centro:", Tipo::Entero);
-    campo(fin, "FinGrupo", "Grupo:", Tipo::Entero);
-    campo(fin, "Actividad", "Actividad:", Tipo::Entero);
+    campo(fin, "FinNoSucursal", "Sucursal:", Tipo::Busqueda);
+    campo(fin, "FinCentro", "Centro:", Tipo::Busqueda);
+    campo(fin, "FinGrupo", "Grupo:", Tipo::Busqueda);
+    campo(fin, "Actividad", "Actividad:", Tipo::Busqueda);
+    campo(fin, "FinGradoRiesgo", "Grado de riesgo:", Tipo::Lista);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("FINGRADORIESGO")))
+        ->addItems({QStringLiteral("Bajo"), QStringLiteral("Medio"), QStringLiteral("Alto")});
     campo(fin, "FinPerPolExp", "Persona Politicamente Expuesta", Tipo::Marca);
     campo(fin, "FinStaLisNeg", "Estatus en Listas Negras", Tipo::Marca);
     campo(fin, "StatusKYC", "Estatus KYC", Tipo::Marca);
+    {
+        auto* g = new QGroupBox(QStringLiteral("Datos de Empleo"), panel(fin));
+        new QFormLayout(g);
+        static_cast<QFormLayout*>(panel(fin)->layout())->addRow(g);
+        campo(fin, "Empresa", "Empresa:", Tipo::Busqueda, g);
+        campo(fin, "Ocupacion", "Ocupación:", Tipo::Busqueda, g);
+        campo(fin, "Depto", "Departamento:", Tipo::Busqueda, g);
+        campo(fin, "Puesto", "Puesto:", Tipo::Busqueda, g);
+        campo(fin, "AntiguedadEmpleo", "Año(s):", Tipo::Entero, g);
+        campo(fin, "AntiguedadEmpMes", "Mes(es):", Tipo::Entero, g);
+        campo(fin, "ActComplem", "Actividad:", Tipo::Busqueda, g);
+        campo(fin, "IngreComplem", "Ingreso:", Tipo::Real, g);
+        campo(fin, "TipoEmpleo", "Tipo Empleo:", Tipo::Lista, g);
+        static_cast<QComboBox*>(campos_.value(QStringLiteral("TIPOEMPLEO")))
+            ->addItems({QStringLiteral("Empleado"), QStringLiteral("Trabajador Independiente"), QStringLiteral("Estudiante"),
+                        QStringLiteral("Labores del Hogar"), QStringLiteral("Jubilado"), QStringLiteral("Desempleado"),
+                        QStringLiteral("Exempleado")});
+    }
 
     connect(static_cast<EditNumerico*>(campos_.value(QStringLiteral("FINGRUPO"))), &EditNumerico::valorEditado, this,
             [this](double grupo) {
@@ -544,17 +582,63 @@ void TdClientesC::construye()
     campo(adic, "AdNombre", "Nombre(s):", Tipo::TextoMayus);
     campo(adic, "AdApePat", "Apellido Paterno:", Tipo::TextoMayus);
     campo(adic, "AdApeMat", "Apellido Materno:", Tipo::TextoMayus);
-    campo(adic, "NacPais", "País:", Tipo::Entero);
-    campo(adic, "NacEstado", "Estado:", Tipo::Entero);
-    campo(adic, "NacMunicipio", "Municipio:", Tipo::Entero);
-    campo(adic, "NacPoblacion", "Población:", Tipo::Entero);
-    campo(adic, "Nacionalidad", "Nacionalidad:", Tipo::Entero);
+    {
+        auto* g = new QGroupBox(QStringLiteral("Datos de Nacimiento"), panel(adic));
+        new QFormLayout(g);
+        static_cast<QFormLayout*>(panel(adic)->layout())->addRow(g);
+        campo(adic, "NacPais", "País:", Tipo::Busqueda, g);
+        campo(adic, "NacEstado", "Estado:", Tipo::Busqueda, g);
+        campo(adic, "NacMunicipio", "Municipio:", Tipo::Busqueda, g);
+        campo(adic, "NacPoblacion", "Población:", Tipo::Busqueda, g);
+    }
+    campo(adic, "Nacionalidad", "Nacionalidad:", Tipo::Busqueda);
     campo(adic, "FecNac", "Fecha Nacimiento:", Tipo::Fecha);
+    campo(adic, "Sexo", "Sexo:", Tipo::Lista);
+    static_cast<QComboBox*>(campos_.value(QStringLiteral("SEXO")))->addItems({QStringLiteral("Masculino"), QStringLiteral("Femenino")});
     campo(adic, "FecFallecida", "Fecha Fallecida:", Tipo::Fecha);
     campo(adic, "NoIFE", "No. IFE:", Tipo::Texto);
-    campo(adic, "NoLicCond", "No. Licencia", Tipo::Texto);
-    campo(adic, "FecVtoLicCond", "Vigencia:", Tipo::Fecha);
+    campo(adic, "EstadoCivil", "Estado Civil:", Tipo::ListaCodigo);
+    {
+        auto* e = static_cast<QComboBox*>(campos_.value(QStringLiteral("ESTADOCIVIL")));
+        e->addItem(QString(), QStringLiteral("0"));
+        const char* const estados[] = {"Casado",    "Casada",    "Soltero",   "Soltera", "Viudo",      "Viuda",
+                                       "Divorciado", "Divorciada", "Concubino", "Concubina", "Unión Libre"};
+        for (int i = 0; i < 11; ++i) e->addItem(QString::fromUtf8(estados[i]), QString::number(i + 1));
+    }
+    {
+        auto* g = new QGroupBox(QStringLiteral("Datos para Licencia de Conducir"), panel(adic));
+        new QFormLayout(g);
+        static_cast<QFormLayout*>(panel(adic)->layout())->addRow(g);
+        campo(adic, "TipoLicCond", "Tipo:", Tipo::Busqueda, g);
+        campo(adic, "NoLicCond", "No. Licencia", Tipo::Texto, g);
+        campo(adic, "FecVtoLicCond", "Vigencia:", Tipo::Fecha, g);
+    }
+    {
+        auto* g = new QGroupBox(QStringLiteral("Datos"), panel(adic));
+        new QFormLayout(g);
+        static_cast<QFormLayout*>(panel(adic)->layout())->addRow(g);
+        campo(adic, "NivelEstudios", "Nivel de Estudios:", Tipo::Busqueda, g);
+        campo(adic, "DependEcon", "Dependientes Económicos", Tipo::Entero, g);
+        campo(adic, "DomAnniosResid", "Años de Residencia en Domicilio", Tipo::Real, g);
+        campo(adic, "TipoVivienda", "Tipo de Vivienda:", Tipo::Busqueda, g);
+        campo(adic, "ProcedenciaArt", "Procedencia de Artículo:", Tipo::Busqueda, g);
+        campo(adic, "valorVivienda", "Valor Vivienda (Si es Propia):", Tipo::Real, g);
+    }
 
+    // The header's name parts are the same columns as those of "Adicionales".
+    {
+        const std::pair<EditTexto*, const char*> pares[] = {
+            {cxHNombres, "ADNOMBRE"}, {cxHPaterno, "ADAPEPAT"}, {cxHMaterno, "ADAPEMAT"}};
+        for (const auto& [cab, col] : pares) {
+            cab->setMayusculas(true);
+            cab->setMaxLength(80);
+            auto* destino = static_cast<EditTexto*>(campos_.value(QLatin1String(col)));
+            connect(cab, &QLineEdit::textEdited, this, [destino](const QString& t) {
+                destino->setText(t);
+                emit destino->textEdited(t);
+            });
+        }
+    }
     // The customer's name follows its parts as they are typed.
     for (const char* c : {"ADNOMBRE", "ADAPEPAT", "ADAPEMAT"})
         connect(static_cast<QLineEdit*>(campos_.value(QLatin1String(c))), &QLineEdit::textEdited, this, [this] {
@@ -565,16 +649,35 @@ void TdClientesC::construye()
 
     const QString pm = QStringLiteral("Persona Moral");
     campo(pm, "PMDomicilio", "Dirección:", Tipo::TextoMayus);
-    campo(pm, "PMPais", "País:", Tipo::Entero);
-    campo(pm, "PMEstado", "Estado:", Tipo::Entero);
-    campo(pm, "PMMunicipio", "Municipio:", Tipo::Entero);
-    campo(pm, "PMPoblacion", "Población:", Tipo::Entero);
-    campo(pm, "PMColonia", "Colonia:", Tipo::Entero);
+    campo(pm, "PMNoExt", "No. Ext:", Tipo::Entero);
+    campo(pm, "PMNoInt", "No. Int:", Tipo::TextoMayus);
+    campo(pm, "PMPais", "País:", Tipo::Busqueda);
+    campo(pm, "PMEstado", "Estado:", Tipo::Busqueda);
+    campo(pm, "PMMunicipio", "Municipio:", Tipo::Busqueda);
+    campo(pm, "PMPoblacion", "Población:", Tipo::Busqueda);
+    campo(pm, "PMColonia", "Colonia:", Tipo::Busqueda);
     campo(pm, "PMCodPos", "Cod. Pos.:", Tipo::Entero);
+    campo(pm, "PMCodPosEx", "C.P. Ext.:", Tipo::Texto);
     campo(pm, "PMTelefono", "Teléfono(s):", Tipo::Texto);
+    campo(pm, "PMFax", "Fax(s):", Tipo::Texto);
+    campo(pm, "PMTipoVivienda", "Domicilio Fiscal es:", Tipo::Busqueda);
+    campo(pm, "PMAntiguedadDomFis", "Antigüedad del DOMICILIO FISCAL Año(s):", Tipo::Entero);
+    campo(pm, "PMAntiguedadDomFisMes", "Mes(es):", Tipo::Entero);
+    campo(pm, "PMNumSucDirectas", "Núm Sucursales Directas:", Tipo::Entero);
+    campo(pm, "PMCiudadPrincipal", "Cd Principal de Operación:", Tipo::Texto);
+    campo(pm, "PMGiroComercial", "Giro Comercial:", Tipo::Busqueda);
     campo(pm, "PMFecConst", "Fecha de Constitución:", Tipo::Fecha);
     campo(pm, "PMFecInicioOper", "Fecha Inicio Operación:", Tipo::Fecha);
+    campo(pm, "PMNumNotario", "Número de Notario:", Tipo::Texto);
+    campo(pm, "PMNumEscritura", "Número de Escritura:", Tipo::Texto);
     campo(pm, "PMNombreNotario", "Nombre  Notario:", Tipo::TextoMayus);
+    campo(pm, "PMNumInscrRPP", "Número de Inscripción RPP:", Tipo::Texto);
+    campo(pm, "PMCiudadInscripcion", "Ciudad de Inscripción:", Tipo::Texto);
+    campo(pm, "NumEscrituraPoder", "Número de Escritura Poder:", Tipo::Entero);
+    for (const char* c : {"PMNOEXT", "PMANTIGUEDADDOMFIS", "PMANTIGUEDADDOMFISMES", "PMNUMSUCDIRECTAS", "PMNUMNOTARIO",
+                          "PMNUMESCRITURA", "PMNUMINSCRRPP", "NUMESCRITURAPODER"})
+        static_cast<QLineEdit*>(campos_.value(QLatin1String(c)))->setMaxLength(10);
+    static_cast<QLineEdit*>(campos_.value(QStringLiteral("PMNOMBRENOTARIO")))->setMaxLength(100);
     {
         auto* b = new QPushButton(QStringLiteral("Igual que Dom. Fiscal"), panel(pm));
         b->setAutoDefault(false);
@@ -593,76 +696,15 @@ void TdClientesC::construye()
     const QString clas = QStringLiteral("Clasificaciones");
     for (int n = 1; n <= 5; ++n)
         campo(clas, QStringLiteral("Clasif0%1").arg(n).toLatin1().constData(),
-              QStringLiteral("Clasificación %1:").arg(n).toUtf8().constData(), Tipo::Entero);
+              QStringLiteral("Clasificación %1:").arg(n).toUtf8().constData(), Tipo::Busqueda);
     clasificaciones_ = clas;
     campo(clas, "Segmento", "Usar Precios Especiales:", Tipo::Marca);
 
     {
         QWidget* p = panel(QStringLiteral("Archivos"));
-        auto* g = new GridDatos(p);
-        archivos = new QStandardItemModel(0, 3, this);
-        archivos->setHorizontalHeaderLabels({QStringLiteral("Archivo"), QStringLiteral("Descripción"), QStringLiteral("Fecha")});
-        g->setModelo(archivos);
-        g->setMinimumHeight(240);
-        auto* f = static_cast<QFormLayout*>(p->layout());
-        f->addRow(g);
-        auto* bAgrega = new QPushButton(QStringLiteral("Agregar"), p);
-        auto* bVer = new QPushButton(QStringLiteral("Ver"), p);
-        auto* bQuita = new QPushButton(QStringLiteral("Borrar"), p);
-        auto* fb = new QHBoxLayout;
-        for (auto* b : {bAgrega, bVer, bQuita}) {
-            b->setAutoDefault(false);
-            fb->addWidget(b);
-        }
-        f->addRow(fb);
-        auto actual = [this, g]() -> int {
-            const int r = g->filaActual();
-            return r >= 0 && r < archivos->rowCount() ? archivos->item(r, 0)->data(Qt::UserRole).toInt() : 0;
-        };
-        connect(bVer, &QPushButton::clicked, this, [this, actual] {
-            if (const int a = actual()) try {
-                    ArchivosContacto(db(), ArchivosContacto::kTipoCliente).ver(a);
-                } catch (const FbError& e) {
-                    mensajes::muestra(e.mensaje(), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
-                }
-        });
-        connect(bQuita, &QPushButton::clicked, this, [this, actual] {
-            const int a = actual();
-            if (a == 0) return;
-            if (mensajes::muestra(QStringLiteral("¿Desea eliminar el registro seleccionado? \nNOTA: Es posible que no pueda "
-                                                 "recuperar el archivo registrado."),
-                                  QStringLiteral("Confirmación"), mensajes::Tipo::Pregunta, mensajes::Botones::SiNo)
-                != mensajes::Si)
-                return;
-            try {
-                ArchivosContacto(db(), ArchivosContacto::kTipoCliente).borra(cliente_->codigo(), a);
-            } catch (const FbError& e) {
-                mensajes::muestra(QStringLiteral("%1 - %2").arg(2409).arg(e.mensaje()), QStringLiteral("Valdrik"),
-                                  mensajes::Tipo::Error);
-            }
-            cargaSatelites();
-        });
-        connect(archivos, &QStandardItemModel::itemChanged, this, [this](QStandardItem* it) {
-            if (it->column() != 1) return;
-            try {
-                ArchivosContacto(db(), ArchivosContacto::kTipoCliente)
-                    .cambiaDescripcion(archivos->item(it->row(), 0)->data(Qt::UserRole).toInt(), it->text().toUpper());
-            } catch (const FbError& e) {
-                mensajes::muestra(QStringLiteral("%1 - %2").arg(2410).arg(e.mensaje()), QStringLiteral("Valdrik"),
-                                  mensajes::Tipo::Error);
-            }
-        });
-        connect(bAgrega, &QPushButton::clicked, this, [this] {
-            const QString ruta = QFileDialog::getOpenFileName(this, QStringLiteral("Archivo"));
-            if (ruta.isEmpty()) return;
-            try {
-                ArchivosContacto(db(), ArchivosContacto::kTipoCliente).agrega(cliente_->codigo(), ruta);
-            } catch (const FbError& e) {
-                mensajes::muestra(QStringLiteral("%1 - %2").arg(2401).arg(e.mensaje()), QStringLiteral("Valdrik"),
-                                  mensajes::Tipo::Error);
-            }
-            cargaSatelites();
-        });
+        vistaArchivos = new ArchivosClienteVista(p);
+        vistaArchivos->setMinimumHeight(280);
+        static_cast<QFormLayout*>(p->layout())->addRow(vistaArchivos);
     }
     {
         QWidget* p = panel(QStringLiteral("Descuento en Cascada"));
@@ -714,6 +756,20 @@ void TdClientesC::construye()
     split->setStretchFactor(1, 3);
     raiz->addWidget(split, 1);
     barra_->setCurrentRow(0);
+    defineBusquedas();
+    // Esc goes back one control; from the code field it closes the screen. Enter or Tab
+    // on the code shows that customer, then a new one starts at its name.
+    teclas()->setEsc(MapaTeclas::Accion::Anterior);
+    teclas()->setTecla(cxCodigo, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Cierra);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab})
+        teclas()->setTecla(cxCodigo, QKeyCombination(k), [this] {
+            cxOtro->setFocus();
+            cxCodigoExit();
+            if (cliente_ && cliente_->esNuevo() && cliente_->codigo() > 0) {
+                if (porTipoPersona_) cxPersona->setFocus();
+                else cxNombre->setFocus();
+            }
+        });
     resize(1366, 700);
 }
 
@@ -746,10 +802,15 @@ void TdClientesC::alMostrar()
     for (int n = 1; n <= 5; ++n) {
         const QString t = captions[n - 1].trimmed();
         const bool visible = !t.isEmpty() && t != QLatin1String("Sin Nombre");
-        QWidget* w = campos_.value(QStringLiteral("CLASIF0%1").arg(n));
+        // a coded field's row holds the editor with the name beside it
+        QWidget* w = campos_.value(QStringLiteral("CLASIF0%1").arg(n))->parentWidget();
         if (auto* etiqueta = qobject_cast<QLabel*>(fl->labelForField(w))) etiqueta->setText(t + QLatin1Char(':'));
         fl->setRowVisible(w, visible);
     }
+    porTipoPersona_ = instal.restClienteCapturaxTipoPersona != 0;
+    cxPersona->setCurrentIndex(0);
+    aplicaPersona();
+    llenaListasSat();
     ajustaDerechos();
     cxCodigo->setFocus();
 }
@@ -759,6 +820,11 @@ QWidget* TdClientesC::control(const QString& columna) const
     const QString c = columna.toUpper();
     if (c == QLatin1String("CODIGO")) return cxCodigo;
     if (c == QLatin1String("LIMITE")) return cxLimite;
+    if (porTipoPersona_) {
+        if (c == QLatin1String("ADNOMBRE")) return cxHNombres;
+        if (c == QLatin1String("ADAPEPAT")) return cxHPaterno;
+        if (c == QLatin1String("ADAPEMAT")) return cxHMaterno;
+    }
     return campos_.value(c);
 }
 
@@ -805,6 +871,12 @@ void TdClientesC::ajustaDerechos()
     const bool existe = hay && !nuevo;
     bFoto->setEnabled(existe);
     paneles_.value(QStringLiteral("Archivos"))->setEnabled(existe);
+    // the risk grade is worked out elsewhere and only shown here
+    campos_.value(QStringLiteral("FINGRADORIESGO"))->setEnabled(false);
+    for (EditTexto* e : {cxHNombres, cxHPaterno, cxHMaterno}) e->setReadOnly(!modifica);
+    cxPersona->setEnabled(modifica);
+    rbFisica->setEnabled(modifica);
+    rbMoral->setEnabled(modifica);
     paneles_.value(QStringLiteral("Descuento en Cascada"))->setEnabled(existe);
     for (const char* p : {"Contactos", "Internet", "Contabilización", "Datos Bancarios"})
         paneles_.value(QString::fromUtf8(p))->setEnabled(existe);
@@ -815,6 +887,54 @@ void TdClientesC::cambio()
 {
     if (cargando_) return;
     cxGrabar->setEnabled(true);
+    if (cliente_) cliente_->iniciaEdicion();
+}
+
+bool TdClientesC::enCabecera(QWidget* control) const { return formaCabecera_->isRowVisible(control); }
+
+void TdClientesC::aplicaPersona()
+{
+    // Captured by person type, a natural person is named by its parts on the header and a
+    // legal person by its name; otherwise the name is typed and the parts are additional data.
+    const bool moral = cxPersona->currentIndex() == 1;
+    formaCabecera_->setRowVisible(cxPersona, porTipoPersona_);
+    for (QWidget* w : {static_cast<QWidget*>(cxHNombres), static_cast<QWidget*>(cxHPaterno), static_cast<QWidget*>(cxHMaterno)})
+        formaCabecera_->setRowVisible(w, porTipoPersona_ && !moral);
+    formaCabecera_->setRowVisible(campos_.value(QStringLiteral("COMERCIAL")), !porTipoPersona_ || moral);
+    formaCabecera_->setRowVisible(cxNombre, !porTipoPersona_ || moral);
+    for (const char* c : {"ADNOMBRE", "ADAPEPAT", "ADAPEMAT"}) {
+        QWidget* w = campos_.value(QLatin1String(c));
+        if (auto* f = qobject_cast<QFormLayout*>(paneles_.value(QStringLiteral("Adicionales"))->layout())) f->setRowVisible(w, !porTipoPersona_);
+    }
+    rbMoral->setChecked(moral);
+    rbFisica->setChecked(!moral);
+}
+
+void TdClientesC::llenaListasSat()
+{
+    // The SAT's CFDI uses and tax regimes, by their names; a list that cannot be read
+    // stays with the stored code only.
+    const std::pair<const char*, QStringList> listas[] = {
+        {"SATUC_", {QStringLiteral("SATUSOCFDI")}},
+        {"SATRF_", {QStringLiteral("CFDIREGFISCAL"), QStringLiteral("CCEREGFISCAL")}}};
+    for (const auto& [tabla, columnas] : listas) {
+        QList<std::pair<QString, QString>> filas;
+        try {
+            FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
+            FbQuery q(db(), &tr);
+            q.setSQL(QStringLiteral("select Codigo, Nombre from %1 order by Codigo").arg(instal.nombreTabla(QLatin1String(tabla))));
+            q.open();
+            for (; !q.eof(); q.next()) filas << std::pair{q.field(0).asString().trimmed(), q.field(1).asString().trimmed()};
+            tr.commit();
+        } catch (const FbError&) {
+        }
+        for (const QString& c : columnas) {
+            auto* e = static_cast<QComboBox*>(campos_.value(c));
+            e->clear();
+            e->addItem(QString(), QString());
+            for (const auto& [codigo, nombre] : filas) e->addItem(QStringLiteral("%1 - %2").arg(codigo, nombre), codigo);
+        }
+    }
 }
 
 void TdClientesC::cxOtroClick()
@@ -892,31 +1012,39 @@ void TdClientesC::muestraCliente()
         case Tipo::Lista:
             static_cast<QComboBox*>(it.value())->setCurrentIndex(v.toInt());
             break;
+        case Tipo::ListaCodigo: {
+            auto* e = static_cast<QComboBox*>(it.value());
+            const QString codigo = v.toString().trimmed();
+            int i = e->findData(codigo.isEmpty() && v.typeId() != QMetaType::QString ? QStringLiteral("0") : codigo);
+            if (i < 0 && !codigo.isEmpty()) {
+                // a code the list does not hold is kept as it is
+                e->addItem(codigo, codigo);
+                i = e->count() - 1;
+            }
+            e->setCurrentIndex(std::max(0, i));
+            break;
         }
+        }
+    }
+    cxHNombres->setText(cliente_->valor(QStringLiteral("AdNombre")).toString());
+    cxHPaterno->setText(cliente_->valor(QStringLiteral("AdApePat")).toString());
+    cxHMaterno->setText(cliente_->valor(QStringLiteral("AdApeMat")).toString());
+    {
+        const int f = cliente_->valor(QStringLiteral("FecNac")).toInt();
+        cxFecNacCrm_->setDate(f > 19000101 ? QDate(f / 10000, f / 100 % 100, f % 100) : kSinFecha);
     }
     // CodPos always with five digits
     if (auto* cp = qobject_cast<EditNumerico*>(campos_.value(QStringLiteral("CODPOS"))))
         if (cliente_->valor(QStringLiteral("CodPos")).toInt() > 0)
             cp->setText(QStringLiteral("%1").arg(cliente_->valor(QStringLiteral("CodPos")).toInt(), 5, 10, QLatin1Char('0')));
     cxPersona->setCurrentIndex(cliente_->valor(QStringLiteral("TipoContribuyente")).toInt() != 0 ? 1 : 0);
+    aplicaPersona();
     static_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHABAJA")))
         ->setEnabled(cliente_->valor(QStringLiteral("Status")).toInt() != 0);
     cxLimite->setValor(cliente_->limite);
     cxDiasCred->setValor(cliente_->diasCred);
     cxDiasGracia->setValor(cliente_->diasGracia);
-    FbQuery q(db());
-    cPNombres n(q);
-    const int niveles[5] = {cliente_->valor(QStringLiteral("Pais")).toInt(), cliente_->valor(QStringLiteral("Estado")).toInt(),
-                            cliente_->valor(QStringLiteral("Municipio")).toInt(),
-                            cliente_->valor(QStringLiteral("Poblacion")).toInt(),
-                            cliente_->valor(QStringLiteral("Colonia")).toInt()};
-    const char* geo[5] = {"PAIS", "ESTADO", "MUNICIPIO", "POBLACION", "COLONIA"};
-    for (int i = 0; i < 5; ++i) {
-        int v[5] = {};
-        for (int k = 0; k <= i; ++k) v[k] = niveles[k];
-        if (auto* l = nombres_.value(QLatin1String(geo[i])))
-            l->setText(niveles[i] ? n.poneEPolitica(v[0], v[1], v[2], v[3], v[4]) : QString());
-    }
+    for (auto it = busquedas_.cbegin(); it != busquedas_.cend(); ++it) muestraNombre(it.key());
     cargando_ = antes;
 }
 
@@ -929,9 +1057,15 @@ void TdClientesC::copiaAlRegistro()
             cliente_->pon(it.key(), static_cast<QLineEdit*>(it.value())->text());
             break;
         case Tipo::Entero:
-        case Tipo::Busqueda:
-            cliente_->pon(it.key(), static_cast<qint64>(static_cast<EditNumerico*>(it.value())->valor()));
+        case Tipo::Busqueda: {
+            const auto n = static_cast<qint64>(static_cast<EditNumerico*>(it.value())->valor());
+            // the licence type's code is kept as text; no type stays empty
+            if (it.key() == QLatin1String("TIPOLICCOND"))
+                cliente_->pon(it.key(), n == 0 ? QString() : QString::number(n));
+            else
+                cliente_->pon(it.key(), n);
             break;
+        }
         case Tipo::Real:
             cliente_->pon(it.key(), static_cast<EditNumerico*>(it.value())->valor());
             break;
@@ -951,6 +1085,9 @@ void TdClientesC::copiaAlRegistro()
         case Tipo::Lista:
             cliente_->pon(it.key(), std::max(0, static_cast<QComboBox*>(it.value())->currentIndex()));
             break;
+        case Tipo::ListaCodigo:
+            cliente_->pon(it.key(), static_cast<QComboBox*>(it.value())->currentData().toString());
+            break;
         }
     }
     // the name typed in the header wins over the parts when both were given
@@ -964,6 +1101,23 @@ void TdClientesC::copiaAlRegistro()
 void TdClientesC::cxGrabarClick()
 {
     if (!cliente_ || cliente_->codigo() <= 0) return;
+    auto* rfc = static_cast<QLineEdit*>(campos_.value(QStringLiteral("RFC")));
+    try {
+        // A taxpayer the SAT lists under article 69-B is not given to a customer; the
+        // check shows its own message.
+        FbQuery q(db());
+        if (cPNombres(q).consultaListaNegra(rfc->text(), true, false)) {
+            muestraPanel(QStringLiteral("Generales"));
+            rfc->clear();
+            rfc->setFocus();
+            return;
+        }
+    } catch (const std::exception& e) {
+        // Without an answer from the service the customer is still saved; the user is told.
+        mensajes::muestra(QStringLiteral("No fue posible consultar la lista de contribuyentes del artículo 69-B: %1")
+                              .arg(QString::fromUtf8(e.what())),
+                          QStringLiteral("Valdrik"), mensajes::Tipo::Advertencia);
+    }
     try {
         copiaAlRegistro();
         cliente_->graba();
@@ -984,6 +1138,15 @@ void TdClientesC::cxGrabarClick()
     lAccion->setText(QStringLiteral("CONSULTANDO"));
     ajustaDerechos();
     cargaSatelites();
+    if (cliente_->personaBloqueada)
+        mensajes::muestra(QStringLiteral("Persona Bloqueada, favor de verificarlo con su oficial de cumplimiento"),
+                          QStringLiteral("Valdrik"), mensajes::Tipo::Advertencia);
+    else if (cliente_->pldNoDisponible && !pldAvisado_) {
+        pldAvisado_ = true;
+        mensajes::muestra(QStringLiteral("La verificación en listas de prevención de lavado de dinero no está disponible en "
+                                         "esta instalación; el cliente se guardó sin ella."),
+                          QStringLiteral("Valdrik"), mensajes::Tipo::Advertencia);
+    }
 }
 
 void TdClientesC::cxBorrarClick()
@@ -1057,40 +1220,173 @@ void TdClientesC::navega(int como)
     cxCodigoExit();
 }
 
+int TdClientesC::numero(const QString& columna) const
+{
+    const auto* e = qobject_cast<EditNumerico*>(campos_.value(columna.toUpper()));
+    return e ? static_cast<int>(e->valor()) : 0;
+}
+
+void TdClientesC::geografia(const char* const columnas[], int niveles)
+{
+    for (int nivel = 0; nivel < niveles; ++nivel) {
+        auto codigos = [this, columnas, niveles](int v[5]) {
+            for (int k = 0; k < 5; ++k) v[k] = k < niveles ? numero(QLatin1String(columnas[k])) : 0;
+        };
+        busquedas_[QLatin1String(columnas[nivel])] = Busqueda{
+            [nivel, codigos](cPNombres& n, int& codigo) {
+                int v[5];
+                codigos(v);
+                return geografiacliente::busca(n, nivel, v, codigo);
+            },
+            [nivel, codigos](cPNombres& n, int) {
+                int v[5];
+                codigos(v);
+                return geografiacliente::nombre(n, nivel, v);
+            }};
+    }
+}
+
+void TdClientesC::defineBusquedas()
+{
+    static const char* const domicilio[] = {"PAIS", "ESTADO", "MUNICIPIO", "POBLACION", "COLONIA"};
+    static const char* const nacimiento[] = {"NACPAIS", "NACESTADO", "NACMUNICIPIO", "NACPOBLACION"};
+    static const char* const moral[] = {"PMPAIS", "PMESTADO", "PMMUNICIPIO", "PMPOBLACION", "PMCOLONIA"};
+    geografia(domicilio, 5);
+    geografia(nacimiento, 4);
+    geografia(moral, 5);
+
+    using Elige = std::function<int(cPNombres&, int&)>;
+    using Nombre = std::function<QString(cPNombres&, int)>;
+    auto define = [this](const char* columna, Elige elige, Nombre nombre) {
+        busquedas_[QLatin1String(columna)] = Busqueda{std::move(elige), std::move(nombre)};
+    };
+    // the generic code-and-name catalogs leave the chosen code in `codigo`
+    auto catalogo = [](int (cPNombres::*metodo)()) {
+        return [metodo](cPNombres& n, int& c) {
+            const int r = (n.*metodo)();
+            c = n.codigo;
+            return r;
+        };
+    };
+    auto tipos = [](const char* tabla) {
+        return [t = QString::fromLatin1(tabla)](cPNombres& n, int c) { return n.poneTipos(instal.nombreTabla(t), c); };
+    };
+    auto directorio = [](cPNombres& n, int& c) {
+        n.filtroDirectorio = 0;
+        const int r = n.buscaDirectorio(0, 0);
+        c = n.cliPro;
+        return r;
+    };
+    auto nombreDirectorio = [](cPNombres& n, int c) { return n.poneDirectorio(c); };
+
+    define("TIPO", [](cPNombres& n, int& c) { const int r = n.buscaTipos(instal.nombreTabla(QStringLiteral("TIPCL_"))); c = n.tipo; return r; },
+           [](cPNombres& n, int c) { return n.poneTipoCliente(c); });
+    define("CLASE", [](cPNombres& n, int& c) { const int r = n.buscaClases(instal.nombreTabla(QStringLiteral("CLACL_"))); c = n.clase; return r; },
+           [](cPNombres& n, int c) { return n.poneClaseCliente(c); });
+    define("GIRO", catalogo(&cPNombres::buscaGiro), [](cPNombres& n, int c) { return n.poneGiro(c); });
+    define("PMGIROCOMERCIAL", catalogo(&cPNombres::buscaGiro), [](cPNombres& n, int c) { return n.poneGiro(c); });
+    define("CABECERA", [](cPNombres& n, int& c) { const int r = n.buscaCliente(); c = n.cliPro; return r; },
+           [](cPNombres& n, int c) { return n.poneCliente(c); });
+    define("STATUS", catalogo(&cPNombres::buscaStatus), [](cPNombres& n, int c) { return n.poneStatus(c); });
+    define("SUCURSAL", catalogo(&cPNombres::buscaSucursal), [](cPNombres& n, int c) { return n.poneSucursal(c); });
+    define("FINNOSUCURSAL", catalogo(&cPNombres::buscaSucursal), [](cPNombres& n, int c) { return n.poneSucursal(c); });
+    define("FINCENTRO",
+           [this](cPNombres& n, int& c) { const int r = n.buscaFinCentro(numero(QStringLiteral("FINNOSUCURSAL"))); c = n.codigo; return r; },
+           [this](cPNombres& n, int c) { return n.poneFinCentro(numero(QStringLiteral("FINNOSUCURSAL")), c); });
+    define("FINGRUPO",
+           [this](cPNombres& n, int& c) {
+               const int r = n.buscaFinGrupo(numero(QStringLiteral("FINNOSUCURSAL")), numero(QStringLiteral("FINCENTRO")));
+               c = n.codigo;
+               return r;
+           },
+           [this](cPNombres& n, int c) {
+               return n.poneFinGrupo(numero(QStringLiteral("FINNOSUCURSAL")), numero(QStringLiteral("FINCENTRO")), c);
+           });
+    define("ACTIVIDAD", catalogo(&cPNombres::buscaActividades), [](cPNombres& n, int c) { return n.poneActividad(c); });
+    define("ACTCOMPLEM", catalogo(&cPNombres::buscaActividades), [](cPNombres& n, int c) { return n.poneActividad(c); });
+    define("NACIONALIDAD", catalogo(&cPNombres::buscaNacionalidades), [](cPNombres& n, int c) { return n.poneNacionalidad(c); });
+    for (const char* c : {"RUTACOB", "AGENTEVTAS", "AGENTECOBR", "EMPRESA"}) define(c, directorio, nombreDirectorio);
+    // the contacts of this customer's own chain
+    define("CMSUCURSAL",
+           [this](cPNombres& n, int& c) {
+               n.filtroDirectorio = cliente_ ? cliente_->codigo() : 0;
+               const int r = n.buscaDirectorio(0, 0);
+               c = n.cliPro;
+               return r;
+           },
+           [](cPNombres& n, int c) { return n.poneVendedor(c); });
+    define("TIPOCTRATO",
+           [](cPNombres& n, int& c) {
+               const int r = n.buscaselGeneral(instal.nombreTabla(QStringLiteral("CSTCO_")), QStringLiteral("Tipo de Contratos"), false);
+               c = n.codigo;
+               return r;
+           },
+           tipos("CSTCO_"));
+    for (const char* col : {"DEDUCCION", "DEDUCCION2"})
+        define(col, [](cPNombres& n, int& c) { const int r = n.buscaCliDeduccion(); c = n.codImpto; return r; },
+               [](cPNombres& n, int c) { return n.poneRetencion(c); });
+    define("METODOPAGO", [](cPNombres& n, int& c) { const int r = n.buscaMetodoPago(); c = n.metodoPago; return r; },
+           [](cPNombres& n, int c) { return n.poneMetodoPago(c); });
+    define("OXXOPLAZA", catalogo(&cPNombres::buscaOxxoTiendas), [](cPNombres& n, int c) { return n.poneOxxoTienda(c); });
+    define("OCUPACION", catalogo(&cPNombres::buscaOcupacionCte), tipos("COCUP_"));
+    define("DEPTO", catalogo(&cPNombres::buscaDeptoEmp), [](cPNombres& n, int c) { return n.poneDeptoEmp(c); });
+    define("PUESTO", catalogo(&cPNombres::buscaPuesto), [](cPNombres& n, int c) { return n.ponePuesto(c); });
+    define("TIPOLICCOND", catalogo(&cPNombres::buscaTipoLicencia), tipos("TLICC_"));
+    define("NIVELESTUDIOS", catalogo(&cPNombres::buscaNivelEstudios), tipos("NESTU_"));
+    define("TIPOVIVIENDA", catalogo(&cPNombres::buscaTipoInmueble), tipos("TINMU_"));
+    define("PMTIPOVIVIENDA", catalogo(&cPNombres::buscaTipoInmueble), tipos("TINMU_"));
+    define("PROCEDENCIAART", catalogo(&cPNombres::buscaProcedenciaGar), tipos("GARPR_"));
+    static const char* const clasificaciones[] = {"CLCLA_", "CLCL2_", "CLCL3_", "CLCL4_", "CLCL5_"};
+    for (int i = 0; i < 5; ++i) {
+        const QString tabla = QString::fromLatin1(clasificaciones[i]);
+        busquedas_[QStringLiteral("CLASIF0%1").arg(i + 1)] = Busqueda{
+            [tabla](cPNombres& n, int& c) { const int r = n.buscaClases(instal.nombreTabla(tabla)); c = n.clase; return r; },
+            [tabla](cPNombres& n, int c) { return n.poneClasif(instal.nombreTabla(tabla), c); }};
+    }
+}
+
+void TdClientesC::muestraNombre(const QString& columna)
+{
+    QLabel* l = nombres_.value(columna);
+    if (!l) return;
+    const int codigo = numero(columna);
+    const auto it = busquedas_.constFind(columna);
+    if (codigo <= 0 || it == busquedas_.cend() || !it->nombre) {
+        l->clear();
+        return;
+    }
+    try {
+        FbQuery q(db());
+        cPNombres n(q);
+        l->setText(it->nombre(n, codigo));
+    } catch (const FbError&) {
+        // the name is only shown; a catalog this company lacks shows none
+        l->clear();
+    }
+}
+
+QString TdClientesC::nombreDe(const QString& columna) const
+{
+    const QLabel* l = nombres_.value(columna.toUpper());
+    return l ? l->text() : QString();
+}
+
 void TdClientesC::busca(const QString& columna)
 {
-    if (cargando_) return;
+    const QString c = columna.toUpper();
+    if (cargando_ || !cliente_) return;
+    const auto it = busquedas_.constFind(c);
+    auto* e = qobject_cast<EditNumerico*>(campos_.value(c));
+    if (it == busquedas_.cend() || !e || e->isReadOnly()) return;
     FbQuery q(db());
     cPNombres n(q);
-    copiaAlRegistro();
-    n.pais = cliente_->valor(QStringLiteral("Pais")).toInt();
-    n.estado = cliente_->valor(QStringLiteral("Estado")).toInt();
-    n.municipio = cliente_->valor(QStringLiteral("Municipio")).toInt();
-    n.poblacion = cliente_->valor(QStringLiteral("Poblacion")).toInt();
-    int r = 0, codigo = 0;
-    if (columna == QLatin1String("PAIS")) { r = n.buscaPais(); codigo = n.pais; }
-    else if (columna == QLatin1String("ESTADO")) { r = n.buscaEstado(); codigo = n.estado; }
-    else if (columna == QLatin1String("MUNICIPIO")) { r = n.buscaMunicipio(); codigo = n.municipio; }
-    else if (columna == QLatin1String("POBLACION")) { r = n.buscaPoblacion(); codigo = n.poblacion; }
-    else if (columna == QLatin1String("COLONIA")) { r = n.buscaColonia(); codigo = n.colonia; }
-    else if (columna == QLatin1String("TIPO")) { r = n.buscaTipos(instal.nombreTabla(QStringLiteral("TIPCL_"))); codigo = n.tipo; }
-    else if (columna == QLatin1String("CLASE")) { r = n.buscaClases(instal.nombreTabla(QStringLiteral("CLACL_"))); codigo = n.clase; }
-    else if (columna == QLatin1String("GIRO")) { r = n.buscaGiro(); codigo = n.codigo; }
-    else if (columna == QLatin1String("CABECERA")) { r = n.buscaCliente(); codigo = n.cliPro; }
-    else if (columna == QLatin1String("SUCURSAL")) { r = n.buscaSucursal(); codigo = n.codigo; }
-    else if (columna == QLatin1String("METODOPAGO")) { r = n.buscaMetodoPago(); codigo = n.metodoPago; }
-    else if (columna == QLatin1String("RUTACOB") || columna == QLatin1String("AGENTEVTAS") || columna == QLatin1String("AGENTECOBR")) {
-        n.filtroDirectorio = 0;
-        r = n.buscaDirectorio(0, 0);
-        codigo = n.cliPro;
-    }
-    if (r != 1) return;
-    if (auto* e = qobject_cast<EditNumerico*>(campos_.value(columna))) {
-        e->setValor(codigo);
-        e->setFocus();
-    }
-    if (auto* l = nombres_.value(columna)) l->setText(n.nombre);
+    int codigo = 0;
+    if (it->elige(n, codigo) != 1) return;
+    e->setValor(codigo);
+    muestraNombre(c);
     cambio();
+    e->setFocus();
+    teclas()->siguiente();
 }
 
 void TdClientesC::cargaSatelites()
@@ -1102,8 +1398,8 @@ void TdClientesC::cargaSatelites()
     } catch (const FbError& e) {
         mensajes::muestra(QStringLiteral("%1 - %2").arg(2407).arg(e.mensaje()), QStringLiteral("Valdrik"), mensajes::Tipo::Error);
     }
-    archivos->removeRows(0, archivos->rowCount());
-    contactos->removeRows(0, contactos->rowCount());
+    vistaArchivos->fijaCliente(c, existe);
+    vistaContactos->fijaCliente(c, existe);
     ingresos_->removeRows(0, ingresos_->rowCount());
     bancos->removeRows(0, bancos->rowCount());
     correos->removeRows(0, correos->rowCount());
@@ -1111,15 +1407,6 @@ void TdClientesC::cargaSatelites()
     impuestos->removeRows(0, impuestos->rowCount());
     if (existe) {
         try {
-            const QSignalBlocker bloqueo(archivos);
-            for (const auto& a : ArchivosContacto(db(), ArchivosContacto::kTipoCliente).lista(c)) {
-                auto* nombre = new QStandardItem(a.nombre);
-                nombre->setData(a.codigo, Qt::UserRole);
-                nombre->setEditable(false);
-                auto* fecha = new QStandardItem(fechaCorta(a.fecha));
-                fecha->setEditable(false);
-                archivos->appendRow({nombre, new QStandardItem(a.descripcion), fecha});
-            }
             for (const auto& p : preciosespeciales::lista(db(), c))
                 precios->appendRow({new QStandardItem(p.articulo), new QStandardItem(p.nombreArticulo),
                                     new QStandardItem(monto(p.precio)), new QStandardItem(monto(p.descto1)),
@@ -1137,18 +1424,6 @@ void TdClientesC::cargaSatelites()
                                    new QStandardItem(QString::number(b.fechaApertura))});
             for (const auto& m : correoscliente::lista(db(), c))
                 correos->appendRow({new QStandardItem(m.email), new QStandardItem(m.sitio), new QStandardItem(m.notas)});
-            {
-                FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
-                FbQuery q(db(), &tr);
-                q.setSQL(QStringLiteral("select Codigo, Nombre, Telefono from %1 where Empresa = :e order by Codigo")
-                             .arg(instal.nombreTabla(QStringLiteral("DIREC_"))));
-                q.paramByName(QStringLiteral("e")).set(c);
-                q.open();
-                for (; !q.eof(); q.next())
-                    contactos->appendRow({new QStandardItem(q.field(0).asString()), new QStandardItem(q.field(1).asString()),
-                                          new QStandardItem(q.field(2).asString())});
-                tr.commit();
-            }
             for (const auto& i : otrosimpuestos::lista(db(), c))
                 impuestos->appendRow({new QStandardItem(QString::number(i.codigo)), new QStandardItem(i.nombre),
                                       new QStandardItem(otrosimpuestos::nombreTipo(i.tipo))});
@@ -1206,7 +1481,7 @@ void TdClientesC::construyeAddenda()
     g = grupo("Addenda Oxxo");
     campo(ad, "OxxoglnReceptor", "GLN Receptor:", Tipo::Texto, g);
     campo(ad, "OxxoglnEmisor", "GLN Emisor:", Tipo::Texto, g);
-    campo(ad, "OxxoPlaza", "Plaza:", Tipo::Entero, g);
+    campo(ad, "OxxoPlaza", "Plaza:", Tipo::Busqueda, g);
     campo(ad, "OxxoTipoProv", "Tipo Proveedor:", Tipo::Lista, g);
     static_cast<QComboBox*>(campos_.value(QStringLiteral("OXXOTIPOPROV")))
         ->addItems({QStringLiteral("01 - Directo"), QStringLiteral("02 - CEDIS"), QStringLiteral("03 - Activo Fijo"),
@@ -1217,7 +1492,7 @@ void TdClientesC::construyeAddenda()
     g = grupo("Addenda Voruzodiv Arazuvez");
     campo(ad, "CMglnReceptor", "GLN Receptor:", Tipo::Texto, g);
     campo(ad, "CMglnEmisor", "GLN Emisor:", Tipo::Texto, g);
-    campo(ad, "CMSucursal", "Sucursal:", Tipo::Entero, g);
+    campo(ad, "CMSucursal", "Sucursal:", Tipo::Busqueda, g);
     campo(ad, "CMCodProv", "Código de Proveedor:", Tipo::Texto, g);
     g = grupo("Addenda Casa Ley");
     campo(ad, "CLEYCodProv", "No. Proveedor SEC:", Tipo::Texto, g);
@@ -1298,44 +1573,9 @@ void TdClientesC::construyeSatelites()
     // Contacts
     {
         QWidget* p = panel(QStringLiteral("Contactos"));
-        auto* f = static_cast<QFormLayout*>(p->layout());
-        gridContactos_ = new GridDatos(p);
-        contactos = new QStandardItemModel(0, 3, this);
-        contactos->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre"), QStringLiteral("Teléfono")});
-        gridContactos_->setModelo(contactos);
-        gridContactos_->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        gridContactos_->setMinimumHeight(240);
-        f->addRow(gridContactos_);
-        auto* bMod = new QPushButton(QStringLiteral("Modificar"), p);
-        auto* bAdd = new QPushButton(QStringLiteral("Adicionar"), p);
-        auto* h = new QHBoxLayout;
-        for (auto* b : {bMod, bAdd}) {
-            b->setAutoDefault(false);
-            h->addWidget(b);
-        }
-        f->addRow(h);
-        connect(bMod, &QPushButton::clicked, this, [this] {
-            const int r = gridContactos_->filaActual();
-            if (contactos->rowCount() == 0 || r < 0) {
-                mensajes::muestra(QStringLiteral("NO Hay Contacto a Modificar,\nVerifique por Favor, Gracias!"),
-                                  QStringLiteral("Sin Contactos"));
-                return;
-            }
-            TdDirectorioC2 d(this);
-            d.esModificacion = true;
-            d.codigoContacto = contactos->item(r, 0)->text().toInt();
-            d.tipoContacto = instal.tipoClientes;
-            d.exec();
-            cargaSatelites();
-        });
-        connect(bAdd, &QPushButton::clicked, this, [this] {
-            TdDirectorioC2 d(this);
-            d.esAlta = true;
-            d.codigoEmpresa = cliente_->codigo();
-            d.tipoContacto = instal.tipoClientes;
-            d.exec();
-            cargaSatelites();
-        });
+        vistaContactos = new ContactosClienteVista(p);
+        vistaContactos->setMinimumHeight(280);
+        static_cast<QFormLayout*>(p->layout())->addRow(vistaContactos);
     }
     // Internet addresses
     {
@@ -1419,6 +1659,20 @@ void TdClientesC::construyeSatelites()
         auto* b = new QPushButton(QStringLiteral("Grabar"), p);
         b->setAutoDefault(false);
         f->addRow(QString(), b);
+        rbFisica = new QRadioButton(QStringLiteral("Persona Física"), p);
+        rbMoral = new QRadioButton(QStringLiteral("Persona Moral"), p);
+        auto* hp = new QHBoxLayout;
+        hp->addWidget(rbFisica);
+        hp->addWidget(rbMoral);
+        hp->addStretch();
+        f->addRow(QString(), hp);
+        rbFisica->setChecked(true);
+        for (QRadioButton* r : {rbFisica, rbMoral})
+            connect(r, &QRadioButton::clicked, this, [this] {
+                cxPersona->setCurrentIndex(rbMoral->isChecked() ? 1 : 0);
+                aplicaPersona();
+                cambio();
+            });
         connect(cxTipoDoc->boton(), &BotonElipsis::pulsado, this, [this] {
             QMenu m(this);
             const std::pair<const char*, int> tipos[] = {{"Facturas", 600}, {"Devoluciones de Clientes", 800},

@@ -14,9 +14,15 @@
 
 #include <QList>
 #include <QMap>
+#include <functional>
 #include <memory>
 
+class ArchivosClienteVista;
 class ClienteMaestro;
+class ContactosClienteVista;
+class cPNombres;
+class QFormLayout;
+class QRadioButton;
 class FbDatabase;
 class EditNumerico;
 class EditTexto;
@@ -57,7 +63,21 @@ public:
 
     EditNumerico* cxCodigo = nullptr;
     EditTexto* cxNombre = nullptr;
+    // "Tipo de persona:" in the header, shown when the company captures customers by
+    // person type; the accounting panel's "Persona Física" / "Persona Moral" say the same.
     QComboBox* cxPersona = nullptr;
+    QRadioButton* rbFisica = nullptr;
+    QRadioButton* rbMoral = nullptr;
+    // The name parts in the header (natural persons captured by person type).
+    EditTexto* cxHNombres = nullptr;
+    EditTexto* cxHPaterno = nullptr;
+    EditTexto* cxHMaterno = nullptr;
+    // Whether a control is shown on the header (its row and the header itself).
+    bool enCabecera(QWidget* control) const;
+    // The text beside a coded field.
+    QString nombreDe(const QString& columna) const;
+    // Opens the look-up of a coded field as its button does.
+    void busca(const QString& columna);
     EditNumerico* cxLimite = nullptr;
     EditNumerico* cxDiasCred = nullptr;
     EditNumerico* cxDiasGracia = nullptr;
@@ -75,10 +95,10 @@ public:
     QLabel* lTotal = nullptr;
     QLabel* lPromedio = nullptr;
     QStandardItemModel* ventas = nullptr;
-    QStandardItemModel* archivos = nullptr;
+    ArchivosClienteVista* vistaArchivos = nullptr;
+    ContactosClienteVista* vistaContactos = nullptr;
     QStandardItemModel* precios = nullptr;
     QStandardItemModel* impuestos = nullptr;
-    QStandardItemModel* contactos = nullptr;
     QStandardItemModel* correos = nullptr;
     QStandardItemModel* bancos = nullptr;
     EditNumerico* cxTipoDoc = nullptr;
@@ -105,7 +125,19 @@ protected:
     void alMostrar() override;
 
 private:
-    enum class Tipo { TextoMayus, Texto, Entero, Real, Fecha, Busqueda, Memo, Marca, Lista };
+    enum class Tipo { TextoMayus, Texto, Entero, Real, Fecha, Busqueda, Memo, Marca, Lista, ListaCodigo };
+    // The selection of a coded field (result 1 leaves the code in `codigo`) and the name
+    // shown beside it.
+    struct Busqueda {
+        std::function<int(cPNombres&, int& codigo)> elige;
+        std::function<QString(cPNombres&, int codigo)> nombre;
+    };
+    void defineBusquedas();
+    void geografia(const char* const columnas[], int niveles);
+    int numero(const QString& columna) const;
+    void muestraNombre(const QString& columna);
+    void aplicaPersona();
+    void llenaListasSat();
     void construye();
     void construyeSatelites();
     QWidget* panel(const QString& caption);
@@ -116,7 +148,6 @@ private:
     void ajustaDerechos();
     void cargaSatelites();
     void cargaResumen();
-    void busca(const QString& columna);
     void cambio();
     FbDatabase& db() const;
 
@@ -128,9 +159,13 @@ private:
     QMap<QString, QWidget*> campos_;
     QMap<QString, Tipo> tipos_;
     QMap<QString, QLabel*> nombres_;
+    QMap<QString, Busqueda> busquedas_;
+    QFormLayout* formaCabecera_ = nullptr;
+    QDateEdit* cxFecNacCrm_ = nullptr;
+    bool porTipoPersona_ = false;
+    bool pldAvisado_ = false;  // the missing compliance check is told once per screen
     QPlainTextEdit* cxObserv = nullptr;
     QString clasificaciones_;
-    GridDatos* gridContactos_ = nullptr;
     GridDatos* gridCorreos_ = nullptr;
     GridDatos* gridPrecios_ = nullptr;
     EditTexto* cxEmail_ = nullptr;

@@ -1,6 +1,8 @@
 // The customer screen as the user sees it: the rights decide what can be typed, a failed
 // save leaves the edits on the screen, the latest photo is shown, and the look of it.
 #include "EmpresaObjetosDatos.h"
+#include "ServicioFalso.h"
+#include "catalogs/PanelesCliente.h"
 #include "catalogs/ClienteMaestro.h"
 #include "catalogs/FotosCliente.h"
 #include "catalogs/TdClientesC.h"
@@ -14,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QStandardItemModel>
 
 namespace {
@@ -189,6 +193,197 @@ TEST_F(ClientesPantalla, unaAddendaSinSuModuloSeRechazaYVuelveANinguna)
     const auto r = fila(QStringLiteral("select UsaAddenda, PCOIdProveedor from %1 where Codigo = 8").arg(tabla("CLIEN_")));
     EXPECT_EQ(r["USAADDENDA"].toInt(), 5);
     EXPECT_EQ(r["PCOIDPROVEEDOR"].toString(), "PX-77");
+    p.close();
+}
+
+TEST_F(ClientesPantalla, unRfcDeLaLista69BSeVaciaYNoSeGraba)
+{
+    derecho(QStringLiteral("Modificar Clientes"), QStringLiteral("Si"));
+    instal.restValidaEfosEdos = 1;
+    instal.FEServicioNamespace = QStringLiteral("https://proveedor.prueba/oficinafolios/");
+    auto respuesta = [](const char* situacion) {
+        return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+                           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><existeListaNegraResponse "
+                           "xmlns=\"https://proveedor.prueba/oficinafolios/\"><existeListaNegraResult><rfc>FSO010101AB1</rfc>"
+                           "<nombre>FACTURERA SA</nombre><situacion>")
+               + situacion
+               + "</situacion><fechaSAT>0</fechaSAT><fechaDOF>0</fechaDOF></existeListaNegraResult>"
+                 "</existeListaNegraResponse></soap:Body></soap:Envelope>";
+    };
+    struct Caso {
+        const char* situacion;
+        bool graba;
+    };
+    for (const Caso c : {Caso{"Definitivo", false}, Caso{"Presunto", false}, Caso{"Desvirtuado", true}}) {
+        SCOPED_TRACE(c.situacion);
+        ejecuta(QStringLiteral("update %1 set Nombre = 'FERRETERIA SOL' where Codigo = 8").arg(tabla("CLIEN_")));
+        ServicioFalso s(200, respuesta(c.situacion));
+        instal.FEServicioURL = s.url();
+        mensajes.limpia();
+        TdClientesC p;
+        abre(p, 8);
+        p.cxNombre->setText(QStringLiteral("FERRETERIA LUNA"));
+        p.cxGrabarClick();
+        EXPECT_NE(s.peticion().find("FSO010101AB1"), std::string::npos);
+        EXPECT_TRUE(mensajes.contiene(QStringLiteral("El RFC se encuentra en el listado de contribuyentes Articulo 69-B")));
+        const QString guardado =
+            fila(QStringLiteral("select Nombre from %1 where Codigo = 8").arg(tabla("CLIEN_")))["NOMBRE"].toString();
+        EXPECT_EQ(guardado, c.graba ? "FERRETERIA LUNA" : "FERRETERIA SOL");
+        EXPECT_EQ(static_cast<QLineEdit*>(p.control("RFC"))->text().isEmpty(), !c.graba);
+        if (!c.graba) EXPECT_EQ(p.cxNombre->text(), "FERRETERIA LUNA");  // the other edits stay
+        p.close();
+    }
+    instal.restValidaEfosEdos = 0;
+}
+
+TEST_F(ClientesPantalla, empezarAModificarQuedaUnaVezEnLaBitacora)
+{
+    derecho(QStringLiteral("Modificar Clientes"), QStringLiteral("Si"));
+    const QString cond = QStringLiteral("ERROR = 'Modificando' and DATOS = 'Mantenimiento a Cliente: 8'");
+    const int antes = bitacora(cond).size();
+    TdClientesC p;
+    abre(p, 8);
+    EXPECT_EQ(bitacora(cond).size(), antes) << "showing a customer changes nothing";
+    auto* domicilio = static_cast<QLineEdit*>(p.control("Domicilio"));
+    domicilio->setText(QStringLiteral("JUAREZ"));
+    emit domicilio->textEdited(domicilio->text());
+    emit domicilio->textEdited(domicilio->text());
+    EXPECT_EQ(bitacora(cond).size(), antes + 1);
+    p.cxGrabarClick();
+    EXPECT_EQ(bitacora(cond).size(), antes + 1) << "the save itself adds no second entry";
+    emit domicilio->textEdited(domicilio->text());
+    EXPECT_EQ(bitacora(cond).size(), antes + 2) << "a new edit after the save is noted again";
+    p.close();
+}
+
+TEST_F(ClientesPantalla, laCapturaPorTipoDePersonaCambiaLaCabecera)
+{
+    derecho(QStringLiteral("Modificar Clientes"), QStringLiteral("Si"));
+    instal.restClienteCapturaxTipoPersona = 1;
+    {
+    TdClientesC p;
+    abre(p, 20);
+    ASSERT_TRUE(p.cliente()->esNuevo());
+    EXPECT_TRUE(p.enCabecera(p.cxPersona));
+    EXPECT_TRUE(p.enCabecera(p.cxHPaterno));
+    EXPECT_FALSE(p.enCabecera(p.cxNombre));
+    EXPECT_FALSE(p.enCabecera(p.control("Comercial")));
+    EXPECT_EQ(p.control("AdApePat"), p.cxHPaterno) << "a required surname is looked for on the header";
+    p.cxHNombres->setText(QStringLiteral("JUAN"));
+    emit p.cxHNombres->textEdited(p.cxHNombres->text());
+    p.cxHPaterno->setText(QStringLiteral("PEREZ"));
+    emit p.cxHPaterno->textEdited(p.cxHPaterno->text());
+    EXPECT_EQ(p.cxNombre->text(), "JUAN PEREZ");
+    static_cast<EditNumerico*>(p.control("Pais"))->setValor(1);
+    static_cast<QLineEdit*>(p.control("RFC"))->setText(QStringLiteral("PEJU800101AB1"));
+    p.grab().save(prueba::dirPruebas() + "/clientes-por-tipo-persona.png");
+    p.cxGrabarClick();
+    auto r = fila(QStringLiteral("select Nombre, AdNombre, AdApePat, TipoContribuyente from %1 where Codigo = 20").arg(tabla("CLIEN_")));
+    EXPECT_EQ(r["NOMBRE"].toString(), "JUAN PEREZ");
+    EXPECT_EQ(r["ADAPEPAT"].toString(), "PEREZ");
+    EXPECT_EQ(r["TIPOCONTRIBUYENTE"].toInt(), 0);
+
+    // A legal person is named directly; the accounting panel's choice says the same.
+    p.cxPersona->setCurrentIndex(1);
+    emit p.cxPersona->activated(1);
+    EXPECT_FALSE(p.enCabecera(p.cxHPaterno));
+    EXPECT_TRUE(p.enCabecera(p.cxNombre));
+    EXPECT_TRUE(p.enCabecera(p.control("Comercial")));
+    EXPECT_TRUE(p.rbMoral->isChecked());
+    p.cxNombre->setText(QStringLiteral("ACEROS DEL NORTE SA"));
+    p.cxGrabarClick();
+    r = fila(QStringLiteral("select Nombre, TipoContribuyente from %1 where Codigo = 20").arg(tabla("CLIEN_")));
+    EXPECT_EQ(r["NOMBRE"].toString(), "ACEROS DEL NORTE SA");
+    EXPECT_EQ(r["TIPOCONTRIBUYENTE"].toInt(), 1);
+    p.rbFisica->click();
+    EXPECT_EQ(p.cxPersona->currentIndex(), 0);
+    EXPECT_TRUE(p.enCabecera(p.cxHPaterno));
+    p.close();
+    }
+
+    // Without the setting the name is typed and its parts are additional data.
+    instal.restClienteCapturaxTipoPersona = 0;
+    TdClientesC q;
+    abre(q, 20);
+    EXPECT_FALSE(q.enCabecera(q.cxPersona));
+    EXPECT_FALSE(q.enCabecera(q.cxHNombres));
+    EXPECT_TRUE(q.enCabecera(q.cxNombre));
+    EXPECT_EQ(q.control("AdApePat")->objectName(), "ADAPEPAT");
+    q.close();
+}
+
+TEST_F(ClientesPantalla, losCamposCodificadosMuestranSuNombreYSeGuardanSinCambio)
+{
+    derecho(QStringLiteral("Modificar Clientes"), QStringLiteral("Si"));
+    const char* const catalogos[][3] = {{"CSTCO_", "2", "'ANUAL'"},
+                                        {"STATS_", "3", "'SUSPENDIDO'"},
+                                        {"SATUC_", "'G03'", "'Gastos en general'"},
+                                        {"SATRF_", "'601'", "'General de Ley'"}};
+    for (const auto& c : catalogos)
+        ejecuta(QStringLiteral("update or insert into %1 (Codigo, Nombre) values (%2, %3) matching (Codigo)")
+                    .arg(tabla(c[0]), QLatin1String(c[1]), QLatin1String(c[2])));
+    ejecuta(QStringLiteral("delete from %1 where Codigo = 'Z99'").arg(tabla("SATRF_")));
+    ejecuta(QStringLiteral("update %1 set TipoCtrato = 2, Status = 3, FechaBaja = 20260201, SATUsoCFDI = 'G03', "
+                           "CFDIRegFiscal = 'Z99', EstadoCivil = 4, Sexo = 1, TipoLicCond = '7', EngVentaRastro = 2, "
+                           "MetCxcBon = 1, TipoEmpleo = 3, FecVtoCtrato = 20261231, PMNumEscritura = 'E-9' where Codigo = 8")
+                .arg(tabla("CLIEN_")));
+    const QString columnas = QStringLiteral("TipoCtrato, Status, FechaBaja, SATUsoCFDI, CFDIRegFiscal, EstadoCivil, Sexo, "
+                                            "TipoLicCond, EngVentaRastro, MetCxcBon, TipoEmpleo, FecVtoCtrato, PMNumEscritura, "
+                                            "Nombre");
+    const auto antes = fila(QStringLiteral("select %1 from %2 where Codigo = 8").arg(columnas, tabla("CLIEN_")));
+    TdClientesC p;
+    abre(p, 8);
+    EXPECT_EQ(p.nombreDe("TipoCtrato"), "ANUAL");
+    EXPECT_EQ(p.nombreDe("Status"), "SUSPENDIDO");
+    EXPECT_EQ(static_cast<QComboBox*>(p.control("SATUsoCFDI"))->currentText(), "G03 - Gastos en general");
+    // a regime the list lacks is kept as stored
+    EXPECT_EQ(static_cast<QComboBox*>(p.control("CFDIRegFiscal"))->currentData().toString(), "Z99");
+    EXPECT_EQ(static_cast<QComboBox*>(p.control("EstadoCivil"))->currentText(), "Soltera");
+    EXPECT_EQ(static_cast<QComboBox*>(p.control("EngVentaRastro"))->currentText(), "Cliente Rastro");
+    EXPECT_FALSE(p.control("FinGradoRiesgo")->isEnabled());
+    p.cxNombre->setText(QStringLiteral("FERRETERIA SOL 2"));
+    p.cxGrabarClick();
+    auto despues = fila(QStringLiteral("select %1 from %2 where Codigo = 8").arg(columnas, tabla("CLIEN_")));
+    EXPECT_EQ(despues.take("NOMBRE").toString(), "FERRETERIA SOL 2");
+    auto esperado = antes;
+    esperado.remove("NOMBRE");
+    for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
+        EXPECT_EQ(despues.value(it.key()).toString().trimmed(), it.value().toString().trimmed()) << qPrintable(it.key());
+
+    // choosing from a list writes the chosen code
+    auto* estado = static_cast<QComboBox*>(p.control("EstadoCivil"));
+    estado->setCurrentIndex(estado->findText(QStringLiteral("Viudo")));
+    auto* uso = static_cast<QComboBox*>(p.control("SATUsoCFDI"));
+    uso->setCurrentIndex(0);
+    p.cxGrabarClick();
+    despues = fila(QStringLiteral("select EstadoCivil, SATUsoCFDI from %1 where Codigo = 8").arg(tabla("CLIEN_")));
+    EXPECT_EQ(despues["ESTADOCIVIL"].toInt(), 5);
+    EXPECT_TRUE(despues["SATUSOCFDI"].toString().trimmed().isEmpty());
+    p.close();
+}
+
+TEST_F(ClientesPantalla, losArchivosDelClienteSeVenYBorranSoloConAlgunoEnLaLista)
+{
+    derecho(QStringLiteral("Modificar Clientes"), QStringLiteral("Si"));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("contrato.pdf"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4");
+    }
+    TdClientesC p;
+    abre(p, 8);
+    ArchivosClienteVista* v = p.vistaArchivos;
+    EXPECT_TRUE(v->isEnabled());
+    EXPECT_FALSE(v->bVer->isEnabled());
+    EXPECT_FALSE(v->bBorrar->isEnabled());
+    v->agrega(ruta);
+    ASSERT_EQ(v->modelo->rowCount(), 1);
+    EXPECT_EQ(v->modelo->item(0, 0)->text(), "contrato.pdf");
+    EXPECT_EQ(v->modelo->item(0, 2)->text(), "04/mar/2026");
+    EXPECT_TRUE(v->bVer->isEnabled());
+    EXPECT_TRUE(v->bBorrar->isEnabled());
     p.close();
 }
 

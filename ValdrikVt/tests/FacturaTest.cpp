@@ -239,6 +239,34 @@ TEST_F(FacturaTest, TotalsSubtractTheDeductionAndShowRetentionsOnlyWhenThereAreS
     EXPECT_FALSE(t.muestraRetenciones());
 }
 
+TEST_F(FacturaTest, AquacultureLinesCarryTheirFarmDataAndAnEmptyCodeWritesNothing)
+{
+    enciendeModulo(QStringLiteral("Acuícolas Camaroneras"));
+    auto f = nueva();
+    ASSERT_TRUE(f->acuicola());
+    RenglonFactura r = renglon("A1", 2, 200);
+    r.acuCliente = 45;
+    r.acuEstanque = 7;
+    r.acuCosecha = 3;
+    r.acuPeso = 12.5;
+    const int l = f->insertaRenglon(r);
+    ASSERT_EQ(l, 1);
+    EXPECT_EQ(f->insertaRenglon(renglon("", 1, 10)), 0);
+    const auto ls = lineas(600, "A", 1);
+    ASSERT_EQ(ls.size(), 1);
+    EXPECT_EQ(ls[0].value("ACUESTANQUE").toInt(), 7);
+    EXPECT_EQ(ls[0].value("ACUCOSECHA").toInt(), 3);
+    EXPECT_MONTO(ls[0].value("ACUPESO").toDouble(), 12.5);
+    EXPECT_TRUE(ls[0].value("MUSUARIO").isNull()) << "the variant writes no user";
+    EXPECT_MONTO(ls[0].value("COSTOP").toDouble(), 10) << "cost over all warehouses";
+    const auto vistos = f->renglones();
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].nomCli, "MARIA LOPEZ");
+    // Inserting and deleting again leaves stock where it was.
+    ASSERT_TRUE(f->eliminaRenglon(l));
+    EXPECT_MONTO(saldo("A1"), 20);
+}
+
 // ---------------------------------------------------------------- numbers
 
 TEST_F(FacturaTest, ANumberTakenMeanwhileMovesTheNewDocumentToTheNext)

@@ -254,6 +254,55 @@ QByteArray cCFD::refrescaAddenda(const QByteArray& guardado, long tipo, const QS
     return r;
 }
 
+void cCFD::preparaAddenda(cfdi::FormaCfdi forma, long tipo, const QString& serie, long noDocto, long cliente)
+{
+    cfdi::DocXml doc(xmlNewDoc(X("1.0")));
+    doc->encoding = xmlStrdup(X("UTF-8"));
+    xmlNode* raiz = xmlNewDocNode(doc.get(), nullptr, X("Comprobante"), nullptr);
+    xmlDocSetRootElement(doc.get(), raiz);
+    // The Addenda elements are born in the namespace of the CFDI they go into.
+    xmlSetNs(raiz, xmlNewNs(raiz, X(forma == cfdi::FormaCfdi::V40 ? "http://www.sat.gob.mx/cfd/4"
+                                                                   : "http://www.sat.gob.mx/cfd/3"),
+                            X("cfdi")));
+    docXML = std::move(doc);
+    if (cliente == 0) return;
+    // CFDI 4.0 offers every chain, 3.3 up to Walmart, 3.2 up to FEMSA.
+    const int hasta = forma == cfdi::FormaCfdi::V40 ? 10 : forma == cfdi::FormaCfdi::V33 ? 9 : 7;
+    dameAddendaCFDI(docXML.get(), tipo, serie, noDocto, cliente, hasta);
+}
+
+void cCFD::agregaAddendaGenerada(_xmlDoc* doc) const
+{
+    const xmlNode* origen = docXML ? xmlDocGetRootElement(docXML.get()) : nullptr;
+    xmlNode* raiz = doc ? xmlDocGetRootElement(doc) : nullptr;
+    if (!origen || !raiz) return;
+    for (const xmlNode* c = origen->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(c), doc, 1);
+        xmlAddChild(raiz, copia);
+        xmlReconciliateNs(doc, copia);
+    }
+}
+
+QByteArray cCFD::agregaAddendaGenerada(const QByteArray& xml) const
+{
+    const xmlNode* origen = docXML ? xmlDocGetRootElement(docXML.get()) : nullptr;
+    bool hay = false;
+    for (const xmlNode* c = origen ? origen->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE) hay = true;
+    if (!hay) return xml;
+    cfdi::DocXml doc(xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "cfdi.xml", nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc) return xml;
+    agregaAddendaGenerada(doc.get());
+    xmlChar* buf = nullptr;
+    int n = 0;
+    xmlDocDumpMemoryEnc(doc.get(), &buf, &n, "UTF-8");
+    QByteArray r(reinterpret_cast<const char*>(buf), n);
+    xmlFree(buf);
+    return r;
+}
+
 // --- builders
 
 cfdi::DocXml cCFD::dameAddendaSoriana(long tipo, const QString& serie, long nodocto)
@@ -862,17 +911,11 @@ void cCFD::poneAddendasCFD2(_xmlDoc* doc, long tipo, const QString& serie, long 
     else if (codigo == 4 && Instalacion::esAddendaCasaLey()) agrega(dameAddendaCasaLey(tipo, serie, noDocto), false);
 }
 
-long cCFD::dameClienteDocto(long tipo, const QString& serie, long noDocto)
+long cCFD::dameClienteDocto(long tipo, const QString& serie, long noDocto, bool enRecibosVarias)
 {
-    FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
-    FbQuery q(query->database(), &tr);
-    q.setSQL(QStringLiteral("select CliPro from %1 where Tipo = :TIPO and Serie = :SERIE and NoDocto = :NODOCTO")
-                 .arg(tabla("DOCTO_")));
-    q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
-    q.paramByName(QStringLiteral("SERIE")).setString(cfdi::serieGuardada(serie));
-    q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
-    q.open();
-    const long c = q.eof() ? 0 : q.fieldByName(QStringLiteral("CliPro")).asInteger();
-    tr.commit();
-    return c;
+    long cliente = 0;
+    leeFilaDocto(enRecibosVarias ? "REPDO_" : "DOCTO_",
+                 enRecibosVarias ? QStringLiteral("Cliente as CliPro") : QStringLiteral("CliPro"), tipo, serie, noDocto,
+                 [&](const FbQuery& q) { cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger(); });
+    return cliente;
 }

@@ -661,41 +661,7 @@ private:
             atr(e, "fechaAutorizacion", c_.donatarias->fechaAutorizacion.toString(QStringLiteral("yyyy-MM-dd")));
             atr(e, "leyenda", c_.donatarias->leyenda);
         }
-        if (c_.comercioExterior && v33_) comercioExterior11(*c_.comercioExterior);
-        if (c_.comercioExterior && !v33_) {
-            const ComercioExterior20& x = *c_.comercioExterior;
-            xmlNs* ns = complemento("cce20", "http://www.sat.gob.mx/ComercioExterior20",
-                                    "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd");
-            xmlNode* e = hijo(complemento_, "ComercioExterior", ns);
-            atr(e, "Version", QStringLiteral("2.0"));
-            atr(e, "ClaveDePedimento", x.claveDePedimento);
-            atr(e, "CertificadoOrigen", x.certificadoOrigen);
-            opc(e, "Incoterm", x.incoterm.trimmed());
-            atr(e, "TipoCambioUSD", x.tipoCambioUSD.texto(6));
-            atr(e, "TotalUSD", x.totalUSD.texto(2));
-            xmlNode* em = hijo(e, "Emisor", ns);
-            opc(em, "Curp", x.emisorCurp.trimmed());
-            domicilio(em, ns, x.emisor);
-            xmlNode* r = hijo(e, "Receptor", ns);
-            opc(r, "NumRegIdTrib", x.receptorNumRegIdTrib.trimmed());
-            domicilio(r, ns, x.receptor);
-            if (x.destinatario) {
-                xmlNode* d = hijo(e, "Destinatario", ns);
-                opc(d, "NumRegIdTrib", x.destinatario->numRegIdTrib.trimmed());
-                opc(d, "Nombre", x.destinatario->nombre.trimmed());
-                domicilio(d, ns, x.destinatario->domicilio);
-            }
-            xmlNode* ms = hijo(e, "Mercancias", ns);
-            for (const MercanciaCce& m : x.mercancias) {
-                xmlNode* me = hijo(ms, "Mercancia", ns);
-                atr(me, "NoIdentificacion", m.noIdentificacion);
-                opc(me, "FraccionArancelaria", m.fraccionArancelaria);
-                atr(me, "CantidadAduana", m.cantidadAduana.texto(3));
-                opc(me, "UnidadAduana", m.unidadAduana.trimmed());
-                atr(me, "ValorUnitarioAduana", m.valorUnitarioAduana.texto(4));
-                atr(me, "ValorDolares", m.valorDolares.texto(2));
-            }
-        }
+        if (c_.comercioExterior) comercioExterior(*c_.comercioExterior);
         // CFDI 3.3 put the local taxes before the bill of lading.
         if (c_.cartaPorte && !v33_) cartaPorte();
         if (!c_.impuestosLocales.empty()) {
@@ -724,29 +690,34 @@ private:
         escribeCartaPorte(complemento_, ns, *c_.cartaPorte);
     }
 
-    // The foreign-trade complement 1.1 of a CFDI 3.3: the export of goods (operation 2),
-    // the receiver's registration already in cfdi:Receptor.
-    void comercioExterior11(const ComercioExterior20& x)
+    // The foreign-trade complement: 2.0 in a CFDI 4.0; 1.1 in a 3.3, an export of goods
+    // (operation 2) with its subdivision and the receiver's registration in cfdi:Receptor.
+    void comercioExterior(const ComercioExterior20& x)
     {
-        xmlNs* ns = complemento("cce11", "http://www.sat.gob.mx/ComercioExterior11",
-                                "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior11/ComercioExterior11.xsd");
+        xmlNs* ns = v33_ ? complemento("cce11", "http://www.sat.gob.mx/ComercioExterior11",
+                                       "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior11/ComercioExterior11.xsd")
+                         : complemento("cce20", "http://www.sat.gob.mx/ComercioExterior20",
+                                       "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd");
         xmlNode* e = hijo(complemento_, "ComercioExterior", ns);
-        atr(e, "Version", QStringLiteral("1.1"));
-        atr(e, "TipoOperacion", QStringLiteral("2"));
+        atr(e, "Version", v33_ ? QStringLiteral("1.1") : QStringLiteral("2.0"));
+        if (v33_) atr(e, "TipoOperacion", QStringLiteral("2"));
         atr(e, "ClaveDePedimento", x.claveDePedimento);
         atr(e, "CertificadoOrigen", x.certificadoOrigen);
         opc(e, "Incoterm", x.incoterm.trimmed());
-        atr(e, "Subdivision", x.subdivision.trimmed().isEmpty() ? QStringLiteral("0") : x.subdivision.trimmed());
+        if (v33_)
+            atr(e, "Subdivision", x.subdivision.trimmed().isEmpty() ? QStringLiteral("0") : x.subdivision.trimmed());
         atr(e, "TipoCambioUSD", x.tipoCambioUSD.texto(6));
         atr(e, "TotalUSD", x.totalUSD.texto(2));
         xmlNode* em = hijo(e, "Emisor", ns);
         opc(em, "Curp", x.emisorCurp.trimmed());
         domicilio(em, ns, x.emisor);
-        domicilio(hijo(e, "Receptor", ns), ns, x.receptor);
+        xmlNode* r = hijo(e, "Receptor", ns);
+        if (!v33_) opc(r, "NumRegIdTrib", x.receptorNumRegIdTrib.trimmed());
+        domicilio(r, ns, x.receptor);
         if (x.destinatario) {
             xmlNode* d = hijo(e, "Destinatario", ns);
-            // The registration goes with a named addressee only.
-            if (!x.destinatario->nombre.trimmed().isEmpty())
+            // In 1.1 the registration goes with a named addressee only.
+            if (!v33_ || !x.destinatario->nombre.trimmed().isEmpty())
                 opc(d, "NumRegIdTrib", x.destinatario->numRegIdTrib.trimmed());
             opc(d, "Nombre", x.destinatario->nombre.trimmed());
             domicilio(d, ns, x.destinatario->domicilio);
@@ -758,7 +729,7 @@ private:
             opc(me, "FraccionArancelaria", m.fraccionArancelaria);
             atr(me, "CantidadAduana", m.cantidadAduana.texto(3));
             opc(me, "UnidadAduana", m.unidadAduana.trimmed());
-            atr(me, "ValorUnitarioAduana", m.valorUnitarioAduana.texto(2));
+            atr(me, "ValorUnitarioAduana", m.valorUnitarioAduana.texto(v33_ ? 2 : 4));
             atr(me, "ValorDolares", m.valorDolares.texto(2));
         }
     }

@@ -326,8 +326,9 @@ public:
                                long cliente, int hastaCodigo = 10);
     // The addenda of a generation: docXML becomes a document whose root (a Comprobante in
     // the form's namespace) holds the cfdi:Addenda the customer requires for the document
-    // in that form (none for customer 0). A builder's failure raises as dameAddendaCFDI.
-    void preparaAddenda(cfdi::FormaCfdi forma, long tipo, const QString& serie, long noDocto, long cliente);
+    // in that form (none for customer 0). False, with the reason in mensaje, when a
+    // builder failed.
+    bool preparaAddenda(cfdi::FormaCfdi forma, long tipo, const QString& serie, long noDocto, long cliente);
     // The children of docXML's root appended, in order, to the root of `doc` / of the XML
     // (the bytes come back unchanged when docXML holds nothing).
     void agregaAddendaGenerada(_xmlDoc* doc) const;

@@ -78,15 +78,7 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
     // The retail addenda stand apart from the sealed part; a builder that fails stops the
     // generation before anything is written.
     cfdi::CfdiSellado final = sellado;
-    try {
-        preparaAddenda(c.forma, tipo, serie, noDocto, clienteAddenda);
-    } catch (const FbError& e) {
-        mensaje = QStringLiteral("No se pudo generar la addenda del cliente: %1").arg(e.mensaje());
-        return QByteArray();
-    } catch (const cfdi::ErrorCfdi& e) {
-        mensaje = QStringLiteral("No se pudo generar la addenda del cliente: %1").arg(e.mensaje());
-        return QByteArray();
-    }
+    if (!preparaAddenda(c.forma, tipo, serie, noDocto, clienteAddenda)) return QByteArray();
     if (incluirAddenda) final.xml = agregaAddendaGenerada(sellado.xml);
     const QByteArray xml = guardaSellado(final, c.noCertificado, tipo, serie, noDocto, fecha, idCCP, etiqueta, enRecibosVarias);
     if (xml.isEmpty()) return xml;

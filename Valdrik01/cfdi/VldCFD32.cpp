@@ -449,15 +449,7 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         }
     }
     // The customer's retail addenda: kept apart for the stamped document, or sealed in.
-    try {
-        preparaAddenda(cfdi::FormaCfdi::V32, tipo, serie, noDocto, cliente);
-    } catch (const FbError& e) {
-        mensaje = QStringLiteral("No se pudo generar la addenda del cliente: %1").arg(e.mensaje());
-        return QByteArray();
-    } catch (const cfdi::ErrorCfdi& e) {
-        mensaje = QStringLiteral("No se pudo generar la addenda del cliente: %1").arg(e.mensaje());
-        return QByteArray();
-    }
+    if (!preparaAddenda(cfdi::FormaCfdi::V32, tipo, serie, noDocto, cliente)) return QByteArray();
     if (addendaEnSello) agregaAddendaGenerada(doc.get());
 
     // The certificate valid now (the seal's digest follows the document's date), the

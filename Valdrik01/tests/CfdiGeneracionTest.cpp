@@ -602,7 +602,11 @@ TEST_F(Generacion32, laAddendaDelClienteSegunLaForma)
             if (c.bloque) EXPECT_EQ(hijoAparte, QString::fromUtf8(c.bloque));
             const auto [enXml, hijo] = addendas(xml);
             EXPECT_EQ(enXml, incluir && c.bloque ? 1 : 0);
-            if (enXml) EXPECT_EQ(hijo, QString::fromUtf8(c.bloque));
+            if (enXml) {
+                EXPECT_EQ(hijo, QString::fromUtf8(c.bloque));
+                // It takes the CFDI's own namespace declaration.
+                EXPECT_TRUE(xml.contains("<cfdi:Addenda><")) << xml.toStdString();
+            }
             const QVariantMap f = this->fila(QStringLiteral("select FEXML, FECadOrig, FESello from %1 where Tipo = 600")
                                                  .arg(tabla("DOCTO_")));
             EXPECT_EQ(f.value("FEXML").toString().toUtf8(), xml);

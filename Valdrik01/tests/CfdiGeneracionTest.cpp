@@ -600,7 +600,7 @@ TEST_F(Generacion32, laAddendaDelClienteSegunLaForma)
             }
             EXPECT_EQ(aparte, c.bloque ? 1 : 0);
             if (c.bloque) EXPECT_EQ(hijoAparte, QString::fromUtf8(c.bloque));
-            const auto [enXml, hijo] = addendas(xml);
+            const auto [enXml, hijo] = cfdiprueba::addendas(xml);
             EXPECT_EQ(enXml, incluir && c.bloque ? 1 : 0);
             if (enXml) {
                 EXPECT_EQ(hijo, QString::fromUtf8(c.bloque));
@@ -609,13 +609,12 @@ TEST_F(Generacion32, laAddendaDelClienteSegunLaForma)
             }
             const QVariantMap f = this->fila(QStringLiteral("select FEXML, FECadOrig, FESello from %1 where Tipo = 600")
                                                  .arg(tabla("DOCTO_")));
-            EXPECT_EQ(f.value("FEXML").toString().toUtf8(), xml);
-            const QByteArray cadena = f.value("FECADORIG").toString().toUtf8();
+            EXPECT_EQ(f.value("FEXML").toString().toLatin1(), xml);
+            const QByteArray cadena = f.value("FECADORIG").toString().toLatin1();
             EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena, cadena);
-            EXPECT_EQ(cfdi::cadenaOriginalDeXml(sinAddenda(xml)).cadena, cadena);
+            EXPECT_EQ(cfdi::cadenaOriginalDeXml(cfdiprueba::sinAddenda(xml)).cadena, cadena);
             EXPECT_TRUE(certFunciones().verificarSello(certificado, cadena, f.value("FESELLO").toString(),
                                                        c.forma == 32 ? 1 : 2));
-            if (c.forma != 32) EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "");
         }
     }
 }

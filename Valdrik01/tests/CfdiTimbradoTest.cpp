@@ -1426,7 +1426,7 @@ TEST_F(TimbradoCfdi, cfdi3x_laAddendaSeAgregaAlTimbradoGuardado)
             motor->prnCFD(600, QStringLiteral("A"), 15, QString(), true, false);
         }
         ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
-        const QByteArray xml = timbre().value("FEXML").toString().toUtf8();
+        const QByteArray xml = timbre().value("FEXML").toString().toLatin1();
         EXPECT_EQ(xml.count("<cfdi:Addenda"), 1) << xml.toStdString();
         EXPECT_TRUE(xml.contains("<cfdi:Addenda><RequestCFD tipo=\"AddendaPCO\""));
         EXPECT_LT(xml.indexOf("TimbreFiscalDigital"), xml.indexOf("<cfdi:Addenda"));

@@ -191,7 +191,7 @@ TEST_F(Traslado, cfdi33_conLaCartaPorteQueEsaVersionConocia)
         EXPECT_EQ(cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
         EXPECT_EQ(cadena.contains("|PERM-77|"), c.enLaCadena) << cadena.toStdString();
         EXPECT_EQ(fila(QStringLiteral("select FECadOrig from %1 where Tipo = 6000").arg(tabla("DOCTO_")))
-                      .value("FECADORIG").toString().toUtf8(),
+                      .value("FECADORIG").toString().toLatin1(),
                   cadena);
     }
 

@@ -319,6 +319,25 @@ std::string claveDe(const xmlNode* n, bool v32 = false)
     return clave(uri, reinterpret_cast<const char*>(n->name));
 }
 
+// The bills of lading that came after the CFDI 3.3 stylesheet was last published: it has
+// no rules for them, so a 3.3 document's original string leaves them out.
+bool fueraDe33(const xmlNode* n)
+{
+    const char* uri = n->ns ? reinterpret_cast<const char*>(n->ns->href) : "";
+    return std::strcmp(uri, "http://www.sat.gob.mx/CartaPorte30") == 0
+           || std::strcmp(uri, "http://www.sat.gob.mx/CartaPorte31") == 0;
+}
+
+// A 3.3 root: the CFDI 3 namespace with the version 3.3.
+bool esCfdi33(const xmlNode* raiz)
+{
+    if (claveDe(raiz) != "{http://www.sat.gob.mx/cfd/3}Comprobante") return false;
+    xmlChar* v = xmlGetProp(const_cast<xmlNode*>(raiz), reinterpret_cast<const xmlChar*>("Version"));
+    const bool es = v && std::strcmp(reinterpret_cast<const char*>(v), "3.3") == 0;
+    if (v) xmlFree(v);
+    return es;
+}
+
 // A 3.2 root is told apart by its lower-case version attribute.
 bool esCfdi32(const xmlNode* raiz)
 {
@@ -354,6 +373,7 @@ public:
 
     const xmlNode* raiz = nullptr;
     bool v32 = false;
+    bool v33 = false;
 
     void visita(const xmlNode* n)
     {
@@ -361,6 +381,7 @@ public:
         const std::string k = claveDe(n, v32);
         // The stamp has a string of its own; inside the CFDI it adds nothing.
         if (n != raiz && k == kTimbre) return;
+        if (v33 && fueraDe33(n)) return;
         const auto& e = tablas().elementos;
         const auto it = e.find(k);
         if (it == e.end()) {
@@ -445,6 +466,7 @@ ResultadoCadena cadenaOriginal(const _xmlNode* raiz)
     Caminante c;
     c.raiz = raiz;
     c.v32 = esCfdi32(raiz);
+    c.v33 = esCfdi33(raiz);
     c.salida.reserve(2048);
     c.salida = QByteArrayLiteral("|");
     c.visita(raiz);

@@ -172,9 +172,11 @@ void calculaTotales(Comprobante40& c)
         for (MercanciaCce& m : e.mercancias) {
             m.cantidadAduana = redondea(m.cantidadAduana, 3);
             m.valorDolares = redondea(dolares(m.importe), 2);
+            // Version 1.1 (CFDI 3.3) writes the customs unit value with two decimals.
+            const int decUnitario = es33(c) ? 2 : 4;
             m.valorUnitarioAduana = m.unitarioPorCantidad
-                                        ? redondea(m.valorDolares.entre(m.cantidadAduana).value_or(Importe()), 4)
-                                        : redondea(dolares(m.valorUnitario), 4);
+                                        ? redondea(m.valorDolares.entre(m.cantidadAduana).value_or(Importe()), decUnitario)
+                                        : redondea(dolares(m.valorUnitario), decUnitario);
             e.totalUSD += m.valorDolares;
         }
     }
@@ -327,10 +329,9 @@ QStringList verificaPreTimbrado(const Comprobante40& c, const ContextoVerificaci
             }
         }
     }
-    // The complements written here are those of CFDI 4.0: a 3.3 document cannot carry them.
-    if (es33(c) && (c.comercioExterior || c.cartaPorte))
-        f << QStringLiteral("El CFDI 3.3 con complemento de comercio exterior o carta porte no está "
-                            "disponible en esta versión; configure CFDI 4.0.");
+    // CFDI 3.3 knew the bill of lading up to version 3.0.
+    if (es33(c) && c.cartaPorte && c.cartaPorte->version == 31)
+        f << QStringLiteral("El complemento Carta Porte 3.1 no existe en CFDI 3.3; configure la versión 2.0 o 3.0.");
     if (c.informacionGlobal && es33(c))
         f << QStringLiteral("El periodo de la factura global no existe en CFDI 3.3.");
     if (c.informacionGlobal && !es33(c)) {
@@ -660,45 +661,9 @@ private:
             atr(e, "fechaAutorizacion", c_.donatarias->fechaAutorizacion.toString(QStringLiteral("yyyy-MM-dd")));
             atr(e, "leyenda", c_.donatarias->leyenda);
         }
-        if (c_.comercioExterior) {
-            const ComercioExterior20& x = *c_.comercioExterior;
-            xmlNs* ns = complemento("cce20", "http://www.sat.gob.mx/ComercioExterior20",
-                                    "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd");
-            xmlNode* e = hijo(complemento_, "ComercioExterior", ns);
-            atr(e, "Version", QStringLiteral("2.0"));
-            atr(e, "ClaveDePedimento", x.claveDePedimento);
-            atr(e, "CertificadoOrigen", x.certificadoOrigen);
-            opc(e, "Incoterm", x.incoterm.trimmed());
-            atr(e, "TipoCambioUSD", x.tipoCambioUSD.texto(6));
-            atr(e, "TotalUSD", x.totalUSD.texto(2));
-            xmlNode* em = hijo(e, "Emisor", ns);
-            opc(em, "Curp", x.emisorCurp.trimmed());
-            domicilio(em, ns, x.emisor);
-            xmlNode* r = hijo(e, "Receptor", ns);
-            opc(r, "NumRegIdTrib", x.receptorNumRegIdTrib.trimmed());
-            domicilio(r, ns, x.receptor);
-            if (x.destinatario) {
-                xmlNode* d = hijo(e, "Destinatario", ns);
-                opc(d, "NumRegIdTrib", x.destinatario->numRegIdTrib.trimmed());
-                opc(d, "Nombre", x.destinatario->nombre.trimmed());
-                domicilio(d, ns, x.destinatario->domicilio);
-            }
-            xmlNode* ms = hijo(e, "Mercancias", ns);
-            for (const MercanciaCce& m : x.mercancias) {
-                xmlNode* me = hijo(ms, "Mercancia", ns);
-                atr(me, "NoIdentificacion", m.noIdentificacion);
-                opc(me, "FraccionArancelaria", m.fraccionArancelaria);
-                atr(me, "CantidadAduana", m.cantidadAduana.texto(3));
-                opc(me, "UnidadAduana", m.unidadAduana.trimmed());
-                atr(me, "ValorUnitarioAduana", m.valorUnitarioAduana.texto(4));
-                atr(me, "ValorDolares", m.valorDolares.texto(2));
-            }
-        }
-        if (c_.cartaPorte) {
-            xmlNs* ns = complemento(prefijoCartaPorte(*c_.cartaPorte), nsCartaPorte(*c_.cartaPorte),
-                                    xsdCartaPorte(*c_.cartaPorte));
-            escribeCartaPorte(complemento_, ns, *c_.cartaPorte);
-        }
+        if (c_.comercioExterior) comercioExterior(*c_.comercioExterior);
+        // CFDI 3.3 put the local taxes before the bill of lading.
+        if (c_.cartaPorte && !v33_) cartaPorte();
         if (!c_.impuestosLocales.empty()) {
             xmlNs* ns = complemento("implocal", "http://www.sat.gob.mx/implocal",
                                     "http://www.sat.gob.mx/sitio_internet/cfd/implocal/implocal.xsd");
@@ -714,6 +679,58 @@ private:
                 atr(x, l.retencion ? "TasadeRetencion" : "TasadeTraslado", l.tasa.texto(2));
                 atr(x, "Importe", l.importe.texto(2));
             }
+        }
+        if (c_.cartaPorte && v33_) cartaPorte();
+    }
+
+    void cartaPorte()
+    {
+        xmlNs* ns = complemento(prefijoCartaPorte(*c_.cartaPorte), nsCartaPorte(*c_.cartaPorte),
+                                xsdCartaPorte(*c_.cartaPorte));
+        escribeCartaPorte(complemento_, ns, *c_.cartaPorte);
+    }
+
+    // The foreign-trade complement: 2.0 in a CFDI 4.0; 1.1 in a 3.3, an export of goods
+    // (operation 2) with its subdivision and the receiver's registration in cfdi:Receptor.
+    void comercioExterior(const ComercioExterior20& x)
+    {
+        xmlNs* ns = v33_ ? complemento("cce11", "http://www.sat.gob.mx/ComercioExterior11",
+                                       "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior11/ComercioExterior11.xsd")
+                         : complemento("cce20", "http://www.sat.gob.mx/ComercioExterior20",
+                                       "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd");
+        xmlNode* e = hijo(complemento_, "ComercioExterior", ns);
+        atr(e, "Version", v33_ ? QStringLiteral("1.1") : QStringLiteral("2.0"));
+        if (v33_) atr(e, "TipoOperacion", QStringLiteral("2"));
+        atr(e, "ClaveDePedimento", x.claveDePedimento);
+        atr(e, "CertificadoOrigen", x.certificadoOrigen);
+        opc(e, "Incoterm", x.incoterm.trimmed());
+        if (v33_)
+            atr(e, "Subdivision", x.subdivision.trimmed().isEmpty() ? QStringLiteral("0") : x.subdivision.trimmed());
+        atr(e, "TipoCambioUSD", x.tipoCambioUSD.texto(6));
+        atr(e, "TotalUSD", x.totalUSD.texto(2));
+        xmlNode* em = hijo(e, "Emisor", ns);
+        opc(em, "Curp", x.emisorCurp.trimmed());
+        domicilio(em, ns, x.emisor);
+        xmlNode* r = hijo(e, "Receptor", ns);
+        if (!v33_) opc(r, "NumRegIdTrib", x.receptorNumRegIdTrib.trimmed());
+        domicilio(r, ns, x.receptor);
+        if (x.destinatario) {
+            xmlNode* d = hijo(e, "Destinatario", ns);
+            // In 1.1 the registration goes with a named addressee only.
+            if (!v33_ || !x.destinatario->nombre.trimmed().isEmpty())
+                opc(d, "NumRegIdTrib", x.destinatario->numRegIdTrib.trimmed());
+            opc(d, "Nombre", x.destinatario->nombre.trimmed());
+            domicilio(d, ns, x.destinatario->domicilio);
+        }
+        xmlNode* ms = hijo(e, "Mercancias", ns);
+        for (const MercanciaCce& m : x.mercancias) {
+            xmlNode* me = hijo(ms, "Mercancia", ns);
+            atr(me, "NoIdentificacion", m.noIdentificacion);
+            opc(me, "FraccionArancelaria", m.fraccionArancelaria);
+            atr(me, "CantidadAduana", m.cantidadAduana.texto(3));
+            opc(me, "UnidadAduana", m.unidadAduana.trimmed());
+            atr(me, "ValorUnitarioAduana", m.valorUnitarioAduana.texto(v33_ ? 2 : 4));
+            atr(me, "ValorDolares", m.valorDolares.texto(2));
         }
     }
 

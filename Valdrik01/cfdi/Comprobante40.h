@@ -94,8 +94,11 @@ struct DestinatarioCce {
     DomicilioCce domicilio;
 };
 
+// The foreign-trade complement: version 2.0 in a CFDI 4.0, 1.1 (with the operation
+// kind and the subdivision, and the receiver's registration in cfdi:Receptor) in a 3.3.
 struct ComercioExterior20 {
     QString claveDePedimento = QStringLiteral("A1");
+    QString subdivision;  // 1.1 only; blank is written "0"
     QString certificadoOrigen = QStringLiteral("0");
     QString incoterm;
     Importe tipoCambioUSD;  // pesos per dollar

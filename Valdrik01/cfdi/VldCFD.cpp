@@ -46,6 +46,23 @@ void cCFD::confirma()
     if (query && query->transaction().inTransaction()) query->transaction().commit();
 }
 
+bool cCFD::leeFilaDocto(const char* codigoTabla, const QString& columnas, long tipo, const QString& serie,
+                        long noDocto, const std::function<void(const FbQuery&)>& lee)
+{
+    FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
+    FbQuery q(query->database(), &tr);
+    q.setSQL(QStringLiteral("select %1 from %2 where Tipo = :TIPO and Serie = :SERIE and NoDocto = :NODOCTO")
+                 .arg(columnas, tabla(codigoTabla)));
+    q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
+    q.paramByName(QStringLiteral("SERIE")).setString(cfdi::serieGuardada(serie));
+    q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
+    q.open();
+    const bool hay = !q.eof();
+    if (hay) lee(q);
+    tr.commit();
+    return hay;
+}
+
 QString cCFD::dameTipoDoc(int tipo)
 {
     using namespace cfdi::tipodoc;

@@ -165,9 +165,10 @@ public:
     // guarantees as the CFDI 4.0 generators. Invoices, returns, credit and debit notes,
     // lease and fee receipts are issued as the CFDI 4.0 invoice generator reads them, and
     // global invoices as the CFDI 4.0 global invoice without its period, payment receipts
-    // (types 300004 and 300007) with the payment complement 1.0, transfers without a bill
-    // of lading; documents that need another complement of that version (bill of lading,
-    // foreign trade) are refused with exito false and the reason.
+    // (types 300004 and 300007) with the payment complement 1.0, transfers and invoices
+    // with the bill of lading 2.0 or 3.0, export invoices with the foreign-trade complement
+    // 1.1. The last flag writes the customer's retail addenda into the XML; docXML holds
+    // them either way.
     QByteArray generarXMLCFDv33(long tipo, const QString& serie, long noDocto, const QString& texto,
                                 bool opcion1, bool opcion2, bool addenda);
     QByteArray generarXMLCFDv33Normal(long tipo, const QString& serie, long noDocto, const QString& texto,
@@ -184,8 +185,9 @@ public:
     // build it again (false: the stored XML is written to its file and returned), a flag
     // without use, whether the addenda go in the seal and whether the root declares the
     // stamp's namespace. Amounts are the stored ones; sealed with SHA-1 (MD5 before 2011).
-    // The same results and guarantees as the other generators; an export invoice (its
-    // complement 1.1) is refused with the reason.
+    // The same results and guarantees as the other generators. An export invoice takes the
+    // foreign-trade form (and, with the module on, the complement 1.1); an invoice's retail
+    // addenda are built into docXML.
     QByteArray generarXMLCFDv32(long tipo, const QString& serie, long noDocto, const QString& formaPago,
                                 bool regenerar, bool sinUso, bool addendaEnSello, bool declararTimbre);
     // The payment receipt (type 300004) with its payment complement, from the receipt's
@@ -213,9 +215,10 @@ public:
     QByteArray generarXMLCFDv40RecPgoMulDB(long tipo, const QString& serie, long noDocto, const QString& texto,
                                            bool opcion1, bool opcion2, bool addenda);
     // The bill of lading of a document (vehicle, trip, goods, parties, trailers), read on the
-    // caller's query and transaction; the company is the origin unless another is named.
+    // caller's query and transaction; the company is the origin unless another is named. Its
+    // version is the one the CFDI form takes (3.3: 3.0 or 2.0 by "cfdiCartaPorte30").
     cfdi::CartaPorte leeCartaPorte(FbQuery& q, long tipo, const QString& serie, long noDocto, const QString& rfcEmpresa,
-                                   const QString& nombreEmpresa);
+                                   const QString& nombreEmpresa, cfdi::FormaCfdi forma = cfdi::FormaCfdi::V40);
     // The foreign-trade complement of an export invoice from its document, customer,
     // consignee and lines. False when the document is missing; FbError on a database error.
     bool llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto);
@@ -321,6 +324,15 @@ public:
     // back unchanged when there was no addenda and none applies.
     QByteArray refrescaAddenda(const QByteArray& guardado, long tipo, const QString& serie, long noDocto,
                                long cliente, int hastaCodigo = 10);
+    // The addenda of a generation: docXML becomes a document whose root (a Comprobante in
+    // the form's namespace) holds the cfdi:Addenda the customer requires for the document
+    // in that form (none for customer 0). False, with the reason in mensaje, when a
+    // builder failed.
+    bool preparaAddenda(cfdi::FormaCfdi forma, long tipo, const QString& serie, long noDocto, long cliente);
+    // The children of docXML's root appended, in order, to the root of `doc` / of the XML
+    // (the bytes come back unchanged when docXML holds nothing).
+    void agregaAddendaGenerada(_xmlDoc* doc) const;
+    QByteArray agregaAddendaGenerada(const QByteArray& xml) const;
 
     // --- the self-sealed CFD of versions 2.2 and 2.0, for the documents issued in them:
     // built, sealed, written and stored (2.2 also counts the folios left in the range), or,
@@ -338,8 +350,9 @@ public:
                           double tCambio, bool v22);
     // The schema locations that an installation with the Oxxo addenda adds to every CFD.
     static QString ubicacionesOxxoCFD2();
-    // The customer of a document; 0 when there is none.
-    long dameClienteDocto(long tipo, const QString& serie, long noDocto);
+    // The customer of a document (of a receipt of several databases in REPDO_); 0 when
+    // there is none.
+    long dameClienteDocto(long tipo, const QString& serie, long noDocto, bool enRecibosVarias = false);
 
     // --- the monthly report of issued documents: one pipe-separated record per document
     // and state (CR LF after each) in relMensual; false (and an empty report) when the
@@ -436,8 +449,10 @@ private:
     int recuperaPendiente(long tipo, const QString& serie, long noDocto, long fecha,
                           cfdi::FormaCfdi forma = cfdi::FormaCfdi::V40);
     QString tabla(const char* codigo) const;
-    // The invoice generator of CFDI 4.0 and 3.3.
-    QByteArray generaNormal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
+    // The invoice generator of CFDI 4.0 and 3.3; `addenda` writes the customer's retail
+    // addenda into the generated XML.
+    QByteArray generaNormal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma,
+                            bool addenda = false);
     // The global invoice generator of CFDI 4.0 and 3.3.
     QByteArray generaGlobal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma);
     // The payment receipt generator of CFDI 4.0 and 3.3.
@@ -450,9 +465,12 @@ private:
     // row of DOCTO_ (one transaction). The sealed XML, or empty with exito false and the
     // reasons in mensaje.
     // A transfer also stores its bill of lading's identifier (empty without one).
+    // The customer's retail addenda are built into docXML (clienteAddenda 0: none) and,
+    // with incluirAddenda, written and stored after the sealed part.
     QByteArray sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
                             const QString* idCCP = nullptr, bool enRecibosVarias = false,
-                            const std::optional<QString>& etiqueta = std::nullopt);
+                            const std::optional<QString>& etiqueta = std::nullopt, long clienteAddenda = 0,
+                            bool incluirAddenda = false);
     // The sealed document's file and then its row of DOCTO_ (one transaction).
     // The file name carries the tag of the document type, or the one given.
     QByteArray guardaSellado(const cfdi::CfdiSellado& sellado, const QString& noCertificado, long tipo,
@@ -461,6 +479,10 @@ private:
     // The electronic types of the shared numbering, as a list for an IN clause.
     QString tiposNumeracion() const;
     void confirma();
+    // Reads the columns of one document row (DOCTO_, REPDO_ ...) by its key in a read-only
+    // transaction of its own; `lee` sees the row when there is one. FbError on failure.
+    bool leeFilaDocto(const char* codigoTabla, const QString& columnas, long tipo, const QString& serie, long noDocto,
+                      const std::function<void(const FbQuery&)>& lee);
     QString rutaCompleta(const QString& base, long fecha, bool usarBase);
     QByteArray blobDeDocumento(const char* columna, long tipo, const QString& serie, long noDocto);
     QString passwordDeFila(const QString& almacenado, const QString& noSerie);

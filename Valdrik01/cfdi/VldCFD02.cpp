@@ -108,7 +108,7 @@ bool cCFD::llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QStrin
     cfdi::ComercioExterior20 e;
     FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
     FbQuery q(db, &tr);
-    q.setSQL(QStringLiteral("select d.Fecha, d.TCambio, d.EntregaEn, v.MonedaSAT, x.Convenido, "
+    q.setSQL(QStringLiteral("select d.Fecha, d.TCambio, d.EntregaEn, d.CCESubdivision, v.MonedaSAT, x.Convenido, "
                             "c.CCENumRegIdTribCli, c.Domicilio, c.NoExt, c.CodPos, c.CodPosEx, %6, "
                             "de.Nombre as nomdestinatario, de.CCENumRegIdTrib as destnumregidtrib, "
                             "de.Domicilio as destdomicilio, de.NoExt as destnoext, de.NoInt as destnoint, "
@@ -131,6 +131,7 @@ bool cCFD::llenaComercioExterior(cfdi::Comprobante40& c, long tipo, const QStrin
     const QString moneda = c.moneda;
     const long fecha = q.fieldByName(QStringLiteral("Fecha")).asInteger();
     e.incoterm = q.fieldByName(QStringLiteral("Convenido")).asString().trimmed();
+    e.subdivision = q.fieldByName(QStringLiteral("CCESubdivision")).asString().trimmed();
     if (moneda == QLatin1String("MXN") || moneda == QLatin1String("USD")) {
         e.tipoCambioUSD = cfdi::Importe::deDouble(q.fieldByName(QStringLiteral("TCambio")).asDouble());
     } else {
@@ -250,12 +251,12 @@ QByteArray cCFD::generarXMLCFDv40(long tipo, const QString& serie, long noDocto,
 }
 
 QByteArray cCFD::generarXMLCFDv40Normal(long tipo, const QString& serie, long noDocto, const QString&,
-                                        bool, bool, bool)
+                                        bool, bool, bool addenda)
 {
-    return generaNormal(tipo, serie, noDocto, cfdi::FormaCfdi::V40);
+    return generaNormal(tipo, serie, noDocto, cfdi::FormaCfdi::V40, addenda);
 }
 
-QByteArray cCFD::generaNormal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma)
+QByteArray cCFD::generaNormal(long tipo, const QString& serie, long noDocto, cfdi::FormaCfdi forma, bool addenda)
 {
     exito = false;
     const bool v33 = forma == cfdi::FormaCfdi::V33;
@@ -457,7 +458,7 @@ QByteArray cCFD::generaNormal(long tipo, const QString& serie, long noDocto, cfd
         }
         q.close();
         if (conCartaPorte) {
-            c.cartaPorte = leeCartaPorte(q, tipo, serie, noDocto, c.emisor.rfc, c.emisor.nombre);
+            c.cartaPorte = leeCartaPorte(q, tipo, serie, noDocto, c.emisor.rfc, c.emisor.nombre, forma);
             idCCP = c.cartaPorte->idCCP;
         }
         tr.commit();
@@ -480,5 +481,5 @@ QByteArray cCFD::generaNormal(long tipo, const QString& serie, long noDocto, cfd
                                         Fec2Date(in.cfdiDonatfechaAutorizacion.trimmed().toInt()),
                                         in.cfdiDonatleyenda};
 
-    return sellaYGuarda(c, tipo, serie, noDocto, fecha, &idCCP);
+    return sellaYGuarda(c, tipo, serie, noDocto, fecha, &idCCP, false, std::nullopt, cliente, addenda);
 }

@@ -49,9 +49,12 @@ QString texto(const FbQuery& q, const char* campo)
 }  // namespace
 
 QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& serie, long noDocto, long fecha,
-                              const QString* idCCP, bool enRecibosVarias, const std::optional<QString>& etiqueta)
+                              const QString* idCCP, bool enRecibosVarias, const std::optional<QString>& etiqueta,
+                              long clienteAddenda, bool incluirAddenda)
 {
     exito = false;
+    // Nothing of an earlier document stays in the addenda of this one.
+    preparaAddenda(c.forma, tipo, serie, noDocto, 0);
     // The certificate valid at the document's moment, not at the moment of generating.
     c.noCertificado = dameNoCertificado(c.fecha, c.emisor.rfc);
     if (!c.noCertificado.isEmpty()) c.certificado = dameBase64Cer(c.noCertificado);
@@ -72,14 +75,16 @@ QByteArray cCFD::sellaYGuarda(cfdi::Comprobante40& c, long tipo, const QString& 
         return QByteArray();
     }
 
-    const QByteArray xml = guardaSellado(sellado, c.noCertificado, tipo, serie, noDocto, fecha, idCCP, etiqueta, enRecibosVarias);
+    // The retail addenda stand apart from the sealed part; a builder that fails stops the
+    // generation before anything is written.
+    cfdi::CfdiSellado final = sellado;
+    if (!preparaAddenda(c.forma, tipo, serie, noDocto, clienteAddenda)) return QByteArray();
+    if (incluirAddenda) final.xml = agregaAddendaGenerada(sellado.xml);
+    const QByteArray xml = guardaSellado(final, c.noCertificado, tipo, serie, noDocto, fecha, idCCP, etiqueta, enRecibosVarias);
     if (xml.isEmpty()) return xml;
     rfcEmisor = c.emisor.rfc;
     rfcReceptor = c.receptor.rfc;
     totalDocto = c.total;
-    xmlDocPtr trabajo = xmlNewDoc(BAD_CAST "1.0");
-    xmlDocSetRootElement(trabajo, xmlNewDocNode(trabajo, nullptr, BAD_CAST "cfdi:Comprobante", nullptr));
-    docXML.reset(trabajo);
     exito = true;
     return xml;
 }

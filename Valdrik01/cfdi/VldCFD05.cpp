@@ -74,13 +74,15 @@ Parte leeParte(FbQuery& q, const QString& tabla, const QString& geografia, int c
 }  // namespace
 
 cfdi::CartaPorte cCFD::leeCartaPorte(FbQuery& q, long tipo, const QString& serie, long noDocto,
-                                     const QString& rfcEmpresa, const QString& nombreEmpresa)
+                                     const QString& rfcEmpresa, const QString& nombreEmpresa, cfdi::FormaCfdi forma)
 {
     const Instalacion& in = *instalacion;
     cfdi::CartaPorte cp;
     // New documents go out with 3.1, the only version the SAT takes; a regeneration keeps the
     // version the setting names for the documents first issued with 3.0 (1) or 2.0 (0).
-    cp.version = !regenerar || in.cfdiCartaPorte30 == 2 ? 31 : in.cfdiCartaPorte30 == 1 ? 30 : 20;
+    // A CFDI 3.3 carries 3.0 when the setting names any version after 2.0.
+    if (forma == cfdi::FormaCfdi::V33) cp.version = in.cfdiCartaPorte30 != 0 ? 30 : 20;
+    else cp.version = !regenerar || in.cfdiCartaPorte30 == 2 ? 31 : in.cfdiCartaPorte30 == 1 ? 30 : 20;
     q.setSQL(QStringLiteral(
                  "select d.CliPro, d.CAPOIdCCP, d.CaPoFechaSalida, d.CaPoFechaLlegada, d.CaPoDistanciaTotal, "
                  "d.CAPOOTROORIGEN, d.CAPOOTRODESTINO, d.CAPOCONDUCTOR, "
@@ -281,7 +283,7 @@ QByteArray cCFD::generaTraslado(long tipo, const QString& serie, long noDocto, c
         q.close();
 
         if (conCartaPorte) {
-            c.cartaPorte = leeCartaPorte(q, tipo, serie, noDocto, c.emisor.rfc, c.emisor.nombre);
+            c.cartaPorte = leeCartaPorte(q, tipo, serie, noDocto, c.emisor.rfc, c.emisor.nombre, formaCfdi);
             idCCP = c.cartaPorte->idCCP;
         }
 

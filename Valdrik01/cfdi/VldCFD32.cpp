@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,8 @@ const char* const kNsTfd = "http://www.sat.gob.mx/TimbreFiscalDigital";
 const char* const kXsdTfd = "http://www.sat.gob.mx/sitio_internet/cfd/TimbreFiscalDigital/TimbreFiscalDigital.xsd";
 const char* const kNsDonat = "http://www.sat.gob.mx/donat";
 const char* const kXsdDonat = "http://www.sat.gob.mx/sitio_internet/cfd/donat/donat11.xsd";
+const char* const kNsCce11 = "http://www.sat.gob.mx/ComercioExterior11";
+const char* const kXsdCce11 = "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior11/ComercioExterior11.xsd";
 
 void atr(xmlNode* n, const char* nombre, const QString& valor)
 {
@@ -53,15 +56,27 @@ struct LiberaDoc {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
 
+// What the foreign-trade complement 1.1 of a 3.2 invoice carries.
+struct Cce32 {
+    QString incoterm, numRegIdTrib;
+    double tCambio = 0;
+    struct Mercancia {
+        QString noIdentificacion, fraccionArancelaria;
+        double valorDolares = 0;
+    };
+    std::vector<Mercancia> mercancias;
+};
+
 }  // namespace
 
 QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto, const QString& formaPago,
-                                  bool regenerar, bool, bool, bool declararTimbre)
+                                  bool regenerar, bool, bool addendaEnSello, bool declararTimbre)
 {
     using cfdi::tipodoc::Devolucion;
     using cfdi::tipodoc::NotaCredito;
     using cfdi::tipodoc::NotaCreditoMultiple;
     exito = false;
+    preparaAddenda(cfdi::FormaCfdi::V32, tipo, serie, noDocto, 0);
     // A cancelled document being printed is never generated again.
     if (imprimiendoCancelado) return QByteArray();
     const Instalacion& in = *instalacion;
@@ -82,6 +97,12 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
     long fecha = 0;
     QDateTime momento;
     double totalComprobado = 0;
+    double subTotalComprobado = 0;
+    long cliente = 0;
+    // An invoice of a customer who exports: the foreign-trade form of the voucher and, with
+    // the module on, its complement.
+    bool exportacion = false;
+    Cce32 cce;
     try {
         FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
         FbQuery q(db, &tr);
@@ -102,7 +123,8 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         q.setSQL(QStringLiteral("select d.Fecha, d.HoraFin, d.CliPro, d.RegFed, d.Nombre, d.Divisa, d.TCambio, "
                                 "d.NumCtaPago, d.Retencion, d.Retencion2, d.PRetencion, d.PRetencion2, d.Deduccion, "
                                 "d.FEXML, v.Corto as divcorto, p.ClaveSAT as FormaPagoSAT, c.Domicilio, c.CodPos, "
-                                "c.NoExt, c.NoInt, c.CCEConComplemento, pais.Nombre as NomPais, edo.Nombre as EntFed, "
+                                "c.NoExt, c.NoInt, c.CCEConComplemento, c.CCERegFiscal, c.CCENumRegIdTribCli, "
+                                "x.Convenido, pais.ClaveCCE as PaisClaveCCE, pais.Nombre as NomPais, edo.Nombre as EntFed, "
                                 "mun.Nombre as NomMun, pob.Nombre as PobNom, col.Nombre as ColNom, "
                                 "de1.Corto as NomDedCorto, de2.Corto as NomDed2Corto "
                                 "from %1 d left join %2 c on c.Codigo = d.CliPro "
@@ -110,11 +132,13 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
                                 "%5%6%7%8%9"
                                 "left join %10 de1 on de1.Codigo = c.Deduccion "
                                 "left join %10 de2 on de2.Codigo = c.Deduccion2 "
+                                "left join %11 x on x.Tipo = d.Tipo and x.Serie = d.Serie and x.NoDocto = d.NoDocto "
                                 "where d.Tipo = :tipo and d.Serie = :serie and d.NoDocto = :nodocto")
                      .arg(tabla("DOCTO_"), tabla("CLIEN_"), tabla("DIVIS_"), tabla("TPPGO_"), lugar("pais", "Pais"),
                           lugar("edo", "Estado"), lugar("mun", "Municipio"), lugar("pob", "Poblacion"),
                           lugar("col", "Colonia"))
-                     .arg(tabla("CLIDE_")));
+                     .arg(tabla("CLIDE_"))
+                     .arg(tabla("DOCEX_")));
         q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
         q.paramByName(QStringLiteral("serie")).setString(serieParam);
         q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
@@ -126,7 +150,7 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         const auto texto = [&q](const char* campo) { return q.fieldByName(QLatin1String(campo)).asString(); };
         const auto numero = [&q](const char* campo) { return q.fieldByName(QLatin1String(campo)).asDouble(); };
         fecha = q.fieldByName(QStringLiteral("Fecha")).asInteger();
-        const long cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger();
+        cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger();
 
         if (!regenerar || cliente == cfdi::kClienteCancelado) {
             // Not built again: the stored XML is the document's, written to its file.
@@ -142,11 +166,12 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
             exito = true;
             return guardado;
         }
-        if (tipo == cfdi::tipodoc::Factura && cliente != cfdi::kClienteCancelado
-            && q.fieldByName(QStringLiteral("CCEConComplemento")).asInteger() != 0) {
-            mensaje = QStringLiteral("La factura de exportación en CFDI 3.2 no está disponible en esta versión; el "
-                                     "documento no se timbró. Configure CFDI 4.0.");
-            return QByteArray();
+        exportacion = tipo == cfdi::tipodoc::Factura && cliente != cfdi::kClienteCancelado
+                      && q.fieldByName(QStringLiteral("CCEConComplemento")).asInteger() != 0;
+        if (exportacion) {
+            cce.incoterm = texto("Convenido").trimmed();
+            cce.numRegIdTrib = texto("CCENumRegIdTribCli").trimmed();
+            cce.tCambio = numero("TCambio");
         }
 
         const bool pesos = q.fieldByName(QStringLiteral("Divisa")).asInteger() <= 0;
@@ -170,6 +195,10 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         if (in.cfdiDonatActivar != 0) {
             xmlNewNs(raiz, BAD_CAST kNsDonat, BAD_CAST "donat");
             ubicaciones += QStringLiteral(" %1 %2").arg(QLatin1String(kNsDonat), QLatin1String(kXsdDonat));
+        }
+        if (exportacion) {
+            xmlNewNs(raiz, BAD_CAST kNsCce11, BAD_CAST "cce11");
+            ubicaciones += QStringLiteral(" %1 %2").arg(QLatin1String(kNsCce11), QLatin1String(kXsdCce11));
         }
         xmlSetNsProp(raiz, xsi, BAD_CAST "schemaLocation", BAD_CAST ubicaciones.toUtf8().constData());
 
@@ -211,6 +240,7 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         }
         atr(raiz, "total", dos(totalCfdi));
         totalComprobado = totalCfdi;
+        subTotalComprobado = subTotal;
         if (!serie.trimmed().isEmpty()) atr(raiz, "serie", borraEspaciosExtras(serie));
         atr(raiz, "folio", QString::number(noDocto));
 
@@ -219,32 +249,38 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         rfcEmisor = borraEspaciosExtras(borraGuiones(RFCFiscal));
         atr(emisor, "rfc", rfcEmisor);
         atr(emisor, "nombre", borraEspaciosExtras(in.FENombreFiscalXML));
-        xmlNode* fiscal = hijo(emisor, "DomicilioFiscal");
-        atr(fiscal, "calle", borraEspaciosExtras(in.FEDFCalle));
-        opc(fiscal, "noExterior", in.FEDFNoExt.trimmed());
-        opc(fiscal, "noInterior", borraEspaciosExtras(in.FEDFNoInt));
-        opc(fiscal, "colonia", borraEspaciosExtras(in.FEDFCol));
-        opc(fiscal, "localidad", borraEspaciosExtras(in.FEDFPoblac));
-        atr(fiscal, "municipio", borraEspaciosExtras(in.FEDFMunic));
-        atr(fiscal, "estado", in.FEDFEstado.trimmed());
-        atr(fiscal, "pais", borraEspaciosExtras(in.FEDFPais));
-        atr(fiscal, "codigoPostal", codigoPostal(in.FEDFCodPos, false));
+        // The foreign-trade form has no addresses of the issuer and the regime the
+        // customer's record names.
         const QString paisExpedicion = borraEspaciosExtras(in.FEDEPais);
-        if (!paisExpedicion.isEmpty()) {
-            xmlNode* exp = hijo(emisor, "ExpedidoEn");
-            opc(exp, "calle", borraEspaciosExtras(in.FEDECalle));
-            opc(exp, "noExterior", in.FEDENoExt != 0 ? QString::number(in.FEDENoExt) : QString());
-            opc(exp, "noInterior", borraEspaciosExtras(in.FEDENoInt));
-            opc(exp, "colonia", borraEspaciosExtras(in.FEDECol));
-            opc(exp, "localidad", borraEspaciosExtras(in.FEDEPoblac));
-            opc(exp, "municipio", borraEspaciosExtras(in.FEDEMunic));
-            opc(exp, "estado", borraEspaciosExtras(in.FEDEEstado));
-            atr(exp, "pais", paisExpedicion);
-            opc(exp, "codigoPostal", codigoPostal(in.FEDECodPos, true));
+        if (exportacion) {
+            atr(hijo(emisor, "RegimenFiscal"), "Regimen", texto("CCERegFiscal"));
+        } else {
+            xmlNode* fiscal = hijo(emisor, "DomicilioFiscal");
+            atr(fiscal, "calle", borraEspaciosExtras(in.FEDFCalle));
+            opc(fiscal, "noExterior", in.FEDFNoExt.trimmed());
+            opc(fiscal, "noInterior", borraEspaciosExtras(in.FEDFNoInt));
+            opc(fiscal, "colonia", borraEspaciosExtras(in.FEDFCol));
+            opc(fiscal, "localidad", borraEspaciosExtras(in.FEDFPoblac));
+            atr(fiscal, "municipio", borraEspaciosExtras(in.FEDFMunic));
+            atr(fiscal, "estado", in.FEDFEstado.trimmed());
+            atr(fiscal, "pais", borraEspaciosExtras(in.FEDFPais));
+            atr(fiscal, "codigoPostal", codigoPostal(in.FEDFCodPos, false));
+            if (!paisExpedicion.isEmpty()) {
+                xmlNode* exp = hijo(emisor, "ExpedidoEn");
+                opc(exp, "calle", borraEspaciosExtras(in.FEDECalle));
+                opc(exp, "noExterior", in.FEDENoExt != 0 ? QString::number(in.FEDENoExt) : QString());
+                opc(exp, "noInterior", borraEspaciosExtras(in.FEDENoInt));
+                opc(exp, "colonia", borraEspaciosExtras(in.FEDECol));
+                opc(exp, "localidad", borraEspaciosExtras(in.FEDEPoblac));
+                opc(exp, "municipio", borraEspaciosExtras(in.FEDEMunic));
+                opc(exp, "estado", borraEspaciosExtras(in.FEDEEstado));
+                atr(exp, "pais", paisExpedicion);
+                opc(exp, "codigoPostal", codigoPostal(in.FEDECodPos, true));
+            }
+            const QStringList regimenes = in.regimenFiscalNom.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+            for (const QString& r : regimenes)
+                if (!r.trimmed().isEmpty()) atr(hijo(emisor, "RegimenFiscal"), "Regimen", r);
         }
-        const QStringList regimenes = in.regimenFiscalNom.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-        for (const QString& r : regimenes)
-            if (!r.trimmed().isEmpty()) atr(hijo(emisor, "RegimenFiscal"), "Regimen", r);
 
         // Receiver with its address.
         xmlNode* receptor = hijo(raiz, "Receptor");
@@ -260,7 +296,7 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         opc(dom, "localidad", borraEspaciosExtras(texto("PobNom")));
         opc(dom, "municipio", borraEspaciosExtras(texto("NomMun")));
         opc(dom, "estado", borraEspaciosExtras(texto("EntFed")));
-        atr(dom, "pais", borraEspaciosExtras(texto("NomPais")));
+        atr(dom, "pais", borraEspaciosExtras(texto(exportacion ? "PaisClaveCCE" : "NomPais")));
         opc(dom, "codigoPostal", codigoPostal(texto("CodPos"), true));
 
         if (!texto("NumCtaPago").trimmed().isEmpty()) atr(raiz, "NumCtaPago", texto("NumCtaPago"));
@@ -272,13 +308,20 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
             lugarExp = lugarExp.trimmed().isEmpty() ? estadoExp : lugarExp.trimmed() + QLatin1Char(',') + estadoExp;
         lugarExp = lugarExp.trimmed().isEmpty() ? paisExpedicion
                                                 : lugarExp.trimmed() + QStringLiteral(", ") + paisExpedicion;
+        // An export states its place of issue as the postal code of the issuing branch, or
+        // of the fiscal address when the branch has none.
+        if (exportacion) {
+            const long cpExpedicion = in.FEDECodPos.trimmed().toLong();
+            lugarExp = cfdi::cincoDigitos(static_cast<int>(cpExpedicion > 0 ? cpExpedicion : in.FEDFCodPos.trimmed().toLong()));
+        }
         atr(raiz, "LugarExpedicion", lugarExp);
 
         // Concepts, one per line: amounts as stored.
         xmlNode* conceptos = hijo(raiz, "Conceptos");
         FbQuery m(db, &tr);
         m.setSQL(QStringLiteral("select m.CodArt, m.Cant1, m.PUnit, m.MNPUnit, m.Monto, m.MNMonto, "
-                                "coalesce(a.Nombre, m.CodArt) as nomart, u.Nombre as nomuni, a.PredialCuenta "
+                                "coalesce(a.Nombre, m.CodArt) as nomart, u.Nombre as nomuni, a.PredialCuenta, "
+                                "u.ClaveCCE as uniclavecce, a.CCEFraccionArancelaria "
                                 "from %1 m left join %2 a on a.Codigo = m.CodArt left join %3 u on u.Codigo = a.UVta "
                                 "where m.Tipo = :tipo and m.Serie = :serie and m.NoDocto = :nodocto order by m.Linea")
                      .arg(tabla("MOVTO_"), tabla("ARTIC_"), tabla("UNIDA_")));
@@ -294,7 +337,8 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
             atr(k, "noIdentificacion", codigo);
             atr(k, "descripcion", borraEspaciosExtras(descripcion));
             atr(k, "importe", dos(importe));
-            atr(k, "unidad", unidad.trimmed().isEmpty() ? QStringLiteral("No aplica") : borraEspaciosExtras(unidad));
+            if (exportacion) atr(k, "unidad", unidad.trimmed());
+            else atr(k, "unidad", unidad.trimmed().isEmpty() ? QStringLiteral("No aplica") : borraEspaciosExtras(unidad));
             atr(k, "valorUnitario", cfdi::Importe::deDouble(unitario).texto(decimales));
             if (tipo == cfdi::tipodoc::ReciboArrendamiento) atr(hijo(k, "CuentaPredial"), "numero", predial);
         };
@@ -302,9 +346,14 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
             hayLineas = true;
             concepto(m.fieldByName(QStringLiteral("Cant1")).asDouble(), m.fieldByName(QStringLiteral("CodArt")).asString(),
                      m.fieldByName(QStringLiteral("nomart")).asString(),
-                     m.fieldByName(mn + QStringLiteral("Monto")).asDouble(), m.fieldByName(QStringLiteral("nomuni")).asString(),
+                     m.fieldByName(mn + QStringLiteral("Monto")).asDouble(),
+                     m.fieldByName(exportacion ? QStringLiteral("uniclavecce") : QStringLiteral("nomuni")).asString(),
                      m.fieldByName(mn + QStringLiteral("PUnit")).asDouble(),
                      m.fieldByName(QStringLiteral("PredialCuenta")).asString());
+            if (exportacion)
+                cce.mercancias.push_back({m.fieldByName(QStringLiteral("CodArt")).asString().trimmed(),
+                                          m.fieldByName(QStringLiteral("CCEFraccionArancelaria")).asString().trimmed(),
+                                          m.fieldByName(QStringLiteral("Monto")).asDouble()});
         }
         m.close();
         // A document without lines still has its one concept, empty.
@@ -364,10 +413,12 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
         return QByteArray();
     }
 
-    if (in.regimenFiscalNom.trimmed().isEmpty())
+    if (!exportacion && in.regimenFiscalNom.trimmed().isEmpty())
         mensaje = QStringLiteral("Atención, no ha ingresado Regimen Fiscal en la configuración del sistema, verifique.");
+    // One Complemento holds every complement: the 3.2 schema allows one.
+    xmlNode* comp = nullptr;
     if (in.cfdiDonatActivar == 1) {
-        xmlNode* comp = hijo(raiz, "Complemento");
+        comp = hijo(raiz, "Complemento");
         xmlNs* donat = xmlSearchNsByHref(doc.get(), raiz, BAD_CAST kNsDonat);
         xmlNode* d = xmlNewChild(comp, donat, BAD_CAST "Donatarias", nullptr);
         atr(d, "version", QStringLiteral("1.1"));
@@ -376,6 +427,30 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
             Fec2Date(in.cfdiDonatfechaAutorizacion.trimmed().toInt()).toString(QStringLiteral("yyyy-MM-dd")));
         atr(d, "leyenda", in.cfdiDonatleyenda);
     }
+    if (exportacion && Instalacion::esCFDICCE()) {
+        if (!comp) comp = hijo(raiz, "Complemento");
+        xmlNs* ns = xmlSearchNsByHref(doc.get(), raiz, BAD_CAST kNsCce11);
+        xmlNode* e = xmlNewChild(comp, ns, BAD_CAST "ComercioExterior", nullptr);
+        atr(e, "Version", QStringLiteral("1.1"));
+        atr(e, "TipoOperacion", QStringLiteral("2"));
+        atr(e, "ClaveDePedimento", QStringLiteral("A1"));
+        atr(e, "CertificadoOrigen", QStringLiteral("0"));
+        opc(e, "Incoterm", cce.incoterm);
+        atr(e, "Subdivision", QStringLiteral("0"));
+        atr(e, "TipoCambioUSD", cfdi::Importe::deDouble(cce.tCambio).texto(4) + QStringLiteral("00"));
+        atr(e, "TotalUSD", dos(subTotalComprobado));
+        opc(xmlNewChild(e, ns, BAD_CAST "Receptor", nullptr), "NumRegIdTrib", cce.numRegIdTrib);
+        xmlNode* ms = xmlNewChild(e, ns, BAD_CAST "Mercancias", nullptr);
+        for (const Cce32::Mercancia& m : cce.mercancias) {
+            xmlNode* x = xmlNewChild(ms, ns, BAD_CAST "Mercancia", nullptr);
+            atr(x, "NoIdentificacion", m.noIdentificacion);
+            opc(x, "FraccionArancelaria", m.fraccionArancelaria);
+            atr(x, "ValorDolares", dos(m.valorDolares));
+        }
+    }
+    // The customer's retail addenda: kept apart for the stamped document, or sealed in.
+    if (!preparaAddenda(cfdi::FormaCfdi::V32, tipo, serie, noDocto, cliente)) return QByteArray();
+    if (addendaEnSello) agregaAddendaGenerada(doc.get());
 
     // The certificate valid now (the seal's digest follows the document's date), the
     // original string and the seal.
@@ -416,9 +491,6 @@ QByteArray cCFD::generarXMLCFDv32(long tipo, const QString& serie, long noDocto,
     const QByteArray xml = guardaSellado(sellado, noCertificado, tipo, serie, noDocto, fecha, nullptr, etiqueta);
     if (xml.isEmpty()) return xml;
     totalDocto = cfdi::Importe::deDouble(totalComprobado);
-    xmlDocPtr trabajo = xmlNewDoc(BAD_CAST "1.0");
-    xmlDocSetRootElement(trabajo, xmlNewDocNode(trabajo, nullptr, BAD_CAST "cfdi:Comprobante", nullptr));
-    docXML.reset(trabajo);
     exito = true;
     return xml;
 }

@@ -17,7 +17,7 @@ QByteArray cCFD::generarXMLCFDv33(long tipo, const QString& serie, long noDocto,
 }
 
 QByteArray cCFD::generarXMLCFDv33Normal(long tipo, const QString& serie, long noDocto, const QString&, bool, bool,
-                                        bool)
+                                        bool addenda)
 {
-    return generaNormal(tipo, serie, noDocto, cfdi::FormaCfdi::V33);
+    return generaNormal(tipo, serie, noDocto, cfdi::FormaCfdi::V33, addenda);
 }

@@ -168,6 +168,17 @@ constexpr TiendaSoriana kTiendas[63] = {
     {"5504", "51"}, {"5687", "52"}, {"5508", "54"}, {"5506", "55"}, {"5510", "56"}, {"5522", "57"}, {"5537", "58"},
 };
 
+// A document's bytes in UTF-8.
+QByteArray bytesDe(xmlDoc* doc)
+{
+    xmlChar* buf = nullptr;
+    int n = 0;
+    xmlDocDumpMemoryEnc(doc, &buf, &n, "UTF-8");
+    QByteArray r(reinterpret_cast<const char*>(buf), n);
+    xmlFree(buf);
+    return r;
+}
+
 xmlNode* hijoAddenda(xmlNode* raiz)
 {
     for (xmlNode* c = raiz->children; c; c = c->next)
@@ -246,12 +257,71 @@ QByteArray cCFD::refrescaAddenda(const QByteArray& guardado, long tipo, const QS
         cambio = cambio || xmlGetLastChild(raiz) != ultimo;
     }
     if (!cambio) return guardado;
-    xmlChar* buf = nullptr;
-    int n = 0;
-    xmlDocDumpMemoryEnc(doc.get(), &buf, &n, "UTF-8");
-    QByteArray r(reinterpret_cast<const char*>(buf), n);
-    xmlFree(buf);
-    return r;
+    return bytesDe(doc.get());
+}
+
+bool cCFD::preparaAddenda(cfdi::FormaCfdi forma, long tipo, const QString& serie, long noDocto, long cliente)
+{
+    cfdi::DocXml doc(xmlNewDoc(X("1.0")));
+    doc->encoding = xmlStrdup(X("UTF-8"));
+    xmlNode* raiz = xmlNewDocNode(doc.get(), nullptr, X("Comprobante"), nullptr);
+    xmlDocSetRootElement(doc.get(), raiz);
+    // The Addenda elements are born in the namespace of the CFDI they go into.
+    xmlSetNs(raiz, xmlNewNs(raiz, X(forma == cfdi::FormaCfdi::V40 ? "http://www.sat.gob.mx/cfd/4"
+                                                                   : "http://www.sat.gob.mx/cfd/3"),
+                            X("cfdi")));
+    docXML = std::move(doc);
+    if (cliente == 0) return true;
+    // CFDI 4.0 offers every chain, 3.3 up to Walmart, 3.2 up to FEMSA.
+    const int hasta = forma == cfdi::FormaCfdi::V40 ? 10 : forma == cfdi::FormaCfdi::V33 ? 9 : 7;
+    QString error;
+    try {
+        dameAddendaCFDI(docXML.get(), tipo, serie, noDocto, cliente, hasta);
+        return true;
+    } catch (const FbError& e) {
+        error = e.mensaje();
+    } catch (const cfdi::ErrorCfdi& e) {
+        error = e.mensaje();
+    }
+    mensaje = QStringLiteral("No se pudo generar la addenda del cliente: %1").arg(error);
+    return false;
+}
+
+void cCFD::agregaAddendaGenerada(_xmlDoc* doc) const
+{
+    const xmlNode* origen = docXML ? xmlDocGetRootElement(docXML.get()) : nullptr;
+    xmlNode* raiz = doc ? xmlDocGetRootElement(doc) : nullptr;
+    if (!origen || !raiz) return;
+    const auto copia = [doc](const xmlNode* n, xmlNode* padre) {
+        xmlNode* c = xmlDocCopyNode(const_cast<xmlNode*>(n), doc, 1);
+        xmlAddChild(padre, c);
+        xmlReconciliateNs(doc, c);
+    };
+    for (const xmlNode* c = origen->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        // The Addenda itself takes the CFDI's own declaration of its namespace.
+        xmlNs* ns = c->ns ? xmlSearchNsByHref(doc, raiz, c->ns->href) : nullptr;
+        if (c->ns && !ns) {
+            copia(c, raiz);
+            continue;
+        }
+        xmlNode* nuevo = xmlNewChild(raiz, ns, c->name, nullptr);
+        for (const xmlNode* h = c->children; h; h = h->next) copia(h, nuevo);
+    }
+}
+
+QByteArray cCFD::agregaAddendaGenerada(const QByteArray& xml) const
+{
+    const xmlNode* origen = docXML ? xmlDocGetRootElement(docXML.get()) : nullptr;
+    bool hay = false;
+    for (const xmlNode* c = origen ? origen->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE) hay = true;
+    if (!hay) return xml;
+    cfdi::DocXml doc(xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "cfdi.xml", nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc) return xml;
+    agregaAddendaGenerada(doc.get());
+    return bytesDe(doc.get());
 }
 
 // --- builders
@@ -862,17 +932,11 @@ void cCFD::poneAddendasCFD2(_xmlDoc* doc, long tipo, const QString& serie, long 
     else if (codigo == 4 && Instalacion::esAddendaCasaLey()) agrega(dameAddendaCasaLey(tipo, serie, noDocto), false);
 }
 
-long cCFD::dameClienteDocto(long tipo, const QString& serie, long noDocto)
+long cCFD::dameClienteDocto(long tipo, const QString& serie, long noDocto, bool enRecibosVarias)
 {
-    FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
-    FbQuery q(query->database(), &tr);
-    q.setSQL(QStringLiteral("select CliPro from %1 where Tipo = :TIPO and Serie = :SERIE and NoDocto = :NODOCTO")
-                 .arg(tabla("DOCTO_")));
-    q.paramByName(QStringLiteral("TIPO")).setInteger(tipo);
-    q.paramByName(QStringLiteral("SERIE")).setString(cfdi::serieGuardada(serie));
-    q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
-    q.open();
-    const long c = q.eof() ? 0 : q.fieldByName(QStringLiteral("CliPro")).asInteger();
-    tr.commit();
-    return c;
+    long cliente = 0;
+    leeFilaDocto(enRecibosVarias ? "REPDO_" : "DOCTO_",
+                 enRecibosVarias ? QStringLiteral("Cliente as CliPro") : QStringLiteral("CliPro"), tipo, serie, noDocto,
+                 [&](const FbQuery& q) { cliente = q.fieldByName(QStringLiteral("CliPro")).asInteger(); });
+    return cliente;
 }

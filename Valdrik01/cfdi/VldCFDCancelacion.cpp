@@ -60,9 +60,11 @@ void cCFD::guardarCFDISinTimbrar(long tipo, const QString& serie, long noDocto, 
             if (v) xmlFree(v);
             return s;
         };
-        noCert = atributo("NoCertificado");
-        serieCfdi = atributo("Serie");
-        folio = atributo("Folio").toLong();
+        // CFDI 3.2 names its attributes in lower case.
+        const bool v32 = instalacion->FEVersion == 3;
+        noCert = atributo(v32 ? "noCertificado" : "NoCertificado");
+        serieCfdi = atributo(v32 ? "serie" : "Serie");
+        folio = atributo(v32 ? "folio" : "Folio").toLong();
     }
     FbDatabase& db = query->database();
     try {

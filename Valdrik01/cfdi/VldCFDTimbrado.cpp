@@ -52,30 +52,6 @@ bool escribe(const QString& ruta, const QByteArray& bytes, QString& error)
     return true;
 }
 
-// The stamped XML with the children of the addenda document's root appended, so the
-// customer's addenda follow the stamp. The stamped bytes stay as they came when there is
-// nothing to append.
-QByteArray conAddenda(const QByteArray& timbrado, xmlDoc* addenda)
-{
-    const xmlNode* raizAdd = addenda ? xmlDocGetRootElement(addenda) : nullptr;
-    bool hay = false;
-    for (const xmlNode* c = raizAdd ? raizAdd->children : nullptr; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE) hay = true;
-    if (!hay) return timbrado;
-    cfdi::DocXml doc(xmlReadMemory(timbrado.constData(), static_cast<int>(timbrado.size()), "timbrado.xml", nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (!raiz) return timbrado;
-    for (const xmlNode* c = raizAdd->children; c; c = c->next)
-        xmlAddChild(raiz, xmlDocCopyNode(const_cast<xmlNode*>(c), doc.get(), 1));
-    xmlChar* buf = nullptr;
-    int n = 0;
-    xmlDocDumpMemoryEnc(doc.get(), &buf, &n, "UTF-8");
-    QByteArray r(reinterpret_cast<const char*>(buf), n);
-    xmlFree(buf);
-    return r;
-}
-
 cfdi::DatosTimbre leeTimbreDe(const QByteArray& xml, cfdi::FormaCfdi forma)
 {
     return forma == cfdi::FormaCfdi::V32 ? cfdi::leeTimbre32(xml) : cfdi::leeTimbre(xml);
@@ -115,38 +91,26 @@ QString cCFD::rutaPendiente(long tipo, const QString& serie, long noDocto)
 bool cCFD::verificaXMLGenerado(long tipo, const QString& serie, long noDocto)
 {
     confirma();
+    bool generado = false;
     try {
-        FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
-        FbQuery q(query->database(), &tr);
-        q.setSQL(QStringLiteral("select FECadOrig from %1 where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
-                     .arg(tabla("DOCTO_")));
-        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
-        q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
-        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        q.open();
-        const bool r = !q.eof() && !q.fieldByName(QStringLiteral("FECadOrig")).asString().trimmed().isEmpty();
-        tr.commit();
-        return r;
+        leeFilaDocto("DOCTO_", QStringLiteral("FECadOrig"), tipo, serie, noDocto, [&](const FbQuery& q) {
+            generado = !q.fieldByName(QStringLiteral("FECadOrig")).asString().trimmed().isEmpty();
+        });
     } catch (const FbError&) {
         return false;
     }
+    return generado;
 }
 
 bool cCFD::verificaCFDITimbrado(long tipo, const QString& serie, long noDocto)
 {
     confirma();
+    bool timbrado = false;
     try {
-        FbTransaction tr(query->database(), FbTransaction::Modo::SoloLectura);
-        FbQuery q(query->database(), &tr);
-        q.setSQL(QStringLiteral("select CFDIUUID from %1 where Tipo = :tipo and Serie = :serie and NoDocto = :nodocto")
-                     .arg(tabla(tipo == cfdi::tipodoc::ReciboPagoMDB ? "REPDO_" : "DOCTO_")));
-        q.paramByName(QStringLiteral("tipo")).setInteger(tipo);
-        q.paramByName(QStringLiteral("serie")).setString(cfdi::serieGuardada(serie));
-        q.paramByName(QStringLiteral("nodocto")).setInteger(noDocto);
-        q.open();
-        const bool r = !q.eof() && !q.fieldByName(QStringLiteral("CFDIUUID")).asString().trimmed().isEmpty();
-        tr.commit();
-        return r;
+        leeFilaDocto(tipo == cfdi::tipodoc::ReciboPagoMDB ? "REPDO_" : "DOCTO_", QStringLiteral("CFDIUUID"), tipo, serie,
+                     noDocto, [&](const FbQuery& q) {
+                         timbrado = !q.fieldByName(QStringLiteral("CFDIUUID")).asString().trimmed().isEmpty();
+                     });
     } catch (const FbError& e) {
         // "Not stamped" after a failed read would let a stamped document be changed,
         // deleted or cancelled as if it had no stamp, overwriting the one stored.
@@ -155,6 +119,7 @@ bool cCFD::verificaCFDITimbrado(long tipo, const QString& serie, long noDocto)
                                   .arg(noDocto)
                                   .arg(e.mensaje()));
     }
+    return timbrado;
 }
 
 void cCFD::AplicaCFD(bool enDivisa)
@@ -488,7 +453,8 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
                       .arg(t.serieCFDI, t.folioCFDI, serie.trimmed(), QString::number(noDocto));
         return false;
     }
-    const QByteArray final = conAddenda(timbrado, docXML.get());
+    // The retail addenda are added once the stamp is stored (below).
+    const QByteArray& final = timbrado;
     const QByteArray cadena = cfdi::cadenaOriginalDeXml(final).cadena;
     const std::optional<QString> etiqueta =
         forma == FormaCfdi::V32 ? std::optional<QString>(dameTipoDocV32(static_cast<int>(tipo))) : std::nullopt;
@@ -549,18 +515,7 @@ bool cCFD::guardaTimbre(long tipo, const QString& serie, long noDocto, long fech
         // the document's UUID carries it from the first stored and mailed XML.
         long cliente = 0;
         try {
-            FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
-            FbQuery c(db, &tr);
-            c.setSQL(QStringLiteral("select %1 as Cliente from %2 where Tipo = :Tipo and Serie = :Serie and "
-                                "NoDocto = :NoDocto")
-                     .arg(mdb ? QStringLiteral("Cliente") : QStringLiteral("CliPro"),
-                          tabla(mdb ? "REPDO_" : "DOCTO_")));
-            c.paramByName(QStringLiteral("Tipo")).setInteger(tipo);
-            c.paramByName(QStringLiteral("Serie")).setString(cfdi::serieGuardada(serie).toUpper());
-            c.paramByName(QStringLiteral("NoDocto")).setInteger(noDocto);
-            c.open();
-            cliente = c.eof() ? 0 : c.fieldByName(QStringLiteral("Cliente")).asInteger();
-            tr.commit();
+            cliente = dameClienteDocto(tipo, serie, noDocto, mdb);
         } catch (const FbError& e) {
             mensaje = QStringLiteral("Error: %1").arg(e.mensaje());
             return true;  // the stamp is stored; only the addenda is missing

@@ -34,7 +34,6 @@ namespace {
 
 QString seccionVivos() { return QStringLiteral("Configuración Origen (%1)").arg(UsuarioActual); }
 
-TIniFirebird almacen() { return TIniFirebird(EmpresaActual, DMValdrik->IBBasesD1, QString()); }
 
 // Types whose party is a customer, and of those the ones that also have a seller.
 bool esDeClientes(int t)
@@ -153,6 +152,8 @@ TdSelDoctos::~TdSelDoctos()
     if (dbOtra_) dbOtra_->close();
 }
 
+FbDatabase& TdSelDoctos::baseDatos() const { return db_ ? *db_ : *DMValdrik->IBBasesD1; }
+
 QString TdSelDoctos::tabla(const QString& codigo) const
 {
     return (otra_ ? *otra_ : instal).nombreTabla(codigo);
@@ -211,7 +212,8 @@ void TdSelDoctos::alMostrar()
     cxFecFin->limpia();
     habilitaLayouts();
     try {
-        cxVivos->setChecked(almacen().ReadBool(seccionVivos(), QStringLiteral("Origen"), false));
+        cxVivos->setChecked(TIniFirebird(EmpresaActual, &baseDatos(), QString())
+                                .ReadBool(seccionVivos(), QStringLiteral("Origen"), false));
     } catch (const FbError& e) {
         mensajes::error(e.mensaje());
     }
@@ -230,7 +232,8 @@ void TdSelDoctos::done(int resultado)
 {
     if (resultado == 1) {
         try {
-            almacen().WriteBool(seccionVivos(), QStringLiteral("Origen"), cxVivos->isChecked());
+            TIniFirebird(EmpresaActual, &baseDatos(), QString())
+                .WriteBool(seccionVivos(), QStringLiteral("Origen"), cxVivos->isChecked());
         } catch (const FbError& e) {
             mensajes::error(e.mensaje());
         }
@@ -258,7 +261,7 @@ void TdSelDoctos::poneBusqueda()
             otra_ = std::move(otra);
             dbOtra_ = std::move(db);
         }
-        FbDatabase& db = secundaria ? baseSecundaria() : dbOtra_ ? *dbOtra_ : *DMValdrik->IBBasesD1;
+        FbDatabase& db = secundaria ? baseSecundaria() : dbOtra_ ? *dbOtra_ : baseDatos();
         if (!secundaria && !esIdentificador(tablaCliPro))
             throw FbError(QStringLiteral("El nombre de tabla \"%1\" no es válido.").arg(tablaCliPro));
 

@@ -37,6 +37,11 @@ public:
     QString empresa;  // the other company's section in the program INI
     bool secundaria = false;  // the other installation's database instead of the company's
 
+    // The company database the list reads (the data module's company connection until
+    // set); the opener that works on another connection hands it here.
+    void setBaseDatos(FbDatabase& db) { db_ = &db; }
+    FbDatabase& baseDatos() const;
+
     void poneBusqueda();
     void habilitaLayouts();
     // The checked lines, in list order.
@@ -88,4 +93,5 @@ private:
     QLabel* lConcepto_;
     std::unique_ptr<Instalacion> otra_;
     std::unique_ptr<FbDatabase> dbOtra_;
+    FbDatabase* db_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // file, which chain a customer gets for which document, the refresh of a stamped CFDI
 // (one Addenda, the sealed part untouched), the stored text that is not trusted, and the
 // monthly report of issued documents.
+#include "CfdiXmlPrueba.h"
 #include "EmpresaObjetosDatos.h"
 #include "cfdi/CadenaOriginal.h"
 #include "cfdi/VldCFD.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+
+using namespace cfdiprueba;
 
 namespace {
 
@@ -47,29 +50,6 @@ QByteArray texto(const cfdi::DocXml& doc)
     return r + '\n';
 }
 
-cfdi::DocXml carga(const QByteArray& xml)
-{
-    return cfdi::DocXml(xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "x.xml", nullptr, XML_PARSE_NONET));
-}
-
-// The elements named Addenda under the root, and the name of the first one's child.
-std::pair<int, QString> addendas(const QByteArray& xml)
-{
-    cfdi::DocXml d = carga(xml);
-    int n = 0;
-    QString hijo;
-    for (xmlNode* c = xmlDocGetRootElement(d.get())->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE || !xmlStrEqual(c->name, BAD_CAST "Addenda")) continue;
-        if (n++ == 0)
-            for (xmlNode* h = c->children; h; h = h->next)
-                if (h->type == XML_ELEMENT_NODE) {
-                    hijo = QString::fromUtf8(reinterpret_cast<const char*>(h->name));
-                    break;
-                }
-    }
-    return {n, hijo};
-}
-
 QString atributoRaiz(const QByteArray& xml, const char* nombre)
 {
     cfdi::DocXml d = carga(xml);
@@ -77,26 +57,6 @@ QString atributoRaiz(const QByteArray& xml, const char* nombre)
     const QString s = v ? QString::fromUtf8(reinterpret_cast<const char*>(v)) : QString();
     xmlFree(v);
     return s;
-}
-
-QByteArray sinAddenda(const QByteArray& xml)
-{
-    cfdi::DocXml d = carga(xml);
-    xmlNode* raiz = xmlDocGetRootElement(d.get());
-    for (xmlNode* c = raiz->children; c;) {
-        xmlNode* sig = c->next;
-        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST "Addenda")) {
-            xmlUnlinkNode(c);
-            xmlFreeNode(c);
-        }
-        c = sig;
-    }
-    xmlChar* buf = nullptr;
-    int n = 0;
-    xmlDocDumpMemoryEnc(d.get(), &buf, &n, "UTF-8");
-    QByteArray r(reinterpret_cast<const char*>(buf), n);
-    xmlFree(buf);
-    return r;
 }
 
 const char* const kModulos[] = {"CFD: Addenda Soriana",  "CFD: Addenda Oxxo",

@@ -2,7 +2,9 @@
 #include "EmpresaObjetosDatos.h"
 #include "cfdi/dialogs/VldBorraRecPgo.h"
 #include "dialogs/SelDoctos.h"
+#include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
+#include "runtime/TIniFirebird.h"
 #include "platform/ui/Mensajes.h"
 
 #include <QApplication>
@@ -157,6 +159,31 @@ TEST_F(BorraRecPgoEmpresa, elDocumentoSeEligeEnLaSeleccionDeRecibos)
     EXPECT_EQ(d.cxSerie->text(), QStringLiteral("RP"));
     EXPECT_EQ(d.cxNoDocto->text(), QStringLiteral("42"));
     EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+}
+
+// An opener that works on a database of its own (not the data module's company
+// connection) gets the receipts of that database in the document selection, as the
+// series look-up gives its series.
+TEST_F(BorraRecPgoEmpresa, laSeleccionLeeLaBaseDelQueAbre)
+{
+    std::unique_ptr<FbDatabase> otra = prueba::abreLocal(prueba::copiaPlantilla(QStringLiteral("otra")));
+    TIniFirebird(kEmpresa, otra.get(), QString()).verificarTabla();
+    otra->ejecuta(QStringLiteral("delete from %1").arg(instal.nombreTabla("DOCTO_")));
+    otra->ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Fecha, CliPro) values (300004, 'RQ', 77, "
+                                 "20260309, 3)")
+                      .arg(instal.nombreTabla("DOCTO_")));
+    TdBorraRecPgo d;
+    d.baseDatos = otra.get();
+    d.show();
+    conSeleccion(d, [](TdSelDoctos& s) {
+        ASSERT_EQ(s.clLista->count(), 1);
+        s.clLista->item(0)->setCheckState(Qt::Checked);
+        s.bTomar->click();
+    });
+    EXPECT_EQ(d.cxSerie->text(), QStringLiteral("RQ"));
+    EXPECT_EQ(d.cxNoDocto->text(), QStringLiteral("77"));
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join('\n').toStdString();
+    otra->close();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // CFDI 4.0 generated from a document of the template company: the bytes written to the
 // file, stored in the row and returned are the same, valid and sealed; a document the SAT
 // would refuse is refused before anything is sealed, written or stored.
+#include "CfdiXmlPrueba.h"
 #include "EmpresaObjetosDatos.h"
 #include "OraculoSat.h"
 #include "cfdi/CadenaOriginal.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 namespace {
 
@@ -362,15 +366,77 @@ TEST_F(GeneracionCfdi, cfdi33_loQueEstaVersionNoGeneraSeRechazaConSuMotivo)
         EXPECT_FALSE(motor->exito);
         EXPECT_TRUE(motor->mensaje.contains(QString::fromUtf8(c.motivo))) << motor->mensaje.toStdString();
     }
-    // An export invoice would need the 3.3 foreign-trade complement.
-    enciendeModulo(QStringLiteral("CFDI: Complemento Comercio Exterior"));
-    ejecuta(QStringLiteral("update %1 set CCEConComplemento = 1").arg(tabla("CLIEN_")));
-    EXPECT_TRUE(motor->generarXMLCFDv33(600, QStringLiteral("A"), 15, QString(), false, false, false).isEmpty());
-    EXPECT_FALSE(motor->exito);
-    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("El CFDI 3.3 con complemento de comercio exterior")))
-        << motor->mensaje.toStdString();
     EXPECT_TRUE(this->fila(QStringLiteral("select FEXML from %1 where Tipo = 600").arg(tabla("DOCTO_")))
                     .value("FEXML").isNull());
+}
+
+// An export invoice in dollars under CFDI 3.3: the foreign-trade complement 1.1 with the
+// operation kind, the subdivision and the receiver's registration in cfdi:Receptor; valid
+// against the SAT's schemas, with the 3.3 stylesheet's original string. Without the
+// module the invoice keeps the receiver's foreign data and has no complement.
+TEST_F(GeneracionCfdi, cfdi33_facturaDeExportacionConComercioExterior11)
+{
+    enciendeModulo(QStringLiteral("CFDI: Complemento Comercio Exterior"));
+    instal.cfdiCCEEstado = QStringLiteral("SON");
+    instal.cfdiCCECodPostal = QStringLiteral("86000");
+    instal.cfdiCCEMunicipio = QStringLiteral(" ");
+    instal.cfdiCCEPoblacion = QStringLiteral(" ");
+    instal.FEDFCalle = QStringLiteral("AV REFORMA");
+    instal.regimenFiscal = 1;
+    instal.repLegalCURP = QStringLiteral("PEPJ800101HDFRRN09");
+    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre, ClaveSAT, ClaveCCE) "
+                           "values (2, 0, 0, 0, 0, 'Estados Unidos', 'USA', 'USA')").arg(tabla("CNTRY_")));
+    ejecuta(QStringLiteral("insert into %1 (Pais, Estado, Municipio, Poblacion, Colonia, Nombre, ClaveCCE) "
+                           "values (2, 5, 0, 0, 0, 'Texas', 'TX')").arg(tabla("CNTRY_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, TipoReg, Nombre, Domicilio, NoExt, CodPos, CodPosEx, Pais, Estado, "
+                           "CFDIRazonSocial, CCEConComplemento, CCENumRegIdTribCli, CFDIRegFiscal) values (8, 1, 'Acme', "
+                           "'MAIN ST', 12, 1234, '', 2, 5, 'ACME IMPORTS INC', 1, '121585958', '616')")
+                .arg(tabla("CLIEN_")));
+    // The goods go to a delivery address with no name: no registration is written for it.
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CCENumRegIdTrib, Domicilio, NoExt, CodPos, CodPosEx, Pais, "
+                           "Estado) values (31, ' ', '999999999', 'DOCK 4', '7', 0, '78001', 2, 5)").arg(tabla("DIREC_")));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Corto, MonedaSAT) values (2, 'Dolares', 'USD', 'USD')")
+                .arg(tabla("DIVIS_")));
+    ejecuta(QStringLiteral("update %1 set CliPro = 8, RegFed = 'XEXX010101000', Nombre = 'ACME', CFDI33UsoCFDI = 'P01', "
+                           "Divisa = 2, TCambio = 19.1234, EntregaEn = 31, CCESubdivision = ''").arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("update %1 set CCEFraccionArancelaria = '95041001'").arg(tabla("ARTIC_")));
+    ejecuta(QStringLiteral("update %1 set ClaveCCE = '06'").arg(tabla("UNIDA_")));
+    ejecuta(QStringLiteral("update %1 set ImptoN = 0").arg(tabla("IMPTO_")));
+    // Three pieces of 33.35 dollars in each line, each line 100.05 dollars.
+    ejecuta(QStringLiteral("update %1 set Cant1 = 3, PUnit = 33.35, Monto = 100.05").arg(tabla("MOVTO_")));
+    reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
+    const QByteArray xml = motor->generarXMLCFDv33(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+    EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+    EXPECT_TRUE(xml.contains("<cfdi:Receptor Rfc=\"XEXX010101000\" Nombre=\"ACME\" ResidenciaFiscal=\"USA\" "
+                             "NumRegIdTrib=\"121585958\" UsoCFDI=\"P01\"/>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<cce11:ComercioExterior Version=\"1.1\" TipoOperacion=\"2\" ClaveDePedimento=\"A1\" "
+                             "CertificadoOrigen=\"0\" Subdivision=\"0\" TipoCambioUSD=\"19.123400\" "
+                             "TotalUSD=\"600.30\">"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<cce11:Emisor Curp=\"PEPJ800101HDFRRN09\"><cce11:Domicilio Calle=\"AV REFORMA\" "
+                             "Estado=\"SON\" Pais=\"MEX\" CodigoPostal=\"86000\"/></cce11:Emisor>"));
+    // The receiver's own node carries no registration: cfdi:Receptor has it.
+    EXPECT_TRUE(xml.contains("<cce11:Receptor><cce11:Domicilio Calle=\"MAIN ST\" NumeroExterior=\"12\" "
+                             "Estado=\"TX\" Pais=\"USA\" CodigoPostal=\"1234\"/></cce11:Receptor>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<cce11:Destinatario><cce11:Domicilio Calle=\"DOCK 4\" NumeroExterior=\"7\""));
+    EXPECT_EQ(xml.count("<cce11:Mercancia NoIdentificacion=\"GAMEPAD007\" FraccionArancelaria=\"95041001\" "
+                        "CantidadAduana=\"3.000\" UnidadAduana=\"06\" ValorUnitarioAduana=\"33.35\" "
+                        "ValorDolares=\"100.05\"/>"),
+              6)
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains("Exportacion="));
+
+    // The module off: the receiver's foreign data stays, the complement goes.
+    IniFile(ini).WriteString(kEmpresa, QStringLiteral("CFDI: Complemento Comercio Exterior"), QStringLiteral("No"));
+    const QByteArray sin = motor->generarXMLCFDv33(600, QStringLiteral("A"), 15, QString(), false, false, false);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_FALSE(sin.contains("cce11"));
+    EXPECT_TRUE(sin.contains("ResidenciaFiscal=\"USA\" NumRegIdTrib=\"121585958\""));
+    EXPECT_EQ(oraculo::erroresXsd(sin).join('\n').toStdString(), "");
 }
 
 }  // namespace
@@ -452,7 +518,7 @@ TEST_F(Generacion32, laCadenaDe32ElSelloYLosImportesGuardados)
                                                 f2.value("FESELLO").toString(), 1));
 }
 
-TEST_F(Generacion32, sinRegenerarSeEscribeLoGuardadoYLaExportacionSeRechaza)
+TEST_F(Generacion32, sinRegenerarSeEscribeLoGuardado)
 {
     // Nothing stored yet: nothing to write, and the user is told.
     EXPECT_TRUE(genera(false).isEmpty());
@@ -467,15 +533,158 @@ TEST_F(Generacion32, sinRegenerarSeEscribeLoGuardadoYLaExportacionSeRechaza)
     QFile f(motor->rutaXML);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), xml);
+}
 
-    ejecuta(QStringLiteral("update %1 set CCEConComplemento = 1").arg(tabla("CLIEN_")));
-    EXPECT_TRUE(genera().isEmpty());
-    EXPECT_FALSE(motor->exito);
-    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("exportación en CFDI 3.2 no está disponible")))
-        << motor->mensaje.toStdString();
-    EXPECT_EQ(this->fila(QStringLiteral("select FEXML from %1 where Tipo = 600").arg(tabla("DOCTO_")))
-                  .value("FEXML").toString().toLatin1(),
-              xml);
+// The foreign-trade complement, alone, against the SAT's schema of its version.
+QStringList erroresComplemento(const QByteArray& xml, const char* ns)
+{
+    cfdi::DocXml d(xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "x.xml", nullptr, XML_PARSE_NONET));
+    const xmlNode* encontrado = nullptr;
+    const std::function<void(const xmlNode*)> busca = [&](const xmlNode* n) {
+        for (; n && !encontrado; n = n->next) {
+            if (n->type == XML_ELEMENT_NODE && n->ns && xmlStrEqual(n->ns->href, BAD_CAST ns)) encontrado = n;
+            else busca(n->children);
+        }
+    };
+    busca(xmlDocGetRootElement(d.get()));
+    if (!encontrado) return {QStringLiteral("sin complemento")};
+    cfdi::DocXml solo(xmlNewDoc(BAD_CAST "1.0"));
+    xmlDocSetRootElement(solo.get(), xmlDocCopyNode(const_cast<xmlNode*>(encontrado), solo.get(), 1));
+    xmlChar* buf = nullptr;
+    int n = 0;
+    xmlDocDumpMemoryEnc(solo.get(), &buf, &n, "UTF-8");
+    const QByteArray texto(reinterpret_cast<const char*>(buf), n);
+    xmlFree(buf);
+    return oraculo::erroresXsd(texto);
+}
+
+// The customer's retail addenda in the generation of each form: always built apart (the
+// engine's docXML), in the written and stored XML only when asked, under one cfdi:Addenda
+// after the sealed part (its original string and seal unchanged), and only for the chains
+// the form knew.
+TEST_F(Generacion32, laAddendaDelClienteSegunLaForma)
+{
+    for (const char* m : {"CFD: Addenda PepsiCo", "CFDI: Addenda Wal-Mart", "CFDI: Addenda Neto"})
+        enciendeModulo(QString::fromUtf8(m));
+    ejecuta(QStringLiteral("update %1 set PCOIdPedido = 'PED-1', AWMordenCompra = 'OC-WM', ANetoOrdenCompra = 'NETO-55'")
+                .arg(tabla("DOCTO_")));
+    QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+    ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+    const QByteArray certificado = cer.readAll();
+    const struct {
+        const char* nombre;
+        int forma;
+        int codigo;
+        const char* bloque;  // the chain's element; none when the form did not know it
+    } casos[] = {{"4.0 Neto", 40, 10, "ap"},          {"3.3 Walmart", 33, 9, "AddendaWalmart"},
+                 {"3.3 sin Neto", 33, 10, nullptr},   {"3.2 PepsiCo", 32, 5, "RequestCFD"},
+                 {"3.2 sin Walmart", 32, 9, nullptr}};
+    for (const auto& c : casos) {
+        for (const bool incluir : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (incluir ? " en el XML" : " aparte"));
+            ejecuta(QStringLiteral("update %1 set UsaAddenda = %2").arg(tabla("CLIEN_")).arg(c.codigo));
+            const QString a = QStringLiteral("A");
+            const QByteArray xml =
+                c.forma == 40   ? motor->generarXMLCFDv40(600, a, 15, QString(), false, false, incluir)
+                : c.forma == 33 ? motor->generarXMLCFDv33(600, a, 15, QString(), false, false, incluir)
+                                : motor->generarXMLCFDv32(600, a, 15, QString(), true, false, incluir, true);
+            ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+            int aparte = 0;
+            QString hijoAparte;
+            for (const xmlNode* n = xmlDocGetRootElement(motor->docXML.get())->children; n; n = n->next) {
+                if (n->type != XML_ELEMENT_NODE) continue;
+                EXPECT_TRUE(xmlStrEqual(n->name, BAD_CAST "Addenda"));
+                ++aparte;
+                for (const xmlNode* h = n->children; h; h = h->next)
+                    if (h->type == XML_ELEMENT_NODE) hijoAparte = QString::fromUtf8(reinterpret_cast<const char*>(h->name));
+            }
+            EXPECT_EQ(aparte, c.bloque ? 1 : 0);
+            if (c.bloque) EXPECT_EQ(hijoAparte, QString::fromUtf8(c.bloque));
+            const auto [enXml, hijo] = cfdiprueba::addendas(xml);
+            EXPECT_EQ(enXml, incluir && c.bloque ? 1 : 0);
+            if (enXml) {
+                EXPECT_EQ(hijo, QString::fromUtf8(c.bloque));
+                // It takes the CFDI's own namespace declaration.
+                EXPECT_TRUE(xml.contains("<cfdi:Addenda><")) << xml.toStdString();
+            }
+            const QVariantMap f = this->fila(QStringLiteral("select FEXML, FECadOrig, FESello from %1 where Tipo = 600")
+                                                 .arg(tabla("DOCTO_")));
+            EXPECT_EQ(f.value("FEXML").toString().toLatin1(), xml);
+            const QByteArray cadena = f.value("FECADORIG").toString().toLatin1();
+            EXPECT_EQ(cfdi::cadenaOriginalDeXml(xml).cadena, cadena);
+            EXPECT_EQ(cfdi::cadenaOriginalDeXml(cfdiprueba::sinAddenda(xml)).cadena, cadena);
+            EXPECT_TRUE(certFunciones().verificarSello(certificado, cadena, f.value("FESELLO").toString(),
+                                                       c.forma == 32 ? 1 : 2));
+        }
+    }
+}
+
+// An invoice of a customer who exports, in pesos: the foreign-trade form of the voucher
+// (no issuer addresses, the customer's regime, the country's key, the postal code as the
+// place of issue, the customs unit) and, with the module on, the complement 1.1 with the
+// document's amounts; without the module, the same voucher and no complement.
+TEST_F(Generacion32, unaExportacionConSuFormaYSuComplemento11)
+{
+    ejecuta(QStringLiteral("update %1 set CCEConComplemento = 1, CCERegFiscal = 'Regimen General', "
+                           "CCENumRegIdTribCli = ' 121585958 '").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set ClaveCCE = 'USA' where Pais = 1 and Estado = 0").arg(tabla("CNTRY_")));
+    ejecuta(QStringLiteral("insert into %1 (Tipo, Serie, NoDocto, Convenido) values (600, 'A', 15, ' FOB ')")
+                .arg(tabla("DOCEX_")));
+    ejecuta(QStringLiteral("update %1 set TCambio = 18.5").arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("update %1 set CCEFraccionArancelaria = '95041001'").arg(tabla("ARTIC_")));
+    ejecuta(QStringLiteral("update %1 set ClaveCCE = '06'").arg(tabla("UNIDA_")));
+    instal.FEDECodPos = QStringLiteral("0");
+    instal.FEDFCodPos = QStringLiteral("2150");
+    instal.regimenFiscalNom = QString();
+    for (const bool modulo : {true, false}) {
+        SCOPED_TRACE(modulo);
+        IniFile(ini).WriteString(kEmpresa, QStringLiteral("CFDI: Complemento Comercio Exterior"),
+                                 modulo ? QStringLiteral("Si") : QStringLiteral("No"));
+        motor->mensaje.clear();
+        const QByteArray xml = genera();
+        ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+        // The regime of the settings is not asked for: the customer's is written.
+        EXPECT_TRUE(motor->mensaje.isEmpty()) << motor->mensaje.toStdString();
+        EXPECT_TRUE(xml.contains("xmlns:cce11=\"http://www.sat.gob.mx/ComercioExterior11\""));
+        EXPECT_TRUE(xml.contains("http://www.sat.gob.mx/ComercioExterior11 "
+                                 "http://www.sat.gob.mx/sitio_internet/cfd/ComercioExterior11/ComercioExterior11.xsd"));
+        EXPECT_FALSE(xml.contains("DomicilioFiscal"));
+        EXPECT_FALSE(xml.contains("ExpedidoEn"));
+        EXPECT_EQ(xml.count("<cfdi:RegimenFiscal "), 1);
+        EXPECT_TRUE(xml.contains("<cfdi:RegimenFiscal Regimen=\"Regimen General\"/>"));
+        EXPECT_TRUE(xml.contains("pais=\"USA\""));
+        EXPECT_TRUE(xml.contains("LugarExpedicion=\"02150\""));
+        EXPECT_EQ(xml.count("unidad=\"06\""), 6);
+        EXPECT_EQ(xml.contains("<cce11:ComercioExterior"), modulo);
+        const QVariantMap fila = this->fila(QStringLiteral("select FECadOrig, FESello from %1 where Tipo = 600")
+                                               .arg(tabla("DOCTO_")));
+        EXPECT_EQ(fila.value("FECADORIG").toString().toLatin1(), cfdi::cadenaOriginalDeXml(xml).cadena);
+        QFile cer(sat("csd/eku9003173c9_2023/EKU9003173C9.cer"));
+        ASSERT_TRUE(cer.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(certFunciones().verificarSello(cer.readAll(), fila.value("FECADORIG").toString().toLatin1(),
+                                                   fila.value("FESELLO").toString(), 1));
+        if (!modulo) continue;
+        // Amounts of the document as stored: the subtotal in pesos, each line's amount.
+        EXPECT_TRUE(xml.contains("<cce11:ComercioExterior Version=\"1.1\" TipoOperacion=\"2\" "
+                                 "ClaveDePedimento=\"A1\" CertificadoOrigen=\"0\" Incoterm=\"FOB\" "
+                                 "Subdivision=\"0\" TipoCambioUSD=\"18.500000\" TotalUSD=\"600.30\">"
+                                 "<cce11:Receptor NumRegIdTrib=\"121585958\"/><cce11:Mercancias>"))
+            << xml.toStdString();
+        EXPECT_EQ(xml.count("<cce11:Mercancia NoIdentificacion=\"GAMEPAD007\" FraccionArancelaria=\"95041001\" "
+                            "ValorDolares=\"100.05\"/>"),
+                  6);
+        // The complement's data are in the original string.
+        EXPECT_TRUE(fila.value("FECADORIG").toString().contains(QStringLiteral("|1.1|2|A1|0|FOB|0|18.500000|600.30|")));
+        EXPECT_EQ(erroresComplemento(xml, "http://www.sat.gob.mx/ComercioExterior11").join('\n').toStdString(), "");
+    }
+    // A credit note of the same customer is an ordinary one.
+    ejecuta(QStringLiteral("update %1 set Tipo = 300002").arg(tabla("DOCTO_")));
+    ejecuta(QStringLiteral("update %1 set Tipo = 300002").arg(tabla("MOVTO_")));
+    instal.regimenFiscalNom = QStringLiteral("601");
+    const QByteArray nota = motor->generarXMLCFDv32(300002, QStringLiteral("A"), 15, QString(), true, false, false, true);
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    EXPECT_FALSE(nota.contains("cce11"));
+    EXPECT_TRUE(nota.contains("DomicilioFiscal"));
 }
 
 }  // namespace

@@ -1404,6 +1404,41 @@ TEST_F(TimbradoCfdi, cfdi32_elDocumentoSinTimbreSeGeneraYTimbraEnSuVersion)
     EXPECT_TRUE(certFunciones().verificarSello(cer.readAll(), cfdi::cadenaOriginalDeXml(enviado).cadena, sello, 1));
 }
 
+// CFDI 3.3 and 3.2 send their documents without the retail addenda and add them to the
+// stamped document once it is stored: one cfdi:Addenda after the stamp, in the row and in
+// the file.
+TEST_F(TimbradoCfdi, cfdi3x_laAddendaSeAgregaAlTimbradoGuardado)
+{
+    ejecuta(QStringLiteral("update %1 set UsaAddenda = 5 where Codigo = 7").arg(tabla("CLIEN_")));
+    ejecuta(QStringLiteral("update %1 set PCOIdPedido = 'PED-1' where Tipo = 600").arg(tabla("DOCTO_")));
+    enciendeModulo(QStringLiteral("CFD: Addenda PepsiCo"));
+    instal.regimenFiscalNom = QStringLiteral("601");
+    instal.FEDFPais = QStringLiteral("MEXICO");
+    for (const bool v32 : {false, true}) {
+        SCOPED_TRACE(v32 ? "3.2" : "3.3");
+        ejecuta(QStringLiteral("update %1 set CFDIFechaTimbrado = 0, CFDIUUID = null, FEXML = null where Tipo = 600")
+                    .arg(tabla("DOCTO_")));
+        if (v32) {
+            proveedor.modo("{\"timbrarCFD\": \"cfdi32\", \"timbrarCFDTest\": \"cfdi32\"}");
+            motor->prnCFDV3(600, QStringLiteral("A"), 15, QString(), true, false);
+        } else {
+            instal.FEVersion = 4;
+            motor->prnCFD(600, QStringLiteral("A"), 15, QString(), true, false);
+        }
+        ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+        const QByteArray xml = timbre().value("FEXML").toString().toLatin1();
+        EXPECT_EQ(xml.count("<cfdi:Addenda"), 1) << xml.toStdString();
+        EXPECT_TRUE(xml.contains("<cfdi:Addenda><RequestCFD tipo=\"AddendaPCO\""));
+        EXPECT_LT(xml.indexOf("TimbreFiscalDigital"), xml.indexOf("<cfdi:Addenda"));
+        EXPECT_EQ(lee(motor->rutaXML), xml);
+        const QStringList pet =
+            proveedor.de(QStringLiteral("timbrarCFD")) + proveedor.de(QStringLiteral("timbrarCFDTest"));
+        ASSERT_EQ(pet.size(), v32 ? 2 : 1);
+        for (const QString& p : pet)
+            EXPECT_FALSE(QByteArray::fromBase64(elemento(lee(p), QStringLiteral("xml")).toLatin1()).contains("Addenda"));
+    }
+}
+
 TEST_F(TimbradoCfdi, cfdi3x_elDocumentoTimbradoSoloReescribeSuArchivoConLaEtiquetaDeSuVersion)
 {
     imprime();

@@ -160,18 +160,40 @@ TEST_F(Traslado, sinElModuloEsUnTrasladoAlClienteSinCartaPorte)
     EXPECT_TRUE(idGuardado().isEmpty());
 }
 
-// A company on CFDI 3.3: a transfer without bill of lading is issued in that version; one
-// with it would need the 3.3 bill of lading and is refused before anything is stored.
-TEST_F(Traslado, cfdi33_sinCartaPorteSeEmiteYConEllaSeRechaza)
+// A company on CFDI 3.3: a transfer carries the bill of lading 2.0, or 3.0 when the
+// setting names a later version (3.1 did not exist for 3.3); valid against the SAT's
+// schemas with the 3.3 stylesheet's original string, which has rules for 2.0 and none for
+// 3.0. Without a bill of lading it goes to the customer.
+TEST_F(Traslado, cfdi33_conLaCartaPorteQueEsaVersionConocia)
 {
     reloj::RelojFijo reloj(QDateTime(QDate(2025, 2, 19), QTime(9, 0)));
     const auto genera33 = [&] {
         return motor->generarXMLCFDv33(6000, QStringLiteral("T"), 1, QString(), false, false, false);
     };
-    EXPECT_TRUE(genera33().isEmpty());
-    EXPECT_FALSE(motor->exito);
-    EXPECT_TRUE(motor->mensaje.contains(QStringLiteral("carta porte no está disponible"))) << motor->mensaje.toStdString();
-    EXPECT_TRUE(fila(QStringLiteral("select FEXML from %1 where Tipo = 6000").arg(tabla("DOCTO_"))).value("FEXML").isNull());
+    const struct {
+        int ajuste;
+        const char* elemento;
+        bool enLaCadena;
+    } casos[] = {{0, "<cartaporte20:CartaPorte Version=\"2.0\"", true},
+                 {1, "<cartaporte30:CartaPorte Version=\"3.0\"", false},
+                 {2, "<cartaporte30:CartaPorte Version=\"3.0\"", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ajuste);
+        instal.cfdiCartaPorte30 = c.ajuste;
+        const QByteArray xml = genera33();
+        ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+        EXPECT_TRUE(xml.contains("Version=\"3.3\""));
+        EXPECT_TRUE(xml.contains(c.elemento)) << xml.toStdString();
+        // Goods the company moves for itself: it is the receiver.
+        EXPECT_TRUE(xml.contains("<cfdi:Receptor Rfc=\"EKU9003173C9\""));
+        EXPECT_EQ(oraculo::erroresXsd(xml).join('\n').toStdString(), "") << xml.toStdString();
+        const QByteArray cadena = cfdi::cadenaOriginalDeXml(xml).cadena;
+        EXPECT_EQ(cadena.toStdString(), oraculo::cadenaXslt(xml).toStdString());
+        EXPECT_EQ(cadena.contains("|PERM-77|"), c.enLaCadena) << cadena.toStdString();
+        EXPECT_EQ(fila(QStringLiteral("select FECadOrig from %1 where Tipo = 6000").arg(tabla("DOCTO_")))
+                      .value("FECADORIG").toString().toLatin1(),
+                  cadena);
+    }
 
     ejecuta(QStringLiteral("update %1 set CAPOActivo = 0 where Tipo = 6000").arg(tabla("DOCTO_")));
     const QByteArray xml = genera33();

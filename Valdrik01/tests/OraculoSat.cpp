@@ -179,6 +179,7 @@ QStringList erroresXsd(const QByteArray& xml)
             "<xs:import namespace=\"http://www.sat.gob.mx/Pagos\" schemaLocation=\"%1/sitio_internet/cfd/Pagos/Pagos10.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/TimbreFiscalDigital\" schemaLocation=\"%1/sitio_internet/cfd/TimbreFiscalDigital/TimbreFiscalDigitalv11.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/ComercioExterior20\" schemaLocation=\"%1/sitio_internet/cfd/ComercioExterior20/ComercioExterior20.xsd\"/>"
+            "<xs:import namespace=\"http://www.sat.gob.mx/ComercioExterior11\" schemaLocation=\"%1/sitio_internet/cfd/ComercioExterior11/ComercioExterior11.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/implocal\" schemaLocation=\"%1/sitio_internet/cfd/implocal/implocal.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/Pagos20\" schemaLocation=\"%1/sitio_internet/cfd/Pagos/Pagos20.xsd\"/>"
             "<xs:import namespace=\"http://www.sat.gob.mx/CartaPorte20\" schemaLocation=\"%1/sitio_internet/cfd/CartaPorte/CartaPorte20.xsd\"/>"

@@ -55,7 +55,7 @@ TdBorraRecPgo::TdBorraRecPgo(QWidget* padre) : PantallaModal(padre)
 
 void TdBorraRecPgo::alMostrar()
 {
-    btnNoDocto->setEnabled(static_cast<bool>(buscaDocumento) || (DMValdrik && DMValdrik->IBBasesD1));
+    btnNoDocto->setEnabled(static_cast<bool>(buscaDocumento) || baseDatos || (DMValdrik && DMValdrik->IBBasesD1));
     cxSerie->setFocus();
 }
 
@@ -81,8 +81,10 @@ void TdBorraRecPgo::cxNoDoctoBoton()
     long noDocto = 0;
     if (buscaDocumento) {
         if (!buscaDocumento(serie, noDocto)) return;
-    } else if (DMValdrik && DMValdrik->IBBasesD1) {
+    } else if (baseDatos || (DMValdrik && DMValdrik->IBBasesD1)) {
         TdSelDoctos sel(this);
+        // The receipts of the database the opener works on, as the series look-up lists them.
+        if (baseDatos) sel.setBaseDatos(*baseDatos);
         sel.tipo = cfdi::tipodoc::ReciboPago;
         sel.tablaCliPro = instal.nombreTabla(QStringLiteral("CLIEN_"));
         if (sel.exec() != 1) return;

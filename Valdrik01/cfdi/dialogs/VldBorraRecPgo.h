@@ -19,8 +19,9 @@ public:
     FbDatabase* baseDatos = nullptr;
     // The look-ups of the two buttons: true when the user chose, with the choice in the
     // arguments. Without them the series look-up lists the receipts' series of
-    // baseDatos and the document look-up opens the document selection on the company's
-    // payment receipts (the first line checked is taken).
+    // baseDatos and the document look-up opens the document selection on the payment
+    // receipts of baseDatos (of the company connection when it is not set; the first line
+    // checked is taken).
     std::function<bool(QString& serie)> buscaSerie;
     std::function<bool(QString& serie, long& noDocto)> buscaDocumento;
 

@@ -318,7 +318,7 @@ QDate guardaFechaArribo(FbDatabase& baseDatos, const ClaveFactura& clave, const 
         q.close();
     });
     const QDate vence = arribo.addDays(dias);
-    const QString referencia = QStringLiteral("FAC%1%2").arg(clave.serie.trimmed()).arg(clave.noDocto);
+    const QString referencia = clave.referencia();
     for (const char* tabla : {"CCMOV_", "CCSDO_"})
         secciones::ejecuta(unidad,
                            QStringLiteral("update %1 set FecVto=:VENCE where Referencia=:REFERENCIA and "

@@ -399,6 +399,12 @@ TEST_F(Paginas, cadaPaginaCabeALaMedidaDeLaPantalla)
     SeccionCartaPorte cartaPorte;
     SeccionDoctosRelacionados doctos;
     EncabezadoFactura encabezado;
+    exportacion.datos.aduSal = QStringLiteral("240");
+    exportacion.datos.incoterm = QStringLiteral("FOB");
+    exportacion.datos.fecExp = QDate(2026, 12, 28);
+    exportacion.datos.fecArribo = QDate(2026, 12, 31);
+    exportacion.datos.taraCam = 15200.5;
+    encabezado.bolNumBole = 150001;
     PaginasExportacion pe(exportacion, encabezado, nombres, db(), [] { return ClaveFactura{}; });
     OpcionesAddenda todas;
     todas.casaLey = true;
@@ -407,7 +413,9 @@ TEST_F(Paginas, cadaPaginaCabeALaMedidaDeLaPantalla)
     tabs.addTab(pe.adicExportacion(), QStringLiteral("Adic. Exportacion"));
     auto* pa = new PaginaAddenda(addenda, todas, nombres, db(), [] { return ClaveFactura{}; });
     tabs.addTab(pa, QStringLiteral("Addenda"));
-    tabs.addTab(new PaginaBoletas(encabezado), QStringLiteral("Boletas"));
+    auto* pb = new PaginaBoletas(encabezado);
+    pb->muestra();
+    tabs.addTab(pb, QStringLiteral("Boletas"));
     tabs.addTab(new PaginaDoctosRelacionados(doctos, nombres), QStringLiteral("Docto. Rel."));
     tabs.addTab(new PaginaCartaPorte(cartaPorte, nombres, db()), QStringLiteral("Carta Porte"));
     pe.muestra();
@@ -424,6 +432,11 @@ TEST_F(Paginas, cadaPaginaCabeALaMedidaDeLaPantalla)
             EXPECT_GE(w->width(), w->minimumSizeHint().width())
                 << tabs.tabText(i).toStdString() << ": " << static_cast<QLabel*>(w)->text().toStdString();
         }
+        // A date shows whole.
+        for (FechaNula* f : pagina->findChildren<FechaNula*>())
+            if (f->isVisible())
+                EXPECT_GE(f->width(), f->fontMetrics().horizontalAdvance(QStringLiteral("31/12/2026")) + 20)
+                    << f->objectName().toStdString();
         const QString archivo = QDir(prueba::dirPruebas()).filePath(QStringLiteral("pagina-%1.png").arg(i));
         ASSERT_TRUE(tabs.grab().save(archivo));
     }

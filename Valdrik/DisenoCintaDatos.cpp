@@ -431,7 +431,7 @@ const std::vector<ItemCinta>& items()
         {"dxBBDer093", "Sincronizacion", 'B', "dxBMMenuPBarEmbut"},
         {"dxBBDer095", "Valoraciones", 'B', ""},
         {"dxBBDer096", "Consignaciones", 'B', "dxBMMenuPBar35"},
-        {"dxBBDer097", "Tipos de Cambios de Dolar", 'B', "dxBMMenuPBar9"},
+        {"dxBBManttoTCambios", "Tipos de Cambio del Dólar", 'B', "dxBMMenuPBar9"},
         {"dxBBDer098", "Ventas rapidas", 'B', "dxBMMenuPBar32"},
         {"dxBBDer099", "Niveles de Inventario", 'B', "tabNivInventario"},
         {"dxBBDer100", "Consulta Peso Pie en Grupo", 'B', "dxBMMenuPBar13"},
@@ -445,7 +445,7 @@ const std::vector<ItemCinta>& items()
         {"dxBBDer110", "Consultas de Cotizaciones", 'B', "dxBMMenuPBar41"},
         {"dxBBDer111", "Consultas de Entradas por Concepto", 'B', "dxBMMenuPBar41"},
         {"dxBBDer113", "Consultas de Apartados", 'B', "dxBMMenuPBar41"},
-        {"dxBBDer114", "Templates", 'B', "dxBMMenuPBar32"},
+        {"dxBBdTemplateC", "Templates", 'B', "dxBMMenuPBar32"},
         {"dxBBDer115", "Generales de Contabilidad", 'B', "dxBMMenuPBar17"},
         {"dxBBDer116", "Catalogos", 'S', "dxBMMenuPBar17"},
         {"dxBBDer117", "Catalogo de Ejercicios", 'B', "SUB:dxBBDer116"},
@@ -739,7 +739,7 @@ const std::vector<ItemCinta>& items()
         {"dxBBDer416", "Equipos", 'B', "SUB:dxBarSubItem74"},
         {"dxBBDer417", "Relación de Inventario con Dias en Inventario", 'B', "dxBMMenuPBar27"},
         {"dxBBDer418", "Relación de Movimientos x Documentos x Proveedor", 'B', "dxBMMenuPBar11"},
-        {"dxBBDer419", "Precios Segmentos", 'B', "dxBMMenuPBar26"},
+        {"dxBBdSegmentosC", "Precios Segmentos", 'B', "dxBMMenuPBar26"},
         {"dxBBDer420", "Ajuste Fecha Factura PUE", 'B', "dxBMMenuPBar30"},
     };
     return v;
@@ -913,7 +913,7 @@ const std::vector<LecturaDerecho>& lecturas()
         {94, "Liquidacion a Vendedores: Aplicacion de documentos", "dxBBVtaLiqAplDoc"},
         {95, "Valoraciones", "dxBSIValorisaciones"},
         {96, "Consignaciones", "dxBBDer096"},
-        {97, "Tipos de Cambios de Dolar", "dxBBDer097"},
+        {97, "Tipos de Cambios de Dolar", "dxBBManttoTCambios"},
         {98, "Ventas rapidas", "dxBBDer098"},
         {99, "Niveles de Inventario", "dxBBDer099"},
         {100, "KV4 - Consulta Peso Pie en Grupo", "dxBBDer100"},
@@ -930,7 +930,7 @@ const std::vector<LecturaDerecho>& lecturas()
         {111, "Consultas de Entradas por Concepto", "dxBBDer111"},
         {112, "Consultas de Salidas por Concepto", "dxBBInCons001"},
         {113, "Consultas de Apartados", "dxBBDer113"},
-        {114, "Templates", "dxBBDer114"},
+        {114, "Templates", "dxBBdTemplateC"},
         {115, "CON - Generales de Contabilidad", "dxBBDer115"},
         {116, "CON - Catalogos", "dxBBDer116"},
         {117, "CON - Catalogos - Catalogo de Ejercicios", "dxBBDer117"},
@@ -1235,7 +1235,7 @@ const std::vector<LecturaDerecho>& lecturas()
         {416, "Ventas - Mantenimiento a Ventas - Traslados - Equipos", "dxBBDer416"},
         {417, "Inventarios - Existencia Actual - Relación de Inventario con Dias en Inventario", "dxBBDer417"},
         {418, "Cuentas por Pagar: Relación de Movimientos x Documentos x Proveedor", "dxBBDer418"},
-        {419, "Inventarios - Articulos - Precios Segmentos", "dxBBDer419"},
+        {419, "Inventarios - Articulos - Precios Segmentos", "dxBBdSegmentosC"},
         {420, "Facturación - Ajuste Fecha Factura PUE", "dxBBDer420"},
     };
     return v;

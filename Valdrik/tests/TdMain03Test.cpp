@@ -210,6 +210,47 @@ TEST_F(MainTest, PantallaDeUnPaqueteSeAbrePorNombreUnaSolaVez)
     EXPECT_EQ(captura.textos(), QStringList{QStringLiteral("La pantalla «Calcular Biorritmo» aún no está disponible.")});
 }
 
+// The core package's templates, dollar rates and segment prices open from their ribbon
+// buttons, each greyed by its own right for a user who is not an administrator.
+TEST_F(MainTest, TemplatesTiposDeCambioYSegmentosSeAbrenDesdeLaCinta)
+{
+    struct Caso {
+        const char* item;
+        const char* derecho;
+        bool concedido;
+        const char* ventana;
+    };
+    const Caso casos[] = {
+        {"dxBBdTemplateC", "Templates", true, "dTemplateC"},
+        {"dxBBManttoTCambios", "Tipos de Cambios de Dolar", false, "dDolaresC2"},
+        {"dxBBdSegmentosC", "Inventarios - Articulos - Precios Segmentos", true, "dSegmentosC"},
+    };
+    std::map<QString, QString> derechos;
+    for (const Caso& c : casos)
+        derechos[QString::fromUtf8(c.derecho)] = c.concedido ? QStringLiteral("Si") : QStringLiteral("No");
+    agregaUsuario(QStringLiteral("ACME"), QStringLiteral("LUIS"), QStringLiteral("X"), derechos);
+    mensajes::CapturaMensajes captura;
+    entra(QStringLiteral("LUIS"), 0);
+    for (const Caso& c : casos) EXPECT_EQ(habilitado(c.item), c.concedido) << c.item;
+    main_->FormClose();
+
+    entra(QStringLiteral("ADMIN"), 1);
+    captura.limpia();
+    EXPECT_EQ(main_->dxRibbon1->item(QStringLiteral("dxBBManttoTCambios"))->text(),
+              QStringLiteral("Tipos de Cambio del Dólar"));
+    for (const Caso& c : casos) {
+        QAction* a = main_->dxRibbon1->item(QLatin1String(c.item));
+        ASSERT_TRUE(a) << c.item;
+        EXPECT_TRUE(a->isVisible()) << c.item;
+        a->trigger();
+        QStringList abiertas;
+        for (QMdiSubWindow* s : main_->areaMdi->subWindowList()) abiertas << s->widget()->objectName();
+        EXPECT_TRUE(abiertas.contains(QLatin1String(c.ventana))) << c.item << ": " << abiertas.join(u',').toStdString();
+    }
+    EXPECT_TRUE(captura.textos().isEmpty()) << captura.textos().join(u'|').toStdString();
+    main_->cierraVentanas();
+}
+
 TEST_F(MainTest, CerrarLaSesionGuardaOpcionesDetieneServiciosYDesconecta)
 {
     mensajes::CapturaMensajes captura;

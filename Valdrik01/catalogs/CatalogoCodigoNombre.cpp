@@ -178,6 +178,27 @@ std::vector<Declaracion> construye()
     r.conLog = false;
     v.push_back(r);
 
+    // Saved like the beef classes (next code, repeated code refused, no log); the
+    // account handling sits apart from the detail and the focus stays where it was.
+    Declaracion mt;
+    mt.clase = QStringLiteral("TdTipoMantto");
+    mt.caption = QStringLiteral("Tipo de Mantenimiento");
+    mt.codigoTabla = QStringLiteral("SUCUR_");
+    mt.campos = {enGrupo(entero("CODIGO", "Código:"), "Detalle"),
+                 enGrupo(texto("NOMBRE", "Nombre:", 255), "Detalle"),
+                 enGrupo(texto("CORTO", "Corto:", 20), "Detalle"),
+                 enGrupo(texto("LUGARSUCURSAL", "Lugar Sucursal:", 255), "Detalle"),
+                 enGrupo(texto("DOMICILIO", "Domicilio:", 80), "Detalle"),
+                 real("MANEJOCTA", "Manejo de Cuenta:"),
+                 marca("MANEJOCTACIVA", "Incluye IVA?"),
+                 entero("IMPTO", "Impuesto:")};
+    mt.campos.back().tipo = Tipo::Lista;
+    mt.campos.back().tablaLista = QStringLiteral("IMPTO_");
+    mt.campos.back().soloNombre = true;
+    mt.conLog = false;
+    mt.enfocaCodigoAlMostrar = false;
+    v.push_back(mt);
+
     // Term types: the anti-money-laundering parameters come joined by the look-up and
     // are written by the form itself, never by the dataset.
     {
@@ -621,7 +642,9 @@ void CatalogoCodigoNombre::cargaListas()
                          .arg(instal.nombreTabla(k.tablaLista)));
             q.open();
             for (; !q.eof(); q.next())
-                e->addItem(q.field(0).asString() + QStringLiteral(" - ") + q.field(1).asString(), q.field(0).asString());
+                e->addItem(k.soloNombre ? q.field(1).asString().trimmed()
+                                        : q.field(0).asString() + QStringLiteral(" - ") + q.field(1).asString(),
+                           q.field(0).asString());
         } catch (const std::exception&) {
             // the list stays empty
         }
@@ -645,7 +668,8 @@ void CatalogoCodigoNombre::alMostrar()
     if (!d_.campoConDerecho.isEmpty())
         if (QWidget* w = editores_.value(d_.campoConDerecho))
             w->setEnabled(Derechos::derecho(d_.derechoCampo, Derechos::Regla::NoEmpiezaConN));
-    if (QWidget* w = editores_.value(QStringLiteral("CODIGO"))) w->setFocus();
+    if (d_.enfocaCodigoAlMostrar)
+        if (QWidget* w = editores_.value(QStringLiteral("CODIGO"))) w->setFocus();
     alMostrarPropio();
 }
 
@@ -815,6 +839,7 @@ TdFinTipoAsisC::TdFinTipoAsisC(QWidget* padre) : CatalogoCodigoNombre(exige("TdF
 TdInteresC::TdInteresC(QWidget* padre) : CatalogoCodigoNombre(exige("TdInteresC"), padre) {}
 TdNacionalC::TdNacionalC(QWidget* padre) : CatalogoCodigoNombre(exige("TdNacionalC"), padre) {}
 TdRClasifC::TdRClasifC(QWidget* padre) : CatalogoCodigoNombre(exige("TdRClasifC"), padre) {}
+TdTipoMantto::TdTipoMantto(QWidget* padre) : CatalogoCodigoNombre(exige("TdTipoMantto"), padre) {}
 TdDivisaC::TdDivisaC(QWidget* padre) : CatalogoCodigoNombre(exige("TdDivisaC"), padre) {}
 TdImptoC::TdImptoC(QWidget* padre) : CatalogoCodigoNombre(exige("TdImptoC"), padre) {}
 TdOtroImpto::TdOtroImpto(QWidget* padre) : CatalogoCodigoNombre(exige("TdOtroImpto"), padre) {}
@@ -1037,6 +1062,7 @@ VALDRIK_REGISTRA_CLASE_WIDGET(TdFinTipoAsisC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdInteresC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdNacionalC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdRClasifC);
+VALDRIK_REGISTRA_CLASE_WIDGET(TdTipoMantto);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdDivisaC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdImptoC);
 VALDRIK_REGISTRA_CLASE_WIDGET(TdOtroImpto);

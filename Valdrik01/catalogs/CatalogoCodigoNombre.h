@@ -31,6 +31,7 @@ struct Campo {
     bool oculto = false;  // an editor kept off the form (its column is still written back)
     QList<QPair<QVariant, QString>> items;  // a fixed list: code, text
     QString tablaLista;                     // a list read from this table (CODIGO, NOMBRE)
+    bool soloNombre = false;                // that list shows the names alone
 };
 
 // A right that guards the editing of existing rows of one table (by its logical code);
@@ -58,6 +59,7 @@ struct Declaracion {
     bool proponeCodigo = true;    // the highest code plus one on a new record
     bool verificaDuplicado = true;  // a code that exists is refused before posting
     QString campoInicial;         // the editor "Adicionar" focuses; empty: the key's
+    bool enfocaCodigoAlMostrar = true;  // showing the form puts the focus in the code
     bool escCierra = true;        // Esc in the key's editor closes the form (else: back)
     bool rejillaCierra = false;   // Esc in the grid closes; Enter goes to the editor after the key
     QVariantMap valoresNuevos;    // a new record's starting values
@@ -169,6 +171,14 @@ class TdRClasifC : public CatalogoCodigoNombre {
     Q_OBJECT
 public:
     explicit TdRClasifC(QWidget* padre = nullptr);
+};
+// Maintenance types over the branches' columns (place, address, account handling);
+// nothing of the system opens it, so it keeps the branches table until an opener
+// gives it another one.
+class TdTipoMantto : public CatalogoCodigoNombre {
+    Q_OBJECT
+public:
+    explicit TdTipoMantto(QWidget* padre = nullptr);
 };
 
 // Single-table catalogs with a few columns of their own.

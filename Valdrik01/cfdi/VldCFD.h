@@ -349,7 +349,7 @@ public:
     void poneAddendasCFD2(_xmlDoc* doc, long tipo, const QString& serie, long noDocto, bool enDivisa,
                           double tCambio, bool v22);
     // The schema locations that an installation with the Oxxo addenda adds to every CFD.
-    static QString ubicacionesOxxoCFD2();
+    QString ubicacionesOxxoCFD2() const;
     // The customer of a document (of a receipt of several databases in REPDO_); 0 when
     // there is none.
     long dameClienteDocto(long tipo, const QString& serie, long noDocto, bool enRecibosVarias = false);

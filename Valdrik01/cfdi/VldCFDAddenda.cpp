@@ -22,8 +22,6 @@ namespace {
 
 // Namespaces that the chains publish with their addenda schemas.
 const char* const kNsCasaLey = "http://servicios.casaley.com.mx/factura_electronica";
-const char* const kNsOxxo = "http://www.oxxo.com/schema/xsd/oxxo";
-const char* const kXsdOxxo = "http://www.oxxo.com/schema/xsd/AddendaOxxo_v1.xsd";
 const char* const kNsNeto = "http://www.tiendasneto.com/ap";
 const char* const kNsXsi = "http://www.w3.org/2001/XMLSchema-instance";
 const char* const kNsXs = "http://www.w3.org/2001/XMLSchema";
@@ -32,6 +30,17 @@ const char* const kNsXs = "http://www.w3.org/2001/XMLSchema";
 constexpr qsizetype kMaxTextoAddenda = 1024 * 1024;
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+// The Oxxo namespace and schema sit on the publisher's site, a setting of the
+// installation; a blank setting keeps the site the chain has always published on.
+QString sitioOxxo(const Instalacion& in)
+{
+    QString sitio = in.FEOxxoServidor.trimmed();
+    while (sitio.endsWith(QLatin1Char('/'))) sitio.chop(1);
+    return sitio.isEmpty() ? QStringLiteral("http://www.oxxo.com") : sitio;
+}
+QString nsOxxo(const Instalacion& in) { return sitioOxxo(in) + QStringLiteral("/schema/xsd/oxxo"); }
+QString xsdOxxo(const Instalacion& in) { return sitioOxxo(in) + QStringLiteral("/schema/xsd/AddendaOxxo_v1.xsd"); }
 
 // A document of a builder: version 1.0, UTF-8, and its root.
 struct Doc {
@@ -415,7 +424,8 @@ cfdi::DocXml cCFD::addendaOxxo(long tipo, const QString& serie, long nodocto, bo
     abreDocumentoAddenda(l.q, *instalacion, tipo, serie, nodocto, false);
     const int locType = l.i("OxxoLocType");
     const int tipoProv = l.i("OxxoTipoProv");
-    Doc x("AddendaOXXO", kNsOxxo, "oxxo");
+    const QByteArray ns = nsOxxo(*instalacion).toUtf8();
+    Doc x("AddendaOXXO", ns.constData(), "oxxo");
     atributo(x.raiz, "noVersAdd", QStringLiteral("1"));
     atributo(x.raiz, "glnEmisor", l.t("OxxoglnEmisor"));
     atributo(x.raiz, "glnReceptor", l.t("OxxoglnReceptor"));
@@ -860,11 +870,11 @@ cfdi::DocXml cCFD::dameAddendaNeto(long tipo, const QString& serie, long nodocto
 
 // --- the addenda step of the older CFD 2.x
 
-QString cCFD::ubicacionesOxxoCFD2()
+QString cCFD::ubicacionesOxxoCFD2() const
 {
     return QStringLiteral("http://www.sat.gob.mx/psgecfd http://www.sat.gob.mx/sitio_internet/cfd/psgecfd/psgecfd.xsd "
                           "%1 %2")
-        .arg(QLatin1String(kNsOxxo), QLatin1String(kXsdOxxo));
+        .arg(nsOxxo(*instalacion), xsdOxxo(*instalacion));
 }
 
 namespace {

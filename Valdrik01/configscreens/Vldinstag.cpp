@@ -191,7 +191,7 @@ void TdInstalG::construye()
     }
 
     auto* estado = new QStatusBar(this);
-    estado->addWidget(new QLabel(QStringLiteral("CAPS  NUM  SCRL  INS"), estado));
+    estado->addWidget(new QLabel(QStringLiteral("MAYÚS  NUM  DESPL  INS"), estado));
     panelTexto_ = new QLabel(estado);
     estado->addWidget(panelTexto_, 1);
     raiz->addWidget(estado);
@@ -363,7 +363,9 @@ void TdInstalG::agregaBusqueda(const instalg::Control& c)
     if (!etiqueta.isEmpty()) {
         auto* t = new QLabel(QStringLiteral("*** NO REGISTRADO ***"), h->parentWidget());
         t->setObjectName(etiqueta);
-        t->setMinimumWidth(220);
+        // A long name wraps rather than pushing the page wider than the window.
+        t->setWordWrap(true);
+        t->setMinimumWidth(120);
         h->addWidget(t, 1);
         h->setStretch(0, 0);
         e->setMinimumWidth(90);

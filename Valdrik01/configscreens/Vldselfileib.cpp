@@ -32,7 +32,7 @@ TdSelFileIB::TdSelFileIB(QWidget* padre) : PantallaModal(padre)
     connect(b, &QPushButton::clicked, this, &TdSelFileIB::tomar);
     l->addWidget(b, 0, Qt::AlignRight);
     auto* estado = new QStatusBar(this);
-    estado->addWidget(new QLabel(QStringLiteral("CAPS  NUM  SCRL  INS"), estado));
+    estado->addWidget(new QLabel(QStringLiteral("MAYÚS  NUM  DESPL  INS"), estado));
     l->addWidget(estado);
     resize(420, 480);
 }

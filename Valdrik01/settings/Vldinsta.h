@@ -300,6 +300,9 @@ public:
     // The stamping service: its address, its namespace (the SOAP actions are the
     // namespace followed by the operation) and its time-outs in milliseconds.
     QString FEServicioURL, FEServicioNamespace;
+    // The site that publishes the Oxxo addenda's namespace and schema ("http://host"):
+    // both are this text followed by their paths.
+    QString FEOxxoServidor;
     int FEServicioMsConexion{}, FEServicioMsEnvio{}, FEServicioMsRecepcion{};
     int FEZonaHoraria{}, FEDecimalesXML{};
     QString MailSendPath, FESMTPServidor;

@@ -30,6 +30,7 @@ std::vector<Ajuste> facturaElectronica()
         AJ_ENTERO(FEServicioMsRecepcion, 300000).deProveedor(),
         AJ_ENTERO(FEZonaHoraria, 1).deProveedor(),
         AJ_ENTERO(FEDecimalesXML, 2).deProveedor(),
+        AJ_TEXTO(FEOxxoServidor, "http://www.oxxo.com"),
         AJ_TEXTO(MailSendPath, " "),
         AJ_TEXTO(FESMTPServidor, ""),
         AJ_ENTERO(FESMTPPuerto, 25),

@@ -48,20 +48,9 @@ TEST_F(ArchivosClienteTest, unArchivoDelClienteSeLigaConSuTipoDeDueno)
 // every link names the file its own workstation stored.
 TEST_F(ArchivosClienteTest, archivosAgregadosALaVezSeLiganCadaUnoASuCliente)
 {
-    const QString archivo = prueba::dirDatosServidor() + "/arccli-"
-                            + QString::number(QCoreApplication::applicationPid()) + ".fdb";
-    QFile::remove(archivo);
-    ASSERT_TRUE(QFile::copy(prueba::plantilla(), archivo));
-    QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
-    auto conecta = [&] {
-        auto b = std::make_unique<FbDatabase>();
-        b->setDatabaseName(prueba::servidor() + ":" + archivo);
-        b->setPassword(prueba::claveServidor());
-        b->open();
-        return b;
-    };
-    auto a = conecta();
-    auto b = conecta();
+    const QString archivo = prueba::copiaPlantillaEnServidor();
+    auto a = prueba::conectaServidor(archivo);
+    auto b = prueba::conectaServidor(archivo);
     constexpr int n = 10;
     auto trabajo = [&](FbDatabase* base, int cliente) {
         ArchivosContacto arch(*base, ArchivosContacto::kTipoCliente);

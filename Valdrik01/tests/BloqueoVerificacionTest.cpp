@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <thread>
 
 namespace {
@@ -16,21 +15,10 @@ class Bloqueo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        nombre = prueba::servidor() + ":" + prueba::dirDatosServidor() + "/" +
-                 QFileInfo(prueba::archivoNuevo(QStringLiteral("bloqueo"))).fileName();
-        a = conecta(true);
-        b = conecta(false);
+        const QString archivo = prueba::archivoEnServidor(QStringLiteral("bloqueo"));
+        a = prueba::conectaServidor(archivo, true);
+        b = prueba::conectaServidor(archivo);
     }
-    std::unique_ptr<FbDatabase> conecta(bool crear)
-    {
-        auto db = std::make_unique<FbDatabase>();
-        db->setDatabaseName(nombre);
-        db->setPassword(prueba::claveServidor());
-        db->setForcedWrites(false);
-        crear ? db->create() : db->open();
-        return db;
-    }
-    QString nombre;
     std::unique_ptr<FbDatabase> a, b;
 };
 

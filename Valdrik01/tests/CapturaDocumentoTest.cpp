@@ -2,6 +2,7 @@
 // payment rows of cash documents and the receivables of credit documents, each kept
 // whole or not at all; origin links with the portal's word; journal-entry origins.
 #include "DmDocumentosPrueba.h"
+#include "PuertoMudo.h"
 #include "ServicioFalso.h"
 
 #include "helpers/CapturaOrigen.h"
@@ -623,24 +624,16 @@ TEST_F(Origenes, portalDeRemisionesFacturadas)
 TEST_F(Origenes, portalQueNoContestaSeAceptaTrasElTiempoLimite)
 {
     documento(700, QStringLiteral("R"), 9, 20260115);
-    // a socket that listens and never answers
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ::listen(fd, 4);
-    socklen_t n = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    PuertoMudo mudo;
+    ASSERT_GT(mudo.puerto(), 0);
     auto e = entorno();
     e.ftsActivo = 1;
     e.portalMs = 300;
-    e.portalBase = QStringLiteral("http://127.0.0.1:%1").arg(ntohs(a.sin_port));
+    e.portalBase = mudo.url(QString());
     origen::FilaOrigen f{700, QStringLiteral("R"), 9, 0, QString()};
     EXPECT_TRUE(origen::validaFila(e, {600, QStringLiteral("A"), 2}, f));
     EXPECT_TRUE(vistos.isEmpty());
     EXPECT_EQ(registro.size(), 1) << "the failure goes to the activity log";
-    ::close(fd);
 }
 
 TEST_F(Origenes, remisionesDelDiaSinFacturar)

@@ -132,20 +132,9 @@ TEST_F(CapturaRapidaTest, elProveedorLlevaSusValoresFijos)
 // gets an error and no code back.
 TEST_F(CapturaRapidaTest, laSegundaEstacionConElMismoCodigoRecibeUnError)
 {
-    const QString archivo = prueba::dirDatosServidor() + "/caprap-"
-                            + QString::number(QCoreApplication::applicationPid()) + ".fdb";
-    QFile::remove(archivo);
-    ASSERT_TRUE(QFile::copy(prueba::plantilla(), archivo));
-    QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
-    auto conecta = [&] {
-        auto b = std::make_unique<FbDatabase>();
-        b->setDatabaseName(prueba::servidor() + ":" + archivo);
-        b->setPassword(prueba::claveServidor());
-        b->open();
-        return b;
-    };
-    auto a = conecta();
-    auto b = conecta();
+    const QString archivo = prueba::copiaPlantillaEnServidor();
+    auto a = prueba::conectaServidor(archivo);
+    auto b = prueba::conectaServidor(archivo);
     a->ejecuta(QStringLiteral("delete from %1").arg(tabla("CLIEN_")));
     CapturaRapida ca(*a, CapturaRapida::Tipo::Cliente);
     CapturaRapida cb(*b, CapturaRapida::Tipo::Cliente);

@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTimer>
@@ -37,7 +39,7 @@ constexpr Caso kCasos[] = {
     {"TdInteresC", "FCINT_"},      {"TdRClasifC", "RCLAS_"},         {"TdDivisaC", "DIVIS_"},
     {"TdImptoC", "IMPTO_"},        {"TdOtroImpto", "CATOI_"},       {"TdUnidadC", "UNIDA_"},
     {"TdTPreciosC", "TPREC_"},     {"TdTipoPagoC", "TPPGO_"},      {"TdFinTipoPlazoC", "FTPPL_"},
-    {"TdTemplateC", "TEMPL_"},
+    {"TdTemplateC", "TEMPL_"},     {"TdTipoMantto", "SUCUR_"},
 };
 
 class CatalogoCodigoNombreTest : public EmpresaObjetosDatos {
@@ -108,7 +110,9 @@ protected:
                 case catalogo::Tipo::Oculto:
                     break;
                 case catalogo::Tipo::Lista:
-                    if (k.items.isEmpty())
+                    if (k.tablaLista == QLatin1String("IMPTO_"))  // keyed by a number
+                        c.fieldByName(k.campo).setInteger(1);
+                    else if (k.items.isEmpty())
                         c.fieldByName(k.campo).setString(QStringLiteral("H87"));
                     else
                         c.fieldByName(k.campo).set(k.items.first().first);
@@ -451,7 +455,8 @@ TEST_F(CatalogoCodigoNombreTest, escEnElCodigoCierraSoloLosDeCodigoYNombre)
         bool cierra;
         bool rejillaCierra;
     } casos[] = {{"TdGirosC", true, false},   {"TdNacionalC", true, false}, {"TdTipoPagoC", true, false},
-                 {"TdRClasifC", true, false}, {"TdDivisaC", false, false},  {"TdUnidadC", false, false},
+                 {"TdRClasifC", true, false}, {"TdTipoMantto", true, false}, {"TdDivisaC", false, false},
+                 {"TdUnidadC", false, false},
                  {"TdTemplateC", false, false}, {"TdTPreciosC", false, true}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.clase);
@@ -604,6 +609,76 @@ TEST_F(CatalogoCodigoNombreTest, otroImpuestoConservaClaveYFactorQueNoMuestra)
     EXPECT_EQ(r.value("CLAVESAT").toString(), "002");
     EXPECT_EQ(r.value("FACTORSAT").toString(), "Tasa");
     EXPECT_EQ(r.value("NOMBRE").toString(), "RETENCION");
+}
+
+// Maintenance types keep the branches' account handling beside the detail: the tax is
+// chosen by its name and stored by its code, the VAT mark as 1 or 0, and showing the
+// form leaves the focus where it was.
+TEST_F(CatalogoCodigoNombreTest, tipoMantenimientoGuardaImpuestoYManejoDeCuenta)
+{
+    const QString t = tabla("SUCUR_");
+    const QString imp = tabla("IMPTO_");
+    for (const char* c : {"SUCUR_", "IMPTO_"})
+        if (!db().existeTabla(tabla(c))) generaTablas({c});
+    ejecuta(QStringLiteral("delete from %1").arg(t));
+    ejecuta(QStringLiteral("delete from %1").arg(imp));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (1, 'IVA 16')").arg(imp));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre) values (2, ' IEPS ')").arg(imp));
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, Impto) values (4, 'NORTE', 2)").arg(t));
+
+    TdTipoMantto f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Tipo de Mantenimiento"));
+    auto* otro = new QLineEdit(&f);
+    otro->setFocus();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_NE(QApplication::focusWidget(), f.editor("CODIGO"));
+    EXPECT_EQ(f.nomTabla, t);
+    ConjuntoDatos& c = *f.datos();
+    ASSERT_TRUE(c.active()) << mensajes.textos().join('\n').toStdString();
+
+    // the three account editors stand outside the detail group
+    auto* detalle = qobject_cast<QGroupBox*>(f.editor("NOMBRE")->parentWidget());
+    ASSERT_TRUE(detalle);
+    EXPECT_EQ(detalle->title(), "Detalle");
+    for (const char* campo : {"LUGARSUCURSAL", "DOMICILIO"})
+        EXPECT_TRUE(detalle->isAncestorOf(f.editor(campo))) << campo;
+    for (const char* campo : {"MANEJOCTA", "MANEJOCTACIVA", "IMPTO"}) {
+        EXPECT_FALSE(detalle->isAncestorOf(f.editor(campo))) << campo;
+        EXPECT_TRUE(f.editor(campo)->isVisible()) << campo;
+    }
+    auto* impuesto = qobject_cast<QComboBox*>(f.editor("IMPTO"));
+    ASSERT_TRUE(impuesto);
+    ASSERT_EQ(impuesto->count(), 2);
+    EXPECT_EQ(impuesto->itemText(1), "IEPS");
+    EXPECT_EQ(impuesto->currentText(), "IEPS") << "the stored row's tax";
+
+    f.AdicionarClick();
+    EXPECT_EQ(c.fieldByName("CODIGO").asInteger(), 5);
+    c.fieldByName("NOMBRE").setString("SUR");
+    c.fieldByName("LUGARSUCURSAL").setString("Mérida, Yuc.");
+    c.fieldByName("DOMICILIO").setString("Calle 60 #500");
+    c.fieldByName("MANEJOCTA").setDouble(125.5);
+    impuesto->setCurrentIndex(0);
+    emit impuesto->activated(0);
+    auto* iva = qobject_cast<QCheckBox*>(f.editor("MANEJOCTACIVA"));
+    ASSERT_TRUE(iva);
+    iva->click();
+    ASSERT_TRUE(f.GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    auto r = fila(QStringLiteral("select * from %1 where Codigo = 5").arg(t));
+    EXPECT_EQ(r.value("IMPTO").toInt(), 1);
+    EXPECT_EQ(r.value("MANEJOCTACIVA").toInt(), 1);
+    EXPECT_DOUBLE_EQ(r.value("MANEJOCTA").toDouble(), 125.5);
+    EXPECT_EQ(r.value("LUGARSUCURSAL").toString(), QStringLiteral("Mérida, Yuc."));
+    EXPECT_EQ(r.value("DOMICILIO").toString(), "Calle 60 #500");
+
+    ASSERT_TRUE(c.locate("CODIGO", 5));
+    c.edit();
+    iva->click();
+    ASSERT_TRUE(f.GrabarClick()) << mensajes.textos().join('\n').toStdString();
+    EXPECT_EQ(fila(QStringLiteral("select MANEJOCTACIVA from %1 where Codigo = 5").arg(t)).value("MANEJOCTACIVA").toInt(), 0);
+    EXPECT_TRUE(registros(f.windowTitle()).isEmpty()) << "no log entries";
 }
 
 // Payment types: each concept is chosen in its own selection (a browsed record goes into

@@ -35,6 +35,23 @@ TEST(BorraRecPgo, escEnElNumeroRegresaALaSerieYEnLaSerieCierra)
     EXPECT_EQ(d.result(), PantallaModal::Cancelar);
 }
 
+// The series is written in capitals as it is typed, also in the middle of what is there.
+TEST(BorraRecPgo, laSerieSeEscribeEnMayusculas)
+{
+    TdBorraRecPgo d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.cxSerie->setFocus();
+    QTest::keyClicks(d.cxSerie, QStringLiteral("rp-"));
+    QTest::sendKeyEvent(QTest::Click, d.cxSerie, Qt::Key_unknown, QStringLiteral("ñ"), Qt::NoModifier);
+    EXPECT_EQ(d.cxSerie->text(), QStringLiteral("RP-Ñ"));
+    d.cxSerie->setCursorPosition(2);
+    QTest::keyClicks(d.cxSerie, QStringLiteral("x"));
+    EXPECT_EQ(d.cxSerie->text(), QStringLiteral("RPX-Ñ"));
+    EXPECT_EQ(d.cxSerie->cursorPosition(), 3);
+}
+
 TEST(BorraRecPgo, lasBusquedasSoloCambianLoQueSeEligio)
 {
     TdBorraRecPgo d;

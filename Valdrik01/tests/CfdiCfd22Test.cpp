@@ -220,6 +220,26 @@ TEST_F(Cfd22, laAddendaOxxoEnDolares)
     EXPECT_TRUE(xml.contains("<oxxo:Detalle cantidad=\"2.00\" porcIva=\"16.00\" montoIva=\"16.00\" ImporteNeto=\"116.00\"/>"));
 }
 
+// The chain's site is a setting: the schema locations and the addenda's namespace both
+// follow it, a trailing slash or blanks around it left out.
+TEST_F(Cfd22, elSitioDeLaAddendaOxxoEsUnAjuste)
+{
+    enciendeModulo(QStringLiteral("CFD: Addenda Oxxo"));
+    ejecuta(QStringLiteral("update %1 set UsaAddenda = 2 where Codigo = 7").arg(tabla("CLIEN_")));
+    const QString antes = instal.FEOxxoServidor;
+    instal.FEOxxoServidor = QStringLiteral(" https://addendas.ejemplo.mx/ ");
+    motor->prnCFDV22(600, QStringLiteral("A"), 15, QString(), true, true);
+    instal.FEOxxoServidor = antes;
+    ASSERT_TRUE(motor->exito) << motor->mensaje.toStdString();
+    const QByteArray xml = cabecera().value("FEXML").toString().toLatin1();
+    EXPECT_TRUE(xml.contains("psgecfd.xsd https://addendas.ejemplo.mx/schema/xsd/oxxo "
+                             "https://addendas.ejemplo.mx/schema/xsd/AddendaOxxo_v1.xsd\""))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<oxxo:AddendaOXXO xmlns:oxxo=\"https://addendas.ejemplo.mx/schema/xsd/oxxo\""))
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains("www.oxxo.com"));
+}
+
 // The cancellation generates a CFD 2.2 that was never generated, inside an approved CFD
 // range only; one already generated is left as it is.
 TEST_F(Cfd22, laCancelacionGeneraElCfdQueFaltaba)

@@ -416,20 +416,9 @@ TEST_F(PantallasConfig, nombreYGrupoSonObligatorios)
 // Two workstations of one company through the server save a layout of one screen.
 TEST_F(PantallasConfig, dosEstacionesReservanNumerosSeguidos)
 {
-    const QString archivo = prueba::dirDatosServidor() + "/confi-"
-                            + QString::number(QCoreApplication::applicationPid()) + ".fdb";
-    QFile::remove(archivo);
-    ASSERT_TRUE(QFile::copy(prueba::plantilla(), archivo));
-    QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
-    auto conecta = [&] {
-        auto d = std::make_unique<FbDatabase>();
-        d->setDatabaseName(prueba::servidor() + ":" + archivo);
-        d->setPassword(prueba::claveServidor());
-        d->open();
-        return d;
-    };
-    auto a = conecta();
-    auto b = conecta();
+    const QString archivo = prueba::copiaPlantillaEnServidor();
+    auto a = prueba::conectaServidor(archivo);
+    auto b = prueba::conectaServidor(archivo);
     const QString tabla = instal.nombreTabla(QStringLiteral("CONFI_"));
     AlmacenConfig estacionA(*a, tabla), estacionB(*b, tabla);
     EXPECT_EQ(estacionA.guarda("dVtCons002", "G", "UNO", "", "ANA", "x"), 1);

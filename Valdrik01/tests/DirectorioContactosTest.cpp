@@ -94,20 +94,9 @@ TEST_F(Directorio, unaAltaConCodigoYaTomadoNoPisaAlOtroContacto)
 // Two workstations attached through the private server add contacts at the same time.
 TEST_F(Directorio, dosEstacionesAgregandoALaVezObtienenCodigosDistintos)
 {
-    const QString archivo = prueba::dirDatosServidor() + "/direc-"
-                            + QString::number(QCoreApplication::applicationPid()) + ".fdb";
-    QFile::remove(archivo);
-    ASSERT_TRUE(QFile::copy(prueba::plantilla(), archivo));
-    QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
-    auto conecta = [&] {
-        auto b = std::make_unique<FbDatabase>();
-        b->setDatabaseName(prueba::servidor() + ":" + archivo);
-        b->setPassword(prueba::claveServidor());
-        b->open();
-        return b;
-    };
-    auto a = conecta();
-    auto b = conecta();
+    const QString archivo = prueba::copiaPlantillaEnServidor();
+    auto a = prueba::conectaServidor(archivo);
+    auto b = prueba::conectaServidor(archivo);
     {
         FbTransaction tr(*a);
         FbQuery q(*a, &tr);

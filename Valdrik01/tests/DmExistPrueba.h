@@ -17,7 +17,6 @@
 #include "PruebaBD.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -65,12 +64,7 @@ protected:
     // One more attachment to the company, as another workstation would have.
     std::unique_ptr<FbDatabase> otraEstacion() const
     {
-        if (!porServidor()) return prueba::abreLocal(archivo);
-        auto d = std::make_unique<FbDatabase>();
-        d->setDatabaseName(nombreBase);
-        d->setPassword(prueba::claveServidor());
-        d->open();
-        return d;
+        return porServidor() ? prueba::conectaServidor(archivo) : prueba::abreLocal(archivo);
     }
 
     void SetUp() override
@@ -82,19 +76,16 @@ protected:
         EmpresaActual = QStringLiteral("EMP01");
         UsuarioActual = QStringLiteral("ANA");
 
-        archivo = prueba::copiaPlantilla();
-        nombreBase = archivo;
         dm = std::make_unique<TDMValdrik>();
         if (porServidor()) {
             // servidor() throws when the run's server did not start: the test fails, never
             // skips, so multi-workstation coverage cannot vanish silently.
-            const QString destino =
-                prueba::dirDatosServidor() + QLatin1Char('/') + QFileInfo(archivo).fileName();
-            ASSERT_TRUE(QFile::copy(archivo, destino));
-            QFile::remove(archivo);
-            archivo = destino;
-            nombreBase = prueba::servidor() + QLatin1Char(':') + destino;
+            archivo = prueba::copiaPlantillaEnServidor();
+            nombreBase = prueba::servidor() + QLatin1Char(':') + archivo;
             dm->IBBasesD1->setPassword(prueba::claveServidor());
+        } else {
+            archivo = prueba::copiaPlantilla();
+            nombreBase = archivo;
         }
         dm->IBBasesD1->setDatabaseName(nombreBase);
         dm->IBBasesD1->setForcedWrites(false);

@@ -247,15 +247,12 @@ TEST(Credenciales, archivoLegibleParaOtrosSeRechaza)
 
 TEST(Servidor, dosConexionesVenLoQueLaOtraConfirma)
 {
-    const QString nombre = prueba::servidor() + ":" + prueba::dirDatosServidor() + "/dos.fdb";
-    FbDatabase a, b;
-    for (FbDatabase* d : {&a, &b}) {
-        d->setDatabaseName(nombre);
-        d->setPassword(prueba::claveServidor());
-    }
-    a.create();
+    const QString archivo = prueba::archivoEnServidor("dos");
+    auto primera = prueba::conectaServidor(archivo, true);
+    FbDatabase& a = *primera;
     a.ejecuta("create table T (ID integer not null primary key)");
-    b.open();
+    auto segunda = prueba::conectaServidor(archivo);
+    FbDatabase& b = *segunda;
     a.ejecuta("insert into T values (1)");
     b.ejecuta("insert into T values (2)");
     for (FbDatabase* d : {&a, &b}) {

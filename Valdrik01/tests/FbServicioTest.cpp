@@ -101,10 +101,8 @@ TEST(FbServicio, UnaBaseDelServidorSeRestauraSobreSiMismaYConservaElRespaldo)
 {
     qputenv("ISC_USER", "SYSDBA");
     qputenv("ISC_PASSWORD", prueba::claveServidor().toUtf8());
-    const QString archivo = prueba::dirDatosServidor() + "/servicio-" +
-                            QString::number(QCoreApplication::applicationPid()) + ".fdb";
+    const QString archivo = prueba::archivoEnServidor("servicio");
     const QString nombre = prueba::servidor() + ":" + archivo;
-    QFile::remove(archivo);
     QFile::remove(archivo + ".respaldo.fbk");
     {
         FbDatabase db;

@@ -76,6 +76,7 @@ const CasoOmision kOmisiones[] = {
     TXT(FEClaveAcceso, ""),
     NUM(FEZonaHoraria, 1),
     NUM(FEDecimalesXML, 2),
+    TXT(FEOxxoServidor, "http://www.oxxo.com"),
     TXT(MailSendPath, ""),
     NUM(FESMTPPuerto, 25),
     TXT(FESMTPEMail, ""),
@@ -202,8 +203,9 @@ TEST(TablaDeAjustes, cubreCadaLecturaDeLaConfiguracion)
             EXPECT_TRUE(claves.insert(id).second) << id.toStdString();
         }
     }
-    // Plus the stamping service's address and namespace, and its three time-outs.
-    EXPECT_EQ(textos, 684 - 2 + 2);
+    // Plus the stamping service's address and namespace, and its three time-outs; and
+    // the site of the Oxxo addenda's schema.
+    EXPECT_EQ(textos, 684 - 2 + 2 + 1);
     EXPECT_EQ(enteros, 255 + 3);
     EXPECT_EQ(flotantes, 10);
 }
@@ -603,11 +605,7 @@ TEST_F(EmpresaInstalacion, otraEmpresaInalcanzableMuestra227YQuedaSinAjustes)
 // built into the program).
 TEST_F(EmpresaInstalacion, otraEmpresaPorServidorConLaCuentaDelAdministrador)
 {
-    const QString archivoServidor = prueba::dirDatosServidor() + "/instal-"
-                                    + QString::number(QCoreApplication::applicationPid()) + ".fdb";
-    QFile::remove(archivoServidor);
-    ASSERT_TRUE(QFile::copy(prueba::plantilla(), archivoServidor));
-    QFile::setPermissions(archivoServidor, QFile::ReadOwner | QFile::WriteOwner);
+    const QString archivoServidor = prueba::copiaPlantillaEnServidor();
     qputenv("ISC_USER", "SYSDBA");
     qputenv("ISC_PASSWORD", prueba::claveServidor().toUtf8());
     {

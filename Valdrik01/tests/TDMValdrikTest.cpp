@@ -181,8 +181,7 @@ TEST_F(ModuloDatos, dosEstacionesPorServidorVenLoConfirmadoPorLaOtra)
 {
     qputenv("ISC_USER", "SYSDBA");
     qputenv("ISC_PASSWORD", prueba::claveServidor().toUtf8());
-    const QString archivo = prueba::dirDatosServidor() + "/empresa-" +
-                            QString::number(QCoreApplication::applicationPid()) + ".fdb";
+    const QString archivo = prueba::archivoEnServidor("empresa");
     const QString nombre = prueba::servidor() + ":" + archivo;
     ASSERT_TRUE(dm->AbrirBD(nombre)) << captura.textos().join('|').toStdString();
     EXPECT_EQ(dm->IBBasesD1->dialecto(), 1);
@@ -212,8 +211,7 @@ TEST_F(ModuloDatos, dosEstacionesPorServidorVenLoConfirmadoPorLaOtra)
 TEST_F(ModuloDatos, unServidorQueRechazaLaCuentaSeInformaSinCrearNada)
 {
     qputenv("ISC_PASSWORD", "equivocada");
-    const QString archivo = prueba::dirDatosServidor() + "/nunca-" +
-                            QString::number(QCoreApplication::applicationPid()) + ".fdb";
+    const QString archivo = prueba::archivoEnServidor("nunca");
     EXPECT_FALSE(dm->AbrirBD(prueba::servidor() + ":" + archivo));
     EXPECT_FALSE(QFile::exists(archivo));
     ASSERT_FALSE(captura.textos().isEmpty());

@@ -503,24 +503,21 @@ protected:
     void SetUp() override
     {
         Verificacion::SetUp();
-        const QString nombre = prueba::servidor() + ":" + prueba::dirDatosServidor() + "/" +
-                               QFileInfo(prueba::archivoNuevo(QStringLiteral("srv"))).fileName();
-        dm->IBBasesD1->setDatabaseName(nombre);
+        const QString archivo = prueba::archivoEnServidor(QStringLiteral("srv"));
+        dm->IBBasesD1->setDatabaseName(prueba::servidor() + ":" + archivo);
         dm->IBBasesD1->setPassword(prueba::claveServidor());
         dm->IBBasesD1->setForcedWrites(false);
         dm->IBBasesD1->create();
         preparaConfiguracion();
-        otra.setDatabaseName(nombre);
-        otra.setPassword(prueba::claveServidor());
-        otra.open();
+        otra = prueba::conectaServidor(archivo);
         dm->esperaVerificacion = 2;
     }
-    FbDatabase otra;
+    std::unique_ptr<FbDatabase> otra;
 };
 
 TEST_F(VerificacionServidor, LaSegundaEstacionNoVerificaALaVez)
 {
-    BloqueoVerificacion primera(otra);
+    BloqueoVerificacion primera(*otra);
     ASSERT_EQ(primera.toma(1, "LUIS", asRelease), BloqueoVerificacion::Resultado::Tomado);
     leeInstalacion();
 
@@ -538,13 +535,13 @@ TEST_F(VerificacionServidor, LaSegundaEstacionNoVerificaALaVez)
 TEST_F(VerificacionServidor, LaSegundaEsperaYNoRepiteLoQueLaPrimeraHizo)
 {
     guarda("verificaArchivos", "0");
-    BloqueoVerificacion primera(otra);
+    BloqueoVerificacion primera(*otra);
     ASSERT_EQ(primera.toma(1, "LUIS", asRelease), BloqueoVerificacion::Resultado::Tomado);
     leeInstalacion();
     dm->esperaVerificacion = 30;
     std::thread termina([this, &primera] {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        guarda("lastRelease", asRelease, &otra);
+        guarda("lastRelease", asRelease, otra.get());
         primera.libera();
     });
     const ResultadoVerificacion r = dm->verificaExistencia();

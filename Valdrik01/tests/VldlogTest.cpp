@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
@@ -466,13 +465,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, TransaccionDelLlamador, ::testing::ValuesIn(caso
 
 TEST(BitacorasServidor, registranLaDireccionDelCliente)
 {
-    const QString archivo =
-        prueba::dirDatosServidor() + "/" + QFileInfo(prueba::archivoNuevo("ip")).fileName();
-    FbDatabase db;
-    db.setDatabaseName(prueba::servidor() + ":" + archivo);
-    db.setPassword(prueba::claveServidor());
-    db.setForcedWrites(false);
-    db.create();
+    auto base = prueba::conectaServidor(prueba::archivoEnServidor("ip"), true);
+    FbDatabase& db = *base;
     db.ejecuta(kCreaGrsta);
     cLog log;
     cLogDocUsr docs;
@@ -491,7 +485,6 @@ TEST(BitacorasServidor, registranLaDireccionDelCliente)
         EXPECT_TRUE(ip.startsWith("127.0.0.1")) << tabla << " " << ip.toStdString();
     }
     db.close();
-    QFile::remove(archivo);
 }
 
 }  // namespace

@@ -342,20 +342,9 @@ TEST_F(PolizasPrueba, doscientasOperacionesDejanLosSaldosIgualesAUnaReconstrucci
 // Two workstations of one company numbering entries of the same type and period.
 TEST_F(PolizasPrueba, dosEstacionesObtienenNumerosDistintos)
 {
-    const QString archivo = prueba::dirDatosServidor() + "/polizas-" +
-                            QString::number(QCoreApplication::applicationPid()) + ".fdb";
-    QFile::remove(archivo);
-    ASSERT_TRUE(QFile::copy(prueba::plantilla(), archivo));
-    QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
-    auto conecta = [&] {
-        auto d = std::make_unique<FbDatabase>();
-        d->setDatabaseName(prueba::servidor() + ":" + archivo);
-        d->setPassword(prueba::claveServidor());
-        d->open();
-        return d;
-    };
-    auto a = conecta();
-    auto b = conecta();
+    const QString archivo = prueba::copiaPlantillaEnServidor();
+    auto a = prueba::conectaServidor(archivo);
+    auto b = prueba::conectaServidor(archivo);
     creaEjercicios(*a);
     std::vector<int> numA, numB;
     auto captura = [&](FbDatabase& d, std::vector<int>& numeros) {

@@ -4,6 +4,7 @@
 #include "dialogs/SelDoctos.h"
 #include "dialogs/SelDocumentos.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/widgets/EditTexto.h"
 #include "platform/widgets/MapaTeclas.h"
 #include "runtime/TDMValdrik.h"
 #include "settings/Vldinsta.h"
@@ -20,7 +21,10 @@ TdBorraRecPgo::TdBorraRecPgo(QWidget* padre) : PantallaModal(padre)
 {
     setWindowTitle(QStringLiteral("Borrado de Recibo de Pago"));
     auto* grupo = new QGroupBox(QStringLiteral("Documento"), this);
-    cxSerie = new QLineEdit(grupo);
+    // series are kept in capitals: what is typed is written that way
+    auto* serie = new EditTexto(grupo);
+    serie->setMayusculas(true);
+    cxSerie = serie;
     cxNoDocto = new QLineEdit(grupo);
     btnSerie = new QToolButton(grupo);
     btnSerie->setText(QStringLiteral("..."));

@@ -57,14 +57,22 @@ void borraArchivosCreados()
     creados().clear();
 }
 
+namespace {
+// The file name of this test's database: the test, the process and the suffix.
+QString nombreArchivo(const QString& sufijo)
+{
+    return QString("%1-%2%3.fdb")
+        .arg(nombrePrueba())
+        .arg(QCoreApplication::applicationPid())
+        .arg(sufijo.isEmpty() ? QString() : "-" + sufijo);
+}
+}  // namespace
+
 QString archivoNuevo(const QString& sufijo)
 {
     const QString dir = dirPruebas() + "/casos";
     QDir().mkpath(dir);
-    QString ruta = QString("%1/%2-%3%4.fdb")
-                       .arg(dir, nombrePrueba())
-                       .arg(QCoreApplication::applicationPid())
-                       .arg(sufijo.isEmpty() ? QString() : "-" + sufijo);
+    const QString ruta = dir + QLatin1Char('/') + nombreArchivo(sufijo);
     QFile::remove(ruta);
     creados() << ruta;
     return ruta;
@@ -116,6 +124,33 @@ QString dirServidor()
 QString servidor() { return "127.0.0.1/" + leeArchivo(dirServidor() + "/port"); }
 QString dirDatosServidor() { return dirServidor() + "/data"; }
 QString claveServidor() { return leeArchivo(dirServidor() + "/password"); }
+
+QString archivoEnServidor(const QString& sufijo)
+{
+    const QString ruta = dirDatosServidor() + QLatin1Char('/') + nombreArchivo(sufijo);
+    QFile::remove(ruta);
+    creados() << ruta;
+    return ruta;
+}
+
+QString copiaPlantillaEnServidor(const QString& sufijo)
+{
+    const QString destino = archivoEnServidor(sufijo.isEmpty() ? QStringLiteral("servidor") : sufijo);
+    if (!QFile::copy(plantilla(), destino))
+        throw std::runtime_error("no se pudo copiar la plantilla a " + destino.toStdString());
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    return destino;
+}
+
+std::unique_ptr<FbDatabase> conectaServidor(const QString& archivo, bool crear)
+{
+    auto db = std::make_unique<FbDatabase>();
+    db->setDatabaseName(servidor() + QLatin1Char(':') + archivo);
+    db->setPassword(claveServidor());
+    db->setForcedWrites(false);
+    crear ? db->create() : db->open();
+    return db;
+}
 
 namespace {
 const char* const kModulos[] = {

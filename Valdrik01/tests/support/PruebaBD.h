@@ -32,6 +32,13 @@ std::unique_ptr<FbDatabase> abreLocal(const QString& archivo);
 QString servidor();
 QString dirDatosServidor();
 QString claveServidor();
+// What two workstations share through the server: a file name in its data folder unique
+// to this test (nothing created), a copy of the template there, and one workstation's
+// own attachment to such a file (created when asked), forced writes off. The files go
+// with the others at the end of the run.
+QString archivoEnServidor(const QString& sufijo);
+QString copiaPlantillaEnServidor(const QString& sufijo = QString());
+std::unique_ptr<FbDatabase> conectaServidor(const QString& archivo, bool crear = false);
 
 // Writes a program INI where the company has every module switched on.
 void enciendeTodosLosModulos(const QString& archivoIni, const QString& empresa);

@@ -3,7 +3,12 @@
 // rules refuse, and the screens render whole at 1366x768.
 #include "DmDocumentosPrueba.h"
 
+#include "dialogs/SelDocumentos.h"
 #include "dialogs/SelDoctos.h"
+#include "dialogs/SelFacturas.h"
+#include "dialogs/TdCambiaPrecio2.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/grid/ModeloConsulta.h"
 #include "dialogs/TdDoctoRelSAT.h"
 #include "dialogs/TdOrigenes.h"
 #include "dialogs/TdPagos.h"
@@ -54,6 +59,26 @@ protected:
         const QString dir = qEnvironmentVariable("VALDRIK_CAPTURA");
         w.resize(1366, 768);
         if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(nombre + QStringLiteral(".png")));
+    }
+    // The related document's look-up, answered by taking the row of that number.
+    static bool eligeDocumento(TdDoctoRelC& d, int noDocto)
+    {
+        bool listado = false;
+        QTimer::singleShot(0, [&] {
+            auto* s = qobject_cast<TdSelFacturas*>(QApplication::activeModalWidget());
+            if (!s) return;
+            for (int f = 0; f < s->modelo()->rowCount(); ++f)
+                if (s->modelo()->valor(f, QStringLiteral("NODOCTO")).toInt() == noDocto) {
+                    listado = true;
+                    s->grid()->vista()->setCurrentIndex(s->modelo()->index(f, 0));
+                    s->sbTomarClick();
+                    return;
+                }
+            s->reject();
+        });
+        const bool r = d.buscaDocumento();
+        EXPECT_TRUE(listado) << "document " << noDocto << " is offered";
+        return r;
     }
     int administrador = 0;
 };
@@ -117,17 +142,7 @@ TEST_F(DialogosCaptura, renglonRechazaCantidadesYExistencia)
 
 TEST_F(DialogosCaptura, cobroQueFallaMuestraElErrorYNoDejaRenglones)
 {
-    {
-        FbTransaction tr(db());
-        FbQuery q(db(), &tr);
-        q.setParamCheck(false);
-        q.setSQL(QStringLiteral("create exception E_CAJON 'cajon rechazado'"));
-        q.execute();
-        tr.commit();
-    }
-    ejecuta(QStringLiteral("create trigger T_CAJON for %1 before insert as begin if (new.TipoPago = 4) then "
-                           "exception E_CAJON; end")
-                .arg(tabla("CAJON_")));
+    rechaza("CAJON_", QStringLiteral("new.TipoPago = 4"));
     TdFmaPgoC2 d;
     d.tipoDocto = 700;
     d.noDocto = 3;
@@ -137,7 +152,7 @@ TEST_F(DialogosCaptura, cobroQueFallaMuestraElErrorYNoDejaRenglones)
     d.montoCapturado(d.vPago);
     EXPECT_EQ(d.vCambio->text(), QStringLiteral("20"));
     EXPECT_FALSE(d.Button1Click());
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("cajon rechazado"))) << mensajes.textos().join('|').toStdString();
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("rechazado por la prueba"))) << mensajes.textos().join('|').toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CAJON_"))), 0);
     EXPECT_NE(d.result(), 1);
     captura(d, QStringLiteral("TdFmaPgoC2"));
@@ -287,10 +302,10 @@ TEST_F(DialogosCaptura, relacionadosSoloSeGuardanConGuardar)
         d.tipoRelacion = QStringLiteral("04");
         d.show();
         EXPECT_EQ(d.cxTipoRelacion->currentData().toString(), QStringLiteral("04"));
-        EXPECT_FALSE(d.tomaDocumento(QStringLiteral("R"), 2));
+        EXPECT_FALSE(eligeDocumento(d, 2));
         EXPECT_TRUE(mensajes.contiene(QStringLiteral("El documento seleccionado no esta timbrado, favor de verificar!")));
         EXPECT_EQ(d.grid->rowCount(), 0) << "the row is left as it was";
-        EXPECT_TRUE(d.tomaDocumento(QStringLiteral("R"), 1));
+        EXPECT_TRUE(eligeDocumento(d, 1));
         d.reject();
     }
     EXPECT_EQ(filasRel(), 0) << "closing without Guardar keeps nothing";
@@ -299,7 +314,7 @@ TEST_F(DialogosCaptura, relacionadosSoloSeGuardanConGuardar)
     d.serie = QStringLiteral("R");
     d.noDocto = 9;
     d.show();
-    ASSERT_TRUE(d.tomaDocumento(QStringLiteral("R"), 1));
+    ASSERT_TRUE(eligeDocumento(d, 1));
     d.cxTipoRelacion->setCurrentIndex(d.cxTipoRelacion->findData(QStringLiteral("07")));
     d.guardar();
     EXPECT_EQ(d.result(), 1);

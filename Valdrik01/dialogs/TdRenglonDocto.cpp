@@ -329,22 +329,17 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
     k->setTecla(cxUnitario, QKeyCombination(Qt::Key_Escape), [this, k] {
         if (QWidget* w = k->proximo(cxCant1, false)) w->setFocus();
     });
-    enter(cxPDescto, [this] {
-        cambiaPorcentaje();
-        return false;
-    });
-    enter(cxIDescto, [this] {
-        cambiaImporteDescto();
-        return false;
-    });
-    enter(cxPDescto01, [this] {
-        cambiaCascada();
-        return false;
-    });
-    enter(cxPDescto02, [this] {
-        cambiaCascada();
-        return false;
-    });
+    // the discount fields move the focus themselves
+    const std::pair<QLineEdit*, void (TdRenglonDocto::*)()> descuentos[] = {
+        {cxPDescto, &TdRenglonDocto::cambiaPorcentaje},
+        {cxIDescto, &TdRenglonDocto::cambiaImporteDescto},
+        {cxPDescto01, &TdRenglonDocto::cambiaCascada},
+        {cxPDescto02, &TdRenglonDocto::cambiaCascada}};
+    for (const auto& [campo, paso] : descuentos)
+        enter(campo, [this, paso] {
+            (this->*paso)();
+            return false;
+        });
     enter(cxTotal, [this] {
         calculoInverso();
         return true;
@@ -999,6 +994,10 @@ TdFacturD2::TdFacturD2(QWidget* padre) : TdRenglonDocto(kFacturD2, padre)
         if (cxGrabar->isEnabled()) cxGrabar->setFocus();
     });
     cxLote->setBotonVisible(false);
+    // the mode is told by its caption alone
+    for (QLabel* l : {luzVerde, luzAmarilla, luzRoja}) l->setVisible(false);
+    cxLAccion->setObjectName(QStringLiteral("sbEstado"));
+    tbModificarPrecio->setObjectName(QStringLiteral("sbCambiaPrecio"));
     acciones_.value(tbCalculadora)->setVisible(false);
     acciones_.value(tbArticulos)->setVisible(false);
 }

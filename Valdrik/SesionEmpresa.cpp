@@ -1,7 +1,6 @@
 #include "SesionEmpresa.h"
 
 #include "Skins.h"
-#include "platform/crypto/ClaveSalada.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/db/FbServicio.h"
 #include "platform/ini/IniFile.h"
@@ -30,20 +29,7 @@ QString baseDe(const iniprograma::Empresa& e)
 bool verificaUsuario(FbDatabase& db, const QString& empresa, const QString& usuario,
                      const QString& clave, bool* migrada)
 {
-    if (migrada) *migrada = false;
-    TIniFirebird ini(empresa, &db, QString());
-    ini.verificarTabla();
-    if (!ini.ValueExists(QStringLiteral("Usuarios"), usuario)) return false;
-    const QString entrada = ini.ReadString(QStringLiteral("Usuarios"), usuario, QString());
-    claves::Resultado r = claves::verifica(clave, entrada, true);
-    // An earlier release's empty password is still the empty password.
-    if (entrada.isEmpty() && clave.isEmpty()) r = claves::Resultado::AceptadaHeredada;
-    if (r == claves::Resultado::AceptadaHeredada) {
-        ini.WriteString(QStringLiteral("Usuarios"), usuario, claves::hashSalado(clave));
-        // Only a password kept in the clear leaves something readable behind.
-        if (migrada) *migrada = !entrada.isEmpty() && !claves::esSalado(entrada);
-    }
-    return r != claves::Resultado::Rechazada;
+    return TIniFirebird(empresa, &db, QString()).verificaUsuario(usuario, clave, migrada);
 }
 
 Respuesta entra(const iniprograma::Empresa& empresa, const QString& usuarioTecleado,

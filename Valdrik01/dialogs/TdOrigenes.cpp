@@ -1,6 +1,5 @@
 #include "dialogs/TdOrigenes.h"
 
-#include "cfdi/Cancelacion.h"
 #include "dialogs/SelDoctos.h"
 #include "dialogs/SelRequisiciones.h"
 #include "helpers/Vldponenombres.h"
@@ -515,14 +514,9 @@ bool TdDoctoRelC::guardaFila(int f)
     return true;
 }
 
-bool TdDoctoRelC::tomaDocumento(const QString& serieDoc, int folio)
+bool TdDoctoRelC::tomaDocumento(const QString& serieDoc, int folio, const QString& uuidDoc)
 {
-    QString uuid;
-    try {
-        uuid = cfdi::dameUUIDCFDI(bd(), instal, tipoDocto, serieDoc, folio).trimmed();
-    } catch (const FbError&) {
-        uuid.clear();
-    }
+    const QString uuid = uuidDoc.trimmed();
     if (uuid.isEmpty()) {
         mensajes::advierte(QStringLiteral("El documento seleccionado no esta timbrado, favor de verificar!"));
         return false;
@@ -541,16 +535,14 @@ bool TdDoctoRelC::tomaDocumento(const QString& serieDoc, int folio)
     return guardaFila(f);
 }
 
-void TdDoctoRelC::buscaDocumento()
+bool TdDoctoRelC::buscaDocumento()
 {
-    TdSelDoctos d(this);
-    d.tipo = tipoDocto;
-    d.tablaCliPro = instal.nombreTabla(origen::tablaPartes(tipoDocto));
-    if (d.exec() != 1) return;
-    const QStringList l = d.seleccionados();
-    QString s;
-    int no = 0;
-    if (!l.isEmpty() && TdSelDoctos::leeLinea(l.first(), s, no)) tomaDocumento(s, no);
+    // the documents of the type, with their stamp, as the helper lists them
+    FbQuery q(bd());
+    cPNombres h(q);
+    const int proveedor = origen::tablaPartes(tipoDocto) == QLatin1String("PROVE_") ? 1 : 0;
+    if (h.buscaFacturas(tipoDocto, proveedor) != 1) return false;
+    return tomaDocumento(h.serie, h.noDocto, h.datoCFDI);
 }
 
 void TdDoctoRelC::guardar()

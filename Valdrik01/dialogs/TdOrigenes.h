@@ -79,7 +79,9 @@ public:
 
     // Takes a stamped document of the type into the current row (a new one when there is
     // none); refuses one without a UUID.
-    bool tomaDocumento(const QString& serieDoc, int folio);
+    bool tomaDocumento(const QString& serieDoc, int folio, const QString& uuid);
+    // "No. Docto." look-up (F9): the document chosen among those of the type.
+    bool buscaDocumento();
     bool guardaFila(int fila);
     void guardar();
 
@@ -88,7 +90,6 @@ protected:
     void done(int resultado) override;
 
 private:
-    void buscaDocumento();
     std::unique_ptr<UnidadTrabajo> unidad_;
 };
 

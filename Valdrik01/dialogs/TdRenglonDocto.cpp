@@ -2,6 +2,7 @@
 
 #include "catalogs/TdDsctosCascada.h"
 #include "dialogs/SelDocumentos.h"
+#include "dialogs/TdCambiaPrecio2.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/rutinas/RutinasBase.h"
@@ -78,38 +79,39 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
         g->addWidget(e, fila, col + 1);
     };
 
+    // the two columns of the fields, a row at a time
+    auto par = [&](QLineEdit* izq, const QString& tIzq, QLineEdit* der, const QString& tDer) {
+        agrega(izq, tIzq, 0);
+        agrega(der, tDer, 2);
+        ++fila;
+    };
     cxCodigo = busqueda("cxCodigo");
     cxCodigo->setMayusculas(true);
     cxLNombre = etiqueta(QString());
     agrega(cxCodigo, QStringLiteral("Código:"), 0);
     g->addWidget(cxLNombre, fila++, 2, 1, 2);
 
-    gDivisa_ = new QGroupBox(this);
-    auto* gd = new QHBoxLayout(gDivisa_);
+    // a group of fields across the dialog's row
+    auto grupo = [&](std::initializer_list<QWidget*> controles, int columnas) {
+        auto* gb = new QGroupBox(this);
+        auto* l = new QHBoxLayout(gb);
+        for (QWidget* w : controles) l->addWidget(w);
+        g->addWidget(gb, fila++, 0, 1, columnas);
+        return gb;
+    };
     cxDivisa = busqueda("cxDivisa");
     cxLDivisa = etiqueta(QString());
     cxTCambio = edit("cxTCambio");
-    gd->addWidget(etiqueta(QStringLiteral("Divisa:")));
-    gd->addWidget(cxDivisa);
-    gd->addWidget(cxLDivisa);
-    gd->addWidget(etiqueta(QStringLiteral("T.Cambio:")));
-    gd->addWidget(cxTCambio);
-    g->addWidget(gDivisa_, fila++, 0, 1, 4);
-
-    gAlmacen_ = new QGroupBox(this);
-    auto* ga = new QHBoxLayout(gAlmacen_);
+    gDivisa_ = grupo({etiqueta(QStringLiteral("Divisa:")), cxDivisa, cxLDivisa, etiqueta(QStringLiteral("T.Cambio:")),
+                      cxTCambio},
+                     4);
     cxAlmacen = busqueda("cxAlmacen");
     cxLAlmacen = etiqueta(QString());
-    ga->addWidget(etiqueta(QStringLiteral("Almacén:")));
-    ga->addWidget(cxAlmacen);
-    ga->addWidget(cxLAlmacen);
-    g->addWidget(gAlmacen_, fila++, 0, 1, 4);
+    gAlmacen_ = grupo({etiqueta(QStringLiteral("Almacén:")), cxAlmacen, cxLAlmacen}, 4);
 
     cxLote = busqueda("cxLote");
-    agrega(cxLote, QStringLiteral("No. de Lote:"), 0);
     cxCtaContable = edit("cxCtaContable");
-    agrega(cxCtaContable, QStringLiteral("Cuenta Contable:"), 2);
-    ++fila;
+    par(cxLote, QStringLiteral("No. de Lote:"), cxCtaContable, QStringLiteral("Cuenta Contable:"));
     cxLoteProd = edit("cxLoteProd");
     agrega(cxLoteProd, QStringLiteral("Lote Producción:"), 0);
     cxLExistencia = etiqueta(QStringLiteral("0.00"));
@@ -117,54 +119,34 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
     g->addWidget(cxLExistencia, fila++, 3);
 
     cxCant1 = edit("cxCant1");
-    agrega(cxCant1, QStringLiteral(":"), 0);
     cxSubTotal = edit("cxSubTotal", true);
-    agrega(cxSubTotal, QStringLiteral("SubTotal:"), 2);
-    ++fila;
+    par(cxCant1, QStringLiteral(":"), cxSubTotal, QStringLiteral("SubTotal:"));
     cxCant2 = edit("cxCant2");
-    agrega(cxCant2, QStringLiteral(":"), 0);
     cxIDescto = busqueda("cxIDescto");
-    agrega(cxIDescto, QStringLiteral("- Descuento:"), 2);
-    ++fila;
+    par(cxCant2, QStringLiteral(":"), cxIDescto, QStringLiteral("- Descuento:"));
     cxUnitario = busqueda("cxUnitario");
-    agrega(cxUnitario, QStringLiteral("Unitario:"), 0);
     cxDescto01 = edit("cxDescto01", true);
-    agrega(cxDescto01, QStringLiteral("- Descuento 1:"), 2);
-    ++fila;
+    par(cxUnitario, QStringLiteral("Unitario:"), cxDescto01, QStringLiteral("- Descuento 1:"));
     cxPDescto = edit("cxPDescto");
-    agrega(cxPDescto, QStringLiteral("% de Descto.:"), 0);
     cxDescto02 = edit("cxDescto02", true);
-    agrega(cxDescto02, QStringLiteral("- Descuento 2:"), 2);
-    ++fila;
-    gCascada_ = new QGroupBox(this);
-    auto* gc = new QHBoxLayout(gCascada_);
+    par(cxPDescto, QStringLiteral("% de Descto.:"), cxDescto02, QStringLiteral("- Descuento 2:"));
     cxPDescto01 = edit("cxPDescto01");
     cxPDescto02 = edit("cxPDescto02");
-    gc->addWidget(etiqueta(QStringLiteral("% de Descto 1:")));
-    gc->addWidget(cxPDescto01);
-    gc->addWidget(etiqueta(QStringLiteral("% de Descto 2:")));
-    gc->addWidget(cxPDescto02);
-    g->addWidget(gCascada_, fila++, 0, 1, 2);
+    gCascada_ = grupo({etiqueta(QStringLiteral("% de Descto 1:")), cxPDescto01, etiqueta(QStringLiteral("% de Descto 2:")),
+                       cxPDescto02},
+                      2);
     cxImpto1 = edit("cxImpto1");
-    agrega(cxImpto1, QStringLiteral(":"), 0);
     cxImptos = edit("cxImptos", true);
-    agrega(cxImptos, QStringLiteral("+ T.Imptos.:"), 2);
-    ++fila;
+    par(cxImpto1, QStringLiteral(":"), cxImptos, QStringLiteral("+ T.Imptos.:"));
     cxImpto2 = edit("cxImpto2");
-    agrega(cxImpto2, QStringLiteral(":"), 0);
     cxRetenciones = edit("cxRetenciones", true);
-    agrega(cxRetenciones, QStringLiteral("- T. Retención"), 2);
-    ++fila;
+    par(cxImpto2, QStringLiteral(":"), cxRetenciones, QStringLiteral("- T. Retención"));
     cxReten1 = edit("cxReten1");
-    agrega(cxReten1, QStringLiteral(":"), 0);
     cxTotal = edit("cxTotal");
-    agrega(cxTotal, QStringLiteral("TOTAL:"), 2);
-    ++fila;
+    par(cxReten1, QStringLiteral(":"), cxTotal, QStringLiteral("TOTAL:"));
     cxReten2 = edit("cxReten2");
-    agrega(cxReten2, QStringLiteral(":"), 0);
     cxPrecVta = busqueda("cxPrecVta");
-    agrega(cxPrecVta, QStringLiteral("P. de Venta:"), 2);
-    ++fila;
+    par(cxReten2, QStringLiteral(":"), cxPrecVta, QStringLiteral("P. de Venta:"));
     cxLCostoMFlete = etiqueta(QString());
     lCosto_ = etiqueta(QStringLiteral("Costo a Aplicar:"));
     g->addWidget(lCosto_, fila, 2);
@@ -198,6 +180,18 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
     cxLAccion->setObjectName(QStringLiteral("cxLAccion"));
     sbMensaje = etiqueta(QString());
     estado->addWidget(sbRenglones);
+    // the mode's light: green adding, yellow modifying, red deleting
+    auto luz = [&](const char* nombre, const char* color) {
+        auto* l = etiqueta(QString());
+        l->setObjectName(QLatin1String(nombre));
+        l->setProperty("color", QLatin1String(color));
+        l->setFixedSize(14, 14);
+        estado->addWidget(l);
+        return l;
+    };
+    luzVerde = luz("luzVerde", "#1fa030");
+    luzAmarilla = luz("luzAmarilla", "#e0c000");
+    luzRoja = luz("luzRoja", "#d02020");
     estado->addWidget(cxLAccion);
     estado->addWidget(sbMensaje, 1);
     raiz->addWidget(estado);
@@ -279,6 +273,13 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
         k->setTecla(w, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Anterior);
     };
     enter(cxCodigo, [this] {
+        if (cxCodigo->text().trimmed().isEmpty() && variante_.loteSinArticulo) {
+            // the article will be found from its lot
+            cxLote->setVisible(true);
+            caption(cxLote)->setVisible(true);
+            cxLote->setEnabled(true);
+            return true;
+        }
         buscaArticulo();
         return !cxCodigo->text().trimmed().isEmpty();
     });
@@ -300,8 +301,18 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
                 nombres->dameExistencia(art, cxAlmacen->text().toInt(), cxLote->text().toInt(), false), 2));
             return true;
         }
-        const QString encontrado = nombres->dameCodArt(cxLote->text().toInt());
-        if (!encontrado.trimmed().isEmpty()) cxCodigo->setText(encontrado);
+        bool elegido = false;
+        const QString encontrado = nombres->dameCodArt(cxLote->text().toInt(), &elegido);
+        if (!encontrado.trimmed().isEmpty()) {
+            cxCodigo->setText(encontrado);
+            // a row picked among several stock rows brings its name and warehouse
+            if (elegido) {
+                cxLNombre->setText(nombres->nombre);
+                const int almacen = nombres->almacen;
+                cxAlmacen->setText(QString::number(almacen));
+                cxLAlmacen->setText(nombres->poneAlmacen(almacen));
+            }
+        }
         cxCodigo->setFocus();
         return false;
     });
@@ -318,42 +329,52 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
     k->setTecla(cxUnitario, QKeyCombination(Qt::Key_Escape), [this, k] {
         if (QWidget* w = k->proximo(cxCant1, false)) w->setFocus();
     });
-    enter(cxPDescto, [this] {
-        cambiaPorcentaje();
-        return false;
-    });
-    enter(cxIDescto, [this] {
-        cambiaImporteDescto();
-        return false;
-    });
-    enter(cxPDescto01, [this] {
-        cambiaCascada();
-        return false;
-    });
-    enter(cxPDescto02, [this] {
-        cambiaCascada();
-        return false;
-    });
+    // the discount fields move the focus themselves
+    const std::pair<QLineEdit*, void (TdRenglonDocto::*)()> descuentos[] = {
+        {cxPDescto, &TdRenglonDocto::cambiaPorcentaje},
+        {cxIDescto, &TdRenglonDocto::cambiaImporteDescto},
+        {cxPDescto01, &TdRenglonDocto::cambiaCascada},
+        {cxPDescto02, &TdRenglonDocto::cambiaCascada}};
+    for (const auto& [campo, paso] : descuentos)
+        enter(campo, [this, paso] {
+            (this->*paso)();
+            return false;
+        });
     enter(cxTotal, [this] {
         calculoInverso();
         return true;
     });
+    // Esc goes back a field everywhere but in the code, where it closes the dialog.
+    k->setEsc(MapaTeclas::Accion::Anterior);
+    // On "Aceptar" only Enter (presses it) and Esc (back) act: the keys that would move
+    // on by themselves do nothing there.
+    for (auto tecla : {QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Backtab),
+                       QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), QKeyCombination(Qt::Key_Up),
+                       QKeyCombination(Qt::Key_Down)})
+        k->setTecla(cxGrabar, tecla, MapaTeclas::Accion::Nada);
+    cxObserv->setTabChangesFocus(true);
     connect(cxUnitario, &QLineEdit::textEdited, this, [this] { precioTecleado_ = true; });
     // what happens on entering and leaving a field, wherever the focus came from
+    // What happens on entering and leaving a field. Only moves between this dialog's own
+    // controls count: a look-up or the price change opening over a field neither leaves
+    // it nor enters it again when it closes.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
         if (!isVisible()) return;
+        const bool entra = antes && antes->window() == this;
+        const bool sale = ahora && ahora->window() == this;
         if (ahora == cxUnitario) {
-            if (instal.resPreAutUnidades != 0 && modo != 2 && tipoDocto_ != 100 && tipoDocto_ != 500 && tipoDocto_ != 200)
+            if (entra && instal.resPreAutUnidades != 0 && modo != 2 && tipoDocto_ != 100 && tipoDocto_ != 500
+                && tipoDocto_ != 200)
                 pon(cxUnitario, nombres->damePrecioSegunTipoPrecio(cxCodigo->text().trimmed(), num(cxCant1),
                                                                    num(cxUnitario)));
             tbModificarPrecio->setEnabled(true);
-        } else if (antes == cxUnitario && ahora != nullptr) {
+        } else if (antes == cxUnitario && sale) {
             tbModificarPrecio->setEnabled(false);
         }
-        if (ahora == cxPrecVta && cxPrecVta->isVisible()) sugierePrecioVenta();
+        if (entra && ahora == cxPrecVta && cxPrecVta->isVisible()) sugierePrecioVenta();
         if (ahora == cxObserv && cxObserv->toPlainText().trimmed().isEmpty()) cxObserv->clear();
-        if (antes == cxIDescto && ahora != nullptr) cxIDescto->setEnabled(false);
-        if (antes == cxTotal && ahora != nullptr) cxTotal->setEnabled(false);
+        if (antes == cxIDescto && sale) cxIDescto->setEnabled(false);
+        if (antes == cxTotal && sale) cxTotal->setEnabled(false);
     });
     connect(cxCodigo, &EditBusqueda::seleccionado, this, [this] { cxCodigo->setFocus(); });
     connect(cxGrabar, &QPushButton::clicked, this, [this] { aceptar(); });
@@ -378,8 +399,14 @@ TdRenglonDocto::TdRenglonDocto(const VarianteRenglon& variante, QWidget* padre)
             mensajes::advierte(QStringLiteral("La calculadora no está disponible: no hay un programa configurado para "
                                               "ella (comandoCalculadora)."));
     });
-    connect(tbModificarPrecio, &QToolButton::clicked, this, [] {
-        mensajes::advierte(QStringLiteral("El cambio de precio autorizado no está disponible en esta instalación."));
+    connect(tbModificarPrecio, &QToolButton::clicked, this, [this] {
+        // the price the authorising user typed counts as typed here
+        TdCambiaPrecio2 d(this);
+        d.tipoDocto = tipoDocto_;
+        if (d.exec() != 1) return;
+        pon(cxUnitario, d.precio);
+        precioTecleado_ = true;
+        cxUnitario->setFocus();
     });
     connect(tbArticulos, &QToolButton::clicked, this, [this] {
         TdArticC a;
@@ -428,6 +455,16 @@ void TdRenglonDocto::rechaza(const QString& mensaje, QWidget* foco)
 {
     if (!mensaje.isEmpty()) mensajes::muestra(mensaje, QStringLiteral(" "), mensajes::Tipo::Advertencia);
     if (foco) foco->setFocus();
+}
+
+void TdRenglonDocto::enciendeLuz(QLabel* encendida)
+{
+    for (QLabel* l : {luzVerde, luzAmarilla, luzRoja}) {
+        const bool si = l == encendida;
+        l->setProperty("encendida", si);
+        l->setStyleSheet(QStringLiteral("border: 1px solid #606060; border-radius: 7px; background: %1;")
+                             .arg(si ? l->property("color").toString() : QStringLiteral("#c8c8c8")));
+    }
 }
 
 bool TdRenglonDocto::exento() const
@@ -501,6 +538,7 @@ void TdRenglonDocto::alMostrar()
         lineas = 0;
     }
     sbRenglones->setText(QString::asprintf("Renglones: %05d", lineas));
+    enciendeLuz(modo == 2 ? luzRoja : modo == 3 ? luzAmarilla : luzVerde);
     if (modo == 2) {
         cxGrabar->setEnabled(true);
         cxGrabar->setFocus();
@@ -707,14 +745,14 @@ bool TdRenglonDocto::saleUnitario()
     return true;
 }
 
-void TdRenglonDocto::muestraImpuestos()
+void TdRenglonDocto::muestraImpuestos(int decTotales)
 {
     const int d = dec();
     if (exento()) {
         for (QLineEdit* e : {cxImpto1, cxImpto2, cxReten1, cxReten2}) e->setText(QStringLiteral("0"));
         ponFormato(cxImptos, 0, 2);
         ponFormato(cxRetenciones, 0, 2);
-        ponFormato(cxTotal, Redondea(nombres->importe, d) - Redondea(nombres->iDescto, d), d);
+        ponFormato(cxTotal, Redondea(nombres->importe, d) - Redondea(nombres->iDescto, d), decTotales);
         return;
     }
     const double i1 = Redondea(nombres->impto1, d), i2 = Redondea(nombres->impto2, d);
@@ -723,9 +761,27 @@ void TdRenglonDocto::muestraImpuestos()
     pon(cxImpto2, i2);
     pon(cxReten1, r1);
     pon(cxReten2, r2);
-    ponFormato(cxImptos, i1 + i2, d);
-    ponFormato(cxRetenciones, r1 + r2, d);
-    ponFormato(cxTotal, Redondea(nombres->importe, d) - Redondea(nombres->iDescto, d) + i1 + i2 - r1 - r2, d);
+    ponFormato(cxImptos, i1 + i2, decTotales);
+    ponFormato(cxRetenciones, r1 + r2, decTotales);
+    ponFormato(cxTotal, Redondea(nombres->importe, d) - Redondea(nombres->iDescto, d) + i1 + i2 - r1 - r2, decTotales);
+}
+
+void TdRenglonDocto::recalculaSobre(double subtotal, double descuento)
+{
+    const QString art = cxCodigo->text().trimmed();
+    nombres->importe = subtotal;
+    nombres->iDescto = descuento;
+    nombres->calculaRetenciones(art, cliPro);
+    nombres->calculaImptos(art);
+    muestraImpuestos(dec());
+}
+
+bool TdRenglonDocto::pasaAlTotal(double subtotal)
+{
+    if (!editaPrecio || subtotal != 0) return false;
+    cxTotal->setEnabled(true);
+    cxTotal->setFocus();
+    return true;
 }
 
 void TdRenglonDocto::calculaLinea()
@@ -746,12 +802,11 @@ void TdRenglonDocto::calculaLinea()
     nombres->calculoNormal(art, cliPro);
     pon(cxSubTotal, Redondea(nombres->importe, d));
     pon(cxIDescto, Redondea(nombres->iDescto, d));
-    muestraImpuestos();
+    muestraImpuestos(dec());
 }
 
 void TdRenglonDocto::cambiaPorcentaje()
 {
-    const int d = dec();
     const double p = num(cxPDescto);
     const double s = num(cxSubTotal);
     if (p == 0) {
@@ -759,18 +814,9 @@ void TdRenglonDocto::cambiaPorcentaje()
         cxIDescto->setFocus();
         return;
     }
-    pon(cxIDescto, Redondea(s * p / 100, d));
-    nombres->importe = s;
-    nombres->iDescto = num(cxIDescto);
-    nombres->calculaRetenciones(cxCodigo->text().trimmed(), cliPro);
-    nombres->calculaImptos(cxCodigo->text().trimmed());
-    muestraImpuestos();
-    if (editaPrecio && s == 0) {
-        cxTotal->setEnabled(true);
-        cxTotal->setFocus();
-    } else {
-        teclas()->siguiente();
-    }
+    pon(cxIDescto, Redondea(s * p / 100, dec()));
+    recalculaSobre(s, num(cxIDescto));
+    if (!pasaAlTotal(s)) teclas()->siguiente();
 }
 
 void TdRenglonDocto::cambiaImporteDescto()
@@ -778,44 +824,27 @@ void TdRenglonDocto::cambiaImporteDescto()
     const double s = num(cxSubTotal);
     const double i = num(cxIDescto);
     cxPDescto->setText(s == 0 ? QStringLiteral("0.00") : QString::number(i / s * 100, 'g', 15));
-    nombres->importe = s;
-    nombres->iDescto = i;
-    nombres->calculaRetenciones(cxCodigo->text().trimmed(), cliPro);
-    nombres->calculaImptos(cxCodigo->text().trimmed());
-    muestraImpuestos();
+    recalculaSobre(s, i);
     cxIDescto->setEnabled(false);
-    if (editaPrecio && s == 0) {
-        cxTotal->setEnabled(true);
-        cxTotal->setFocus();
-    } else if (cxImpto1->isVisible() && cxImpto1->isEnabled()) {
+    if (pasaAlTotal(s)) return;
+    if (cxImpto1->isVisible() && cxImpto1->isEnabled())
         cxImpto1->setFocus();
-    } else if (cxPrecVta->isVisible() && cxPrecVta->isEnabled()) {
+    else if (cxPrecVta->isVisible() && cxPrecVta->isEnabled())
         cxPrecVta->setFocus();
-    } else {
+    else
         teclas()->siguiente();
-    }
 }
 
 void TdRenglonDocto::cambiaCascada()
 {
-    const int d = dec();
     const double s = num(cxSubTotal);
-    const Cascada c = cascada(s, num(cxPDescto01), num(cxPDescto02), sobreSubtotal, d);
+    const Cascada c = cascada(s, num(cxPDescto01), num(cxPDescto02), sobreSubtotal, dec());
     pon(cxDescto01, c.monto1);
     pon(cxDescto02, c.monto2);
     pon(cxIDescto, c.descuento);
     pon(cxPDescto, c.porcentaje);
-    nombres->importe = s;
-    nombres->iDescto = c.descuento;
-    nombres->calculaRetenciones(cxCodigo->text().trimmed(), cliPro);
-    nombres->calculaImptos(cxCodigo->text().trimmed());
-    muestraImpuestos();
-    if (editaPrecio && s == 0) {
-        cxTotal->setEnabled(true);
-        cxTotal->setFocus();
-    } else {
-        teclas()->siguiente();
-    }
+    recalculaSobre(s, c.descuento);
+    if (!pasaAlTotal(s)) teclas()->siguiente();
 }
 
 void TdRenglonDocto::calculoInverso()
@@ -837,18 +866,8 @@ void TdRenglonDocto::calculoInverso()
     pon(cxPDescto, nombres->pDescto);
     pon(cxIDescto, Redondea(nombres->iDescto, 2));
     pon(cxSubTotal, Redondea(nombres->importe, 2));
-    if (exento()) {
-        muestraImpuestos();
-    } else {
-        const double i1 = Redondea(nombres->impto1, dec()), i2 = Redondea(nombres->impto2, dec());
-        const double r1 = Redondea(nombres->reten1, dec()), r2 = Redondea(nombres->reten2, dec());
-        pon(cxImpto1, i1);
-        pon(cxImpto2, i2);
-        pon(cxReten1, r1);
-        pon(cxReten2, r2);
-        ponFormato(cxImptos, i1 + i2, 2);
-        ponFormato(cxRetenciones, r1 + r2, 2);
-    }
+    // the total stays as typed
+    muestraImpuestos(2);
     ponFormato(cxTotal, total, 2);
     cxTotal->setEnabled(false);
 }
@@ -966,11 +985,19 @@ TdFacturD2::TdFacturD2(QWidget* padre) : TdRenglonDocto(kFacturD2, padre)
     lCosto_->setVisible(false);
     cxUnitario->setBotonVisible(false);
     cxIDescto->setBotonVisible(false);
-    // Ctrl+G accepts from anywhere
+    // Ctrl+G accepts from anywhere; Enter on "Series" captures them and goes on to Accept
     teclas()->setAccion(QKeyCombination(Qt::ControlModifier, Qt::Key_G), [this] {
         if (cxGrabar->isEnabled()) aceptar();
     });
+    teclas()->setTecla(cxSerie, QKeyCombination(Qt::Key_Return), [this] {
+        cxSerie->click();
+        if (cxGrabar->isEnabled()) cxGrabar->setFocus();
+    });
     cxLote->setBotonVisible(false);
+    // the mode is told by its caption alone
+    for (QLabel* l : {luzVerde, luzAmarilla, luzRoja}) l->setVisible(false);
+    cxLAccion->setObjectName(QStringLiteral("sbEstado"));
+    tbModificarPrecio->setObjectName(QStringLiteral("sbCambiaPrecio"));
     acciones_.value(tbCalculadora)->setVisible(false);
     acciones_.value(tbArticulos)->setVisible(false);
 }

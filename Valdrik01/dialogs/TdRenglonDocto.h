@@ -53,6 +53,8 @@ public:
     EditBusqueda *cxCodigo, *cxDivisa, *cxAlmacen, *cxLote, *cxUnitario, *cxIDescto, *cxPrecVta;
     QLabel *cxLNombre, *cxLDivisa, *cxLAlmacen, *cxLExistencia, *cxLCostoMFlete, *cxLAccion, *sbRenglones,
         *sbMensaje;
+    // The mode's lights; only the current mode's is lit (property "encendida").
+    QLabel *luzVerde, *luzAmarilla, *luzRoja;
     QLineEdit *cxTCambio, *cxCtaContable, *cxLoteProd, *cxCant1, *cxCant2, *cxPDescto, *cxPDescto01, *cxPDescto02,
         *cxImpto1, *cxImpto2, *cxReten1, *cxReten2, *cxSubTotal, *cxDescto01, *cxDescto02, *cxImptos,
         *cxRetenciones, *cxTotal;
@@ -73,10 +75,17 @@ protected:
 
 private:
     void muestraCaptions();
+    void enciendeLuz(QLabel* encendida);
     void muestraCascada(bool si);
     void proponePrecio();
     void calculaLinea();
-    void muestraImpuestos();
+    // Taxes, withholdings and their totals from the helper; the totals with that many
+    // decimals.
+    void muestraImpuestos(int decTotales);
+    // Taxes, withholdings and total again on a subtotal less a discount.
+    void recalculaSobre(double subtotal, double descuento);
+    // A zero subtotal with an editable price hands over to the typed total; true then.
+    bool pasaAlTotal(double subtotal);
     void cambiaPorcentaje();
     void cambiaImporteDescto();
     void cambiaCascada();

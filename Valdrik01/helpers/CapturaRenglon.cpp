@@ -220,6 +220,27 @@ bool fueraDeRango(FbDatabase& db, const Instalacion& i, const QString& codArt, d
     }
 }
 
+namespace {
+// The last checks of both dialogs: below cost (only a notice when the price is hidden),
+// the warehouse, and the stock of the types that may not go without it.
+Rechazo costoAlmacenExistencia(const DatosAceptar& d, const Instalacion& i, const VarianteRenglon& v)
+{
+    const int t = d.tipo;
+    Rechazo r;
+    if (d.operaInventario && i.resVtasBjoCosto == 0 && t != kEntrada && t != kSalida && t != kSalidaObra
+        && bajoCosto(d.precio, d.costoPromedio, i.margenBajoCosto)) {
+        const QString m = QStringLiteral("Precio bajo costo promedio, Verifique por favor, Gracias!");
+        if (d.precioVisible) return {false, m, Foco::Precio};
+        r.mensaje = m;
+        r.avisoSinDetener = true;
+    }
+    if (!d.existeAlmacen) return {false, QString::fromUtf8(v.mensajeAlmacen), Foco::Almacen};
+    if (!puedeSinExistencia(t, i) && d.operaInventario && !alcanzaExistencia(d.existencia, d.cantidad))
+        return {false, QStringLiteral("*** NO HAY EXISTENCIA, Verifique por Favor, Gracias! ***"), Foco::Cantidad};
+    return r;
+}
+}  // namespace
+
 Rechazo aceptar(const DatosAceptar& d, const Instalacion& i, const VarianteRenglon& v)
 {
     const int t = d.tipo;
@@ -229,18 +250,7 @@ Rechazo aceptar(const DatosAceptar& d, const Instalacion& i, const VarianteRengl
         if (borrando || t == kNotaCargo || t == kNotaCredito || t == kRecepcion || t == kDevProveedor
             || t == kOrdenCompra)
             return {};
-        Rechazo r;
-        if (d.operaInventario && i.resVtasBjoCosto == 0 && t != kEntrada && t != kSalida && t != kSalidaObra
-            && bajoCosto(d.precio, d.costoPromedio, i.margenBajoCosto)) {
-            const QString m = QStringLiteral("Precio bajo costo promedio, Verifique por favor, Gracias!");
-            if (d.precioVisible) return {false, m, Foco::Precio};
-            r.mensaje = m;
-            r.avisoSinDetener = true;
-        }
-        if (!d.existeAlmacen) return {false, QString::fromUtf8(v.mensajeAlmacen), Foco::Almacen};
-        if (!puedeSinExistencia(t, i) && d.operaInventario && !alcanzaExistencia(d.existencia, d.cantidad))
-            return {false, QStringLiteral("*** NO HAY EXISTENCIA, Verifique por Favor, Gracias! ***"), Foco::Cantidad};
-        return r;
+        return costoAlmacenExistencia(d, i, v);
     }
     if (i.restObsv != 0 && d.observVacias)
         return {false, QStringLiteral("No se capturaron las observaciones, Verifique por favor, Gracias!"),
@@ -258,18 +268,7 @@ Rechazo aceptar(const DatosAceptar& d, const Instalacion& i, const VarianteRengl
                     Foco::Ninguno};
         return {};
     }
-    Rechazo r;
-    if (d.operaInventario && i.resVtasBjoCosto == 0 && t != kEntrada && t != kSalida && t != kSalidaObra
-        && bajoCosto(d.precio, d.costoPromedio, i.margenBajoCosto)) {
-        const QString m = QStringLiteral("Precio bajo costo promedio, Verifique por favor, Gracias!");
-        if (d.precioVisible) return {false, m, Foco::Precio};
-        r.mensaje = m;
-        r.avisoSinDetener = true;
-    }
-    if (!d.existeAlmacen) return {false, QString::fromUtf8(v.mensajeAlmacen), Foco::Almacen};
-    if (!puedeSinExistencia(t, i) && d.operaInventario && !alcanzaExistencia(d.existencia, d.cantidad))
-        return {false, QStringLiteral("*** NO HAY EXISTENCIA, Verifique por Favor, Gracias! ***"), Foco::Cantidad};
-    return r;
+    return costoAlmacenExistencia(d, i, v);
 }
 
 }  // namespace renglon

@@ -33,11 +33,13 @@ struct VarianteRenglon {
     // decimals of a price turned net of VAT (-1: "decimalesRedondeo")
     int decimalesIva;
     const char* mensajeAlmacen;
+    // Enter on a blank code shows the lot, from which the article is then found
+    bool loteSinArticulo;
 };
 inline constexpr VarianteRenglon kManttoDet{true, true, true, true, -1,
-                                            "*** No existe almacén, verifiquelo por Favor, Gracias! ***"};
+                                            "*** No existe almacén, verifiquelo por Favor, Gracias! ***", false};
 inline constexpr VarianteRenglon kFacturD2{false, false, false, false, 4,
-                                           "*** NoExiste Almacén, verifiquelo por Favor, Gracias! ***"};
+                                           "*** NoExiste Almacén, verifiquelo por Favor, Gracias! ***", true};
 
 // A user's right: key and default give the stored text.
 using LeeDerecho = std::function<QString(const QString& clave, const QString& omision)>;

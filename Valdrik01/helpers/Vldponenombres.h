@@ -662,9 +662,11 @@ public:
     // The date for new documents as yyyymmdd, 0 when the user leaves without one.
     int dameFechaEnAltas();
     // A lot of the article (empty: of any article, then `codArt` too) in the warehouse:
-    // `lote`. dameCodArt: the article that holds the lot, asking when several do.
+    // `lote`. dameCodArt: the article that holds the lot, asking when several do; a row
+    // picked among several also leaves its article's name and warehouse in `nombre` and
+    // `almacen`, and *elegido says so.
     int buscaLote(const QString& articulo, int almacenLote, const QString& textoArticulo);
-    QString dameCodArt(int loteBuscado);
+    QString dameCodArt(int loteBuscado, bool* elegido = nullptr);
     int lote = 0, almacen = 0;
     // The document's freight charges in their capture screen; the captured totals, each
     // row in its own currency, in the three members.

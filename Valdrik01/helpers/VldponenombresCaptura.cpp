@@ -59,11 +59,17 @@ int cPNombres::capturaOrigen(int tipoDocto, const QString& serieDoc, int folio, 
 
 int cPNombres::capturaPolizaOrigen(int clasePol, int fechaPol, const QString& tipoPol, int numPol)
 {
-    TdConOrigenC d;
-    d.ClasePol = clasePol;
-    d.FechaPol = fechaPol;
-    d.TipoPol = tipoPol.trimmed();
-    d.NumPol = numPol;
-    return d.exec();
+    try {
+        TdConOrigenC d;
+        d.ClasePol = clasePol;
+        d.FechaPol = fechaPol;
+        d.TipoPol = tipoPol.trimmed();
+        d.NumPol = numPol;
+        return d.exec();
+    } catch (const std::exception& e) {
+        // the journal entry goes on without its origins; the failure is kept
+        registraError(QString::fromUtf8(e.what()), __LINE__, QString());
+        return 0;
+    }
 }
 

@@ -461,9 +461,10 @@ int cPNombres::buscaLote(const QString& articulo, int almacenLote, const QString
     return r;
 }
 
-QString cPNombres::dameCodArt(int loteBuscado)
+QString cPNombres::dameCodArt(int loteBuscado, bool* elegido)
 {
     codArt.clear();
+    if (elegido) *elegido = false;
     QStringList codigos;
     if (abre(QStringLiteral("select Codigo from %1 where Lote=:LOTE").arg(tabla(QStringLiteral("EXIST_"))),
              {{QStringLiteral("LOTE"), QString::number(loteBuscado)}}))
@@ -477,6 +478,7 @@ QString cPNombres::dameCodArt(int loteBuscado)
             codArt = d.codigo;
             nombre = d.nomArt;
             almacen = d.almacen;
+            if (elegido) *elegido = true;
         }
     }
     return codArt;

@@ -1,5 +1,6 @@
 #include "runtime/TIniFirebird.h"
 
+#include "platform/crypto/ClaveSalada.h"
 #include "platform/db/FbDatabase.h"
 
 #include <QCoreApplication>
@@ -312,4 +313,21 @@ int TIniFirebird::ReadBinaryStream(const QString& seccion, const QString& clave,
     }
     if (datos.isEmpty()) return 0;
     return static_cast<int>(flujo.write(datos));
+}
+
+bool TIniFirebird::verificaUsuario(const QString& usuario, const QString& clave, bool* migrada)
+{
+    if (migrada) *migrada = false;
+    verificarTabla();
+    if (!ValueExists(QStringLiteral("Usuarios"), usuario)) return false;
+    const QString entrada = ReadString(QStringLiteral("Usuarios"), usuario, QString());
+    claves::Resultado r = claves::verifica(clave, entrada, true);
+    // An earlier release's empty password is still the empty password.
+    if (entrada.isEmpty() && clave.isEmpty()) r = claves::Resultado::AceptadaHeredada;
+    if (r == claves::Resultado::AceptadaHeredada) {
+        WriteString(QStringLiteral("Usuarios"), usuario, claves::hashSalado(clave));
+        // Only a password kept in the clear leaves something readable behind.
+        if (migrada) *migrada = !entrada.isEmpty() && !claves::esSalado(entrada);
+    }
+    return r != claves::Resultado::Rechazada;
 }

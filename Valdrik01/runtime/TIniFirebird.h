@@ -35,6 +35,12 @@ public:
     bool ValueExists(const QString& seccion, const QString& clave);
     bool SectionExists(const QString& seccion);
 
+    // A user's password (both upper-cased by the caller) against the entry of section
+    // "Usuarios", as at login: an entry of an earlier release that matches is stored
+    // salted at once; an empty entry is the empty password. *migrada tells whether an
+    // entry of an earlier release was just replaced.
+    bool verificaUsuario(const QString& usuario, const QString& clave, bool* migrada = nullptr);
+
     int ReadInteger(const QString& seccion, const QString& clave, int omision);
     void WriteInteger(const QString& seccion, const QString& clave, int valor);
     double ReadFloat(const QString& seccion, const QString& clave, double omision);

@@ -3,19 +3,26 @@
 // rules refuse, and the screens render whole at 1366x768.
 #include "DmDocumentosPrueba.h"
 
+#include "dialogs/SelDocumentos.h"
 #include "dialogs/SelDoctos.h"
+#include "dialogs/SelFacturas.h"
+#include "dialogs/TdCambiaPrecio2.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/grid/ModeloConsulta.h"
 #include "dialogs/TdDoctoRelSAT.h"
 #include "dialogs/TdOrigenes.h"
 #include "dialogs/TdPagos.h"
 #include "dialogs/TdRenglonDocto.h"
 #include "helpers/Vldponenombres.h"
 #include "reports/TrPgoCredHalvane.h"
+#include "platform/crypto/ClaveSalada.h"
 #include "platform/reloj/Reloj.h"
 #include "platform/widgets/EditBusqueda.h"
 #include "runtime/TIniFirebird.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,6 +61,26 @@ protected:
         const QString dir = qEnvironmentVariable("VALDRIK_CAPTURA");
         w.resize(1366, 768);
         if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(nombre + QStringLiteral(".png")));
+    }
+    // The related document's look-up, answered by taking the row of that number.
+    static bool eligeDocumento(TdDoctoRelC& d, int noDocto)
+    {
+        bool listado = false;
+        QTimer::singleShot(0, [&] {
+            auto* s = qobject_cast<TdSelFacturas*>(QApplication::activeModalWidget());
+            if (!s) return;
+            for (int f = 0; f < s->modelo()->rowCount(); ++f)
+                if (s->modelo()->valor(f, QStringLiteral("NODOCTO")).toInt() == noDocto) {
+                    listado = true;
+                    s->grid()->vista()->setCurrentIndex(s->modelo()->index(f, 0));
+                    s->sbTomarClick();
+                    return;
+                }
+            s->EscExecute();
+        });
+        const bool r = d.buscaDocumento();
+        EXPECT_TRUE(listado) << "document " << noDocto << " is offered";
+        return r;
     }
     int administrador = 0;
 };
@@ -117,17 +144,7 @@ TEST_F(DialogosCaptura, renglonRechazaCantidadesYExistencia)
 
 TEST_F(DialogosCaptura, cobroQueFallaMuestraElErrorYNoDejaRenglones)
 {
-    {
-        FbTransaction tr(db());
-        FbQuery q(db(), &tr);
-        q.setParamCheck(false);
-        q.setSQL(QStringLiteral("create exception E_CAJON 'cajon rechazado'"));
-        q.execute();
-        tr.commit();
-    }
-    ejecuta(QStringLiteral("create trigger T_CAJON for %1 before insert as begin if (new.TipoPago = 4) then "
-                           "exception E_CAJON; end")
-                .arg(tabla("CAJON_")));
+    rechaza("CAJON_", QStringLiteral("new.TipoPago = 4"));
     TdFmaPgoC2 d;
     d.tipoDocto = 700;
     d.noDocto = 3;
@@ -137,7 +154,7 @@ TEST_F(DialogosCaptura, cobroQueFallaMuestraElErrorYNoDejaRenglones)
     d.montoCapturado(d.vPago);
     EXPECT_EQ(d.vCambio->text(), QStringLiteral("20"));
     EXPECT_FALSE(d.Button1Click());
-    EXPECT_TRUE(mensajes.contiene(QStringLiteral("cajon rechazado"))) << mensajes.textos().join('|').toStdString();
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("rechazado por la prueba"))) << mensajes.textos().join('|').toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CAJON_"))), 0);
     EXPECT_NE(d.result(), 1);
     captura(d, QStringLiteral("TdFmaPgoC2"));
@@ -275,6 +292,7 @@ TEST_F(DialogosCaptura, creditoPueLimitadoAlDiecisieteDelMesSiguiente)
 TEST_F(DialogosCaptura, relacionadosSoloSeGuardanConGuardar)
 {
     generaTablas({"DOCDR_", "SATTR_"});
+    reloj::RelojFijo reloj(QDate(2026, 1, 20));   // the look-up lists the last 30 days
     // the SAT relation types come with the company (04 replacement, 07 down payment)
     documento(300004, QStringLiteral("R"), 1, 20260115, {{"CFDIUUID", "AAAA-1111"}});
     documento(300004, QStringLiteral("R"), 2, 20260115);   // not stamped
@@ -287,10 +305,10 @@ TEST_F(DialogosCaptura, relacionadosSoloSeGuardanConGuardar)
         d.tipoRelacion = QStringLiteral("04");
         d.show();
         EXPECT_EQ(d.cxTipoRelacion->currentData().toString(), QStringLiteral("04"));
-        EXPECT_FALSE(d.tomaDocumento(QStringLiteral("R"), 2));
+        EXPECT_FALSE(eligeDocumento(d, 2));
         EXPECT_TRUE(mensajes.contiene(QStringLiteral("El documento seleccionado no esta timbrado, favor de verificar!")));
         EXPECT_EQ(d.grid->rowCount(), 0) << "the row is left as it was";
-        EXPECT_TRUE(d.tomaDocumento(QStringLiteral("R"), 1));
+        EXPECT_TRUE(eligeDocumento(d, 1));
         d.reject();
     }
     EXPECT_EQ(filasRel(), 0) << "closing without Guardar keeps nothing";
@@ -299,7 +317,7 @@ TEST_F(DialogosCaptura, relacionadosSoloSeGuardanConGuardar)
     d.serie = QStringLiteral("R");
     d.noDocto = 9;
     d.show();
-    ASSERT_TRUE(d.tomaDocumento(QStringLiteral("R"), 1));
+    ASSERT_TRUE(eligeDocumento(d, 1));
     d.cxTipoRelacion->setCurrentIndex(d.cxTipoRelacion->findData(QStringLiteral("07")));
     d.guardar();
     EXPECT_EQ(d.result(), 1);
@@ -415,4 +433,335 @@ TEST_F(DialogosCaptura, origenesDeLaListaSoloConTomar)
     EXPECT_EQ(f.value("ORISERIE").toString().trimmed(), QStringLiteral("A"));
     EXPECT_EQ(f.value("IADIC").toInt(), 0);
     EXPECT_EQ(f.value("EMPRESA").toString(), QStringLiteral(" "));
+}
+
+// ---------------------------------------------------------------- the authorised price change
+
+namespace {
+// A supervisor who may change prices in invoices and orders but not in delivery notes.
+void autorizador(FbDatabase& base)
+{
+    TIniFirebird ini(EmpresaActual, &base, QString());
+    ini.WriteString(QStringLiteral("Usuarios"), QStringLiteral("SUPER"), claves::hashSalado(QStringLiteral("CLAVE")));
+    ini.WriteString(QStringLiteral("SUPER"), QStringLiteral("Modificar Precios en Facturas"), QStringLiteral("Si"));
+    ini.WriteString(QStringLiteral("SUPER"), QStringLiteral("Modificar Precios en Remisiones"), QStringLiteral("no"));
+    ini.WriteString(QStringLiteral("SUPER"), QStringLiteral("Modificar Precios en Pedidos"), QStringLiteral("s"));
+}
+}  // namespace
+
+TEST_F(DialogosCaptura, cambioDePrecioSoloConClaveYDerechoDeQuienAutoriza)
+{
+    autorizador(db());
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        const char* usuario;
+        const char* clave;
+        const char* precio;
+        const char* mensaje;   // nullptr: applied
+    };
+    const Caso casos[] = {
+        {"autorizado, mayúsculas indiferentes", 600, "super", "clave", "150", nullptr},
+        {"derecho que empieza con s", 2000, "SUPER", "CLAVE", "150", nullptr},
+        {"clave equivocada", 600, "SUPER", "CLAVES", "150", "CLAVE INCORRECTA, GRACIAS!"},
+        {"usuario desconocido", 600, "NADIE", "", "150", "CLAVE INCORRECTA, GRACIAS!"},
+        {"tipo sin derecho de precios", 3000, "SUPER", "CLAVE", "150", "CLAVE INCORRECTA, GRACIAS!"},
+        {"derecho negado", 700, "SUPER", "CLAVE", "150", "NO TIENE AUTORIZACIÓN, GRACIAS!"},
+        {"sin derecho guardado", 4000, "SUPER", "CLAVE", "150", "NO TIENE AUTORIZACIÓN, GRACIAS!"},
+        {"precio que no es número", 600, "SUPER", "CLAVE", "1x0", "PRECIO NO VÁLIDO, VERIFIQUE POR FAVOR!"},
+        {"precio negativo", 600, "SUPER", "CLAVE", "-5", "PRECIO NO VÁLIDO, VERIFIQUE POR FAVOR!"},
+    };
+    for (const Caso& c : casos) {
+        TdCambiaPrecio2 d;
+        d.tipoDocto = c.tipo;
+        d.show();
+        d.vAutoriza->setText(QLatin1String(c.usuario));
+        d.vClave->setText(QLatin1String(c.clave));
+        d.vPrecio->setText(QLatin1String(c.precio));
+        const bool aplicado = d.aplicar();
+        EXPECT_EQ(aplicado, c.mensaje == nullptr) << c.nombre;
+        if (c.mensaje) {
+            EXPECT_EQ(d.sbMensaje->text(), QString::fromUtf8(c.mensaje)) << c.nombre;
+            EXPECT_TRUE(d.isVisible()) << c.nombre << ": stays open";
+        } else {
+            EXPECT_EQ(d.result(), 1) << c.nombre;
+            EXPECT_DOUBLE_EQ(d.precio, 150) << c.nombre;
+        }
+    }
+}
+
+TEST_F(DialogosCaptura, modificarPrecioCambiaElPrecioBloqueadoDelRenglon)
+{
+    autorizador(db());
+    const int guardado = instal.restPideCodCamPrec;
+    instal.restPideCodCamPrec = 1;
+    articulo(QStringLiteral("A1"), {{"PRECIO", 120.0}});
+    TdManttoDet d;
+    d.putTipoDocto(600);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_TRUE(d.cxUnitario->isReadOnly()) << "the company locks invoice prices";
+    EXPECT_TRUE(d.tbModificarPrecio->isVisibleTo(&d));
+    EXPECT_FALSE(d.tbModificarPrecio->isEnabled()) << "only while the price has the focus";
+    d.cxCodigo->setText(QStringLiteral("A1"));
+    d.buscaArticulo();
+    d.cxUnitario->setFocus();
+    EXPECT_TRUE(d.tbModificarPrecio->isEnabled());
+    // the change dialog answers: the first time refused and closed, then authorised
+    auto cambia = [&](bool autoriza) {
+        QTimer::singleShot(0, [autoriza] {
+            auto* c = qobject_cast<TdCambiaPrecio2*>(QApplication::activeModalWidget());
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->tipoDocto, 600);
+            c->vAutoriza->setText(QStringLiteral("SUPER"));
+            c->vClave->setText(autoriza ? QStringLiteral("CLAVE") : QStringLiteral("MALA"));
+            c->vPrecio->setText(QStringLiteral("99.5"));
+            c->aplicar();
+            if (c->isVisible()) c->reject();
+        });
+        d.tbModificarPrecio->click();
+    };
+    cambia(false);
+    EXPECT_EQ(d.cxUnitario->text(), QStringLiteral("120"));
+    cambia(true);
+    EXPECT_EQ(d.cxUnitario->text(), QStringLiteral("99.5"));
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(QApplication::focusWidget(), d.cxUnitario);
+    EXPECT_TRUE(d.tbModificarPrecio->isEnabled()) << "the price change did not leave the price";
+    d.cxCant1->setFocus();
+    EXPECT_FALSE(d.tbModificarPrecio->isEnabled());
+    d.hide();
+    instal.restPideCodCamPrec = 0;
+    d.show();
+    QCoreApplication::processEvents();   // the toolbar lays its buttons out
+    EXPECT_FALSE(d.cxUnitario->isReadOnly());
+    EXPECT_FALSE(d.tbModificarPrecio->isVisibleTo(&d));
+    instal.restPideCodCamPrec = guardado;
+}
+
+// ---------------------------------------------------------------- lights, lots and keys
+
+TEST_F(DialogosCaptura, soloLaLuzDelModoEstaEncendida)
+{
+    struct Caso {
+        int modo;
+        QLabel* TdRenglonDocto::*luz;
+        const char* accion;
+    };
+    const Caso casos[] = {{2, &TdRenglonDocto::luzRoja, "Borrando"},
+                          {3, &TdRenglonDocto::luzAmarilla, "Modificando"},
+                          {1, &TdRenglonDocto::luzVerde, "Adicionando"},
+                          {0, &TdRenglonDocto::luzVerde, "Adicionando"}};
+    TdManttoDet d;   // one dialog for every line, as the screens keep it
+    d.putTipoDocto(600);
+    for (const Caso& c : casos) {
+        d.modo = c.modo;
+        d.show();
+        for (QLabel* l : {d.luzVerde, d.luzAmarilla, d.luzRoja})
+            EXPECT_EQ(l->property("encendida").toBool(), l == d.*c.luz) << "mode " << c.modo << " " << l->objectName().toStdString();
+        EXPECT_EQ(d.cxLAccion->text(), QLatin1String(c.accion));
+        EXPECT_EQ(d.cxGrabar->isEnabled(), c.modo == 2);
+        d.hide();
+    }
+}
+
+TEST_F(DialogosCaptura, elLoteSinArticuloTraeArticuloNombreYAlmacen)
+{
+    inserta(tabla("ALMAC_"), {{"CODIGO", 2}, {"NOMBRE", "BODEGA"}});
+    inserta(tabla("ALMAC_"), {{"CODIGO", 3}, {"NOMBRE", "PATIO"}});
+    articulo(QStringLiteral("C1"));
+    articulo(QStringLiteral("C2"), {{"NOMBRE", "CEMENTO GRIS"}});
+    articulo(QStringLiteral("B7"));
+    existencia(QStringLiteral("C1"), 2, 40, 1, 10);
+    existencia(QStringLiteral("C2"), 3, 40, 2, 20);
+    existencia(QStringLiteral("B7"), 2, 20, 3, 30);
+    for (int variante = 0; variante < 2; ++variante) {
+        std::unique_ptr<TdRenglonDocto> d;
+        if (variante == 0)
+            d = std::make_unique<TdManttoDet>();
+        else
+            d = std::make_unique<TdFacturD2>();
+        d->putTipoDocto(600);
+        d->cxAlmacen->setText(QStringLiteral("1"));
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        d->cxLote->setVisible(true);
+        // a lot held by two articles: the user picks the row, its name and warehouse come along
+        d->cxLote->setFocus();
+        d->cxLote->setText(QStringLiteral("40"));
+        QTimer::singleShot(0, [] {
+            auto* s = qobject_cast<TdSLoteCodArt2*>(QApplication::activeModalWidget());
+            ASSERT_NE(s, nullptr);
+            for (int f = 0; f < s->modelo()->rowCount(); ++f)
+                if (s->modelo()->valor(f, QStringLiteral("CODIGO")).toString().trimmed() == QLatin1String("C2"))
+                    s->grid()->vista()->setCurrentIndex(s->modelo()->index(f, 0));
+            s->sbTomarClick();
+        });
+        QTest::keyClick(d->cxLote, Qt::Key_Return);
+        EXPECT_EQ(d->cxCodigo->text().trimmed(), QStringLiteral("C2")) << variante;
+        EXPECT_EQ(d->cxLNombre->text(), QStringLiteral("CEMENTO GRIS")) << variante;
+        EXPECT_EQ(d->cxAlmacen->text(), QStringLiteral("3")) << variante;
+        EXPECT_EQ(d->cxLAlmacen->text().trimmed(), QStringLiteral("PATIO")) << variante;
+        EXPECT_EQ(d->focusWidget(), d->cxCodigo) << "back to the code to look it up";
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        // a lot of one article: its code only, the warehouse stays
+        d->cxCodigo->clear();
+        d->cxLNombre->clear();
+        d->cxAlmacen->setText(QStringLiteral("1"));
+        d->cxLote->setFocus();
+        d->cxLote->setText(QStringLiteral("20"));
+        QTest::keyClick(d->cxLote, Qt::Key_Return);
+        EXPECT_EQ(d->cxCodigo->text().trimmed(), QStringLiteral("B7")) << variante;
+        EXPECT_EQ(d->cxAlmacen->text(), QStringLiteral("1")) << variante;
+        EXPECT_EQ(QApplication::focusWidget(), d->cxCodigo);
+        d->hide();
+    }
+}
+
+TEST_F(DialogosCaptura, sobreAceptarSoloEnterYEscActuan)
+{
+    articulo(QStringLiteral("A1"));
+    for (int variante = 0; variante < 2; ++variante) {
+        std::unique_ptr<TdRenglonDocto> d;
+        if (variante == 0)
+            d = std::make_unique<TdManttoDet>();
+        else
+            d = std::make_unique<TdFacturD2>();
+        d->putTipoDocto(100);   // an entry: no stock or cost to refuse the line
+        d->modo = 2;
+        d->cxCodigo->setText(QStringLiteral("A1"));
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        ASSERT_EQ(QApplication::focusWidget(), d->cxGrabar) << "deleting starts on Accept";
+        for (auto [tecla, mod] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+                                  std::pair{Qt::Key_Up, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::NoModifier}}) {
+            QTest::keyClick(d->cxGrabar, tecla, mod);
+            EXPECT_EQ(QApplication::focusWidget(), d->cxGrabar) << "key " << tecla << " variant " << variante;
+        }
+        QTest::keyClick(d->cxGrabar, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible()) << "Esc on Accept goes back, it does not close";
+        EXPECT_NE(QApplication::focusWidget(), d->cxGrabar);
+        // Esc in another field goes back as well; only the code's closes
+        d->cxTCambio->setFocus();
+        QTest::keyClick(d->cxTCambio, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        d->cxGrabar->setFocus();
+        QTest::keyClick(d->cxGrabar, Qt::Key_Return);
+        EXPECT_EQ(d->result(), 1) << "Enter presses Accept, variant " << variante;
+        d->modo = 1;
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        d->cxCodigo->setFocus();
+        QTest::keyClick(d->cxCodigo, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), 2);
+    }
+}
+
+TEST_F(DialogosCaptura, enterEnSeriesLasCapturaYPasaAAceptar)
+{
+    // the serial-number screen is answered by closing it
+    TdFacturD2 d;
+    d.putTipoDocto(600);
+    d.modo = 2;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.cxSerie->setVisible(true);
+    d.cxSerie->setFocus();
+    bool capturaAbierta = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = QApplication::activeModalWidget(); w && w != &d) {
+            capturaAbierta = true;
+            w->close();
+        }
+    });
+    QTest::keyClick(d.cxSerie, Qt::Key_Return);
+    EXPECT_TRUE(capturaAbierta);
+    EXPECT_EQ(d.focusWidget(), d.bGrabar);
+}
+
+TEST_F(DialogosCaptura, codigoVacioEnFacturaMuestraElLote)
+{
+    TdFacturD2 f;
+    TdManttoDet m;
+    for (TdRenglonDocto* d : {static_cast<TdRenglonDocto*>(&f), static_cast<TdRenglonDocto*>(&m)}) {
+        d->putTipoDocto(600);
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_FALSE(d->cxLote->isVisible());
+        d->cxCodigo->setFocus();
+        QTest::keyClick(d->cxCodigo, Qt::Key_Return);
+        const bool factura = d == &f;
+        EXPECT_EQ(d->cxLote->isVisible(), factura) << d->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget() == d->cxCodigo, !factura) << "the invoice dialog moves on";
+        d->hide();
+    }
+}
+
+// ---------------------------------------------------------------- failures shown by the dialogs
+
+TEST_F(DialogosCaptura, creditoQueFallaMuestraElErrorYNoDejaMovimientos)
+{
+    generaTablas({"CCSDO_", "CCCON_"});
+    ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (1, 'Factura', 'C')").arg(tabla("CCCON_")));
+    inserta(tabla("CLIEN_"), {{"CODIGO", 45}, {"TIPOREG", 1}, {"NOMBRE", QStringLiteral("MARIA LOPEZ")}, {"DIASCRED", 30}});
+    documento(600, QStringLiteral("F"), 21, 20260620, {{"CLIPRO", 45}});
+    linea(600, QStringLiteral("F"), 21, 1, {QStringLiteral("X"), 1, 900, 0, 0});
+    instal.concCCFactu = 1;
+    rechaza("CCMOV_", QStringLiteral("new.Plazo = 3"));
+    TdPgoCredC2 c;
+    c.tipoDocto = 600;
+    c.serie = QStringLiteral("F");
+    c.noDocto = 21;
+    c.codCliente = 45;
+    c.fechaDocto = 20260620;
+    c.prefijoRef = QStringLiteral("FAC");
+    c.show();
+    c.vNoPagos->setValue(3);
+    c.vFijo->setChecked(true);
+    c.vFecPrimerPago->setDate(QDate(2026, 7, 20));
+    c.bCalculaPagosClick();
+    ASSERT_EQ(c.calendario().plazos.size(), 3u);
+    EXPECT_FALSE(c.bContinuaCPClick());
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("rechazado por la prueba"))) << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1").arg(tabla("CCMOV_"))), 0) << "no half credit";
+    EXPECT_TRUE(c.isVisible());
+}
+
+TEST_F(DialogosCaptura, polizaOrigenQueFallaAlCopiarNoDejaLineas)
+{
+    inserta(tabla("CONPE_"), {{"CLASEPOL", 1}, {"FECHAPOL", 20260110}, {"TIPOPOL", "D"}, {"NUMPOL", 7},
+                              {"SERIEDOCTO", " "}, {"CONCEPTO", "renta"}});
+    for (int r = 0; r < 3; ++r)
+        inserta(tabla("CONP2_"), {{"CLASEPOL", 1}, {"FECHAPOL", 20260110}, {"TIPOPOL", "D"}, {"NUMPOL", 7},
+                                  {"RENGLON", r}, {"CTAMAYOR", 1100}, {"IMPORTE", 10.0 + r}});
+    rechaza("CONP2_", QStringLiteral("new.NumPol = 50 and new.Importe = 12"));
+    TdConOrigenC d;
+    d.ClasePol = 1;
+    d.FechaPol = 20260131;
+    d.TipoPol = QStringLiteral("D");
+    d.NumPol = 50;
+    d.show();
+    d.grid->insertRow(0);
+    d.grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+    d.grid->setCurrentCell(0, 3);
+    QTimer::singleShot(0, [] {
+        auto* s = qobject_cast<TdConSelPolizas*>(QApplication::activeModalWidget());
+        ASSERT_NE(s, nullptr);
+        s->grid->selectRow(0);
+        s->tomaActual();
+    });
+    d.seleccionaPolizasOrigen();
+    d.accept();
+    EXPECT_TRUE(mensajes.contiene(QStringLiteral("No se copiaron los renglones de las polizas origen")))
+        << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where NumPol=50").arg(tabla("CONP2_"))), 0);
 }

@@ -38,29 +38,6 @@ protected:
         ejecuta(QStringLiteral("insert into %1 (Codigo, Nombre, CargoAbono) values (8, 'Abono anticipo', 'A')")
                     .arg(tabla("CCCON_")));
     }
-    // A trigger that refuses the rows matching the condition, so that a step fails
-    // half way through an operation.
-    void rechaza(const char* codigo, const QString& condicion)
-    {
-        FbTransaction tr(db());
-        FbQuery q(db(), &tr);
-        q.setParamCheck(false);
-        q.setSQL(QStringLiteral("create exception E_PRUEBA 'rechazado por la prueba'"));
-        try {
-            q.execute();
-            tr.commit();
-        } catch (const FbError&) {
-            tr.rollback();
-        }
-        FbTransaction tr2(db());
-        FbQuery q2(db(), &tr2);
-        q2.setParamCheck(false);
-        q2.setSQL(QStringLiteral("create trigger T_PRUEBA_%1 for %2 before insert or update as begin if (%3) then "
-                                 "exception E_PRUEBA; end")
-                      .arg(QLatin1String(codigo).chopped(1), tabla(codigo), condicion));
-        q2.execute();
-        tr2.commit();
-    }
     int cuenta(const QString& sql) { return fila(sql).first().toInt(); }
 };
 

@@ -16,6 +16,30 @@ protected:
                       "CLIEN_", "IMPTO_", "EXIST_", "PAQUE_", "DOLAR_", "ALMAC_"});
     }
 
+    // A trigger that refuses the rows matching the condition with "rechazado por la
+    // prueba", so that a step fails half way through an operation.
+    void rechaza(const char* codigo, const QString& condicion)
+    {
+        FbTransaction tr(db());
+        FbQuery q(db(), &tr);
+        q.setParamCheck(false);
+        q.setSQL(QStringLiteral("create exception E_PRUEBA 'rechazado por la prueba'"));
+        try {
+            q.execute();
+            tr.commit();
+        } catch (const FbError&) {
+            tr.rollback();
+        }
+        FbTransaction tr2(db());
+        FbQuery q2(db(), &tr2);
+        q2.setParamCheck(false);
+        q2.setSQL(QStringLiteral("create trigger T_PRUEBA_%1 for %2 before insert or update as begin if (%3) then "
+                                 "exception E_PRUEBA; end")
+                      .arg(QLatin1String(codigo).chopped(1), tabla(codigo), condicion));
+        q2.execute();
+        tr2.commit();
+    }
+
     // One row with the given columns, committed.
     void inserta(const QString& tablaFisica, const QVariantMap& valores, FbDatabase* base = nullptr)
     {

@@ -8,6 +8,7 @@
 #include "pantallas/TdConReaplic01.h"
 #include "pantallas/TdConSelTipoPol.h"
 #include "pantallas/TdConTipoPol.h"
+#include "platform/db/FbDatabase.h"
 #include "platform/widgets/EditBusqueda.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -234,6 +236,52 @@ TEST_F(PantallasPolizas, laReaplicacionCorreEnSuTrabajadorYAvisaAlTerminar)
     EXPECT_EQ(captura.registros().back().titulo, "Proceso Terminado");
     EXPECT_DOUBLE_EQ(saldo(kCaja, "Per02C"), 500);
     EXPECT_DOUBLE_EQ(saldo(kVentas, "Per02C"), 0);
+}
+
+TEST_F(PantallasPolizas, laReaplicacionSeDetieneMientrasSePreguntaSiSeCancela)
+{
+    Polizas p(db(), instal);
+    p.graba(p.creaNueva(1, "I", 20260215), {linea(kCaja, 500, 0), linea(kVentas, 0, 500)}, false);
+    p.graba(p.creaNueva(1, "I", 20260310), {linea(kCaja, 70, 0), linea(kVentas, 0, 70)}, false);
+    // a drift of the stored balances that only a finished rebuild repairs
+    ejecuta(QStringLiteral("update %1 set Per02C = 1 where Ejercicio = 2026").arg(tabla("CONSD_")));
+    for (bool cancelar : {true, false}) {
+        const QMap<QString, qint64> antes = saldos(2026);
+        // The test holds the year's balance rows, so the run waits at its start until the
+        // question is open; then it is let go and must stop at its first poll.
+        FbTransaction bloqueo(db());
+        FbQuery q(db(), &bloqueo);
+        q.setSQL(QStringLiteral("update %1 set PolApC = PolApC where Ejercicio = 2026").arg(tabla("CONSD_")));
+        q.execute();
+        TdConReaplic01 d;
+        d.show();
+        bool quieto = false, botonApagado = false;
+        captura.alPreguntar([&](const mensajes::Registro& r) {
+            if (r.texto != QStringLiteral("¿Está Seguro de Cancelar el Proceso?")) return;
+            botonApagado = !d.bReaplicar->isEnabled();
+            bloqueo.rollback();
+            for (int i = 0; i < 5000 && !d.trabajador()->enEspera(); ++i) QThread::msleep(1);
+            quieto = d.trabajador()->enEspera();
+        });
+        captura.responde(cancelar ? mensajes::Si : mensajes::No);
+        d.bReaplicarClick();
+        d.bReaplicarClick();
+        captura.alPreguntar({});
+        EXPECT_TRUE(quieto) << "the run held still while the question was open";
+        EXPECT_TRUE(botonApagado);
+        EXPECT_EQ(d.bReaplicar->isEnabled(), !cancelar) << "after No the run can be cancelled again";
+        d.esperaFin();
+        ASSERT_FALSE(captura.registros().empty());
+        EXPECT_EQ(captura.registros().back().titulo, cancelar ? "Proceso Cancelado" : "Proceso Terminado");
+        if (cancelar) {
+            EXPECT_EQ(saldos(2026), antes) << "a cancelled run changes nothing";
+        } else {
+            EXPECT_EQ(captura.registros().back().texto, "Se procesaron 4 registros");
+            EXPECT_DOUBLE_EQ(saldo(kCaja, "Per02C"), 500);
+            EXPECT_DOUBLE_EQ(saldo(kCaja, "Per03C"), 70);
+        }
+        captura.limpia();
+    }
 }
 
 TEST_F(PantallasPolizas, cambiarPolizaMueveLaPolizaAbiertaYLaReabreConSuNuevaLlave)

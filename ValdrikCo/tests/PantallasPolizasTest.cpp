@@ -1,6 +1,7 @@
 // The journal-entry screens driven as a user would: the capture screen, the types, the
 // year transfer and the balance rebuild.
 #include "PruebaPolizas.h"
+#include "PruebaBD.h"
 
 #include "dialogs/TdOrigenes.h"
 #include "pantallas/TdConGenTraspaso.h"
@@ -10,11 +11,14 @@
 #include "pantallas/TdConSelTipoPol.h"
 #include "pantallas/TdConTipoPol.h"
 #include "platform/grid/GridDatos.h"
+#include "platform/thread/Trabajador.h"
+#include "runtime/Vldlog.h"
 #include "polizas/ReaplicaSaldos.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/widgets/EditBusqueda.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -63,9 +67,13 @@ protected:
             auto* b = qobject_cast<TdConSelPolizas*>(QApplication::activeModalWidget());
             ASSERT_NE(b, nullptr);
             for (int r = 0; r < b->grid->rowCount(); ++r)
-                if (b->grid->item(r, 0)->text().trimmed() == tipo && b->grid->item(r, 1)->text() == QString::number(numero))
+                if (b->grid->item(r, 0)->text().trimmed() == tipo && b->grid->item(r, 1)->text() == QString::number(numero)) {
                     b->grid->setCurrentCell(r, 0);
-            b->tomaActual();
+                    b->tomaActual();
+                    return;
+                }
+            ADD_FAILURE() << "the search does not list " << tipo.toStdString() << " " << numero;
+            b->close();
         });
     }
     TdConPolizas3C* abreCaptura(const QString& tipo, int numero, const QDate& fecha)
@@ -324,11 +332,10 @@ TEST_F(PantallasPolizas, laBusquedaDelNumeroLlenaLaLlaveSinAbrirlaYAnotaLaSelecc
     auto* s = new TdConPolizas3C();
     s->show();
     s->vClasePol->setCurrentIndex(1);
-    s->vTipoPol->setText("E");
-    s->vFechaPoliza->setDate(QDate(2026, 3, 1));
+    s->vFechaPoliza->setDate(QDate(2026, 3, 20));  // the search looks 30 days back from it
     tomaEnBusqueda("D", 1);
     s->vNoPoliza->pulsaBoton();
-    EXPECT_EQ(s->vTipoPol->text(), "D") << "the chosen entry replaces the type typed";
+    EXPECT_EQ(s->vTipoPol->text(), "D");
     EXPECT_EQ(s->vNoPoliza->text(), "1");
     EXPECT_EQ(s->vFechaPoliza->date(), QDate(2026, 3, 12));
     EXPECT_EQ(s->vClasePol->currentIndex(), 1);
@@ -343,7 +350,7 @@ TEST_F(PantallasPolizas, laBusquedaDelNumeroLlenaLaLlaveSinAbrirlaYAnotaLaSelecc
     c.vTipoPol->setText("X");
     tomaEnBusqueda("E", 1);
     c.vNoPoliza->pulsaBoton();
-    EXPECT_EQ(c.vTipoPol->text(), "E");
+    EXPECT_EQ(c.vTipoPol->text(), "E") << "the chosen entry replaces the type typed";
     EXPECT_EQ(c.vNoPoliza->text(), "1");
     EXPECT_EQ(c.vFechaPoliza->date(), QDate(2026, 3, 14));
 }
@@ -404,6 +411,8 @@ TEST_F(PantallasPolizas, laRejillaDeRenglonesTieneSusBandasFormatosYTotales)
     EXPECT_EQ(s->cxGrid1->textoResumen(0), "3");
     EXPECT_EQ(s->cxGrid1->textoResumen(6), "2,234.50");
     EXPECT_EQ(s->cxGrid1->textoResumen(7), "1,234.75");
+    s->resize(1366, 768);
+    EXPECT_TRUE(s->grab().save(QDir(prueba::dirPruebas()).filePath("polizas.png")));
 }
 
 TEST_F(PantallasPolizas, cambiarPolizaMueveLaPolizaAbiertaYLaReabreConSuNuevaLlave)

@@ -123,18 +123,18 @@ TdConPolizas::TdConPolizas(const VariantePolizas& variante) : variante_(variante
     vConcepto = new QLineEdit(enc);
     vConcepto->setObjectName(QStringLiteral("vConcepto"));
     vConcepto->setMaxLength(512);
-    g->addWidget(new QLabel(QStringLiteral("Clase:"), enc), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Clase de la poliza"), enc), 0, 0);
     g->addWidget(vClasePol, 0, 1);
     g->addWidget(new QLabel(variante_.rotuloTipo, enc), 0, 2);
     g->addWidget(vTipoPol, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Número:"), enc), 0, 4);
+    g->addWidget(new QLabel(QStringLiteral("No. Poliza:"), enc), 0, 4);
     g->addWidget(vNoPoliza, 0, 5);
-    g->addWidget(new QLabel(QStringLiteral("Fecha:"), enc), 0, 6);
+    g->addWidget(new QLabel(QStringLiteral("Fecha Poliza:"), enc), 0, 6);
     g->addWidget(vFechaPoliza, 0, 7);
     g->addWidget(bOrigen, 0, 8);
     g->setColumnStretch(9, 1);
     g->addWidget(cxConciliada, 1, 0);
-    g->addWidget(new QLabel(QStringLiteral("Fecha Conciliación"), enc), 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Fecha de Conciliación"), enc), 1, 1);
     g->addWidget(cxFecConcil, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Concepto General:"), enc), 2, 0);
     g->addWidget(vConcepto, 2, 1, 1, 9);
@@ -898,7 +898,7 @@ void TdConPolizas::closeEvent(QCloseEvent* evento)
 namespace {
 VariantePolizas nueva()
 {
-    return {QStringLiteral("ConPolizas3C"), QStringLiteral("Tipo:"), true, false, true, true, true, true, false};
+    return {QStringLiteral("ConPolizas3C"), QStringLiteral("Tipo Poliza"), true, false, true, true, true, true, false};
 }
 VariantePolizas anterior()
 {

@@ -859,10 +859,15 @@ bool TdConOrigenC::copiaLineas()
     if (origenes.isEmpty()) return true;
     try {
         UnidadTrabajo u(bd());
+        if (aplicaSaldos) aplicaSaldos(u, -1);
         origen::copiaLineasOrigen(u, poliza(), origenes, UsuarioActual);
+        if (aplicaSaldos) aplicaSaldos(u, 1);
         u.commit();
     } catch (const FbError& e) {
         mensajes::error(QStringLiteral("No se copiaron los renglones de las polizas origen: %1").arg(e.mensaje()));
+        return false;
+    } catch (const std::exception& e) {
+        mensajes::error(QStringLiteral("No se copiaron los renglones de las polizas origen: %1").arg(QString::fromUtf8(e.what())));
         return false;
     }
     copiado_ = true;

@@ -6,6 +6,7 @@
 #include "helpers/CapturaOrigen.h"
 #include "screens/Pantalla.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -136,6 +137,10 @@ public:
     int ClasePol = 0, FechaPol = 0, NumPol = 0;
     QString TipoPol;
     bool tieneOrigenes = false;
+    // The entry's balances around the copy, in the copy's unit: called with -1 before
+    // the lines are copied and with 1 after, so the balances keep following the stored
+    // lines. The core knows no balances; the accounting screens give it.
+    std::function<void(UnidadTrabajo&, int signo)> aplicaSaldos;
 
     QTableWidget* grid;
     QMenu* menuClases;

@@ -716,8 +716,9 @@ public:
     // The origin documents of a document being captured; the result of the dialog.
     int capturaOrigen(int tipoDocto, const QString& serieDoc, int folio, int fechaDia);
     // The origin journal entries of a journal entry; their lines are copied into it when
-    // the dialog closes.
-    int capturaPolizaOrigen(int clasePol, int fechaPol, const QString& tipoPol, int numPol);
+    // the dialog closes, with aplicaSaldos (TdConOrigenC::aplicaSaldos) around the copy.
+    int capturaPolizaOrigen(int clasePol, int fechaPol, const QString& tipoPol, int numPol,
+                            const std::function<void(UnidadTrabajo&, int)>& aplicaSaldos = {});
     // A ticket's text as the receipt printer reads it (code page 850).
     static QByteArray textoTicket(const QString& texto);
     // Fixed point with thousands separators in that precision, as the tickets print.

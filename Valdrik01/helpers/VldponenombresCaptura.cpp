@@ -57,10 +57,12 @@ int cPNombres::capturaOrigen(int tipoDocto, const QString& serieDoc, int folio, 
     }
 }
 
-int cPNombres::capturaPolizaOrigen(int clasePol, int fechaPol, const QString& tipoPol, int numPol)
+int cPNombres::capturaPolizaOrigen(int clasePol, int fechaPol, const QString& tipoPol, int numPol,
+                                   const std::function<void(UnidadTrabajo&, int)>& aplicaSaldos)
 {
     try {
         TdConOrigenC d;
+        d.aplicaSaldos = aplicaSaldos;
         d.ClasePol = clasePol;
         d.FechaPol = fechaPol;
         d.TipoPol = tipoPol.trimmed();

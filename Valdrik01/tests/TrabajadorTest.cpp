@@ -204,4 +204,35 @@ TEST(Trabajador, SeVuelveAIniciarAlTerminar)
     EXPECT_EQ(corridas.load(), 2);
 }
 
+TEST(Trabajador, EnPausaNoPasaDeSuConsultaHastaQueSeReanudaOSeCancela)
+{
+    // answer: what the work does after its poll once freed (true: goes on, false: cancelled)
+    for (bool reanudar : {true, false}) {
+        std::atomic<int> pasos{0};
+        std::atomic<bool> respuesta{false};
+        Trabajador t([&](Trabajador& yo) {
+            ++pasos;
+            respuesta = yo.sigue();
+            ++pasos;
+        });
+        Final fin;
+        escuchaFinal(t, fin);
+        t.pausa();
+        t.inicia();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.enEspera(); }, 5000));
+        QThread::msleep(30);
+        EXPECT_EQ(pasos.load(), 1) << "a paused work stays at its poll";
+        EXPECT_TRUE(t.pausado());
+        if (reanudar)
+            t.reanuda();
+        else
+            t.cancela();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fin.llego; }, 5000));
+        EXPECT_EQ(pasos.load(), 2);
+        EXPECT_EQ(respuesta.load(), reanudar);
+        EXPECT_EQ(fin.ok, reanudar) << fin.error.toStdString();
+        EXPECT_FALSE(t.enEspera());
+    }
+}
+
 }  // namespace

@@ -13,10 +13,15 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class EditBusqueda;
+class GridDatos;
 class MapaTeclas;
+class QStandardItem;
+class QStandardItemModel;
+struct ClavePoliza;
 class QDate;
 class QLineEdit;
 class QTableWidget;
@@ -74,3 +79,29 @@ int fechaEntera(const QDate& d);
 
 // A read-only list of whole rows, one selected at a time, without row numbers.
 QTableWidget* rejillaFilas(QWidget* padre, const QStringList& titulos);
+
+// The journal-entry type field of the accounting screens: five characters in capitals,
+// and the type selector on its button (or F9); the chosen code goes in unchanged.
+void enlazaTipoPoliza(EditBusqueda* campo);
+
+// The journal-entry number field: digits only, and the entry search on its button (or
+// F9), which runs alPulsar.
+void enlazaNumeroPoliza(EditBusqueda* campo, std::function<void()> alPulsar);
+
+// The journal-entry search, opened on the key given (class, type, number and date as its
+// first filters) or, without one, on its own defaults. The entry chosen, or none when the
+// search was closed without choosing.
+std::optional<ClavePoliza> buscaPoliza(QWidget* padre, const ClavePoliza* filtro);
+
+// The journal-lines grid of the accounting screens over a model of its rows: the five
+// account levels "I" to "V" under the band "Codificación Contable", then the concept,
+// the charges and the credits (and the further columns given) in a band without
+// caption. The footer counts the lines under "I" and sums charges and credits "#,0.00".
+namespace renglonesgrid {
+enum Columna { I, II, III, IV, V, Concepto, Cargos, Abonos, Extras };
+}
+GridDatos* gridRenglonesPoliza(QWidget* padre, QStandardItemModel* modelo, const QStringList& extras = {});
+// A cell of "I" to "V": empty for level 0; a major account also counts as a line.
+void ponNivelRenglon(QStandardItem* celda, int columna, int nivel);
+// An amount cell: shown ",0.00;-,0.00", summed by its value.
+void ponImporteRenglon(QStandardItem* celda, double valor);

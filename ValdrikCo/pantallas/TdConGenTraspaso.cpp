@@ -5,9 +5,9 @@
 #include "helpers/Vldponenombres.h"
 #include "pantallas/PantallaContable.h"
 #include "pantallas/TdConSelCtas.h"
-#include "pantallas/TdConSelTipoPol.h"
 #include "pantallas/TdSelEjePer.h"
 #include "platform/db/FbDatabase.h"
+#include "platform/grid/GridDatos.h"
 #include "platform/thread/Trabajador.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/EditBusqueda.h"
@@ -30,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 
 TdConGenTraspaso* dConGenTraspaso = nullptr;
@@ -82,8 +84,7 @@ TdConGenTraspaso::TdConGenTraspaso()
     cxLSigEjercicio = new QLabel(config);
     cxTipoPoliza = new EditBusqueda(config);
     cxTipoPoliza->setObjectName(QStringLiteral("cxTipoPoliza"));
-    cxTipoPoliza->setMaxLength(5);
-    cxTipoPoliza->setMayusculas(true);
+    enlazaTipoPoliza(cxTipoPoliza);
     cxTipoPoliza->setToolTip(QStringLiteral("Tipo de poliza a generar con el resultado del ejercicio."));
     cxSobreEscribir = new QCheckBox(QStringLiteral("Sobreescribir poliza."), config);
     cxSobreEscribir->setObjectName(QStringLiteral("cxSobreEscribir"));
@@ -130,13 +131,10 @@ TdConGenTraspaso::TdConGenTraspaso()
     cxPolizaGenerada->setObjectName(QStringLiteral("cxPolizaGenerada"));
     rl->addWidget(cxPolizaGenerada, 1);
     rv->addLayout(rl);
-    cxGridResultado = new QTableWidget(0, 8, res);
+    modeloResultado = new QStandardItemModel(this);
+    cxGridResultado = gridRenglonesPoliza(res, modeloResultado);
     cxGridResultado->setObjectName(QStringLiteral("cxGridResultado"));
-    cxGridResultado->setHorizontalHeaderLabels({"I", "II", "III", "IV", "V", QStringLiteral("Concepto"),
-                                                QStringLiteral("Cargos"), QStringLiteral("Abonos")});
-    cxGridResultado->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridResultado->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
-    cxGridResultado->verticalHeader()->hide();
+    cxGridResultado->vista()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rv->addWidget(cxGridResultado, 1);
     paginas->addWidget(res);
 
@@ -166,11 +164,6 @@ TdConGenTraspaso::TdConGenTraspaso()
             l->setText(sel.Nombre);
             return EditBusqueda::Eleccion{QString::number(sel.Ejercicio), QString()};
         });
-    cxTipoPoliza->setSelector([this]() -> std::optional<EditBusqueda::Eleccion> {
-        TdConSelTipoPol sel(this);
-        if (sel.exec() != PantallaModal::Ok) return std::nullopt;
-        return EditBusqueda::Eleccion{sel.tipoSel, QString()};
-    });
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
     teclas()->setTecla(cxCuenta, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
 }
@@ -363,15 +356,20 @@ void TdConGenTraspaso::muestraResultado(const ClavePoliza& k)
                                   .arg(k.numero)
                                   .arg(fechaCorta(k.fecha)));
     const auto lineas = Polizas(*DMValdrik->IBBasesD1, instal).renglones(k);
-    cxGridResultado->setRowCount(0);
-    const QLocale en(QLocale::English);
+    modeloResultado->setRowCount(0);
     for (const RenglonPoliza& l : lineas) {
-        const int r = cxGridResultado->rowCount();
-        cxGridResultado->insertRow(r);
-        for (int i = 0; i < 5; ++i) cxGridResultado->setItem(r, i, new QTableWidgetItem(QString::number(l.cuenta[i])));
-        cxGridResultado->setItem(r, 5, new QTableWidgetItem(l.concepto));
-        cxGridResultado->setItem(r, 6, new QTableWidgetItem(l.tMovto == "D" ? en.toString(l.cargos, 'f', 2) : QString()));
-        cxGridResultado->setItem(r, 7, new QTableWidgetItem(l.tMovto == "H" ? en.toString(l.abonos, 'f', 2) : QString()));
+        const int r = modeloResultado->rowCount();
+        modeloResultado->insertRow(r);
+        auto celda = [&](int c) {
+            auto* it = new QStandardItem();
+            modeloResultado->setItem(r, c, it);
+            return it;
+        };
+        for (int i = 0; i < 5; ++i) ponNivelRenglon(celda(i), i, l.cuenta[i]);
+        celda(renglonesgrid::Concepto)->setText(l.concepto);
+        // each line shows its amount on its own side only
+        if (l.tMovto == "D") ponImporteRenglon(celda(renglonesgrid::Cargos), l.cargos);
+        if (l.tMovto == "H") ponImporteRenglon(celda(renglonesgrid::Abonos), l.abonos);
     }
 }
 

@@ -15,7 +15,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
+class GridDatos;
+class QStandardItemModel;
 class Trabajador;
 
 class TdConGenTraspaso : public Pantalla {
@@ -46,7 +47,9 @@ public:
     QPushButton* bGenerar;
     QListWidget* cxMensajes;
     QLabel* cxPolizaGenerada;
-    QTableWidget* cxGridResultado;
+    // The generated entry's lines, with their count and sums in the footer.
+    GridDatos* cxGridResultado;
+    QStandardItemModel* modeloResultado;
     QStackedWidget* paginas;
     QLabel* panelEstado;
 

@@ -1,6 +1,8 @@
 #include "pantallas/TdConPolCambia.h"
 
-#include "pantallas/TdConSelTipoPol.h"
+#include "pantallas/PantallaContable.h"
+#include "polizas/Polizas.h"
+#include "platform/rutinas/RutinasBase.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/EditBusqueda.h"
 #include "platform/widgets/MapaTeclas.h"
@@ -23,18 +25,10 @@ TdConPolCambia::TdConPolCambia(QWidget* padre) : PantallaModal(padre)
     auto* f = new QFormLayout(g);
     vTipoPol = new EditBusqueda(g);
     vTipoPol->setObjectName(QStringLiteral("vTipoPol"));
-    vTipoPol->setMaxLength(5);
-    vTipoPol->setMayusculas(true);
-    vTipoPol->setSelector([this]() -> std::optional<EditBusqueda::Eleccion> {
-        TdConSelTipoPol sel(this);
-        if (sel.exec() != PantallaModal::Ok) return std::nullopt;
-        return EditBusqueda::Eleccion{sel.tipoSel, QString()};
-    });
+    enlazaTipoPoliza(vTipoPol);
     vNoPoliza = new EditBusqueda(g);
     vNoPoliza->setObjectName(QStringLiteral("vNoPoliza"));
-    // the entry search dialog belongs to the document-capture package; without it the
-    // number is typed
-    vNoPoliza->setBotonVisible(false);
+    enlazaNumeroPoliza(vNoPoliza, [this] { vNoPolizaPropertiesButtonClick(); });
     vFechaPoliza = new QDateEdit(g);
     vFechaPoliza->setObjectName(QStringLiteral("vFechaPoliza"));
     vFechaPoliza->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -64,4 +58,14 @@ void TdConPolCambia::bActualizarClick()
         done(Ok);
     else
         done(Cancelar);
+}
+
+void TdConPolCambia::vNoPolizaPropertiesButtonClick()
+{
+    // the search opens on its own defaults; the chosen entry's class is not used
+    const std::optional<ClavePoliza> k = buscaPoliza(this, nullptr);
+    if (!k) return;
+    vTipoPol->setText(k->tipo);
+    vNoPoliza->setText(QString::number(k->numero));
+    vFechaPoliza->setDate(Fec2Date(k->fecha));
 }

@@ -15,6 +15,8 @@ public:
     ~TdConPolCambia() override;
 
     void bActualizarClick();
+    // The entry search: the chosen entry's type, number and date replace the fields.
+    void vNoPolizaPropertiesButtonClick();
 
     EditBusqueda* vTipoPol;
     EditBusqueda* vNoPoliza;

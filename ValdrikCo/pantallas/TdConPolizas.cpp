@@ -5,8 +5,8 @@
 #include "runtime/UnidadTrabajo.h"
 #include "pantallas/PantallaContable.h"
 #include "pantallas/TdConPolCambia.h"
-#include "pantallas/TdConSelTipoPol.h"
 #include "platform/db/FbDatabase.h"
+#include "platform/grid/GridDatos.h"
 #include "platform/reloj/Reloj.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/widgets/EditBusqueda.h"
@@ -31,7 +31,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QToolBar>
 
 TdConPolizas3C* dConPolizas3C = nullptr;
@@ -43,15 +44,14 @@ const char* const kMeses[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Jun
                               "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
 QDate fechaDe(int f) { return f >= 10000101 ? QDate(f / 10000, f / 100 % 100, f % 100) : reloj::hoy(); }
-QString importe(double v) { return QLocale(QLocale::English).toString(v, 'f', 2); }
-double numero(const QTableWidgetItem* it)
+double numero(const QStandardItem* it)
 {
     if (!it) return 0;
     QString t = it->text();
     t.remove(QLatin1Char(','));
     return t.trimmed().toDouble();
 }
-int entero(const QTableWidgetItem* it) { return it ? it->text().trimmed().toInt() : 0; }
+int entero(const QStandardItem* it) { return it ? it->text().trimmed().toInt() : 0; }
 // Spanish month names, never the workstation's locale.
 QString fechaLarga(int f)
 {
@@ -100,15 +100,10 @@ TdConPolizas::TdConPolizas(const VariantePolizas& variante) : variante_(variante
     vClasePol->setCurrentIndex(1);
     vTipoPol = new EditBusqueda(enc);
     vTipoPol->setObjectName(QStringLiteral("vTipoPol"));
-    vTipoPol->setMaxLength(5);
-    vTipoPol->setMayusculas(true);
-    vTipoPol->setSelector([this]() -> std::optional<EditBusqueda::Eleccion> {
-        TdConSelTipoPol sel(this);
-        if (sel.exec() != PantallaModal::Ok) return std::nullopt;
-        return EditBusqueda::Eleccion{sel.tipoSel, QString()};
-    });
-    vNoPoliza = new QLineEdit(enc);
+    enlazaTipoPoliza(vTipoPol);
+    vNoPoliza = new EditBusqueda(enc);
     vNoPoliza->setObjectName(QStringLiteral("vNoPoliza"));
+    enlazaNumeroPoliza(vNoPoliza, [this] { vNoPolizaPropertiesButtonClick(); });
     vTipoPol->setMaximumWidth(140);
     vNoPoliza->setMaximumWidth(140);
     vFechaPoliza = new QDateEdit(enc);
@@ -128,18 +123,18 @@ TdConPolizas::TdConPolizas(const VariantePolizas& variante) : variante_(variante
     vConcepto = new QLineEdit(enc);
     vConcepto->setObjectName(QStringLiteral("vConcepto"));
     vConcepto->setMaxLength(512);
-    g->addWidget(new QLabel(QStringLiteral("Clase:"), enc), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Clase de la poliza"), enc), 0, 0);
     g->addWidget(vClasePol, 0, 1);
     g->addWidget(new QLabel(variante_.rotuloTipo, enc), 0, 2);
     g->addWidget(vTipoPol, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Número:"), enc), 0, 4);
+    g->addWidget(new QLabel(QStringLiteral("No. Poliza:"), enc), 0, 4);
     g->addWidget(vNoPoliza, 0, 5);
-    g->addWidget(new QLabel(QStringLiteral("Fecha:"), enc), 0, 6);
+    g->addWidget(new QLabel(QStringLiteral("Fecha Poliza:"), enc), 0, 6);
     g->addWidget(vFechaPoliza, 0, 7);
     g->addWidget(bOrigen, 0, 8);
     g->setColumnStretch(9, 1);
     g->addWidget(cxConciliada, 1, 0);
-    g->addWidget(new QLabel(QStringLiteral("Fecha Conciliación"), enc), 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Fecha de Conciliación"), enc), 1, 1);
     g->addWidget(cxFecConcil, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Concepto General:"), enc), 2, 0);
     g->addWidget(vConcepto, 2, 1, 1, 9);
@@ -158,32 +153,25 @@ TdConPolizas::TdConPolizas(const VariantePolizas& variante) : variante_(variante
     connect(elimina, &QAction::triggered, this, &TdConPolizas::eliminaRenglon);
     connect(cancela, &QAction::triggered, this, [this] {
         // the pending change of the current row: a row never posted goes
-        const int f = cxGrid1->currentRow();
+        const int f = cxGrid1->filaActual();
         if (f >= 0 && f < static_cast<int>(ocultos_.size()) && ocultos_[f].tieneDetalle == 0 &&
-            entero(cxGrid1->item(f, kI)) == 0) {
-            cxGrid1->removeRow(f);
+            entero(modeloDetalle->item(f, kI)) == 0) {
+            modeloDetalle->removeRow(f);
             ocultos_.erase(ocultos_.begin() + f);
         }
     });
     tbEditaRenglon->setVisible(false);
     dv->addWidget(tbEditaRenglon);
-    cxGrid1 = new QTableWidget(0, variante_.electronica ? 10 : 9, det);
+    modeloDetalle = new QStandardItemModel(this);
+    cxGrid1 = gridRenglonesPoliza(det, modeloDetalle,
+                                  variante_.electronica ? QStringList{QStringLiteral("CC"), QStringLiteral("Datos CFDI")}
+                                                        : QStringList{QStringLiteral("CC")});
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    QStringList titulos = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV"),
-                           QStringLiteral("V"), QStringLiteral("Concepto"), QStringLiteral("Cargos"),
-                           QStringLiteral("Abonos"), QStringLiteral("CC")};
-    if (variante_.electronica) titulos << QStringLiteral("Datos CFDI");
-    cxGrid1->setHorizontalHeaderLabels(titulos);
-    cxGrid1->horizontalHeader()->setSectionResizeMode(kConcepto, QHeaderView::Stretch);
-    for (int c = kI; c <= kV; ++c) cxGrid1->setColumnWidth(c, 63);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->verticalHeader()->hide();
-    cxGrid1->installEventFilter(this);
+    cxGrid1->vista()->setColumnWidth(kCC, 44);
+    // a double click opens the line dialog; typing opens the cell's editor
+    cxGrid1->vista()->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    cxGrid1->vista()->installEventFilter(this);
     dv->addWidget(cxGrid1);
-    pieGrid = new QLabel(det);
-    pieGrid->setObjectName(QStringLiteral("pieGrid"));
-    pieGrid->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    dv->addWidget(pieGrid);
     auto* pie = new QHBoxLayout();
     pie->addWidget(new QLabel(QStringLiteral("Desc. Cuenta:"), det));
     vDescCuenta = new QLineEdit(det);
@@ -230,31 +218,31 @@ TdConPolizas::TdConPolizas(const VariantePolizas& variante) : variante_(variante
     connect(bImprimir, &QPushButton::clicked, this, [] {
         mensajes::informa(QStringLiteral("La pantalla «Impresión de Polizas» aún no está disponible."));
     });
-    connect(bOrigen, &QPushButton::clicked, this, [this] {
-        mensajes::informa(QStringLiteral("La pantalla «Origen de Poliza» aún no está disponible."));
-        abreEncabezado();
-    });
+    connect(bOrigen, &QPushButton::clicked, this, &TdConPolizas::bOrigenClick);
     connect(cxConciliada, &QCheckBox::toggled, this, [this](bool si) {
         cxFecConcil->setEnabled(si);
         if (!si) cxFecConcil->setDate(cxFecConcil->minimumDate());
     });
     connect(vConcepto, &QLineEdit::textEdited, this, [this] { marcaModificada(); });
-    connect(cxGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+    connect(modeloDetalle, &QStandardItemModel::itemChanged, this, [this](QStandardItem* it) {
         if (llenando_) return;
-        if (it->column() == kConcepto) {
-            llenando_ = true;
-            it->setText(it->text().toUpper().left(80));
-            llenando_ = false;
-        }
+        llenando_ = true;
+        if (it->column() == kConcepto) it->setText(it->text().toUpper().left(80));
+        // a value typed in the grid is shown and summed as the ones loaded
+        if (it->column() == kCargos || it->column() == kAbonos) ponImporteRenglon(it, numero(it));
+        if (it->column() <= kV) ponNivelRenglon(it, it->column(), entero(it));
+        llenando_ = false;
         marcaModificada();
     });
-    connect(cxGrid1, &QTableWidget::currentCellChanged, this, [this](int fila, int, int anterior, int) {
-        if (llenando_) return;
-        if (anterior >= 0 && anterior != fila) posteaRenglon(anterior);
-        filaActual_ = cxGrid1->currentRow();
-        poneDescCuenta();
-    });
-    connect(cxGrid1, &QTableWidget::cellDoubleClicked, this, [this] { editaRenglon(); });
+    connect(cxGrid1->vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual, const QModelIndex& previa) {
+                if (llenando_) return;
+                const int fila = actual.row(), anterior = previa.row();
+                if (anterior >= 0 && anterior != fila) posteaRenglon(anterior);
+                filaActual_ = cxGrid1->filaActual();
+                poneDescCuenta();
+            });
+    connect(cxGrid1, &GridDatos::filaActivada, this, [this] { editaRenglon(); });
 
     teclas()->setEsc(MapaTeclas::Accion::Anterior);
     teclas()->setTecla(vClasePol, Qt::Key_Escape, MapaTeclas::Accion::Cierra);
@@ -435,7 +423,7 @@ bool TdConPolizas::abreEncabezado()
     EncabezadoPoliza e;
     std::vector<RenglonPoliza> r;
     bool nueva = false;
-    anota(QStringLiteral("Cargando datos de Detalle"), clave().datos(), __LINE__);
+    anota(QStringLiteral("Revizando si la poliza tiene origen"), clave().datos(), __LINE__);
     try {
         nueva = polizas().abre(clave(), permisos(), e, r);
     } catch (const ErrorPoliza& x) {
@@ -445,7 +433,12 @@ bool TdConPolizas::abreEncabezado()
         reportaFallo(x);
         return false;
     }
-    if (nueva) anota(QStringLiteral("Creando encabezado de poliza"), clave().datos(), __LINE__);
+    // the header of a new entry is created and read again inside the opening
+    if (nueva) {
+        anota(QStringLiteral("Creando encabezado de poliza"), clave().datos(), __LINE__);
+        anota(QStringLiteral("Revizando si la poliza tiene origen"), clave().datos(), __LINE__);
+    }
+    anota(QStringLiteral("Cargando datos de Detalle"), clave().datos(), __LINE__);
     abierta = true;
     modoEdicion = nueva ? 1 : 0;
     muestraModo(modoEdicion);
@@ -466,13 +459,9 @@ void TdConPolizas::cargaRenglones(const std::vector<RenglonPoliza>& renglones)
 {
     sinRenglones = renglones.empty();
     llenando_ = true;
-    cxGrid1->setRowCount(0);
+    modeloDetalle->setRowCount(0);
     ocultos_.clear();
-    for (const RenglonPoliza& r : renglones) {
-        cxGrid1->insertRow(cxGrid1->rowCount());
-        ocultos_.push_back(r);
-        ponRenglon(cxGrid1->rowCount() - 1, r);
-    }
+    for (const RenglonPoliza& r : renglones) ponRenglon(modeloDetalle->rowCount(), r);
     llenando_ = false;
 }
 
@@ -480,19 +469,23 @@ void TdConPolizas::ponRenglon(int fila, const RenglonPoliza& r)
 {
     const bool antes = llenando_;
     llenando_ = true;
-    while (cxGrid1->rowCount() <= fila) cxGrid1->insertRow(cxGrid1->rowCount());
+    while (modeloDetalle->rowCount() <= fila) modeloDetalle->insertRow(modeloDetalle->rowCount());
     while (static_cast<int>(ocultos_.size()) <= fila) ocultos_.emplace_back();
     ocultos_[fila] = r;
-    for (int i = 0; i < 5; ++i)
-        cxGrid1->setItem(fila, kI + i, new QTableWidgetItem(r.cuenta[i] ? QString::number(r.cuenta[i]) : QString()));
-    cxGrid1->setItem(fila, kConcepto, new QTableWidgetItem(r.concepto));
-    cxGrid1->setItem(fila, kCargos, new QTableWidgetItem(importe(r.cargos)));
-    cxGrid1->setItem(fila, kAbonos, new QTableWidgetItem(importe(r.abonos)));
-    cxGrid1->setItem(fila, kCC, new QTableWidgetItem(r.cenCos ? QString::number(r.cenCos) : QString()));
+    auto celda = [&](int c) {
+        auto* it = new QStandardItem();
+        modeloDetalle->setItem(fila, c, it);
+        return it;
+    };
+    for (int i = 0; i < 5; ++i) ponNivelRenglon(celda(kI + i), kI + i, r.cuenta[i]);
+    celda(kConcepto)->setText(r.concepto);
+    ponImporteRenglon(celda(kCargos), r.cargos);
+    ponImporteRenglon(celda(kAbonos), r.abonos);
+    celda(kCC)->setText(r.cenCos ? QString::number(r.cenCos) : QString());
     if (variante_.electronica) {
-        auto* c = new QTableWidgetItem(QString::number(r.cont));
-        c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-        cxGrid1->setItem(fila, kCfdi, c);
+        QStandardItem* c = celda(kCfdi);
+        c->setText(QString::number(r.cont));
+        c->setEditable(false);
     }
     llenando_ = antes;
 }
@@ -500,14 +493,14 @@ void TdConPolizas::ponRenglon(int fila, const RenglonPoliza& r)
 std::vector<RenglonPoliza> TdConPolizas::lineas() const
 {
     std::vector<RenglonPoliza> r;
-    for (int f = 0; f < cxGrid1->rowCount(); ++f) {
+    for (int f = 0; f < modeloDetalle->rowCount(); ++f) {
         RenglonPoliza l = f < static_cast<int>(ocultos_.size()) ? ocultos_[f] : RenglonPoliza{};
-        for (int i = 0; i < 5; ++i) l.cuenta[i] = entero(cxGrid1->item(f, kI + i));
+        for (int i = 0; i < 5; ++i) l.cuenta[i] = entero(modeloDetalle->item(f, kI + i));
         if (l.cuenta[0] == 0) continue;  // a row without major account was never posted
-        l.concepto = cxGrid1->item(f, kConcepto) ? cxGrid1->item(f, kConcepto)->text() : QString();
-        l.cargos = numero(cxGrid1->item(f, kCargos));
-        l.abonos = numero(cxGrid1->item(f, kAbonos));
-        l.cenCos = entero(cxGrid1->item(f, kCC));
+        l.concepto = modeloDetalle->item(f, kConcepto) ? modeloDetalle->item(f, kConcepto)->text() : QString();
+        l.cargos = numero(modeloDetalle->item(f, kCargos));
+        l.abonos = numero(modeloDetalle->item(f, kAbonos));
+        l.cenCos = entero(modeloDetalle->item(f, kCC));
         r.push_back(l);
     }
     return r;
@@ -516,15 +509,6 @@ std::vector<RenglonPoliza> TdConPolizas::lineas() const
 void TdConPolizas::verificaCuadre()
 {
     const std::vector<RenglonPoliza> l = lineas();
-    double cargos = 0, abonos = 0;
-    for (const RenglonPoliza& r : l) {
-        cargos += r.cargos;
-        abonos += r.abonos;
-    }
-    const QLocale en(QLocale::English);
-    pieGrid->setText(QStringLiteral("Renglones: %1    Cargos: %2    Abonos: %3")
-                         .arg(l.size())
-                         .arg(en.toString(cargos, 'f', 2), en.toString(abonos, 'f', 2)));
     const double d = Polizas::diferencia(l);
     cuadrada = d >= -0.001 && d <= 0.001;
     if (cuadrada) {
@@ -540,10 +524,10 @@ void TdConPolizas::verificaCuadre()
 
 void TdConPolizas::poneDescCuenta()
 {
-    const int f = cxGrid1->currentRow();
+    const int f = cxGrid1->filaActual();
     if (f < 0) return;
     std::array<int, 5> c{};
-    for (int i = 0; i < 5; ++i) c[i] = entero(cxGrid1->item(f, kI + i));
+    for (int i = 0; i < 5; ++i) c[i] = entero(modeloDetalle->item(f, kI + i));
     if (c[0] == 0) return;
     try {
         FbTransaction tr(*DMValdrik->IBBasesD1, FbTransaction::Modo::SoloLectura);
@@ -580,29 +564,29 @@ void TdConPolizas::marcaModificada()
 
 void TdConPolizas::nuevoRenglon()
 {
-    const int f = cxGrid1->rowCount();
+    const int f = modeloDetalle->rowCount();
     RenglonPoliza r;
     r.concepto = ultimoConcepto_.isEmpty() ? vConcepto->text().trimmed().toUpper().left(80) : ultimoConcepto_;
     ponRenglon(f, r);
-    cxGrid1->setCurrentCell(f, kI);
+    cxGrid1->vista()->setCurrentIndex(modeloDetalle->index(f, kI));
     cxGrid1->setFocus();
 }
 
 void TdConPolizas::posteaRenglon(int fila)
 {
-    if (fila < 0 || fila >= cxGrid1->rowCount()) return;
-    if (entero(cxGrid1->item(fila, kI)) == 0) {
+    if (fila < 0 || fila >= modeloDetalle->rowCount()) return;
+    if (entero(modeloDetalle->item(fila, kI)) == 0) {
         // a line without major account is dropped, without a message
         const bool antes = llenando_;
         llenando_ = true;
-        cxGrid1->removeRow(fila);
+        modeloDetalle->removeRow(fila);
         if (fila < static_cast<int>(ocultos_.size())) ocultos_.erase(ocultos_.begin() + fila);
         llenando_ = antes;
         verificaCuadre();
         return;
     }
     std::array<int, 5> c{};
-    for (int i = 0; i < 5; ++i) c[i] = entero(cxGrid1->item(fila, kI + i));
+    for (int i = 0; i < 5; ++i) c[i] = entero(modeloDetalle->item(fila, kI + i));
     bool ultimo = false;
     try {
         FbQuery q(*DMValdrik->IBBasesD1);
@@ -613,7 +597,7 @@ void TdConPolizas::posteaRenglon(int fila)
     if (!ultimo)
         mensajes::advierte(QStringLiteral("No se ha capturado la cuenta completa, favor de verificar!!"),
                            QStringLiteral("Faltan datos"));
-    if (cxGrid1->item(fila, kConcepto)) ultimoConcepto_ = cxGrid1->item(fila, kConcepto)->text();
+    if (modeloDetalle->item(fila, kConcepto)) ultimoConcepto_ = modeloDetalle->item(fila, kConcepto)->text();
     verificaCuadre();
     if (variante_.escrituraInmediata && renglonPorDialogo) grabaRenglones();
 }
@@ -626,13 +610,13 @@ void TdConPolizas::editaRenglon()
 
 void TdConPolizas::eliminaRenglon()
 {
-    const int f = cxGrid1->currentRow();
+    const int f = cxGrid1->filaActual();
     if (f < 0) return;
     if (mensajes::muestra(QStringLiteral("¿Esta Seguro de Borrar el Registro?"), QStringLiteral("Seguridad"),
                           mensajes::Tipo::Pregunta, mensajes::Botones::SiNo, this) != mensajes::Si)
         return;
     llenando_ = true;
-    cxGrid1->removeRow(f);
+    modeloDetalle->removeRow(f);
     if (f < static_cast<int>(ocultos_.size())) ocultos_.erase(ocultos_.begin() + f);
     llenando_ = false;
     muestraModo(2);
@@ -687,7 +671,7 @@ bool TdConPolizas::grabaPoliza(bool sigueCaptura)
     }
     if (!sigueCaptura) {
         llenando_ = true;
-        cxGrid1->setRowCount(0);
+        modeloDetalle->setRowCount(0);
         ocultos_.clear();
         vConcepto->clear();
         vDescCuenta->clear();
@@ -718,7 +702,7 @@ void TdConPolizas::dxBBEliminaPolizaClick()
         return;
     }
     llenando_ = true;
-    cxGrid1->setRowCount(0);
+    modeloDetalle->setRowCount(0);
     ocultos_.clear();
     llenando_ = false;
     abierta = false;
@@ -781,6 +765,55 @@ void TdConPolizas::vConceptoExit()
     }
 }
 
+int TdConPolizas::seleccionaPoliza()
+{
+    const ClavePoliza filtro = clave();
+    const std::optional<ClavePoliza> k = buscaPoliza(this, &filtro);
+    if (!k) return PantallaModal::Cancelar;
+    selTipoPol = k->tipo;
+    selNumPol = k->numero;
+    selFechaPol = k->fecha;
+    selClasePol = k->clase;
+    return PantallaModal::Ok;
+}
+
+void TdConPolizas::vNoPolizaPropertiesButtonClick()
+{
+    if (seleccionaPoliza() != PantallaModal::Ok) return;
+    // Filling the key must not close the entry on screen twice over: the fields are set
+    // first, the focus then goes to the date, where the user confirms the opening.
+    vClasePol->setCurrentIndex(selClasePol);
+    vTipoPol->setText(selTipoPol);
+    vNoPoliza->setText(QString::number(selNumPol));
+    vFechaPoliza->setDate(fechaDe(selFechaPol));
+    vFechaPoliza->setFocus();
+    anota(QStringLiteral("Seleccionando poliza"),
+          ClavePoliza{selClasePol, selFechaPol, selTipoPol, selNumPol}.datos(), __LINE__);
+}
+
+void TdConPolizas::bOrigenClick()
+{
+    // the origin dialog takes the type as typed, an empty one as empty
+    const ClavePoliza k = clave();
+    const QString tipo = vTipoPol->text().trimmed();
+    FbQuery q(*DMValdrik->IBBasesD1);
+    cPNombres nombres(q, instal);
+    enDialogo_ = true;
+    try {
+        // The lines the dialog copies in reach the balances in the same unit: the entry
+        // is taken out with the lines it had and applied again with the copied ones.
+        nombres.capturaPolizaOrigen(k.clase, k.fecha, tipo, k.numero, [this, k](UnidadTrabajo& u, int signo) {
+            polizas().aplicaEn(u, k, signo);
+        });
+    } catch (const std::exception& x) {
+        enDialogo_ = false;
+        reportaFallo(x);
+        return;
+    }
+    enDialogo_ = false;
+    abreEncabezado();
+}
+
 void TdConPolizas::limpiaPantalla()
 {
     if (abierta) {
@@ -791,7 +824,7 @@ void TdConPolizas::limpiaPantalla()
         }
     }
     llenando_ = true;
-    cxGrid1->setRowCount(0);
+    modeloDetalle->setRowCount(0);
     ocultos_.clear();
     vConcepto->clear();
     vDescCuenta->clear();
@@ -799,7 +832,6 @@ void TdConPolizas::limpiaPantalla()
     panelCuadre->setText(QStringLiteral("Poliza Cuadrada"));
     panelCuadre->setStyleSheet(kColorVerde);
     panelDiferencia->setText(QStringLiteral("Sin diferencia"));
-    pieGrid->clear();
     cuadrada = true;
     abierta = false;
     habilitaEntrada(false);
@@ -816,11 +848,11 @@ bool TdConPolizas::eventFilter(QObject* objeto, QEvent* evento)
                 limpiaPantalla();
                 muestraModo(-1);
             }
-        } else if (objeto == cxGrid1) {
+        } else if (objeto == cxGrid1->vista()) {
             tbEditaRenglon->setVisible(true);
             renglonPorDialogo = false;
             ultimoConcepto_ = vConcepto->text().trimmed().toUpper().left(80);
-            if ((modoEdicion == 1 || sinRenglones) && cxGrid1->rowCount() == 0 && abierta) nuevoRenglon();
+            if ((modoEdicion == 1 || sinRenglones) && modeloDetalle->rowCount() == 0 && abierta) nuevoRenglon();
         }
     } else if (evento->type() == QEvent::FocusOut) {
         if (objeto == vTipoPol) {
@@ -831,7 +863,7 @@ bool TdConPolizas::eventFilter(QObject* objeto, QEvent* evento)
         } else if ((objeto == vConcepto && variante_.conceptoAlSalir) || objeto == cxConciliada ||
                    objeto == cxFecConcil) {
             vConceptoExit();
-        } else if (objeto == cxGrid1) {
+        } else if (objeto == cxGrid1->vista()) {
             tbEditaRenglon->setVisible(false);
         }
     }
@@ -866,7 +898,7 @@ void TdConPolizas::closeEvent(QCloseEvent* evento)
 namespace {
 VariantePolizas nueva()
 {
-    return {QStringLiteral("ConPolizas3C"), QStringLiteral("Tipo:"), true, false, true, true, true, true, false};
+    return {QStringLiteral("ConPolizas3C"), QStringLiteral("Tipo Poliza"), true, false, true, true, true, true, false};
 }
 VariantePolizas anterior()
 {

@@ -16,7 +16,8 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class GridDatos;
+class QStandardItemModel;
 class QToolBar;
 class QAction;
 
@@ -42,6 +43,13 @@ public:
 
     // Handlers, public so tests drive the screen as a user would.
     void dxBBNuevaPolizaClick();
+    // The entry search on the key typed; Ok fills sel*.
+    int seleccionaPoliza();
+    // The number field's button: the chosen key fills the four fields and the focus
+    // goes to the date, where the user confirms the opening.
+    void vNoPolizaPropertiesButtonClick();
+    // The origin dialog for the key on screen, then the entry opened again.
+    void bOrigenClick();
     bool vTipoPolExit();
     bool abreEncabezado();
     void vFechaPolizaEnter();
@@ -72,16 +80,23 @@ public:
     bool cuadrada = true;
     bool abierta = false;
     bool renglonPorDialogo = false;
+    QString selTipoPol;
+    int selNumPol = 0;
+    int selFechaPol = 0;
+    int selClasePol = 0;
 
     QComboBox* vClasePol;
     EditBusqueda* vTipoPol;
-    QLineEdit* vNoPoliza;
+    EditBusqueda* vNoPoliza;
     QDateEdit* vFechaPoliza;
     QPushButton* bOrigen;
     QCheckBox* cxConciliada;
     QDateEdit* cxFecConcil;
     QLineEdit* vConcepto;
-    QTableWidget* cxGrid1;
+    // The lines grid (count, charges and credits in its footer) over the lines of the
+    // open entry.
+    GridDatos* cxGrid1;
+    QStandardItemModel* modeloDetalle;
     QLineEdit* vDescCuenta;
     QPushButton* bGrabar;
     QPushButton* bImprimir;
@@ -89,7 +104,6 @@ public:
     QLabel* panelModo;
     QLabel* panelCuadre;
     QLabel* panelDiferencia;
-    QLabel* pieGrid;  // the count of lines and the sums of charges and credits
     QToolBar* tbPoliza;
     QToolBar* tbEditaRenglon;
     QAction* dxBBNuevaPoliza;

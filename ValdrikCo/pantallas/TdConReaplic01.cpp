@@ -79,14 +79,26 @@ void TdConReaplic01::FormShow()
 void TdConReaplic01::bReaplicarClick()
 {
     if (trabajador_) {
+        // The run holds still while the question is open: it must not go on writing
+        // under a user who is about to stop it.
+        trabajador_->pausa();
         bReaplicar->setEnabled(false);
-        if (mensajes::muestra(QStringLiteral("¿Está Seguro de Cancelar el Proceso?"), QStringLiteral("Cancelando..."),
-                              mensajes::Tipo::Pregunta, mensajes::Botones::SiNo, this) == mensajes::Si &&
-            trabajador_)
+        const bool cancelar = mensajes::muestra(QStringLiteral("¿Está Seguro de Cancelar el Proceso?"),
+                                                QStringLiteral("Cancelando..."), mensajes::Tipo::Pregunta,
+                                                mensajes::Botones::SiNo, this) == mensajes::Si;
+        if (!trabajador_) {
+            // it ended while the box was open
+            bReaplicar->setEnabled(true);
+            return;
+        }
+        if (cancelar) {
+            // The button stays off until the run has ended: a second run must not start
+            // while the first one is still rolling back.
             trabajador_->cancela();
-        // The button stays off until the run has ended: a second run must not start
-        // while the first one is still rolling back.
-        if (!trabajador_) bReaplicar->setEnabled(true);
+        } else {
+            trabajador_->reanuda();
+            bReaplicar->setEnabled(true);
+        }
         return;
     }
     FbDatabase& db = *DMValdrik->IBBasesD1;
@@ -103,7 +115,7 @@ void TdConReaplic01::bReaplicarClick()
         [this, op](Trabajador& yo) {
             resultado_ = ReaplicaSaldos::ejecutaPropia(op, [&yo](int actual, int total) {
                 yo.avanza(actual, total, QString());
-                return !yo.cancelado();
+                return yo.sigue();
             });
         },
         this);

@@ -23,6 +23,7 @@ public:
     void FormShow();
     void bReaplicarClick();
     bool corriendo() const { return trabajador_ != nullptr; }
+    Trabajador* trabajador() const { return trabajador_; }
     // Waits for the run to end (tests, and the closing of the dialog).
     void esperaFin();
     const ResultadoReaplicacion& resultado() const { return resultado_; }

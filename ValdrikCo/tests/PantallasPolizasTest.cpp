@@ -1,16 +1,24 @@
 // The journal-entry screens driven as a user would: the capture screen, the types, the
 // year transfer and the balance rebuild.
 #include "PruebaPolizas.h"
+#include "PruebaBD.h"
 
+#include "dialogs/TdOrigenes.h"
 #include "pantallas/TdConGenTraspaso.h"
 #include "pantallas/TdConPolCambia.h"
 #include "pantallas/TdConPolizas.h"
 #include "pantallas/TdConReaplic01.h"
 #include "pantallas/TdConSelTipoPol.h"
 #include "pantallas/TdConTipoPol.h"
+#include "platform/grid/GridDatos.h"
+#include "platform/thread/Trabajador.h"
+#include "runtime/Vldlog.h"
+#include "polizas/ReaplicaSaldos.h"
+#include "platform/db/FbDatabase.h"
 #include "platform/widgets/EditBusqueda.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,7 +28,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -38,6 +48,33 @@ protected:
     {
         Administrador = false;
         PruebaPolizas::TearDown();
+    }
+    // The activity-log notices of a unit, in the order written.
+    QStringList avisos(const QString& unidad)
+    {
+        QStringList r;
+        FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);
+        FbQuery q(db(), &tr);
+        q.setSQL(QStringLiteral("select Error, Datos from LOGG3_LOGGING where Pantalla = :p order by Linea"));
+        q.paramByName(QStringLiteral("p")).setString(unidad);
+        for (q.open(); !q.eof(); q.next()) r << q.field(0).asString().trimmed() + " | " + q.field(1).asString().trimmed();
+        return r;
+    }
+    // Takes, in the entry search shown modally, the entry of that type and number.
+    static void tomaEnBusqueda(const QString& tipo, int numero)
+    {
+        QTimer::singleShot(0, [tipo, numero] {
+            auto* b = qobject_cast<TdConSelPolizas*>(QApplication::activeModalWidget());
+            ASSERT_NE(b, nullptr);
+            for (int r = 0; r < b->grid->rowCount(); ++r)
+                if (b->grid->item(r, 0)->text().trimmed() == tipo && b->grid->item(r, 1)->text() == QString::number(numero)) {
+                    b->grid->setCurrentCell(r, 0);
+                    b->tomaActual();
+                    return;
+                }
+            ADD_FAILURE() << "the search does not list " << tipo.toStdString() << " " << numero;
+            b->close();
+        });
     }
     TdConPolizas3C* abreCaptura(const QString& tipo, int numero, const QDate& fecha)
     {
@@ -66,7 +103,9 @@ TEST_F(PantallasPolizas, capturarGrabarConLaPreguntaDeDescuadreYCerrarConLaMisma
     s->posteaRenglon(1);
     EXPECT_EQ(s->panelCuadre->text(), "Poliza No Cuadrada!!");
     EXPECT_EQ(s->panelDiferencia->text(), "Dif.: 20.00");
-    EXPECT_EQ(s->pieGrid->text(), "Renglones: 2    Cargos: 100.00    Abonos: 80.00");
+    EXPECT_EQ(s->cxGrid1->textoResumen(0), "2");
+    EXPECT_EQ(s->cxGrid1->textoResumen(6), "100.00");
+    EXPECT_EQ(s->cxGrid1->textoResumen(7), "80.00");
 
     // Grabar on an unbalanced entry asks; No saves nothing
     captura.limpia();
@@ -102,8 +141,8 @@ TEST_F(PantallasPolizas, capturarGrabarConLaPreguntaDeDescuadreYCerrarConLaMisma
     EXPECT_FALSE(s->abierta);
     s->vFechaPolizaEnter();
     EXPECT_EQ(s->panelModo->text(), "CONSULTANDO");
-    EXPECT_EQ(s->cxGrid1->rowCount(), 2);
-    EXPECT_EQ(s->cxGrid1->item(0, 6)->text(), "100.00");
+    EXPECT_EQ(s->modeloDetalle->rowCount(), 2);
+    EXPECT_EQ(s->modeloDetalle->item(0, 6)->text(), "100.00");
 }
 
 TEST_F(PantallasPolizas, losRechazosDeLaAperturaSeMuestranConSuTitulo)
@@ -141,7 +180,7 @@ TEST_F(PantallasPolizas, eliminarPreguntaYQuitaLaPolizaConSusSaldos)
     s->dxBBEliminaPolizaClick();
     EXPECT_FALSE(p.existe({1, 20260312, "D", 1}));
     EXPECT_DOUBLE_EQ(saldo(kCaja, "Per03C"), 0);
-    EXPECT_EQ(s->cxGrid1->rowCount(), 0);
+    EXPECT_EQ(s->modeloDetalle->rowCount(), 0);
 }
 
 TEST_F(PantallasPolizas, elSelectorListaTiposConSusPolizasYElCatalogoLosGraba)
@@ -197,7 +236,9 @@ TEST_F(PantallasPolizas, elTraspasoGeneraLaAperturaEnSuTrabajadorYLaMuestra)
     s->esperaFin();
     EXPECT_EQ(s->paginas->currentIndex(), 2) << captura.textos().join("|").toStdString();
     EXPECT_EQ(s->cxPolizaGenerada->text(), "Poliza de Apertura A1 con fecha 01/Ene/2027");
-    EXPECT_EQ(s->cxGridResultado->rowCount(), 2);
+    EXPECT_EQ(s->modeloResultado->rowCount(), 2);
+    EXPECT_EQ(s->cxGridResultado->textoResumen(6), "500.00");
+    EXPECT_EQ(s->cxGridResultado->textoResumen(7), "500.00");
     EXPECT_EQ(s->cxMensajes->item(s->cxMensajes->count() - 1)->text(), "--- Proceso terminado ---");
     EXPECT_DOUBLE_EQ(saldo(kCaja, "PolApC", 2027), 500);
 
@@ -236,6 +277,144 @@ TEST_F(PantallasPolizas, laReaplicacionCorreEnSuTrabajadorYAvisaAlTerminar)
     EXPECT_DOUBLE_EQ(saldo(kVentas, "Per02C"), 0);
 }
 
+TEST_F(PantallasPolizas, laReaplicacionSeDetieneMientrasSePreguntaSiSeCancela)
+{
+    Polizas p(db(), instal);
+    p.graba(p.creaNueva(1, "I", 20260215), {linea(kCaja, 500, 0), linea(kVentas, 0, 500)}, false);
+    p.graba(p.creaNueva(1, "I", 20260310), {linea(kCaja, 70, 0), linea(kVentas, 0, 70)}, false);
+    // a drift of the stored balances that only a finished rebuild repairs
+    ejecuta(QStringLiteral("update %1 set Per02C = 1 where Ejercicio = 2026").arg(tabla("CONSD_")));
+    for (bool cancelar : {true, false}) {
+        const QMap<QString, qint64> antes = saldos(2026);
+        // The test holds the year's balance rows, so the run waits at its start until the
+        // question is open; then it is let go and must stop at its first poll.
+        FbTransaction bloqueo(db());
+        FbQuery q(db(), &bloqueo);
+        q.setSQL(QStringLiteral("update %1 set PolApC = PolApC where Ejercicio = 2026").arg(tabla("CONSD_")));
+        q.execute();
+        TdConReaplic01 d;
+        d.show();
+        bool quieto = false, botonApagado = false;
+        captura.alPreguntar([&](const mensajes::Registro& r) {
+            if (r.texto != QStringLiteral("¿Está Seguro de Cancelar el Proceso?")) return;
+            botonApagado = !d.bReaplicar->isEnabled();
+            bloqueo.rollback();
+            for (int i = 0; i < 5000 && !d.trabajador()->enEspera(); ++i) QThread::msleep(1);
+            quieto = d.trabajador()->enEspera();
+        });
+        captura.responde(cancelar ? mensajes::Si : mensajes::No);
+        d.bReaplicarClick();
+        d.bReaplicarClick();
+        captura.alPreguntar({});
+        EXPECT_TRUE(quieto) << "the run held still while the question was open";
+        EXPECT_TRUE(botonApagado);
+        EXPECT_EQ(d.bReaplicar->isEnabled(), !cancelar) << "after No the run can be cancelled again";
+        d.esperaFin();
+        ASSERT_FALSE(captura.registros().empty());
+        EXPECT_EQ(captura.registros().back().titulo, cancelar ? "Proceso Cancelado" : "Proceso Terminado");
+        if (cancelar) {
+            EXPECT_EQ(saldos(2026), antes) << "a cancelled run changes nothing";
+        } else {
+            EXPECT_EQ(captura.registros().back().texto, "Se procesaron 4 registros");
+            EXPECT_DOUBLE_EQ(saldo(kCaja, "Per02C"), 500);
+            EXPECT_DOUBLE_EQ(saldo(kCaja, "Per03C"), 70);
+        }
+        captura.limpia();
+    }
+}
+
+TEST_F(PantallasPolizas, laBusquedaDelNumeroLlenaLaLlaveSinAbrirlaYAnotaLaSeleccion)
+{
+    dm->logActividad->configura(&db(), 0, UsuarioActual, EmpresaActual, SistemaActual);
+    Polizas p(db(), instal);
+    p.graba(p.creaNueva(1, "D", 20260312), {linea(kCaja, 9, 0), linea(kVentas, 0, 9)}, false);
+    p.graba(p.creaNueva(1, "E", 20260314), {linea(kCaja, 4, 0), linea(kVentas, 0, 4)}, false);
+    auto* s = new TdConPolizas3C();
+    s->show();
+    s->vClasePol->setCurrentIndex(1);
+    s->vFechaPoliza->setDate(QDate(2026, 3, 20));  // the search looks 30 days back from it
+    tomaEnBusqueda("D", 1);
+    s->vNoPoliza->pulsaBoton();
+    EXPECT_EQ(s->vTipoPol->text(), "D");
+    EXPECT_EQ(s->vNoPoliza->text(), "1");
+    EXPECT_EQ(s->vFechaPoliza->date(), QDate(2026, 3, 12));
+    EXPECT_EQ(s->vClasePol->currentIndex(), 1);
+    EXPECT_EQ(s->focusWidget(), s->vFechaPoliza);
+    EXPECT_FALSE(s->abierta) << "the user confirms the date to open it";
+    EXPECT_TRUE(avisos("ConPolizas3C").contains("Seleccionando poliza | Clase:1  Tipo:'D'  Numero:1  Fecha:20260312"))
+        << avisos("ConPolizas3C").join("\n").toStdString();
+
+    // the change dialog's number search fills its three fields
+    TdConPolCambia c;
+    c.show();
+    c.vTipoPol->setText("X");
+    tomaEnBusqueda("E", 1);
+    c.vNoPoliza->pulsaBoton();
+    EXPECT_EQ(c.vTipoPol->text(), "E") << "the chosen entry replaces the type typed";
+    EXPECT_EQ(c.vNoPoliza->text(), "1");
+    EXPECT_EQ(c.vFechaPoliza->date(), QDate(2026, 3, 14));
+}
+
+TEST_F(PantallasPolizas, lasLineasDelOrigenEntranConSusSaldosYLaPolizaSeVuelveAAbrir)
+{
+    dm->logActividad->configura(&db(), 0, UsuarioActual, EmpresaActual, SistemaActual);
+    Polizas p(db(), instal);
+    p.graba(p.creaNueva(1, "D", 20260305), {linea(kCaja, 50, 0), linea(kVentas, 0, 50)}, false);
+    TdConPolizas3C* s = abreCaptura("D", 2, QDate(2026, 3, 12));
+    ASSERT_TRUE(s->abierta) << captura.textos().join("|").toStdString();
+    EXPECT_EQ(avisos("ConPolizas3C").filter("Revizando si la poliza tiene origen").size(), 2)
+        << "a new entry is checked before and after its header is created";
+    // the origin dialog is answered while it is shown: origin D 1 of class 1, then closed
+    QTimer::singleShot(0, [] {
+        auto* o = qobject_cast<TdConOrigenC*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->NumPol, 2);
+        o->grid->insertRow(0);
+        o->grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        o->grid->setCurrentCell(0, 3);
+        tomaEnBusqueda("D", 1);
+        o->seleccionaPolizasOrigen();
+        o->accept();
+    });
+    s->bOrigenClick();
+    EXPECT_TRUE(s->abierta);
+    ASSERT_EQ(s->modeloDetalle->rowCount(), 2) << "the entry shows the copied lines";
+    EXPECT_EQ(s->modeloDetalle->item(0, 6)->text(), "50.00");
+    EXPECT_DOUBLE_EQ(saldo(kCaja, "Per03C"), 100) << "the copied lines reach the balances with the copy";
+    const QMap<QString, qint64> tras = saldos(2026);
+    ASSERT_EQ(ReaplicaSaldos::ejecuta(db(), OpcionesReaplicacion::de(db(), instal, 2026), {}).estado,
+              ResultadoReaplicacion::Estado::Terminado);
+    EXPECT_EQ(saldos(2026), tras) << "the balances equal a full rebuild";
+}
+
+TEST_F(PantallasPolizas, laRejillaDeRenglonesTieneSusBandasFormatosYTotales)
+{
+    TdConPolizas3C* s = abreCaptura("D", 1, QDate(2026, 3, 10));
+    ASSERT_TRUE(s->abierta);
+    ASSERT_EQ(s->cxGrid1->bandas(), 2);
+    QStringList titulos;
+    for (int c = 0; c < s->modeloDetalle->columnCount(); ++c)
+        titulos << s->modeloDetalle->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, QStringList({"I", "II", "III", "IV", "V", "Concepto", "Cargos", "Abonos", "CC", "Datos CFDI"}));
+    s->ponRenglon(0, linea(kCaja, 1234.5, 0));
+    s->ponRenglon(1, linea(kBancos, 0.25, 0));
+    s->ponRenglon(2, linea(kVentas, 0, 1234.75));
+    // an amount typed in the grid is shown and summed like the loaded ones
+    s->modeloDetalle->item(1, 6)->setText("1000");
+    struct Caso {
+        int fila, columna;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{0, 6, "1,234.50"}, Caso{0, 7, "0.00"}, Caso{1, 6, "1,000.00"}, Caso{2, 7, "1,234.75"},
+                          Caso{0, 0, "1101"}, Caso{0, 2, ""}})
+        EXPECT_EQ(s->modeloDetalle->item(c.fila, c.columna)->text(), c.texto) << c.fila << "," << c.columna;
+    EXPECT_EQ(s->cxGrid1->textoResumen(0), "3");
+    EXPECT_EQ(s->cxGrid1->textoResumen(6), "2,234.50");
+    EXPECT_EQ(s->cxGrid1->textoResumen(7), "1,234.75");
+    s->resize(1366, 768);
+    EXPECT_TRUE(s->grab().save(QDir(prueba::dirPruebas()).filePath("polizas.png")));
+}
+
 TEST_F(PantallasPolizas, cambiarPolizaMueveLaPolizaAbiertaYLaReabreConSuNuevaLlave)
 {
     Polizas p(db(), instal);
@@ -256,7 +435,7 @@ TEST_F(PantallasPolizas, cambiarPolizaMueveLaPolizaAbiertaYLaReabreConSuNuevaLla
     EXPECT_TRUE(p.tieneRenglones({1, 20260320, "D", 9}));
     EXPECT_EQ(s->vNoPoliza->text(), "9");
     EXPECT_TRUE(s->abierta);
-    EXPECT_EQ(s->cxGrid1->rowCount(), 2);
+    EXPECT_EQ(s->modeloDetalle->rowCount(), 2);
     EXPECT_DOUBLE_EQ(saldo(kCaja, "Per03C"), 9);
 
     // onto a key that exists: refused, nothing moves
@@ -277,7 +456,7 @@ TEST_F(PantallasPolizas, laVarianteAnteriorAbreAlDejarLaFechaYNoTieneDatosElectr
     auto* s = new TdConPolizas2C();
     s->show();
     QApplication::setActiveWindow(s);
-    EXPECT_EQ(s->cxGrid1->columnCount(), 9);
+    EXPECT_EQ(s->modeloDetalle->columnCount(), 9);
     EXPECT_EQ(s->dxBBDatosCFDI, nullptr);
     s->vTipoPol->setText("D");
     s->vNoPoliza->setText("3");
@@ -303,7 +482,7 @@ TEST_F(PantallasPolizas, enLaVarianteAnteriorElCambioDeLlaveDejaFueraLosRenglone
     s->vNoPoliza->setText("1");
     s->vFechaPoliza->setDate(QDate(2026, 3, 12));
     ASSERT_TRUE(s->abreEncabezado());
-    ASSERT_EQ(s->cxGrid1->rowCount(), 3);
+    ASSERT_EQ(s->modeloDetalle->rowCount(), 3);
     QTimer::singleShot(0, [] {
         dConPolCambia->vNoPoliza->setText("5");
         dConPolCambia->bActualizarClick();

@@ -73,7 +73,41 @@ void Trabajador::avisa(const QString& texto)
 
 bool Trabajador::cancelado() const { return cancelado_; }
 
-void Trabajador::cancela() { cancelado_ = true; }
+void Trabajador::cancela()
+{
+    cancelado_ = true;
+    reanuda();
+}
+
+void Trabajador::pausa()
+{
+    QMutexLocker l(&mutexPausa_);
+    pausado_ = true;
+}
+
+void Trabajador::reanuda()
+{
+    QMutexLocker l(&mutexPausa_);
+    pausado_ = false;
+    despierta_.wakeAll();
+}
+
+bool Trabajador::pausado() const
+{
+    QMutexLocker l(&mutexPausa_);
+    return pausado_;
+}
+
+bool Trabajador::sigue()
+{
+    QMutexLocker l(&mutexPausa_);
+    while (pausado_ && !cancelado_) {
+        enEspera_ = true;
+        despierta_.wait(&mutexPausa_);
+    }
+    enEspera_ = false;
+    return !cancelado_;
+}
 
 bool Trabajador::enCurso() const { return enCurso_; }
 

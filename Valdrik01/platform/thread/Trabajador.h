@@ -11,8 +11,10 @@
 //   connect(t, &Trabajador::terminado, this, ...);
 //   t->inicia();
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QWaitCondition>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -35,9 +37,20 @@ public:
     void avanza(int actual, int total, const QString& texto);
     void avisa(const QString& texto);
     bool cancelado() const;
+    // The work's poll that honours a pause: waits while the work is paused, then
+    // answers whether it may go on (not cancelled).
+    bool sigue();
 
-    // Asks the work to stop at its next poll (any thread).
+    // Asks the work to stop at its next poll (any thread); a paused work wakes to stop.
     void cancela();
+    // Holds the work at its next sigue() until reanuda() (a question to the user about
+    // the run must not find it still writing). A pause made before inicia() holds the
+    // work at its first poll.
+    void pausa();
+    void reanuda();
+    bool pausado() const;
+    // True while the work sits paused in sigue().
+    bool enEspera() const { return enEspera_; }
     // Waits for the work to end, at most ms milliseconds (-1: as long as it takes); true
     // when it has ended. On the main thread the messages the work asks for are shown
     // meanwhile, so a work waiting for an answer does not hang the wait.
@@ -57,4 +70,8 @@ private:
     std::unique_ptr<QThread> hilo_;
     std::atomic<bool> cancelado_{false};
     std::atomic<bool> enCurso_{false};
+    mutable QMutex mutexPausa_;
+    QWaitCondition despierta_;
+    bool pausado_ = false;
+    std::atomic<bool> enEspera_{false};
 };

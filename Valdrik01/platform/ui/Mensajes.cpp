@@ -245,8 +245,20 @@ CapturaMensajes::~CapturaMensajes()
     capturas.erase(std::remove(capturas.begin(), capturas.end(), this), capturas.end());
 }
 
+void CapturaMensajes::alPreguntar(std::function<void(const Registro&)> mira)
+{
+    std::lock_guard l(mutex_);
+    alPreguntar_ = std::move(mira);
+}
+
 int CapturaMensajes::atiende(const Registro& r)
 {
+    std::function<void(const Registro&)> mira;
+    {
+        std::lock_guard l(mutex_);
+        if (r.botones != Botones::Ok) mira = alPreguntar_;
+    }
+    if (mira) mira(r);
     std::lock_guard l(mutex_);
     Registro registro = r;
     if (r.botones == Botones::Ok) {

@@ -67,6 +67,9 @@ public:
     QStringList textos() const;
     bool contiene(const QString& fragmento) const;
     void limpia();  // forgets the records; queued answers stay
+    // Runs on the asking thread for each question before it is answered, while the
+    // caller waits as it would on the box (it must show no message itself).
+    void alPreguntar(std::function<void(const Registro&)> mira);
 
 private:
     friend int muestra(const QString&, const QString&, Tipo, Botones, QWidget*);
@@ -75,6 +78,7 @@ private:
     std::vector<Registro> registros_;
     std::deque<int> respuestas_;
     int porOmision_ = Si;
+    std::function<void(const Registro&)> alPreguntar_;
 };
 
 }  // namespace mensajes

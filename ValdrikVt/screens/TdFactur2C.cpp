@@ -21,7 +21,11 @@
 #include "settings/Vldinsta.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -92,7 +96,7 @@ TdFactur2C::~TdFactur2C()
     cfd.reset();
     qDocto_.reset();
     qNombres_.reset();
-    if (trDocto_ && trDocto_->active()) trDocto_->commit();
+    if (trDocto_ && trDocto_->inTransaction()) trDocto_->commit();
 }
 
 QString TdFactur2C::estadoDocumento() const { return dxStatusBar1[1]->text(); }
@@ -276,18 +280,21 @@ void TdFactur2C::closeEvent(QCloseEvent* evento)
         return;
     }
     dxStatusBar1[1]->setText(QStringLiteral("APLICANDO TRANSACCIONES, ESPERE UN MOMENTO POR FAVOR 1 ..."));
-    if (trDocto_->active()) trDocto_->commit();
+    if (trDocto_->inTransaction()) trDocto_->commit();
     Pantalla::closeEvent(evento);
 }
 
 void TdFactur2C::changeEvent(QEvent* evento)
 {
     Pantalla::changeEvent(evento);
-    // Switching to another window with an unsaved invoice is refused.
-    if (evento->type() == QEvent::ActivationChange && mostrado_ && !isActiveWindow() && sinGuardar() &&
-        isVisible()) {
-        mensajes::error(kNoGrabado, QStringLiteral("Saliendo..."));
-    }
+    // Switching to another screen of the main window with an unsaved invoice is refused;
+    // the screen's own dialogs are not a switch.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (evento->type() != QEvent::ActivationChange || !sub || !sub->mdiArea() || !mostrado_ || !sinGuardar() ||
+        QApplication::activeModalWidget() || sub->mdiArea()->activeSubWindow() == sub)
+        return;
+    mensajes::error(kNoGrabado, QStringLiteral("Saliendo..."));
+    sub->mdiArea()->setActiveSubWindow(sub);
 }
 
 // ------------------------------------------------------------------ the number field

@@ -17,6 +17,8 @@
 #include "settings/Vldinsta.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <iterator>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -172,7 +174,7 @@ void TdFactur2C::cxVendedorPropertiesButtonClick()
 {
     nombres->filtroDirectorio = 0;
     if (nombres->buscaDirectorio(0, 0) != 1) return;
-    cxVendedor->setText(QString::number(nombres->codigo));
+    cxVendedor->setText(QString::number(nombres->cliPro));
     cxLVendedor->setText(nombres->nombre);
     cxVendedor->setFocus();
     teclas()->siguiente();
@@ -194,7 +196,7 @@ void TdFactur2C::cxEnviarAExit() { cxLEnviarA->setText(nombres->poneVendedor(ent
 void TdFactur2C::cxEnviarAPropertiesButtonClick()
 {
     if (nombres->buscaDirectorio(0, 0) != 1) return;
-    cxEnviarA->setText(QString::number(nombres->codigo));
+    cxEnviarA->setText(QString::number(nombres->cliPro));
     cxLEnviarA->setText(nombres->nombre);
     cxEnviarA->setFocus();
     teclas()->siguiente();

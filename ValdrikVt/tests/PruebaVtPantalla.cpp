@@ -5,6 +5,7 @@
 #include "runtime/Vldlog.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 void PruebaVtPantalla::SetUp()
@@ -32,7 +33,11 @@ void PruebaVtPantalla::SetUp()
 void PruebaVtPantalla::TearDown()
 {
     captura.setRespuestaPorOmision(mensajes::Si);
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    // A screen that refuses to close (an unsaved invoice) goes before its database does.
+    QList<QPointer<QWidget>> ventanas;
+    for (QWidget* w : QApplication::topLevelWidgets()) ventanas << w;
+    for (const QPointer<QWidget>& w : ventanas)
+        if (w && !w->close()) delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DMValdrik = nullptr;
     dm->IBBasesD1->close();

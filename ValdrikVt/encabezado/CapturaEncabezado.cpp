@@ -222,7 +222,9 @@ std::vector<SaldoVencido> saldosVencidos(FbDatabase& db, const Instalacion& inst
 
 std::optional<QString> avisoCertificado(int fecFin, int hoy)
 {
-    const int dias = static_cast<int>(Fec2Date(hoy).daysTo(Fec2Date(fecFin)));
+    // A missing date reads as today (as Fec2Date reads it), so it counts as expired.
+    const int fin = fecFin < 10000101 ? hoy : fecFin;
+    const int dias = static_cast<int>(Fec2Date(hoy).daysTo(Fec2Date(fin)));
     if (dias >= 8) return std::nullopt;
     if (dias >= 1)
         return QStringLiteral("Tu certificado vencerá en %1 día(s), ¡Ponte en contacto con tu contador!").arg(dias);

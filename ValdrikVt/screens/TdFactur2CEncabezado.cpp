@@ -12,6 +12,7 @@
 #include "platform/reloj/Reloj.h"
 #include "platform/rutinas/RutinasBase.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/widgets/MapaTeclas.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/Vldlog.h"
 #include "settings/Vldinsta.h"

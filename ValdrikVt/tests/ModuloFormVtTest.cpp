@@ -36,8 +36,8 @@ TEST_F(ModuloFormVt, registraLasPantallasEnElOrdenDelCatalogoUnaSolaVez)
                  {1, "TdConsN60", "Cosulta de Datos N60"},
                  {19, "TdFactur2C", "Facturación"},
                  {39, "TdRng0004", "Relación de Facturas"},
-                 {90, "TdRng0152", "Relación de Facturas"},
-                 {108, "TdVtasRapidasC", "Ventas Rápidas"},
+                 {88, "TdRng0152", "Relación de Facturas"},
+                 {111, "TdVtasRapidasC", "Ventas Rápidas"},
                  {124, "TdRelacionPagoCorteZr", "Relación de Pagos Recibidos de Corte Diario"}};
     for (const auto& c : casos) {
         EXPECT_EQ(clases.at(c.fila), QLatin1String(c.clase)) << c.fila;

@@ -27,6 +27,7 @@ protected:
         instal.restModifFac = 1;
         instal.restVtasSoloCredito = 0;
         instal.restDocumentosModificarMaximoMeses = 0;
+        instal.restFacRemSLim = 0;  // the credit limit is checked
     }
     // A shown screen with the series and number typed.
     TdFactur2C* abre(const QString& serie, int numero)
@@ -284,7 +285,7 @@ TEST_F(PantallaFactura, facturaLlenaALaMedidaDeLaPantalla)
                                                       f->cxTotal, f->cxNombre, f->cxGrid1}) {
         const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
         EXPECT_TRUE(f->rect().contains(r)) << w->objectName().toStdString();
-        EXPECT_GT(w->height(), 15) << w->objectName().toStdString();
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
     }
     const QString archivo = QDir(prueba::dirPruebas()).filePath("factura-1366x768.png");
     ASSERT_TRUE(f->grab().save(archivo));

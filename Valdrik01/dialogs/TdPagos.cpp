@@ -314,11 +314,13 @@ bool TdFmaPgoC2::Button1Click()
     }
     calculaMontos();
     if (montos_.falta) return false;
+    auto u = unidadExterior ? std::make_unique<UnidadTrabajo>(*unidadExterior) : std::make_unique<UnidadTrabajo>(bd());
     try {
-        UnidadTrabajo u(bd());
-        pagos::grabaCobro(u, {tipoDocto, serie, noDocto}, cobro(), montos_.cambioNumero, comision_, UsuarioActual);
-        u.commit();
+        pagos::grabaCobro(*u, {tipoDocto, serie, noDocto}, cobro(), montos_.cambioNumero, comision_, UsuarioActual);
+        u->commit();
     } catch (const FbError& e) {
+        // In the caller's unit the failure makes the caller's commit refuse the document.
+        if (unidadExterior) u->deshace();
         mensajes::error(QStringLiteral("No se guardó la forma de pago: %1").arg(e.mensaje()));
         return false;
     }
@@ -588,11 +590,12 @@ bool TdPgoCredC2::graba(const std::vector<pagos::MovimientoCredito>& movs)
     c.cliente = codCliente;
     c.fecha = fechaDocto;
     c.prefijoRef = prefijoRef;
+    auto u = unidadExterior ? std::make_unique<UnidadTrabajo>(*unidadExterior) : std::make_unique<UnidadTrabajo>(bd());
     try {
-        UnidadTrabajo u(bd());
-        pagos::grabaCredito(u, c, movs);
-        u.commit();
+        pagos::grabaCredito(*u, c, movs);
+        u->commit();
     } catch (const FbError& e) {
+        if (unidadExterior) u->deshace();
         mensajes::error(QStringLiteral("No se guardó el crédito: %1").arg(e.mensaje()));
         return false;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class TrPgoCredHalvane;
+class UnidadTrabajo;
 
 class QComboBox;
 class QDateEdit;
@@ -33,6 +34,9 @@ public:
     double montoPagar = 0;
     int metodoPago = 0;
     QString numCtaPago;
+    // When set, the payment rows are written in the caller's unit of work, kept or dropped
+    // with the caller's document.
+    UnidadTrabajo* unidadExterior = nullptr;
 
     QLineEdit *vAPagar, *vPago, *vIden, *vCuenta, *vCheque, *vChqMonto, *vTitular, *vNoTarjeta, *vAprobacion,
         *vTjaMonto, *vEmisor, *vVales, *vValMonto, *vTipoCambio, *vDolares, *vDolMonto, *vAcumulado, *vCambio,
@@ -77,6 +81,8 @@ public:
     QString numCtaPago = QStringLiteral(" ");
     int condPago = 1;
     int diasCredito = 0;
+    // When set, the credit movements are written in the caller's unit of work.
+    UnidadTrabajo* unidadExterior = nullptr;
 
     QTabWidget* paginas;
     QSpinBox *vDiasCN, *vNoPagos;

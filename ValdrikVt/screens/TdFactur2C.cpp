@@ -6,7 +6,13 @@
 
 #include "catalogs/TdCapRapCltes.h"
 #include "cfdi/VldCFD.h"
-#include "dataobjects/Vlddmdocto.h"
+#include "dialogs/TdRenglonDocto.h"
+#include "factura/Factura.h"
+#include "factura/secciones/PagoFactura.h"
+#include "factura/secciones/SeccionCartaPorte.h"
+#include "factura/secciones/SeccionDoctosRelacionados.h"
+#include "screens/paginas/PaginaCartaPorte.h"
+#include "screens/paginas/PaginaDoctosRelacionados.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
@@ -73,12 +79,10 @@ TdFactur2C::TdFactur2C(QWidget* padre) : Pantalla(padre)
     construye();
     FbDatabase& db = *DMValdrik->IBBasesD1;
     trDocto_ = std::make_unique<FbTransaction>(db);
-    qDocto_ = std::make_unique<FbQuery>(db, trDocto_.get());
     qNombres_ = std::make_unique<FbQuery>(db, trDocto_.get());
     // The certificate warning runs whether or not electronic invoicing is on.
     if (auto aviso = factura::avisoCertificado(factura::finCertificados(db, instal), hoyYmd()))
         mensajes::informa(*aviso);
-    dmDocto = std::make_unique<cDMDocto>(*qDocto_, kTipo);
     if (DMValdrik->pNombres) {
         nombres = DMValdrik->pNombres;
     } else {
@@ -87,15 +91,44 @@ TdFactur2C::TdFactur2C(QWidget* padre) : Pantalla(padre)
     }
     cfd = std::make_unique<cCFD>(qNombres_.get());
     cfd->tipo = kTipo;
+
+    // The headless invoice writes the lines and the saves; the pages edit its sections,
+    // which the save writes in its own unit of work.
+    factura_ = std::make_unique<factura::Factura>(db, instal);
+    otrosImpuestos_ = std::make_unique<factura::OtrosImpuestosFactura>();
+    factura_->setOtrosImpuestos(otrosImpuestos_.get());
+    seccionCartaPorte_ = std::make_unique<factura::SeccionCartaPorte>();
+    seccionDoctosRelacionados_ = std::make_unique<factura::SeccionDoctosRelacionados>();
+    factura_->agregaSeccion(seccionCartaPorte_.get());
+    factura_->agregaSeccion(seccionDoctosRelacionados_.get());
+    paginaCartaPorte = new PaginaCartaPorte(*seccionCartaPorte_, *nombres, db, tabCartaPorte);
+    paginaDoctosRelacionados = new PaginaDoctosRelacionados(*seccionDoctosRelacionados_, *nombres, tabDoctoRelacionado);
+    for (QWidget* p : std::initializer_list<QWidget*>{paginaCartaPorte, paginaDoctosRelacionados}) {
+        auto* l = new QVBoxLayout(p->parentWidget());
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(p);
+    }
+    try {
+        paginaCartaPorte->cargaEquipos();
+        const factura::CatalogosSAT sat = factura::cargaCatalogosSAT(db);
+        paginaDoctosRelacionados->cargaTiposRelacion(sat.tiposRelacion);
+    } catch (const std::exception& e) {
+        // The lists stay empty; the pages still open.
+        if (DMValdrik->logActividad)
+            DMValdrik->logActividad->guardaRegistro(2, QString::fromUtf8(e.what()), kFuente, __LINE__, QString(),
+                                                    kTipo, QStringLiteral(" "), 0);
+    }
+    manttoDet = new TdManttoDet(this);
 }
 
 TdFactur2C::~TdFactur2C()
 {
     if (dFactur2C == this) dFactur2C = nullptr;
-    dmDocto.reset();
+    if (factura_) {
+        factura_->quitaSeccion(seccionCartaPorte_.get());
+        factura_->quitaSeccion(seccionDoctosRelacionados_.get());
+    }
     cfd.reset();
-    qDocto_.reset();
-    qNombres_.reset();
     if (trDocto_ && trDocto_->inTransaction()) trDocto_->commit();
 }
 
@@ -309,6 +342,15 @@ bool TdFactur2C::eventFilter(QObject* objeto, QEvent* evento)
             razon == Qt::ShortcutFocusReason)
             cxNoDoctoEnter();
     }
+    if (objeto == cxGrid1 && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        const bool delUsuario = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason ||
+                                razon == Qt::MouseFocusReason || razon == Qt::ShortcutFocusReason;
+        if (delUsuario && evento->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(this, &TdFactur2C::cxGrid1Enter, Qt::QueuedConnection);
+        else if (delUsuario)
+            tbDetalle->setVisible(false);
+    }
     return Pantalla::eventFilter(objeto, evento);
 }
 
@@ -424,8 +466,13 @@ bool TdFactur2C::abreDocumento()
     const bool electronica = fe && cfd->esSerieElectronica(serie());
     if (electronica && !reglasElectronicas()) return false;
 
-    const QString s = serie().isEmpty() ? QStringLiteral(" ") : serie();
-    const bool existe = nombres->existeDocto(kTipo, s, noDocto());
+    bool existe = false;
+    try {
+        existe = factura_->abre(serie(), noDocto());
+    } catch (const std::exception& e) {
+        mensajes::error(textoDeError(e));
+        return false;
+    }
     cxOrigen->setEnabled(true);
     cxPageControl1->setEnabled(true);
     cxGrid1->setEnabled(true);
@@ -518,24 +565,15 @@ bool TdFactur2C::reglasFecha()
 void TdFactur2C::creaDocumento()
 {
     cxFecha->setDate(Fec2Date(fechaAsignada));
-    const QString s = serie().isEmpty() ? QStringLiteral(" ") : serie();
-    cxNoDocto->setText(QString::number(nombres->dameConsecutivo(kTipo, s, noDocto())));
-    {
-        UnidadTrabajo unidad(*DMValdrik->IBBasesD1);
-        cDMDocto docto(unidad, kTipo);
-        docto.preparaInsert();
-        docto.ParamByName(QStringLiteral("SERIE")).setString(s);
-        docto.ParamByName(QStringLiteral("NODOCTO")).setInteger(noDocto());
-        docto.ParamByName(QStringLiteral("FECHA")).setInteger(ymd(cxFecha->date()));
-        docto.ParamByName(QStringLiteral("HORAINI")).setInteger(reloj::hora().hour() * 10000 +
-                                                                reloj::hora().minute() * 100 + reloj::hora().second());
-        docto.ParamByName(QStringLiteral("ALMORI")).setInteger(almacenPredefinido);
-        docto.ParamByName(QStringLiteral("MUSUARIO")).setString(UsuarioActual);
-        docto.ExecSQL();
-        unidad.commit();
-    }
-    muestraDetalle();
+    factura::EncabezadoFactura e;
+    e.fecha = ymd(cxFecha->date());
+    e.almOri = almacenPredefinido;
+    e.tCambio = 1;
+    // The insert reserves the number: one taken meanwhile moves on to the next.
+    const int numero = factura_->crea(serie(), noDocto(), e);
+    cxNoDocto->setText(QString::number(numero));
     esDoctoNuevo = true;
+    muestraDetalle();
     habilitaCaptura(true);
     cxPageControl1->setCurrentWidget(cxTabSheet1);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The sales invoice screen (document type 600). It gathers the header and shows what the
 // headless objects answer: the header rules (encabezado/CapturaEncabezado), the shared
-// look-up helper and the document data objects. The number field is the gate between
+// look-up helper and the headless invoice (factura/Factura), which writes the lines, the
+// saves and the sections of the pages embedded in the tabs. The number field is the gate between
 // documents: entering it leaves the document on screen (removing it when it has no
 // lines), confirming a number opens that document or creates it.
 
@@ -25,8 +26,17 @@ class QToolBar;
 class FbQuery;
 class FbTransaction;
 class cCFD;
-class cDMDocto;
 class cPNombres;
+class TdManttoDet;
+class PaginaCartaPorte;
+class PaginaDoctosRelacionados;
+namespace factura {
+class ErrorFactura;
+class Factura;
+class OtrosImpuestosFactura;
+class SeccionCartaPorte;
+class SeccionDoctosRelacionados;
+}  // namespace factura
 
 class TdFactur2C : public Pantalla {
     Q_OBJECT
@@ -84,6 +94,22 @@ public:
     void cxCargosPropertiesButtonClick();
     void noDisponible(const QString& titulo);
 
+    // --- lines (modes: 1 insert, 2 delete, 3 modify; the result is the dialog's)
+    void cxGrid1Enter();
+    void dxInsertRecClick();
+    void dxModifyRecClick();
+    void dxBorrarRecClick();
+    int capturaDetalle(int modo);
+    int capturaDetalleGeneral(int modo);
+    void poneTotales();
+    // --- saves
+    void cxGrabarContadoClick();
+    void cxGrabarCreditoClick();
+    // A refused save or line operation: its text, caption, icon and focus.
+    void muestraRechazo(const factura::ErrorFactura& e);
+
+    factura::Factura& factura() { return *factura_; }
+
     // The state text of status panel 1.
     QString estadoDocumento() const;
     QString serie() const;  // trimmed; " " for an empty series where the tables need it
@@ -102,8 +128,11 @@ public:
     QLineEdit *cxEnviarA, *cxDivisa, *cxTCambio, *cxDeduccion, *cxVehiculo, *cxChofer, *cxRefer;
     QPushButton* cxButton2;
     QList<QGroupBox*> gruposAddenda;
-    QTableView* cxGrid1;
-    QStandardItemModel* modeloRenglones;
+    QTableView *cxGrid1, *cxGrid2;
+    QStandardItemModel *modeloRenglones, *modeloUnidades;
+    TdManttoDet* manttoDet;
+    PaginaCartaPorte* paginaCartaPorte;
+    PaginaDoctosRelacionados* paginaDoctosRelacionados;
     QTabWidget* cxPageControl2;
     QWidget *cxTabSheet2, *tabObservaciones, *cxTabSheet4;
     QPushButton *cxGrabarContado, *cxGrabarCredito, *cxImprimir, *cxButton1;
@@ -132,6 +161,12 @@ private:
     void datosClienteEditables(bool si);
     void muestraDocto();
     void creaDocumento();
+    // The header fields on screen into the invoice (before a save).
+    void tomaEncabezado();
+    // Puts the pages into their sections; false (message shown) when one refuses.
+    bool vuelcaPaginas();
+    void muestraPaginas();
+    void guarda(bool contado);
     bool reglasFecha();
     bool reglasElectronicas();
     int siguienteNumero();
@@ -140,9 +175,11 @@ private:
     void error(const QString& texto, const QString& titulo, QWidget* foco);
 
     std::unique_ptr<FbTransaction> trDocto_;
-    std::unique_ptr<FbQuery> qDocto_;
     std::unique_ptr<FbQuery> qNombres_;
-    std::unique_ptr<cDMDocto> dmDocto;
+    std::unique_ptr<factura::Factura> factura_;
+    std::unique_ptr<factura::OtrosImpuestosFactura> otrosImpuestos_;
+    std::unique_ptr<factura::SeccionCartaPorte> seccionCartaPorte_;
+    std::unique_ptr<factura::SeccionDoctosRelacionados> seccionDoctosRelacionados_;
     std::unique_ptr<cCFD> cfd;
     cPNombres* nombres = nullptr;
     std::unique_ptr<cPNombres> nombresPropio_;

@@ -161,10 +161,15 @@ void TdFactur2C::construye()
     // Stamping, printing, files, deletion and cancellation come with the next stage of
     // the invoice; until then each says so by its caption.
     for (QAction* a : {dxTransfer, dxBBArchivos, dxPackList, dxBBN60, dxBorra, dxCancelar, dxReimprimir,
-                       dxInsertRec, dxModifyRec, dxBorrarRec, dxBBCFDEnvEMail})
+                       dxBBCFDEnvEMail})
         connect(a, &QAction::triggered, this, [this, a] { noDisponible(a->text()); });
-    for (QPushButton* b : {cxGrabarContado, cxGrabarCredito, cxImprimir})
-        connect(b, &QPushButton::clicked, this, [this, b] { noDisponible(b->text()); });
+    connect(cxImprimir, &QPushButton::clicked, this, [this] { noDisponible(cxImprimir->text()); });
+    connect(dxInsertRec, &QAction::triggered, this, &TdFactur2C::dxInsertRecClick);
+    connect(dxModifyRec, &QAction::triggered, this, &TdFactur2C::dxModifyRecClick);
+    connect(dxBorrarRec, &QAction::triggered, this, &TdFactur2C::dxBorrarRecClick);
+    connect(cxGrid1, &QTableView::doubleClicked, this, &TdFactur2C::dxModifyRecClick);
+    connect(cxGrabarContado, &QPushButton::clicked, this, &TdFactur2C::cxGrabarContadoClick);
+    connect(cxGrabarCredito, &QPushButton::clicked, this, &TdFactur2C::cxGrabarCreditoClick);
     connect(cxButton1, &QPushButton::clicked, this, &TdFactur2C::cxButton1Click);
     connect(cxButton2, &QPushButton::clicked, this, &TdFactur2C::cxButton2Click);
     connect(cxOrigen, &QPushButton::clicked, this, &TdFactur2C::cxOrigenClick);
@@ -214,8 +219,15 @@ void TdFactur2C::construye()
     busqueda(cxDivisa, &TdFactur2C::cxDivisaPropertiesButtonClick);
     for (QLineEdit* e : {cxCliPro, cxVendedor, cxAlmacen, cxEnviarA, cxDivisa, cxCargos, cxTCambio})
         t->setTecla(e, QKeyCombination(Qt::Key_Escape), MapaTeclas::Accion::Anterior);
-    // Entering the number field leaves the document on screen.
+    // The grid's keys act as the "Detalle" bar.
+    t->setTecla(cxGrid1, QKeyCombination(Qt::Key_Return), [this] { dxModifyRecClick(); });
+    t->setTecla(cxGrid1, QKeyCombination(Qt::Key_Enter), [this] { dxModifyRecClick(); });
+    t->setTecla(cxGrid1, QKeyCombination(Qt::Key_Delete), [this] { dxBorrarRecClick(); });
+    t->setTecla(cxGrid1, QKeyCombination(Qt::Key_Insert), [this] { dxInsertRecClick(); });
+    // Entering the number field leaves the document on screen; entering the grid starts
+    // the capture of lines.
     cxNoDocto->installEventFilter(this);
+    cxGrid1->installEventFilter(this);
     resize(1280, 680);
 }
 
@@ -362,6 +374,18 @@ void TdFactur2C::construyeInferior()
     ft->addRow(QStringLiteral("Impuestos:"), cxImpuestos);
     ft->addRow(lbRetenciones, cxRetenciones);
     ft->addRow(QStringLiteral("TOTAL:"), cxTotal);
+    modeloUnidades = new QStandardItemModel(0, 4, this);
+    modeloUnidades->setHorizontalHeaderLabels({QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
+                                               QStringLiteral("Cant.Sec."), QStringLiteral("Unidad Adic.")});
+    cxGrid2 = new QTableView(cxTabSheet2);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setModel(modeloUnidades);
+    cxGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid2->setFocusPolicy(Qt::NoFocus);
+    cxGrid2->verticalHeader()->setVisible(false);
+    cxGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    cxGrid2->setMinimumWidth(300);
+    l->addWidget(cxGrid2);
     l->addWidget(totales);
 
     auto* lo = new QVBoxLayout(tabObservaciones);

@@ -5,7 +5,7 @@
 
 #include "encabezado/CapturaEncabezado.h"
 
-#include "dataobjects/Vlddmdocto.h"
+#include "factura/Factura.h"
 #include "dialogs/TdAprobSuperv.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
@@ -21,10 +21,12 @@
 #include <QLocale>
 #include <iterator>
 #include <QComboBox>
+#include <QFont>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -91,13 +93,7 @@ void TdFactur2C::poneDatosCliente(bool desdeOrigen)
     cxPoblacion->setText(factura::poblacion(c.fila, reglas));
     cxRFC->setText(c.rfc);
     usaAddendaCliente_ = c.usaAddenda;
-    QString delDocumento;
-    try {
-        if (dmDocto->GetActive() && !dmDocto->GetEof())
-            delDocumento = dmDocto->FieldByName(QStringLiteral("CFDI33USOCFDI")).asString();
-    } catch (const std::exception&) {
-        delDocumento.clear();
-    }
+    const QString delDocumento = factura_->encabezado().usoCfdi;
     const QString uso = factura::usoCfdi(delDocumento, c.satUsoCfdi);
     if (cxUsoCFDI->findText(uso) < 0) cxUsoCFDI->addItem(uso);
     cxUsoCFDI->setCurrentText(uso);
@@ -284,60 +280,60 @@ void TdFactur2C::cxCargosPropertiesButtonClick()
 
 void TdFactur2C::muestraDocto()
 {
-    dmDocto->preparaSelect();
-    dmDocto->ParamByName(QStringLiteral("SERIE")).setString(serieBD(serie()));
-    dmDocto->ParamByName(QStringLiteral("NODOCTO")).setInteger(noDocto());
-    dmDocto->Open();
-    if (!dmDocto->GetEof()) {
-        const auto t = [this](const char* c) { return dmDocto->FieldByName(QLatin1String(c)).asString(); };
-        const auto n = [this](const char* c) { return dmDocto->FieldByName(QLatin1String(c)).asInteger(); };
-        cxFecha->setDate(Fec2Date(n("FECHA")));
-        cxCliPro->setText(QString::number(n("CLIPRO")));
-        cxNombre->setText(t("NOMBRE"));
-        cxDomicilio->setText(t("DOMICI"));
-        cxPoblacion->setText(t("POBLAC"));
-        cxRFC->setText(t("REGFED"));
-        cxVendedor->setText(QString::number(n("VENDEDOR")));
-        cxAlmacen->setText(QString::number(n("ALMORI")));
-        cxEnviarA->setText(QString::number(n("ENTREGAEN")));
-        cxDivisa->setText(QString::number(n("DIVISA")));
-        cxRefer->setText(t("REFER"));
-        cxLVendedor->setText(nombres->poneVendedor(n("VENDEDOR")));
-        cxLAlmacen->setText(nombres->poneAlmacen(n("ALMORI")));
-    }
-    muestraDetalle();
-}
+    const factura::EncabezadoFactura& e = factura_->encabezado();
+    cxFecha->setDate(Fec2Date(e.fecha));
+    cxCliPro->setText(QString::number(e.cliPro));
+    cxNombre->setText(e.nombre);
+    cxDomicilio->setText(e.domici);
+    cxPoblacion->setText(e.poblac);
+    cxRFC->setText(e.regFed);
+    cxVendedor->setText(QString::number(e.vendedor));
+    cxAlmacen->setText(QString::number(e.almOri));
+    cxEnviarA->setText(QString::number(e.entregaEn));
+    cxDivisa->setText(QString::number(e.divisa));
+    cxTCambio->setText(QString::number(e.tCambio, 'f', 4));
+    cxDeduccion->setText(QString::number(e.deduccion, 'f', 2));
+    cxVehiculo->setText(e.vehiculo);
+    cxChofer->setText(e.chofer);
+    cxRefer->setText(e.refer);
+    cxObserv->setPlainText(e.observ);
+    cxLVendedor->setText(nombres->poneVendedor(e.vendedor));
+    cxLAlmacen->setText(nombres->poneAlmacen(e.almOri));
+    cxLEnviarA->setText(nombres->poneVendedor(e.entregaEn));
+    cxLDivisa->setText(nombres->poneDivisa(e.divisa));
+    if (e.condPago >= 0 && e.condPago < cxCondPago->count()) cxCondPago->setCurrentIndex(e.condPago);
 
-void TdFactur2C::muestraDetalle()
-{
-    modeloRenglones->removeRows(0, modeloRenglones->rowCount());
-    FbTransaction tr(*DMValdrik->IBBasesD1, FbTransaction::Modo::SoloLectura);
-    FbQuery q(*DMValdrik->IBBasesD1, &tr);
-    q.setSQL(QStringLiteral("select m.CodArt, a.Nombre, m.Cant1, m.Cant2, m.PUnit, m.Impto1 + m.Impto2 as Impto, "
-                            "m.Monto - m.IDescto + m.Impto1 + m.Impto2 as TotalPagar from %1 m left outer join %2 a "
-                            "on a.Codigo = m.CodArt where m.Tipo = 600 and m.Serie = :SERIE and m.NoDocto = :NODOCTO "
-                            "order by m.Linea")
-                 .arg(instal.nombreTabla(QStringLiteral("MOVTO_")), instal.nombreTabla(QStringLiteral("ARTIC_"))));
-    q.paramByName(QStringLiteral("SERIE")).setString(serieBD(serie()));
-    q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto());
-    q.open();
-    double subTotal = 0, imptos = 0, total = 0;
-    for (; !q.eof(); q.next()) {
-        QList<QStandardItem*> fila;
-        fila << new QStandardItem(q.field(0).asString().trimmed()) << new QStandardItem(q.field(1).asString().trimmed());
-        for (int i = 2; i <= 6; ++i) {
-            auto* it = new QStandardItem(QString::number(q.field(i).asDouble(), 'f', i <= 3 ? 3 : 2));
-            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            fila << it;
-        }
-        subTotal += q.field(6).asDouble() - q.field(5).asDouble();
-        imptos += q.field(5).asDouble();
-        total += q.field(6).asDouble();
-        modeloRenglones->appendRow(fila);
+    const factura::ArchivosFactura a = factura_->archivos();
+    archivoXML = a.xml;
+    archivoPDF = a.pdf;
+    archivoPDFCliente = a.pdfCliente;
+    archivoPDFCartaPorte = a.pdfCartaPorte;
+
+    try {
+        const factura::DatosCliente c = factura::leeCliente(*nombres, e.cliPro);
+        muestraAddenda(c.usaAddenda);
+    } catch (const std::exception&) {
+        muestraAddenda(0);
     }
-    tr.commit();
-    cxSubTotal->setText(QString::number(subTotal, 'f', 2));
-    cxImpuestos->setText(QString::number(imptos, 'f', 2));
-    cxDescuentos->setText(QStringLiteral("0.00"));
-    cxTotal->setText(QString::number(total, 'f', 2));
+    double fletes = 0;
+    try {
+        fletes = nombres->dameTotalFletes(kTipo, serieBD(serie()), noDocto());
+    } catch (const std::exception&) {
+        fletes = 0;
+    }
+    cxCargos->setText(fletes == 0 ? QStringLiteral("*** No Hay ***") : QString::number(fletes));
+    // The kind of the last save shows in the larger caption of its button.
+    QFont normal = cxGrabarContado->font();
+    normal.setPointSize(QApplication::font().pointSize());
+    QFont grande = normal;
+    grande.setPointSize(12);
+    const bool credito = e.fPago == 2;
+    cxGrabarCredito->setFont(credito ? grande : normal);
+    cxGrabarContado->setFont(credito ? normal : grande);
+    if (!e.usoCfdi.trimmed().isEmpty()) {
+        if (cxUsoCFDI->findText(e.usoCfdi.trimmed()) < 0) cxUsoCFDI->addItem(e.usoCfdi.trimmed());
+        cxUsoCFDI->setCurrentText(e.usoCfdi.trimmed());
+    }
+    muestraPaginas();
+    muestraDetalle();
 }

@@ -383,8 +383,9 @@ void TdFactur2C::construyeInferior()
     cxGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid2->setFocusPolicy(Qt::NoFocus);
     cxGrid2->verticalHeader()->setVisible(false);
-    cxGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    cxGrid2->setMinimumWidth(300);
+    cxGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    cxGrid2->horizontalHeader()->setStretchLastSection(true);
+    cxGrid2->setMinimumWidth(320);
     l->addWidget(cxGrid2);
     l->addWidget(totales);
 

@@ -6,6 +6,8 @@
 #include "runtime/UnidadTrabajo.h"
 #include "settings/Vldinsta.h"
 
+#include <algorithm>
+
 namespace factura {
 
 OpcionesAddenda OpcionesAddenda::deLaEmpresa()
@@ -112,6 +114,19 @@ const QStringList& clasifAFySCasaLey()
 {
     static const QStringList l = {QStringLiteral("Pedido de Sistema"), QStringLiteral("Pedido Manual")};
     return l;
+}
+
+const std::vector<SucursalSahuayo>& sucursalesSahuayo()
+{
+    // The retail group's branches are installation data: each row is GLN, name, postal
+    // address and branch key, and the list is kept in ascending key whatever the order
+    // the rows are written in.
+    static const std::vector<SucursalSahuayo> lista = [] {
+        std::vector<SucursalSahuayo> l = {};
+        std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.claveSuc < b.claveSuc; });
+        return l;
+    }();
+    return lista;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class FbDatabase;
 
@@ -71,6 +72,15 @@ const QStringList& tiposLocalizacionOxxo();    // "T - Tienda", "C - CEDIS", "P 
 const QStringList& tiposProductoCasaLey();
 const QStringList& clasifMercaderiasCasaLey();
 const QStringList& clasifAFySCasaLey();
+
+// One branch of the Sahuayo list ("GLN Tienda:"): the GLN is what the invoice stores.
+struct SucursalSahuayo {
+    QString gln;  // 13 digits
+    QString nombre, direccion;
+    int claveSuc = 0;
+};
+// The branch list built into the program, in ascending branch key.
+const std::vector<SucursalSahuayo>& sucursalesSahuayo();
 
 class SeccionAddenda : public SeccionFactura {
 public:

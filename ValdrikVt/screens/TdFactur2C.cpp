@@ -11,8 +11,13 @@
 #include "factura/secciones/PagoFactura.h"
 #include "factura/secciones/SeccionCartaPorte.h"
 #include "factura/secciones/SeccionDoctosRelacionados.h"
+#include "factura/secciones/SeccionAddenda.h"
+#include "factura/secciones/SeccionExportacion.h"
+#include "screens/paginas/PaginaAddenda.h"
+#include "screens/paginas/PaginaBoletas.h"
 #include "screens/paginas/PaginaCartaPorte.h"
 #include "screens/paginas/PaginaDoctosRelacionados.h"
+#include "screens/paginas/PaginasExportacion.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
 #include "platform/reloj/Reloj.h"
@@ -42,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -99,15 +105,42 @@ TdFactur2C::TdFactur2C(QWidget* padre) : Pantalla(padre)
     factura_->setOtrosImpuestos(otrosImpuestos_.get());
     seccionCartaPorte_ = std::make_unique<factura::SeccionCartaPorte>();
     seccionDoctosRelacionados_ = std::make_unique<factura::SeccionDoctosRelacionados>();
-    factura_->agregaSeccion(seccionCartaPorte_.get());
-    factura_->agregaSeccion(seccionDoctosRelacionados_.get());
+    seccionExportacion_ = std::make_unique<factura::SeccionExportacion>();
+    seccionAddenda_ = std::make_unique<factura::SeccionAddenda>();
+    for (factura::SeccionFactura* s : std::initializer_list<factura::SeccionFactura*>{
+             seccionCartaPorte_.get(), seccionDoctosRelacionados_.get(), seccionExportacion_.get(),
+             seccionAddenda_.get()})
+        factura_->agregaSeccion(s);
+    const auto clave = [this] { return factura::ClaveFactura::de(serie(), noDocto()); };
     paginaCartaPorte = new PaginaCartaPorte(*seccionCartaPorte_, *nombres, db, tabCartaPorte);
     paginaDoctosRelacionados = new PaginaDoctosRelacionados(*seccionDoctosRelacionados_, *nombres, tabDoctoRelacionado);
-    for (QWidget* p : std::initializer_list<QWidget*>{paginaCartaPorte, paginaDoctosRelacionados}) {
-        auto* l = new QVBoxLayout(p->parentWidget());
+    paginasExportacion =
+        new PaginasExportacion(*seccionExportacion_, factura_->encabezado(), *nombres, db, clave, this);
+    paginaAddenda = new PaginaAddenda(*seccionAddenda_, factura::OpcionesAddenda::deLaEmpresa(), *nombres, db, clave,
+                                      cxTBAddenda);
+    paginaBoletas = new PaginaBoletas(factura_->encabezado(), cxTBBoletas);
+    const std::pair<QWidget*, QWidget*> colocadas[] = {
+        {paginaCartaPorte, tabCartaPorte},
+        {paginaDoctosRelacionados, tabDoctoRelacionado},
+        {paginasExportacion->exportacion(), tabExportacion},
+        {paginasExportacion->adicExportacion(), tabAdicExportacion},
+        {paginaAddenda, cxTBAddenda},
+        {paginaBoletas, cxTBBoletas}};
+    // Each page scrolls inside its tab, so the widest or tallest page never pushes the
+    // lines grid and the totals out of a 1366x768 window.
+    for (const auto& [p, tab] : colocadas) {
+        auto* l = new QVBoxLayout(tab);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(p);
+        auto* desliza = new QScrollArea(tab);
+        desliza->setFrameShape(QFrame::NoFrame);
+        desliza->setWidgetResizable(true);
+        desliza->setWidget(p);
+        l->addWidget(desliza);
     }
+    paginasExportacion->conectaTeclas(*teclas());
+    connect(paginasExportacion, &PaginasExportacion::cambio, this, &TdFactur2C::cxFechaPropertiesChange);
+    connect(paginaBoletas, &PaginaBoletas::cambio, this, &TdFactur2C::cxFechaPropertiesChange);
+    connect(dxBBModExp, &QAction::toggled, paginasExportacion, &PaginasExportacion::setModoExportacion);
     try {
         paginaCartaPorte->cargaEquipos();
         const factura::CatalogosSAT sat = factura::cargaCatalogosSAT(db);
@@ -125,8 +158,10 @@ TdFactur2C::~TdFactur2C()
 {
     if (dFactur2C == this) dFactur2C = nullptr;
     if (factura_) {
-        factura_->quitaSeccion(seccionCartaPorte_.get());
-        factura_->quitaSeccion(seccionDoctosRelacionados_.get());
+        for (factura::SeccionFactura* s : std::initializer_list<factura::SeccionFactura*>{
+                 seccionCartaPorte_.get(), seccionDoctosRelacionados_.get(), seccionExportacion_.get(),
+                 seccionAddenda_.get()})
+            factura_->quitaSeccion(s);
     }
     cfd.reset();
     if (trDocto_ && trDocto_->inTransaction()) trDocto_->commit();
@@ -202,11 +237,9 @@ void TdFactur2C::FormShow()
         cxFecha->setDate(reloj::hoy());
         cxFecha->setEnabled(false);
     }
-    const bool addenda = Instalacion::esAddendaSoriana() || Instalacion::esAddendaOxxo() ||
-                         Instalacion::esAddendaCasaLey() || Instalacion::esAddendaComercial() ||
-                         Instalacion::esAddendaPepsiCo() || Instalacion::esAddendaSahuayo() ||
-                         Instalacion::esAddendaFEMSA() || Instalacion::esAddendaAutozone() ||
-                         Instalacion::esAddendaWalmart() || Instalacion::esAddendaNeto();
+    const factura::OpcionesAddenda opciones = factura::OpcionesAddenda::deLaEmpresa();
+    paginaAddenda->setOpciones(opciones);
+    const bool addenda = opciones.algunaActiva();
     cxPageControl1->setTabVisible(cxPageControl1->indexOf(cxTBAddenda), addenda);
     tbCFDEMail->setVisible(fe);
     dxBBCFDEnvEMail->setEnabled(false);

@@ -28,14 +28,19 @@ class FbTransaction;
 class cCFD;
 class cPNombres;
 class TdManttoDet;
+class PaginaAddenda;
+class PaginaBoletas;
 class PaginaCartaPorte;
 class PaginaDoctosRelacionados;
+class PaginasExportacion;
 namespace factura {
 class ErrorFactura;
 class Factura;
 class OtrosImpuestosFactura;
+class SeccionAddenda;
 class SeccionCartaPorte;
 class SeccionDoctosRelacionados;
+class SeccionExportacion;
 }  // namespace factura
 
 class TdFactur2C : public Pantalla {
@@ -127,12 +132,14 @@ public:
     QLabel *cxLVendedor, *cxLAlmacen, *cxLEnviarA, *cxLDivisa;
     QLineEdit *cxEnviarA, *cxDivisa, *cxTCambio, *cxDeduccion, *cxVehiculo, *cxChofer, *cxRefer;
     QPushButton* cxButton2;
-    QList<QGroupBox*> gruposAddenda;
     QTableView *cxGrid1, *cxGrid2;
     QStandardItemModel *modeloRenglones, *modeloUnidades;
     TdManttoDet* manttoDet;
     PaginaCartaPorte* paginaCartaPorte;
     PaginaDoctosRelacionados* paginaDoctosRelacionados;
+    PaginasExportacion* paginasExportacion;
+    PaginaAddenda* paginaAddenda;
+    PaginaBoletas* paginaBoletas;
     QTabWidget* cxPageControl2;
     QWidget *cxTabSheet2, *tabObservaciones, *cxTabSheet4;
     QPushButton *cxGrabarContado, *cxGrabarCredito, *cxImprimir, *cxButton1;
@@ -180,6 +187,8 @@ private:
     std::unique_ptr<factura::OtrosImpuestosFactura> otrosImpuestos_;
     std::unique_ptr<factura::SeccionCartaPorte> seccionCartaPorte_;
     std::unique_ptr<factura::SeccionDoctosRelacionados> seccionDoctosRelacionados_;
+    std::unique_ptr<factura::SeccionExportacion> seccionExportacion_;
+    std::unique_ptr<factura::SeccionAddenda> seccionAddenda_;
     std::unique_ptr<cCFD> cfd;
     cPNombres* nombres = nullptr;
     std::unique_ptr<cPNombres> nombresPropio_;

@@ -317,16 +317,6 @@ void TdFactur2C::construyeEncabezado(QWidget* arriba)
     f->addWidget(new QLabel(QStringLiteral("Referencia:")), 3, 3);
     f->addWidget(cxRefer, 3, 4, 1, 2);
 
-    auto* la = new QVBoxLayout(cxTBAddenda);
-    for (const char* titulo : {"Remisión Electronica Soriana", "Addenda Oxxo", "Addenda Voruzodiv Arazuvez",
-                               "Addenda Casa Ley", "Addenda PepsiCo", "Addenda Sahuayo", "Addenda FEMSA",
-                               "Addenda Wal-Mart", "Addenda Neto"}) {
-        auto* gb = new QGroupBox(QString::fromUtf8(titulo), cxTBAddenda);
-        gb->setVisible(false);
-        la->addWidget(gb);
-        gruposAddenda << gb;
-    }
-    la->addStretch();
     cxPageControl1->setMaximumHeight(190);
 }
 

@@ -6,6 +6,7 @@
 #include "encabezado/CapturaEncabezado.h"
 
 #include "factura/Factura.h"
+#include "screens/paginas/PaginaAddenda.h"
 #include "dialogs/TdAprobSuperv.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
@@ -142,20 +143,7 @@ void TdFactur2C::poneDatosCliente(bool desdeOrigen)
     }
 }
 
-void TdFactur2C::muestraAddenda(int codigo)
-{
-    for (QGroupBox* g : gruposAddenda) g->setVisible(false);
-    const struct {
-        int codigo;
-        bool (*activa)();
-    } tabla[] = {{1, &Instalacion::esAddendaSoriana}, {2, &Instalacion::esAddendaOxxo},
-                 {3, &Instalacion::esAddendaComercial}, {4, &Instalacion::esAddendaCasaLey},
-                 {5, &Instalacion::esAddendaPepsiCo}, {6, &Instalacion::esAddendaSahuayo},
-                 {7, &Instalacion::esAddendaFEMSA}, {9, &Instalacion::esAddendaWalmart},
-                 {10, &Instalacion::esAddendaNeto}};
-    for (int i = 0; i < static_cast<int>(std::size(tabla)); ++i)
-        if (tabla[i].codigo == codigo && tabla[i].activa()) gruposAddenda.at(i)->setVisible(true);
-}
+void TdFactur2C::muestraAddenda(int codigo) { paginaAddenda->muestraAddenda(codigo); }
 
 void TdFactur2C::cxCliProPropertiesButtonClick()
 {

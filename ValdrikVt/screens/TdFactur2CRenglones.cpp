@@ -5,8 +5,11 @@
 #include "TdFactur2C.h"
 
 #include "factura/Factura.h"
+#include "screens/paginas/PaginaAddenda.h"
+#include "screens/paginas/PaginaBoletas.h"
 #include "screens/paginas/PaginaCartaPorte.h"
 #include "screens/paginas/PaginaDoctosRelacionados.h"
+#include "screens/paginas/PaginasExportacion.h"
 
 #include "dialogs/TdPagos.h"
 #include "dialogs/TdRenglonDocto.h"
@@ -326,12 +329,20 @@ void TdFactur2C::tomaEncabezado()
 bool TdFactur2C::vuelcaPaginas()
 {
     paginaCartaPorte->vuelca();
+    paginasExportacion->vuelca();
+    paginaAddenda->vuelca();
+    paginaBoletas->vuelca();
+    hayDatosExportacion = paginasExportacion->hayDatosExportacion();
     return true;
 }
 
 void TdFactur2C::muestraPaginas()
 {
     paginaCartaPorte->muestra();
+    paginasExportacion->muestra();
+    paginaAddenda->muestra();
+    paginaBoletas->muestra();
+    hayDatosExportacion = paginasExportacion->hayDatosExportacion();
     paginaDoctosRelacionados->setTipoRelacion(factura_->encabezado().tipoRelacion);
     paginaDoctosRelacionados->muestra();
 }

@@ -6,6 +6,7 @@
 
 #include "catalogs/TdCapRapCltes.h"
 #include "cfdi/VldCFD.h"
+#include "dialogs/TdAcuiFacturD2.h"
 #include "dialogs/TdRenglonDocto.h"
 #include "factura/Factura.h"
 #include "factura/secciones/PagoFactura.h"
@@ -152,6 +153,7 @@ TdFactur2C::TdFactur2C(QWidget* padre) : Pantalla(padre)
                                                     kTipo, QStringLiteral(" "), 0);
     }
     manttoDet = new TdManttoDet(this);
+    acuiFacturD2 = new TdAcuiFacturD2(this);
 }
 
 TdFactur2C::~TdFactur2C()

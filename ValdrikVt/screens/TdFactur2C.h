@@ -27,6 +27,7 @@ class FbQuery;
 class FbTransaction;
 class cCFD;
 class cPNombres;
+class TdAcuiFacturD2;
 class TdManttoDet;
 class PaginaAddenda;
 class PaginaBoletas;
@@ -106,6 +107,7 @@ public:
     void dxBorrarRecClick();
     int capturaDetalle(int modo);
     int capturaDetalleGeneral(int modo);
+    int capturaDetalleAcuicola(int modo);
     void poneTotales();
     // --- saves
     void cxGrabarContadoClick();
@@ -135,6 +137,7 @@ public:
     QTableView *cxGrid1, *cxGrid2;
     QStandardItemModel *modeloRenglones, *modeloUnidades;
     TdManttoDet* manttoDet;
+    TdAcuiFacturD2* acuiFacturD2;
     PaginaCartaPorte* paginaCartaPorte;
     PaginaDoctosRelacionados* paginaDoctosRelacionados;
     PaginasExportacion* paginasExportacion;

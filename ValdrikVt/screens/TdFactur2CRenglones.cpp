@@ -12,6 +12,7 @@
 #include "screens/paginas/PaginasExportacion.h"
 
 #include "dialogs/TdPagos.h"
+#include "dialogs/TdAcuiFacturD2.h"
 #include "dialogs/TdRenglonDocto.h"
 #include "helpers/Vldponenombres.h"
 #include "platform/db/FbDatabase.h"
@@ -159,13 +160,7 @@ void TdFactur2C::dxBorrarRecClick() { capturaDetalle(2); }
 
 int TdFactur2C::capturaDetalle(int modo)
 {
-    if (Instalacion::esAcuicola()) {
-        // The aquaculture line dialog (customer, pond, harvest and weight of each line) is
-        // not part of the system yet: say so rather than capture the line without them.
-        noDisponible(QStringLiteral("Detalle Acuícola"));
-        return 0;
-    }
-    return capturaDetalleGeneral(modo);
+    return Instalacion::esAcuicola() ? capturaDetalleAcuicola(modo) : capturaDetalleGeneral(modo);
 }
 
 int TdFactur2C::capturaDetalleGeneral(int modo)
@@ -269,6 +264,126 @@ int TdFactur2C::capturaDetalleGeneral(int modo)
             mensajes::error(e.mensaje());
         } catch (const std::exception& e) {
             // The whole line operation was undone: the line, its stock and its totals.
+            mensajes::error(textoDeError(e));
+        }
+    }
+    if (escrito) {
+        habilitaGrabar();
+        cxImprimir->setEnabled(false);
+        cxNoDocto->setEnabled(false);
+        cxSerie->setEnabled(false);
+    } else {
+        try {
+            factura_->aplicaRetencionesCliente();
+        } catch (const std::exception& e) {
+            mensajes::error(textoDeError(e));
+        }
+    }
+    muestraDetalle();
+    const int filas = modeloRenglones->rowCount();
+    if (filas > 0) {
+        const int destino = modo == 1 && resultado == 1 ? filas - 1 : std::clamp(fila, 0, filas - 1);
+        cxGrid1->setCurrentIndex(modeloRenglones->index(destino, 0));
+    }
+    return resultado;
+}
+
+// The aquaculture lines: the same operation through the aquaculture dialog, which also
+// carries the line's customer, pond, harvest and weight. The dialog keeps the article,
+// customer, pond and harvest of the previous line, so a run of lines of one harvest is
+// typed once.
+int TdFactur2C::capturaDetalleAcuicola(int modo)
+{
+    const std::vector<factura::RenglonFactura> lineas = factura_->renglones();
+    if (lineas.empty()) modo = 1;
+    const int fila = cxGrid1->currentIndex().isValid() ? cxGrid1->currentIndex().row() : -1;
+    const int actual = fila >= 0 && fila < static_cast<int>(lineas.size()) ? fila : static_cast<int>(lineas.size()) - 1;
+    const factura::RenglonFactura anterior = modo == 1 ? factura::RenglonFactura{} : lineas[actual];
+
+    TdAcuiFacturD2& d = *acuiFacturD2;
+    d.nombres = nombres;
+    d.modo = modo;
+    d.puedeModificar = puedeModificar;
+    d.putTipoDocto(kTipo);
+    nombres->poneCliente(entero(cxCliPro->text()));
+    d.clasePrecio = nombres->FieldByName(QStringLiteral("Clase")).asInteger();
+    d.serie = serie().isEmpty() ? QStringLiteral(" ") : serie();
+    d.noDocto = noDocto();
+    if (modo == 1) {
+        if (d.cxDivisa->text().trimmed().isEmpty()) {
+            d.cxDivisa->setText(cxDivisa->text());
+            d.cxTCambio->setText(cxTCambio->text());
+        }
+        if (d.cxAlmacen->text().trimmed().isEmpty()) d.cxAlmacen->setText(cxAlmacen->text());
+        d.cxLote->clear();
+        d.cxCant1->setText(QStringLiteral("1.0"));
+        for (QLineEdit* e : std::initializer_list<QLineEdit*>{d.cxCant2, d.cxUnitario, d.cxSubTotal, d.cxPDescto,
+                                                              d.cxIDescto, d.cxImpto1, d.cxImpto2, d.cxImptos,
+                                                              d.cxTotal, d.vPeso})
+            e->setText(QStringLiteral("0.0"));
+        d.cxObserv->clear();
+    } else {
+        const factura::RenglonFactura& r = anterior;
+        d.cxCodigo->setText(r.codArt);
+        d.cxDivisa->setText(QString::number(r.divisa));
+        d.cxTCambio->setText(general(r.tCambio));
+        d.cxAlmacen->setText(QString::number(r.almacen));
+        d.cxLote->setText(QString::number(r.lote));
+        const std::pair<QLineEdit*, double> valores[] = {
+            {d.cxCant1, r.cant1},   {d.cxCant2, r.cant2},     {d.cxUnitario, r.pUnit},
+            {d.cxSubTotal, r.monto}, {d.cxPDescto, r.pDescto}, {d.cxIDescto, r.iDescto},
+            {d.cxImpto1, r.impto1}, {d.cxImpto2, r.impto2},   {d.cxImptos, r.impto1 + r.impto2},
+            {d.cxTotal, r.monto - r.iDescto + r.impto1 + r.impto2}, {d.vPeso, r.acuPeso}};
+        for (const auto& [e, v] : valores) e->setText(general(v));
+        d.vCliente->setText(QString::number(r.acuCliente));
+        d.txtCliente->setText(r.nomCli);
+        d.vEstanque->setText(QString::number(r.acuEstanque));
+        d.vCosecha->setText(QString::number(r.acuCosecha));
+        d.cxObserv->setPlainText(r.observ);
+    }
+    d.RestAlmac(QStringLiteral("Facturación: Restringe Almacén"));
+    const int resultado = d.exec();
+
+    bool escrito = false;
+    const bool creando = estadoDocumento().startsWith(QLatin1Char('C'));
+    if (resultado == 1 && (puedeModificar || creando)) {
+        factura::RenglonFactura r;
+        r.codArt = d.cxCodigo->text();  // as typed
+        r.almacen = entero(d.cxAlmacen->text());
+        r.lote = entero(d.cxLote->text());
+        r.cant1 = decimal(d.cxCant1);
+        r.cant2 = decimal(d.cxCant2);
+        r.divisa = entero(d.cxDivisa->text());
+        r.tCambio = decimal(d.cxTCambio);
+        r.pUnit = decimal(d.cxUnitario);
+        r.monto = decimal(d.cxSubTotal);
+        r.iDescto = decimal(d.cxIDescto);
+        r.pDescto = decimal(d.cxPDescto);
+        r.impto1 = decimal(d.cxImpto1);
+        r.impto2 = decimal(d.cxImpto2);
+        // The aquaculture dialog has no retention fields: the general dialog's stand.
+        r.ret1 = decimal(manttoDet->cxReten1);
+        r.ret2 = decimal(manttoDet->cxReten2);
+        r.observ = d.cxObserv->toPlainText();
+        r.acuCliente = entero(d.vCliente->text());
+        r.acuEstanque = entero(d.vEstanque->text());
+        r.acuCosecha = entero(d.vCosecha->text());
+        r.acuPeso = decimal(d.vPeso);
+        factura::EstadoCaptura& estado = factura_->estado();
+        estado.puedeModificar = puedeModificar;
+        estado.esDoctoNuevo = esDoctoNuevo || creando;
+        try {
+            // An empty article writes nothing (the invoice refuses it) and the insert loop
+            // opens the dialog again.
+            if (modo == 1)
+                escrito = factura_->insertaRenglon(r) != 0;
+            else if (modo == 2)
+                escrito = factura_->eliminaRenglon(anterior.linea);
+            else
+                escrito = factura_->modificaRenglon(anterior.linea, r);
+        } catch (const ErrorDocumento& e) {
+            mensajes::error(e.mensaje());
+        } catch (const std::exception& e) {
             mensajes::error(textoDeError(e));
         }
     }

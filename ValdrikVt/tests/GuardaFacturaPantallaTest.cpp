@@ -4,6 +4,8 @@
 #include "PruebaVtPantalla.h"
 
 #include "PruebaBD.h"
+#include "platform/ini/IniFile.h"
+#include "dialogs/TdAcuiFacturD2.h"
 #include "dialogs/TdPagos.h"
 #include "dialogs/TdRenglonDocto.h"
 #include "factura/Factura.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,8 +31,11 @@
 namespace {
 
 struct LineaDialogo {
-    QString codigo;
+    QString codigo;  // null: the dialog's own
     double cant, precio, impto;
+    // Aquaculture customer, pond, harvest (0: the dialog's own) and weight.
+    int acuCliente = 0, acuEstanque = 0, acuCosecha = 0;
+    double acuPeso = 0;
 };
 
 class GuardaFactura : public PruebaVtPantalla {
@@ -129,7 +135,14 @@ public:
                 }
                 const LineaDialogo l = lineas.front();
                 lineas.pop_front();
-                d->cxCodigo->setText(l.codigo);
+                if (!l.codigo.isNull()) d->cxCodigo->setText(l.codigo);
+                if (auto* a = qobject_cast<TdAcuiFacturD2*>(d)) {
+                    dialogos << "TdAcuiFacturD2";
+                    if (l.acuCliente != 0) a->vCliente->setText(QString::number(l.acuCliente));
+                    if (l.acuEstanque != 0) a->vEstanque->setText(QString::number(l.acuEstanque));
+                    if (l.acuCosecha != 0) a->vCosecha->setText(QString::number(l.acuCosecha));
+                    a->vPeso->setText(QString::number(l.acuPeso, 'f', 3));
+                }
                 d->cxCant1->setText(QString::number(l.cant, 'f', 3));
                 d->cxUnitario->setText(QString::number(l.precio, 'f', 2));
                 d->cxSubTotal->setText(QString::number(l.cant * l.precio, 'f', 2));
@@ -258,6 +271,49 @@ TEST_F(GuardaFactura, modificarYEliminarPasanPorElDialogoYDevuelvenLaExistencia)
     EXPECT_DOUBLE_EQ(existencia("CAM-001"), 17);
     EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Tipo = 600 and Serie = 'F'").arg(tabla("MOVTO_"))),
               1);
+}
+
+TEST_F(GuardaFactura, conElModuloAcuicolaLosRenglonesLlevanClienteEstanqueCosechaYPeso)
+{
+    // The module is switched on in the program's settings file of this test alone.
+    const QByteArray iniAnterior = qgetenv("VALDRIK_INI");
+    const QString ini = prueba::archivoNuevo(QStringLiteral("programa"));
+    IniFile(ini).WriteString(EmpresaActual, QStringLiteral("Acuícolas Camaroneras"), QStringLiteral("Si"));
+    qputenv("VALDRIK_INI", ini.toLocal8Bit());
+    struct Restaura {
+        QByteArray valor;
+        ~Restaura() { valor.isNull() ? qunsetenv("VALDRIK_INI") : qputenv("VALDRIK_INI", valor); }
+    } restaura{iniAnterior};
+    ASSERT_TRUE(Instalacion::esAcuicola());
+    // A user who may not modify invoices still fills the one created in this opening.
+    derecho("Modificar Facturas", "No");
+    TdFactur2C* f = nueva();
+    ASSERT_FALSE(f->puedeModificar);
+    LineaDialogo primera{"CAM-001", 2, 100, 0, 20, 7, 3, 12.5};
+    LineaDialogo segunda{QString(), 1, 80, 0, 0, 0, 0, 4};  // keeps the previous line's data
+    LineaDialogo vacia{"", 1, 10, 0};                         // writes nothing, the loop goes on
+    conDialogos([f] { f->dxInsertRec->trigger(); }, {primera, segunda, vacia});
+    EXPECT_EQ(dialogos, QStringList({"TdAcuiFacturD2", "TdAcuiFacturD2", "TdAcuiFacturD2"}));
+    const auto fila = [this](int linea, const char* columnas) {
+        return valor(QStringLiteral("select %1 from %2 where Tipo = 600 and Serie = 'F' and NoDocto = 1 and "
+                                    "Linea = :p0")
+                         .arg(QLatin1String(columnas), tabla("MOVTO_")),
+                     {linea})
+            .toString();
+    };
+    EXPECT_EQ(fila(1, "trim(CodArt) || '|' || AcuCliente || '|' || AcuEstanque || '|' || AcuCosecha"),
+              "CAM-001|20|7|3");
+    EXPECT_EQ(fila(2, "trim(CodArt) || '|' || AcuCliente || '|' || AcuEstanque || '|' || AcuCosecha"),
+              "CAM-001|20|7|3");
+    EXPECT_NEAR(valor(QStringLiteral("select AcuPeso from %1 where Tipo = 600 and Serie = 'F' and NoDocto = 1 "
+                                     "and Linea = 1")
+                          .arg(tabla("MOVTO_")))
+                    .toDouble(),
+                12.5, 0.0005);
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Tipo = 600 and Serie = 'F'").arg(tabla("MOVTO_"))),
+              2);
+    EXPECT_DOUBLE_EQ(existencia("CAM-001"), 17);
+    EXPECT_EQ(f->modeloRenglones->rowCount(), 2);
 }
 
 TEST_F(GuardaFactura, cadaRechazoMuestraSuTextoYNoEscribeNada)

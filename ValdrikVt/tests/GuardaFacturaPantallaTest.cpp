@@ -252,6 +252,46 @@ TEST_F(GuardaFactura, tresRenglonesConUnKitSeGuardanDeContadoYDespuesACredito)
     EXPECT_TRUE(f->cxImprimir->isEnabled());
 }
 
+TEST_F(GuardaFactura, unaFallaAMitadDelGuardadoDejaLaFacturaComoEstabaYSePuedeReintentar)
+{
+    // The customer's balances refuse the posting: the failure comes after the header, the
+    // payment rows and the receivables movements were written in the save's unit.
+    for (const QString& sql :
+         {QStringLiteral("create exception E_SALDO 'saldo rechazado'"),
+          QStringLiteral("create trigger T_SALDO for %1 before insert or update as begin "
+                         "if (new.Cliente = 20) then exception E_SALDO; end")
+              .arg(tabla("CCSDO_"))}) {
+        FbTransaction tr(db());
+        FbQuery q(db(), &tr);
+        q.setParamCheck(false);
+        q.setSQL(sql);
+        q.execute();
+        tr.commit();
+    }
+    TdFactur2C* f = nueva();
+    conDialogos([f] { f->dxInsertRec->trigger(); }, {{"CAM-001", 5, 100, 80}});
+    conDialogos([f] { f->cxGrabarContado->click(); }, {}, 0);
+    EXPECT_EQ(dialogos, QStringList{"TdFmaPgoC2"});
+    EXPECT_TRUE(captura.contiene("saldo rechazado")) << captura.textos().join('|').toStdString();
+    EXPECT_EQ(cabecera("FPAGO").toInt(), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Referencia = 'FACF1'").arg(tabla("CCMOV_"))), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Tipo = 600 and Serie = 'F' and NoDocto = 1")
+                         .arg(tabla("CAJON_"))),
+              0);
+    EXPECT_DOUBLE_EQ(existencia("CAM-001"), 15) << "the line written before the save stays";
+    EXPECT_TRUE(f->cxGrabarContado->isEnabled()) << "the user saves again";
+    EXPECT_FALSE(f->cxImprimir->isEnabled());
+
+    ejecuta(QStringLiteral("drop trigger T_SALDO"));
+    captura.limpia();
+    dialogos.clear();
+    conDialogos([f] { f->cxGrabarContado->click(); }, {}, 0);
+    EXPECT_TRUE(captura.textos().isEmpty()) << captura.textos().join('|').toStdString();
+    EXPECT_EQ(cabecera("FPAGO").toInt(), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("select count(*) from %1 where Referencia = 'FACF1'").arg(tabla("CCMOV_"))), 2);
+    EXPECT_TRUE(f->cxImprimir->isEnabled());
+}
+
 TEST_F(GuardaFactura, modificarYEliminarPasanPorElDialogoYDevuelvenLaExistencia)
 {
     TdFactur2C* f = nueva();

@@ -8,6 +8,7 @@
 #include "platform/db/FbDatabase.h"
 #include "platform/memtable/TablaMemoria.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/NoDisponible.h"
 #include "runtime/RegistroClases.h"
 #include "runtime/TDMValdrik.h"
 #include "runtime/TdBaseModuloForm.h"
@@ -111,12 +112,7 @@ TdBaseModuloForm* TdMain03::moduloForm(const QString& clase)
     return nullptr;
 }
 
-QString TdMain03::textoNoDisponible(const QString& titulo)
-{
-    QString t = QString(titulo).remove(QLatin1Char('&')).trimmed();
-    while (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return QStringLiteral("La pantalla «%1» aún no está disponible.").arg(t.trimmed());
-}
+QString TdMain03::textoNoDisponible(const QString& titulo) { return mensajes::textoNoDisponible(titulo); }
 
 void TdMain03::avisaNoDisponible(QAction* item)
 {

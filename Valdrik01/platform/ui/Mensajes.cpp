@@ -312,4 +312,11 @@ void CapturaMensajes::limpia()
     registros_.clear();
 }
 
+QString textoNoDisponible(const QString& titulo)
+{
+    QString t = QString(titulo).remove(QLatin1Char('&')).trimmed();
+    while (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return QStringLiteral("La pantalla «%1» aún no está disponible.").arg(t.trimmed());
+}
+
 }  // namespace mensajes

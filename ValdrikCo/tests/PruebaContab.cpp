@@ -6,46 +6,6 @@
 
 #include <QApplication>
 
-void PruebaContab::SetUp()
-{
-    reloj_ = std::make_unique<reloj::RelojFijo>(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
-    usuarioAnterior = UsuarioActual;
-    UsuarioActual = QStringLiteral("CONTA");
-    dm = std::make_unique<TDMValdrik>();
-    dm->IBBasesD1->setDatabaseName(prueba::copiaPlantilla());
-    dm->IBBasesD1->setForcedWrites(false);
-    dm->IBBasesD1->open();
-    DMValdrik = dm.get();
-    empresaAnterior = EmpresaActual;
-    EmpresaActual = QStringLiteral("EMP01");
-    TIniFirebird(EmpresaActual, dm->IBBasesD1, QString()).verificarTabla();
-    // The company's settings as a new company has them: the default table names.
-    instal.asigarConexion(EmpresaActual, dm->IBBasesD1, QString());
-    instal.Lee();
-}
-
-void PruebaContab::TearDown()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DMValdrik = nullptr;
-    dm->IBBasesD1->close();
-    dm.reset();
-    UsuarioActual = usuarioAnterior;
-    EmpresaActual = empresaAnterior;
-    reloj_.reset();
-}
-
-void PruebaContab::ejecuta(const QString& sql, const QVariantList& valores)
-{
-    FbTransaction tr(db());
-    FbQuery q(db(), &tr);
-    q.setSQL(sql);
-    for (int i = 0; i < valores.size(); ++i) q.paramByName(QStringLiteral("p%1").arg(i)).set(valores[i]);
-    q.execute();
-    tr.commit();
-}
-
 int PruebaContab::entero(const QString& sql, const QVariantList& valores)
 {
     FbTransaction tr(db(), FbTransaction::Modo::SoloLectura);

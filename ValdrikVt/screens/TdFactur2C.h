@@ -37,6 +37,7 @@ class PaginasExportacion;
 namespace factura {
 class ErrorFactura;
 class Factura;
+struct RenglonFactura;
 class OtrosImpuestosFactura;
 class SeccionAddenda;
 class SeccionCartaPorte;
@@ -108,6 +109,8 @@ public:
     int capturaDetalle(int modo);
     int capturaDetalleGeneral(int modo);
     int capturaDetalleAcuicola(int modo);
+    bool operaRenglon(int modo, int lineaAnterior, const factura::RenglonFactura& r);
+    void terminaRenglon(bool escrito, int modo, int resultado, int fila);
     void poneTotales();
     // --- saves
     void cxGrabarContadoClick();

@@ -158,6 +158,47 @@ void TdFactur2C::dxInsertRecClick()
 void TdFactur2C::dxModifyRecClick() { capturaDetalle(3); }
 void TdFactur2C::dxBorrarRecClick() { capturaDetalle(2); }
 
+// One line operation of the dialog's mode (1 insert, 2 delete, else modify): the line,
+// its stock and its totals are written together, or the whole operation is undone and
+// the reason shown.
+bool TdFactur2C::operaRenglon(int modo, int lineaAnterior, const factura::RenglonFactura& r)
+{
+    try {
+        if (modo == 1) return factura_->insertaRenglon(r) != 0;
+        if (modo == 2) return factura_->eliminaRenglon(lineaAnterior);
+        return factura_->modificaRenglon(lineaAnterior, r);
+    } catch (const ErrorDocumento& e) {
+        mensajes::error(e.mensaje());
+    } catch (const std::exception& e) {
+        mensajes::error(textoDeError(e));
+    }
+    return false;
+}
+
+// After a line operation: a written line makes the invoice unsaved again; the grid is
+// shown again with the cursor on the new line or where it was.
+void TdFactur2C::terminaRenglon(bool escrito, int modo, int resultado, int fila)
+{
+    if (escrito) {
+        habilitaGrabar();
+        cxImprimir->setEnabled(false);
+        cxNoDocto->setEnabled(false);
+        cxSerie->setEnabled(false);
+    } else {
+        try {
+            factura_->aplicaRetencionesCliente();
+        } catch (const std::exception& e) {
+            mensajes::error(textoDeError(e));
+        }
+    }
+    muestraDetalle();
+    const int filas = modeloRenglones->rowCount();
+    if (filas > 0) {
+        const int destino = modo == 1 && resultado == 1 ? filas - 1 : std::clamp(fila, 0, filas - 1);
+        cxGrid1->setCurrentIndex(modeloRenglones->index(destino, 0));
+    }
+}
+
 int TdFactur2C::capturaDetalle(int modo)
 {
     return Instalacion::esAcuicola() ? capturaDetalleAcuicola(modo) : capturaDetalleGeneral(modo);
@@ -252,39 +293,10 @@ int TdFactur2C::capturaDetalleGeneral(int modo)
         factura::EstadoCaptura& estado = factura_->estado();
         estado.puedeModificar = puedeModificar;
         estado.esDoctoNuevo = esDoctoNuevo;
-        try {
-            // The invoice keeps the operation's activity-log entries itself.
-            if (modo == 1)
-                escrito = factura_->insertaRenglon(r) != 0;
-            else if (modo == 2)
-                escrito = factura_->eliminaRenglon(anterior.linea);
-            else
-                escrito = factura_->modificaRenglon(anterior.linea, r);
-        } catch (const ErrorDocumento& e) {
-            mensajes::error(e.mensaje());
-        } catch (const std::exception& e) {
-            // The whole line operation was undone: the line, its stock and its totals.
-            mensajes::error(textoDeError(e));
-        }
+        // The invoice keeps the operation's activity-log entries itself.
+        escrito = operaRenglon(modo, anterior.linea, r);
     }
-    if (escrito) {
-        habilitaGrabar();
-        cxImprimir->setEnabled(false);
-        cxNoDocto->setEnabled(false);
-        cxSerie->setEnabled(false);
-    } else {
-        try {
-            factura_->aplicaRetencionesCliente();
-        } catch (const std::exception& e) {
-            mensajes::error(textoDeError(e));
-        }
-    }
-    muestraDetalle();
-    const int filas = modeloRenglones->rowCount();
-    if (filas > 0) {
-        const int destino = modo == 1 && resultado == 1 ? filas - 1 : std::clamp(fila, 0, filas - 1);
-        cxGrid1->setCurrentIndex(modeloRenglones->index(destino, 0));
-    }
+    terminaRenglon(escrito, modo, resultado, fila);
     return resultado;
 }
 
@@ -372,39 +384,11 @@ int TdFactur2C::capturaDetalleAcuicola(int modo)
         factura::EstadoCaptura& estado = factura_->estado();
         estado.puedeModificar = puedeModificar;
         estado.esDoctoNuevo = esDoctoNuevo || creando;
-        try {
-            // An empty article writes nothing (the invoice refuses it) and the insert loop
-            // opens the dialog again.
-            if (modo == 1)
-                escrito = factura_->insertaRenglon(r) != 0;
-            else if (modo == 2)
-                escrito = factura_->eliminaRenglon(anterior.linea);
-            else
-                escrito = factura_->modificaRenglon(anterior.linea, r);
-        } catch (const ErrorDocumento& e) {
-            mensajes::error(e.mensaje());
-        } catch (const std::exception& e) {
-            mensajes::error(textoDeError(e));
-        }
+        // An empty article writes nothing (the invoice refuses it) and the insert loop
+        // opens the dialog again.
+        escrito = operaRenglon(modo, anterior.linea, r);
     }
-    if (escrito) {
-        habilitaGrabar();
-        cxImprimir->setEnabled(false);
-        cxNoDocto->setEnabled(false);
-        cxSerie->setEnabled(false);
-    } else {
-        try {
-            factura_->aplicaRetencionesCliente();
-        } catch (const std::exception& e) {
-            mensajes::error(textoDeError(e));
-        }
-    }
-    muestraDetalle();
-    const int filas = modeloRenglones->rowCount();
-    if (filas > 0) {
-        const int destino = modo == 1 && resultado == 1 ? filas - 1 : std::clamp(fila, 0, filas - 1);
-        cxGrid1->setCurrentIndex(modeloRenglones->index(destino, 0));
-    }
+    terminaRenglon(escrito, modo, resultado, fila);
     return resultado;
 }
 

@@ -17,6 +17,29 @@ using namespace interna;
 
 namespace {
 
+// The article, quantities and amounts of a MOVTO_ row, as every reading of a line takes them.
+void leeImportes(FbQuery& q, RenglonFactura& r)
+{
+    const auto txt = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asString(); };
+    const auto ent = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asInteger(); };
+    const auto dbl = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asDouble(); };
+    r.codArt = txt("CODART");
+    r.almacen = ent("ALMCEN");
+    r.lote = ent("LOTE");
+    r.cant1 = dbl("CANT1");
+    r.cant2 = dbl("CANT2");
+    r.divisa = ent("DIVISA");
+    r.tCambio = dbl("TCAMBIO");
+    r.pUnit = dbl("PUNIT");
+    r.monto = dbl("MONTO");
+    r.iDescto = dbl("IDESCTO");
+    r.pDescto = dbl("PDESCTO");
+    r.impto1 = dbl("IMPTO1");
+    r.impto2 = dbl("IMPTO2");
+    r.ret1 = dbl("RET1");
+    r.ret2 = dbl("RET2");
+}
+
 // What the line operation needs of the line already stored (with its joined article).
 struct Anterior {
     RenglonFactura r;
@@ -43,21 +66,7 @@ std::optional<Anterior> leeRenglon(UnidadTrabajo& u, const ClaveFactura& clave, 
     const auto dbl = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asDouble(); };
     RenglonFactura& r = a.r;
     r.linea = linea;
-    r.codArt = txt("CODART");
-    r.almacen = ent("ALMCEN");
-    r.lote = ent("LOTE");
-    r.cant1 = dbl("CANT1");
-    r.cant2 = dbl("CANT2");
-    r.divisa = ent("DIVISA");
-    r.tCambio = dbl("TCAMBIO");
-    r.pUnit = dbl("PUNIT");
-    r.monto = dbl("MONTO");
-    r.iDescto = dbl("IDESCTO");
-    r.pDescto = dbl("PDESCTO");
-    r.impto1 = dbl("IMPTO1");
-    r.impto2 = dbl("IMPTO2");
-    r.ret1 = dbl("RET1");
-    r.ret2 = dbl("RET2");
+    leeImportes(q, r);
     r.costoP = dbl("COSTOP");
     r.costoU = dbl("COSTOU");
     r.tImpto1 = ent("ARTIMPTO1");
@@ -390,21 +399,7 @@ std::vector<RenglonFactura> Factura::renglones() const
         const auto dbl = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asDouble(); };
         RenglonFactura r;
         r.linea = ent("LINEA");
-        r.codArt = txt("CODART");
-        r.almacen = ent("ALMCEN");
-        r.lote = ent("LOTE");
-        r.cant1 = dbl("CANT1");
-        r.cant2 = dbl("CANT2");
-        r.divisa = ent("DIVISA");
-        r.tCambio = dbl("TCAMBIO");
-        r.pUnit = dbl("PUNIT");
-        r.monto = dbl("MONTO");
-        r.iDescto = dbl("IDESCTO");
-        r.pDescto = dbl("PDESCTO");
-        r.impto1 = dbl("IMPTO1");
-        r.impto2 = dbl("IMPTO2");
-        r.ret1 = dbl("RET1");
-        r.ret2 = dbl("RET2");
+        leeImportes(q, r);
         r.pDescto1 = dbl("PDESCTO1");
         r.pDescto2 = dbl("PDESCTO2");
         r.mtoDesc1 = dbl("MTODESC1");

@@ -61,7 +61,6 @@ std::optional<Anterior> leeRenglon(UnidadTrabajo& u, const ClaveFactura& clave, 
                  {{"TIPO", kTipoFactura}, {"SERIE", clave.serieBD()}, {"NODOCTO", clave.noDocto}, {"LINEA", linea}});
     if (q.eof()) return std::nullopt;
     Anterior a;
-    const auto txt = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asString(); };
     const auto ent = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asInteger(); };
     const auto dbl = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asDouble(); };
     RenglonFactura& r = a.r;

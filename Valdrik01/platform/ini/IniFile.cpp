@@ -197,6 +197,8 @@ bool leeEntero(const QString& s, int& r)
 
 }  // namespace
 
+QString textoWindows1252(const QByteArray& bytes) { return deWindows1252(bytes); }
+
 IniFile::IniFile(const QString& ruta) : ruta_(ruta) {}
 
 bool IniFile::actualiza() const

@@ -20,6 +20,10 @@
 #include <optional>
 #include <vector>
 
+// The text of bytes in Windows-1252, the code page the older program wrote its files in
+// (INI files, exchange files); any byte sequence reads back unchanged.
+QString textoWindows1252(const QByteArray& bytes);
+
 class IniFile {
 public:
     explicit IniFile(const QString& ruta);

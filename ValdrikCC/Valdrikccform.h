@@ -7,4 +7,9 @@ class TdValdrikCCForm : public TdBaseModuloForm {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TdValdrikCCForm(QObject* owner = nullptr);
+
+    Q_INVOKABLE void muestraFormaTdCCElimSalComp();
+    Q_INVOKABLE void muestraFormaTdCPElimSalComp();
+    Q_INVOKABLE void muestraFormaTdRngCCElimSalComp();
+    Q_INVOKABLE void muestraFormaTdRngCPElimSalComp();
 };

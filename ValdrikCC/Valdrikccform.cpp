@@ -4,6 +4,8 @@
 #include "runtime/TDMValdrik.h"
 #include "screens/Pantalla.h"
 #include "screens/TdAbonosC.h"
+#include "screens/TdElimSalComp.h"
+#include "screens/TdRngElimSalComp.h"
 
 #include <atomic>
 
@@ -37,6 +39,10 @@ void TdValdrikCCForm::registraPantallas(TDMValdrik& dm)
 }
 
 void TdValdrikCCForm::muestraFormaTdAbonosC() { Pantalla::muestra<TdAbonosC>(); }
+void TdValdrikCCForm::muestraFormaTdCCElimSalComp() { Pantalla::muestra<TdCCElimSalComp>(); }
+void TdValdrikCCForm::muestraFormaTdCPElimSalComp() { Pantalla::muestra<TdCPElimSalComp>(); }
+void TdValdrikCCForm::muestraFormaTdRngCCElimSalComp() { Pantalla::muestra<TdRngCCElimSalComp>(); }
+void TdValdrikCCForm::muestraFormaTdRngCPElimSalComp() { Pantalla::muestra<TdRngCPElimSalComp>(); }
 
 VALDRIK_REGISTRA_CLASE(TdValdrikCCForm);
 

@@ -23,4 +23,8 @@ public:
     static void registraPantallas(TDMValdrik& dm);
 
     Q_INVOKABLE void muestraFormaTdAbonosC();
+    Q_INVOKABLE void muestraFormaTdCCElimSalComp();
+    Q_INVOKABLE void muestraFormaTdCPElimSalComp();
+    Q_INVOKABLE void muestraFormaTdRngCCElimSalComp();
+    Q_INVOKABLE void muestraFormaTdRngCPElimSalComp();
 };

@@ -38,7 +38,7 @@ QString cDMMovCartera::mn(const char* columna)
         .arg(QLatin1String(columna));
 }
 
-void cDMMovCartera::preparaInsert()
+void cDMMovCartera::preparaInsert(bool mnImporteDado)
 {
     const QString t = tabla(def_.movimientos);
     QStringList columnas, valores;
@@ -58,7 +58,7 @@ void cDMMovCartera::preparaInsert()
     for (const char* c : {"CLIENTE", "TIPO", "FACTURA", "TIPODOC", "NODOCTO", "SERIE", "PLAZO",
                           "FECVTO", "OBSERVACIONES", "TCAMBIO", "IMPORTE"})
         parametro(c);
-    if (def_.cuentaPorCliente)
+    if (def_.cuentaPorCliente && !mnImporteDado)
         par("MNIMPORTE", mn("IMPORTE"));
     else
         parametro("MNIMPORTE");
@@ -83,7 +83,8 @@ void cDMMovCartera::preparaInsert()
 
 void cDMMovCartera::asignaInsert(const MovimientoCartera& m, int renglon)
 {
-    preparaInsert();
+    const bool mnDado = !def_.cuentaPorCliente || m.mnImporteDado;
+    preparaInsert(m.mnImporteDado);
     auto entero = [this](const char* n, int v) { ParamByName(QLatin1String(n)).setInteger(v); };
     auto real = [this](const char* n, double v) { ParamByName(QLatin1String(n)).setDouble(v); };
     auto texto = [this](const char* n, const QString& v) {
@@ -103,7 +104,7 @@ void cDMMovCartera::asignaInsert(const MovimientoCartera& m, int renglon)
     texto("OBSERVACIONES", m.observaciones.left(80));
     real("TCAMBIO", m.tCambio);
     real("IMPORTE", m.importe);
-    if (!def_.cuentaPorCliente) real("MNIMPORTE", m.mnImporte);
+    if (mnDado) real("MNIMPORTE", m.mnImporte);
     entero("CVECOBRA", 0);
     entero("COBRCOMI", 0);
     entero("DIVISA", m.divisa);

@@ -29,6 +29,9 @@ struct MovimientoCartera {
     int divisa = 0;
     double importe = 0;
     double mnImporte = 0;
+    // Receivables compute the national-currency amount as amount × rate; a caller that
+    // knows it apart (a balance built at several rates) sets this and gives mnImporte.
+    bool mnImporteDado = false;
     double tCambio = 1;
     QString observaciones;
     double pInteres = 0, pIntMoratorio = 0, capital = 0;
@@ -50,7 +53,8 @@ struct MovimientoCartera {
 
 class cDMMovCartera : public cDMGeneral {
 public:
-    void preparaInsert();
+    // With mnImporteDado the national-currency amount is a parameter on both sides.
+    void preparaInsert(bool mnImporteDado = false);
     void preparaDelete();
     // One movement with its concept's CargoAbono, by REFERENCIA, FECHA and RENGLON.
     void preparaSelect();

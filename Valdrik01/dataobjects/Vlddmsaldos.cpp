@@ -140,6 +140,32 @@ void cDMSaldos::updateSaldo(int cliente, const QString& factura, int plazo, doub
     ExecSQL();
 }
 
+void cDMSaldos::abonaSaldo(int cliente, const QString& factura, int plazo, double importe,
+                           double mnImporte, int fecha)
+{
+    QString sumas = QStringLiteral(
+        "ABONOS = coalesce(ABONOS, 0) + %1, SALDO = coalesce(SALDO, 0) - %1, "
+        "MNABONOS = coalesce(MNABONOS, 0) + %2, MNSALDO = coalesce(MNSALDO, 0) - %2, "
+        "FECULTC = :FECULTC, MULTCGO = :MULTCGO, FECULTA = :FECULTA, MULTABO = :MULTABO")
+                        .arg(d("ABONOS"), d("MNABONOS"));
+    if (def_.dolares)
+        sumas += QStringLiteral(", DLLABONOS = coalesce(DLLABONOS, 0) + %1, "
+                                "DLLSALDO = coalesce(DLLSALDO, 0) - %1")
+                     .arg(d("DLLABONOS"));
+    const sentencias::Fila f = sentencias::de(def_.tabla, tabla(def_.tabla));
+    prepara(Update, QStringLiteral("update %1 set %2\nwhere %3")
+                        .arg(f.tabla, sumas, sentencias::condicionLlave(f)));
+    ParamByName(QStringLiteral("CLIENTE")).setInteger(cliente);
+    ParamByName(QStringLiteral("FACTURA")).setString(factura);
+    ParamByName(QStringLiteral("PLAZO")).setInteger(plazo);
+    ParamByName(QStringLiteral("ABONOS")).setDouble(importe);
+    ParamByName(QStringLiteral("MNABONOS")).setDouble(mnImporte);
+    ultimos(false, importe, fecha);
+    if (def_.dolares)
+        ParamByName(QStringLiteral("DLLABONOS")).setDouble(mnImporte / dameTCambioV(fecha));
+    ExecSQL();
+}
+
 void cDMSaldos::insertSaldo(const QString& referencia, int fecha, int cliente,
                             const QString& factura, int plazo, int fecVto, int tipo,
                             double importe, double tCambio, const QString& observaciones,

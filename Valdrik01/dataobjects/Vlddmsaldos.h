@@ -33,6 +33,12 @@ public:
                      int plazo, int fecVto, int tipo, double importe, double tCambio,
                      const QString& observaciones, const QString& cargoAbono, int tipoDoc,
                      int noDocto, const QString& serie);
+    // Credits one existing row with an amount in the document's currency and its
+    // national-currency value given apart: a balance whose charges and credits went at
+    // different rates has no single rate that turns one into the other. The row's rate
+    // and currency stay as stored; the last credit follows the rule of updateSaldo.
+    void abonaSaldo(int cliente, const QString& factura, int plazo, double importe,
+                    double mnImporte, int fecha);
     // The selling rate of the dollar for the date; 1 when the day has none or it is 0.
     double dameTCambioV(int fecha);
 

@@ -4,6 +4,7 @@
 #include "runtime/TDMValdrik.h"
 #include "screens/Pantalla.h"
 #include "screens/TdFactur2C.h"
+#include "screens/TdFacturGlobalCFDI33.h"
 
 #include <atomic>
 
@@ -171,6 +172,7 @@ void TdValdrikVtForm::registraPantallas(TDMValdrik& dm)
 }
 
 void TdValdrikVtForm::muestraFormaTdFactur2C() { Pantalla::muestra<TdFactur2C>(); }
+void TdValdrikVtForm::muestraFormaTdFacturGlobalCFDI33() { Pantalla::muestra<TdFacturGlobalCFDI33>(); }
 
 VALDRIK_REGISTRA_CLASE(TdValdrikVtForm);
 

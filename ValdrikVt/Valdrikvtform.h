@@ -26,4 +26,5 @@ public:
     static void registraPantallas(TDMValdrik& dm);
 
     Q_INVOKABLE void muestraFormaTdFactur2C();
+    Q_INVOKABLE void muestraFormaTdFacturGlobalCFDI33();
 };

@@ -248,4 +248,25 @@ int finCertificados(FbDatabase& db, const Instalacion& instalacion)
     }
 }
 
+std::optional<RangoAprobado> rangoAprobado(FbDatabase& db, const Instalacion& instalacion, const QString& serie,
+                                           int noDocto)
+{
+    FbTransaction tr(db, FbTransaction::Modo::SoloLectura);
+    FbQuery q(db, &tr);
+    q.setSQL(QStringLiteral("select anoaprob, foliofin, noaprob from %1 where serie = :SERIE and "
+                            ":NODOCTO between folioini and foliofin")
+                 .arg(instalacion.nombreTabla(QStringLiteral("FESER_"))));
+    const QString s = serie.trimmed();
+    q.paramByName(QStringLiteral("SERIE")).setString(s.isEmpty() ? QStringLiteral(" ") : s);
+    q.paramByName(QStringLiteral("NODOCTO")).setInteger(noDocto);
+    q.open();
+    std::optional<RangoAprobado> rango;
+    if (!q.eof())
+        rango = RangoAprobado{q.fieldByName(QStringLiteral("anoaprob")).asInteger(),
+                              q.fieldByName(QStringLiteral("foliofin")).asInteger(),
+                              q.fieldByName(QStringLiteral("noaprob")).asInteger()};
+    tr.commit();
+    return rango;
+}
+
 }  // namespace factura

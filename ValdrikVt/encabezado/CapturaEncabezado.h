@@ -114,4 +114,12 @@ std::optional<QString> avisoCertificado(int fecFin, int hoy);
 // The latest end date of the company's usable certificates, 0 when none or unreadable.
 int finCertificados(FbDatabase& db, const Instalacion& instalacion);
 
+// The approved number range (FESER_) of an electronic series that holds the number.
+struct RangoAprobado {
+    int anoAprob = 0, folioFin = 0, noAprob = 0;
+};
+// No value when no range holds it; raises FbError when the ranges cannot be read.
+std::optional<RangoAprobado> rangoAprobado(FbDatabase& db, const Instalacion& instalacion, const QString& serie,
+                                           int noDocto);
+
 }  // namespace factura

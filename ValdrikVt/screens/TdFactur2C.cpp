@@ -462,21 +462,12 @@ bool TdFactur2C::reglasElectronicas()
     }
     bool hay = false;
     try {
-        FbTransaction tr(*DMValdrik->IBBasesD1, FbTransaction::Modo::SoloLectura);
-        FbQuery q(*DMValdrik->IBBasesD1, &tr);
-        q.setSQL(QStringLiteral("select anoaprob, foliofin, noaprob from %1 where serie = :SERIE and "
-                                ":NODOCTO between folioini and foliofin")
-                     .arg(instal.nombreTabla(QStringLiteral("FESER_"))));
-        q.paramByName(QStringLiteral("SERIE")).setString(s.isEmpty() ? QStringLiteral(" ") : s);
-        q.paramByName(QStringLiteral("NODOCTO")).setInteger(n);
-        q.open();
-        if (!q.eof()) {
+        if (const auto rango = factura::rangoAprobado(*DMValdrik->IBBasesD1, instal, s, n)) {
             hay = true;
-            cfd->folioFinal = q.fieldByName(QStringLiteral("foliofin")).asInteger();
-            cfd->noAprobacion = q.fieldByName(QStringLiteral("noaprob")).asInteger();
-            cfd->anoAprobacion = q.fieldByName(QStringLiteral("anoaprob")).asInteger();
+            cfd->folioFinal = rango->folioFin;
+            cfd->noAprobacion = rango->noAprob;
+            cfd->anoAprobacion = rango->anoAprob;
         }
-        tr.commit();
     } catch (const std::exception& e) {
         if (DMValdrik->logActividad)
             DMValdrik->logActividad->guardaRegistro(2, QString::fromLocal8Bit(e.what()), kFuente, __LINE__,

@@ -369,6 +369,9 @@ public:
     long noDoctoCopia = 0;
     QString serieCancelado;
     long noDoctoCancelado = 0;
+    // The invoice the print object prints next (its dispatcher fills them when empty).
+    QString serieImp;
+    long noDoctoImp = 0;
     QString serie;
     long noDocto = 0;
     QString mensaje;
@@ -416,6 +419,7 @@ public:
     QString& serieOrig = serieCancelado;
     QString& serieOrigen = serieCancelado;
     long& noDoctoOrig = noDoctoCancelado;
+    bool& modoRegenera = modoLote;
     long& folioOrigen = noDoctoCancelado;
     long& anoAprobacion = anioAprobacion;
     cfdi::Importe& totalComprobante = totalDocto;

@@ -88,6 +88,9 @@ constexpr int kClienteCancelado = 9998;
 // The position of a provider name in the installation's provider list, ignoring case;
 // -1 when it is not there.
 int posicionProveedor(const QString& proveedor);
+// Whether the provider cancels a stamped CFDI at the SAT by itself; with any other the
+// CFDI has to be cancelled at the SAT by hand.
+bool cancelacionDirecta(const QString& proveedor);
 
 }  // namespace cfdi
 

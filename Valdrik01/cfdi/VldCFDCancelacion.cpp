@@ -26,6 +26,11 @@ int cfdi::posicionProveedor(const QString& proveedor)
     return -1;
 }
 
+bool cfdi::cancelacionDirecta(const QString& proveedor)
+{
+    return posicionProveedor(proveedor) == kProveedorConCancelacion;
+}
+
 void cCFD::guardarCFDISinTimbrar(long tipo, const QString& serie, long noDocto, const QString& texto, bool opcion1,
                                  bool opcion2, bool opcion3, bool)
 {
@@ -144,7 +149,7 @@ bool cCFD::cancelarCFDI(long tipo, const QString& serie, long noDocto, const QSt
         guardarCFDISinTimbrar(tipo, serie, noDocto, texto, true, opcion, false, true);
         return mensaje.trimmed().isEmpty();
     }
-    if (cfdi::posicionProveedor(instalacion->FEProveedor) != kProveedorConCancelacion) {
+    if (!cfdi::cancelacionDirecta(instalacion->FEProveedor)) {
         mensaje = QStringLiteral("El Proveedor No tiene Cancelación Directa con el SAT, debe hacer la cancelación en "
                                  "el SAT manualmente");
         return true;

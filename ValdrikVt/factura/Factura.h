@@ -63,7 +63,8 @@ enum class Rechazo {
     CreditoNoAceptado,
     SinDerecho,
     SinAlmacen,
-    NoExiste
+    NoExiste,
+    Timbrada
 };
 enum class Foco { Ninguno, Fecha, NoDocto, Cliente, RFC, Renglones, Almacen, GrabarCredito };
 

@@ -100,6 +100,18 @@ public:
     void cxOrigenClick();
     void cxCargosPropertiesButtonClick();
     void noDisponible(const QString& titulo);
+    // --- end of the invoice's life
+    void dxBorraClick();     // "Borra Docto."
+    void dxCancelarClick();  // "Cancela Docto."
+    // --- stamping and printing
+    void cxImprimirClick();
+    void imprimeDocumento();
+    // Stamps (the engine's electronic step) and prints the invoice in one format; false when
+    // the stamp was refused or failed (its message shown), and nothing was printed then.
+    bool timbraImprime(int formato, bool sinVistaPrevia, bool soloPDF);
+    void dxBBCFDEnvEMailClick();  // "Enviar por Correo"
+    // The screen's CFDI engine (its hooks let the provider's dialogs take part).
+    cCFD& motorCfd() { return *cfd; }
 
     // --- lines (modes: 1 insert, 2 delete, 3 modify; the result is the dialog's)
     void cxGrid1Enter();

@@ -110,6 +110,9 @@ public:
     // the stamp was refused or failed (its message shown), and nothing was printed then.
     bool timbraImprime(int formato, bool sinVistaPrevia, bool soloPDF);
     void dxBBCFDEnvEMailClick();  // "Enviar por Correo"
+    void dxBBArchivosClick();     // "Archivos Adjuntos"
+    // The retail-chain addenda question after printing.
+    void enviaAddenda();
     // The screen's CFDI engine (its hooks let the provider's dialogs take part).
     cCFD& motorCfd() { return *cfd; }
 

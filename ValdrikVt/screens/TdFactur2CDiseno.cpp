@@ -160,11 +160,12 @@ void TdFactur2C::construye()
     connect(dxBarButton4, &QAction::triggered, this, &TdFactur2C::dxBarButton4Click);
     // Stamping, printing, files, deletion and cancellation come with the next stage of
     // the invoice; until then each says so by its caption.
-    for (QAction* a : {dxTransfer, dxBBArchivos, dxPackList, dxBBN60, dxReimprimir})
+    for (QAction* a : {dxTransfer, dxPackList, dxBBN60, dxReimprimir})
         connect(a, &QAction::triggered, this, [this, a] { noDisponible(a->text()); });
     connect(dxBorra, &QAction::triggered, this, &TdFactur2C::dxBorraClick);
     connect(dxCancelar, &QAction::triggered, this, &TdFactur2C::dxCancelarClick);
     connect(dxBBCFDEnvEMail, &QAction::triggered, this, &TdFactur2C::dxBBCFDEnvEMailClick);
+    connect(dxBBArchivos, &QAction::triggered, this, &TdFactur2C::dxBBArchivosClick);
     connect(cxImprimir, &QPushButton::clicked, this, &TdFactur2C::cxImprimirClick);
     connect(dxInsertRec, &QAction::triggered, this, &TdFactur2C::dxInsertRecClick);
     connect(dxModifyRec, &QAction::triggered, this, &TdFactur2C::dxModifyRecClick);

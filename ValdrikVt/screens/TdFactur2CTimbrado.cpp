@@ -202,6 +202,7 @@ void TdFactur2C::imprimeDocumento()
     // An invoice the SAT did not stamp is neither offered to the chains nor mailed: the
     // XML on disk would be the unstamped one.
     if (timbrada) {
+        enviaAddenda();
         if (instal.FEUsar != 0 && instal.restEMailPrint != 0) {
             registra(QStringLiteral("Enviando Documento por Correo"), __LINE__);
             dxBBCFDEnvEMailClick();
@@ -220,5 +221,31 @@ void TdFactur2C::dxBBCFDEnvEMailClick()
                                 cxFecha->date().toString(QStringLiteral("yyyyMMdd")).toInt(), QString(), 1, false);
     } catch (const std::exception& e) {
         mensajes::error(textoDeError(e), QStringLiteral("Valdrik"));
+    }
+}
+
+void TdFactur2C::enviaAddenda()
+{
+    int codigo = 0;
+    try {
+        nombres->poneCliente(factura_->encabezado().cliPro);
+        if (nombres->query && !nombres->query->eof())
+            codigo = nombres->query->fieldByName(QStringLiteral("USAADDENDA")).asInteger();
+    } catch (const std::exception& e) {
+        mensajes::error(textoDeError(e), QStringLiteral("Addenda"));
+        return;
+    }
+    // Only the first chain is sent from here; the others travel inside the CFDI.
+    if (codigo == 1 && Instalacion::esAddendaSoriana() &&
+        mensajes::pregunta(QStringLiteral("Desea enviar la factura a Soriana?"), QStringLiteral("Addenda")))
+        noDisponible(QStringLiteral("Envío de Addenda"));
+}
+
+void TdFactur2C::dxBBArchivosClick()
+{
+    try {
+        nombres->capturaArchivos(kTipo, cxSerie->text(), noDocto());
+    } catch (const std::exception& e) {
+        mensajes::error(textoDeError(e), QStringLiteral("Archivos Adjuntos"));
     }
 }

@@ -280,6 +280,26 @@ TEST_F(CancelaFacturaPantalla, borrarLaTimbradaSoloAvisa)
     sigueIntacta();
 }
 
+TEST_F(CancelaFacturaPantalla, borrarLaQueNoEstaTimbradaPreguntaUnaVezYLaQuita)
+{
+    ejecuta(QStringLiteral("update %1 set CFDIUUID = null, CFDIFechaTimbrado = 0 where Tipo = 600").arg(tabla("DOCTO_")));
+    TdFactur2C* f = abre();
+    captura.responde(mensajes::No);
+    f->dxBorra->trigger();
+    ASSERT_EQ(captura.registros().size(), 1u) << captura.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(captura.registros().front().texto, QStringLiteral("Está Seguro de Eliminar Factura?"));
+    EXPECT_EQ(captura.registros().front().titulo, QStringLiteral("BORRADO DEFINITIVO"));
+    sigueIntacta();
+
+    captura.limpia();
+    captura.responde(mensajes::Si);
+    f->dxBorra->trigger();
+    EXPECT_EQ(captura.registros().size(), 1u) << captura.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(cabecera("CliPro").isValid());
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_FALSE(f->dxBorra->isEnabled());
+}
+
 TEST_F(CancelaFacturaPantalla, cancelarPideConfirmacionYDejaElMarcadorSinCopiaTemporal)
 {
     TdFactur2C* f = abre();

@@ -336,7 +336,6 @@ void TdCCElimSalComp::closeEvent(QCloseEvent* evento)
 
 TdCPElimSalComp::TdCPElimSalComp(QWidget* padre) : PantallaElimSalComp(OpcionesEliminacion::Lado::Pagar, padre)
 {
-    cuerpo_->hide();
 }
 
 void TdCPElimSalComp::bAplicarClick()
